@@ -1,0 +1,100 @@
+// Parsing of the viewer's command line.
+#include "app/command_line.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool ParseSize(const char* text, uint16_t* width, uint16_t* height) {
+    char* end = nullptr;
+    long w = strtol(text, &end, 10);
+    if (end == text || (*end != 'x' && *end != 'X')) return false;
+    const char* second = end + 1;
+    long h = strtol(second, &end, 10);
+    if (end == second || *end != '\0') return false;
+    if (w < 1 || h < 1 || w > 16000 || h > 16000) return false;
+    *width = static_cast<uint16_t>(w);
+    *height = static_cast<uint16_t>(h);
+    return true;
+}
+
+CommandLine Failed(CommandLine line, const std::string& error) {
+    line.mode = LaunchMode::UsageError;
+    line.error = error;
+    return line;
+}
+
+}  // namespace
+
+bool AxisPair(const std::string& name, const char** letters, char* orientation) {
+    if (name == "XY") { *letters = "XY"; *orientation = 0; return true; }
+    if (name == "YX") { *letters = "XY"; *orientation = 'F'; return true; }
+    if (name == "XZ") { *letters = "XZ"; *orientation = 0; return true; }
+    if (name == "ZX") { *letters = "XZ"; *orientation = 'F'; return true; }
+    return false;
+}
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+    CommandLine line;
+    bool optionsEnded = false;
+    bool fileSeen = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (optionsEnded || arg[0] != '-' || arg[1] == '\0') {
+            // A lone "-" is a file name too; only the first file is shown.
+            if (!fileSeen) {
+                line.fileName = arg;
+                fileSeen = true;
+            }
+            continue;
+        }
+        const bool takesValue = !strcmp(arg, "--size") || !strcmp(arg, "--axes") || !strcmp(arg, "--png") ||
+                                !strcmp(arg, "--svg");
+        if (takesValue && i + 1 >= argc) return Failed(line, std::string(arg) + " needs a value");
+        if (!strcmp(arg, "--")) {
+            optionsEnded = true;
+        } else if (!strcmp(arg, "--help") || !strcmp(arg, "-h")) {
+            line.mode = LaunchMode::Help;
+        } else if (!strcmp(arg, "--version")) {
+            line.mode = LaunchMode::Version;
+        } else if (!strcmp(arg, "--info")) {
+            line.mode = LaunchMode::Info;
+        } else if (!strcmp(arg, "--png") || !strcmp(arg, "--svg")) {
+            line.mode = !strcmp(arg, "--png") ? LaunchMode::Png : LaunchMode::Svg;
+            line.outputName = argv[++i];
+        } else if (!strcmp(arg, "--size")) {
+            if (!ParseSize(argv[++i], &line.width, &line.height))
+                return Failed(line, std::string("bad size \"") + argv[i] + "\": give WIDTHxHEIGHT, 1 to 16000 each");
+            line.sizeGiven = true;
+        } else if (!strcmp(arg, "--axes")) {
+            const char* letters;
+            char orientation;
+            if (!AxisPair(argv[++i], &letters, &orientation))
+                return Failed(line, std::string("bad axes \"") + argv[i] + "\": give XY, YX, XZ or ZX");
+            line.axes = argv[i];
+        } else {
+            return Failed(line, std::string("unknown option ") + arg);
+        }
+    }
+    if (line.mode == LaunchMode::Help || line.mode == LaunchMode::Version) return line;
+    if ((line.mode == LaunchMode::Info || line.mode == LaunchMode::Png || line.mode == LaunchMode::Svg) && !fileSeen)
+        return Failed(line, "no program file given");
+    return line;
+}
+
+const char* UsageText() {
+    return "Usage: quarnel [OPTIONS] [FILE]\n"
+           "Shows the tool path of an NC program (ISO G-code) in a window.\n"
+           "\n"
+           "  --info             run without a window and print the two status lines\n"
+           "  --png OUT.png      write the picture to a PNG file, without a window\n"
+           "  --svg OUT.svg      write the picture to an SVG file, without a window\n"
+           "  --size WxH         drawing area in pixels for --info, --png, --svg (default 627x392)\n"
+           "  --axes PAIR        XY, YX, XZ or ZX (default: XY, or the window's stored choice)\n"
+           "  --version          print the version\n"
+           "  --help             print this help\n"
+           "  --                 end of options: the next argument is the file even if it begins with -\n"
+           "\n"
+           "Exit status: 0 the run completed, 1 the file could not be read or written, 2 usage error.\n";
+}

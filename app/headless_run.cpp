@@ -1,0 +1,60 @@
+// Running a whole run without a window, for --info and the picture exports.
+#include "app/headless_run.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "render/drawing_surface.h"
+#include "run/run_control.h"
+
+namespace {
+
+std::string WithoutTrailingBlanks(const char* text) {
+    std::string s(text);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+ViewRequest RequestFor(const CommandLine& line, uint16_t width, uint16_t height) {
+    ViewRequest request;
+    memset(&request, 0, sizeof request);
+    const char* letters = "XY";
+    char orientation = 0;
+    AxisPair(line.axes.empty() ? "XY" : line.axes, &letters, &orientation);
+    request.size = kViewRequestSize;
+    request.fileName = line.fileName.c_str();
+    request.areaRight = width;
+    request.areaBottom = height;
+    request.orientation = orientation;
+    request.axisLetters = letters;
+    request.centreLetters = "IJK";
+    return request;
+}
+
+int RunToEnd(const ViewRequest& request, DrawDevice* device) {
+    drawContext.dc = device;
+    BeginRun(&request);
+    while (StepRun(&request) == 0) {
+    }
+    drawContext.dc = nullptr;
+    return viewState.failed ? 1 : 0;
+}
+
+std::string FinalStatusLines() {
+    return WithoutTrailingBlanks(viewState.progressText) + "\n" + WithoutTrailingBlanks(viewState.dimensionsText) +
+           "\n";
+}
+
+std::string FailureMessage(const ViewRequest& request) {
+    return std::string("quarnel: ") + request.fileName + ": " + FileErrorText(viewState.errorCode) + "\n";
+}
+
+int RunInfo(const CommandLine& line) {
+    ViewRequest request = RequestFor(line, line.width, line.height);
+    int status = RunToEnd(request, nullptr);
+    fputs(FinalStatusLines().c_str(), stdout);
+    if (status != 0) fputs(FailureMessage(request).c_str(), stderr);
+    return status;
+}

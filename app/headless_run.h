@@ -1,0 +1,22 @@
+// A whole run without a window: begun and stepped to its end on a given device.
+#pragma once
+#include <string>
+
+#include "app/command_line.h"
+#include "render/device.h"
+#include "run/view_state.h"
+
+// The request for a command line's file, size and axis pair. `letters` must outlive the run.
+ViewRequest RequestFor(const CommandLine& line, uint16_t width, uint16_t height);
+
+// Runs to the end on `device` (may be null); returns 0 when the run completed, 1 when it failed.
+int RunToEnd(const ViewRequest& request, DrawDevice* device);
+
+// The two final status texts without their trailing blanks, one per line.
+std::string FinalStatusLines();
+
+// "quarnel: FILE: reason" for a failed run.
+std::string FailureMessage(const ViewRequest& request);
+
+// quarnel --info: prints the two status lines; returns the exit status.
+int RunInfo(const CommandLine& line);

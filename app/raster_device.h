@@ -1,0 +1,27 @@
+// The drawing device over the pixels of a QImage (Format_RGB32): lines and fills written
+// straight into the image with the rules of a GDI device context, text through QPainter.
+#pragma once
+#include <QImage>
+
+#include "render/device.h"
+
+class RasterDevice : public DrawDevice {
+public:
+    explicit RasterDevice(QImage* image);
+
+    void SetBkColor(uint32_t rgb) override;
+    void SetBkMode(int32_t opaque) override;
+    void SetTextColor(uint32_t rgb) override;
+    void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t penStyle, uint32_t rgb) override;
+    void FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t brush, uint32_t rgb) override;
+    void Text(int32_t x, int32_t y, const char* text, int32_t count) override;
+
+private:
+    // The image's first scanline, or null when there is nothing 32-bit to draw into.
+    uint32_t* Pixels() const;
+
+    QImage* m_image;
+    uint32_t m_bkColor = 0xFFFFFF;
+    int32_t m_opaque = 1;
+    uint32_t m_textColor = 0;
+};

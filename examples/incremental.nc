@@ -1,0 +1,13 @@
+"A stepped outline in incremental moves"
+G90 G0 X0 Y0
+G91
+G1 X20 F500
+G1 Y10
+G1 X10
+G1 Y10
+G1 X-30
+G1 Y-20
+G0 X5 Y5
+G3 X10 Y0 I5 J0
+G90
+G0 X0 Y0

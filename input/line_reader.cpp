@@ -1,0 +1,83 @@
+// Lines of the NC program through the run's 512-byte read buffer.
+#include "input/line_reader.h"
+
+#include "platform/file.h"
+#include "run/view_state.h"
+
+namespace {
+
+constexpr int32_t kEndOfData = -1;
+constexpr int32_t kReadFailed = -2;
+constexpr int8_t kFailedReadStatus = -1;
+
+// Weights of the two passes: together they count each byte of the file about once.
+constexpr double kMeasuringWeight = 0.2;
+constexpr double kDrawingWeight = 0.8;
+
+// The next byte (0..255) without taking it, reading the next block when the buffer
+// is used up; kEndOfData at the end of the file, kReadFailed after a failed read.
+int32_t LookAtNext(ViewState* state) {
+    if (state->bufferPos < state->bufferCount) return state->readBuffer[state->bufferPos];
+
+    uint32_t got = 0;
+    int32_t error = FileRead(state->file, state->readBuffer, kReadBlockSize, &got);
+    state->bufferCount = static_cast<uint16_t>(got);
+    state->bufferPos = 0;
+    double weight = state->pass == 0 ? kMeasuringWeight : kDrawingWeight;
+    // Truncated per read: 512 bytes add 102 while measuring and 409 while drawing.
+    state->progressBytes += static_cast<uint64_t>(static_cast<double>(got) * weight);
+    if (error != 0) {
+        state->readStatus = kFailedReadStatus;
+        state->finished = 1;
+        state->errorCode = error;
+        return kReadFailed;
+    }
+    if (got == 0) return kEndOfData;
+    state->readStatus = 1;
+    return state->readBuffer[0];
+}
+
+bool IsLineEnd(int32_t c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+int32_t ReadNextLine(ViewState* state, char* line) {
+    state->lineNumber += 1;
+    line[0] = '\0';
+    state->lineLength = 0;
+
+    // One CR or LF at the start is the second half of the previous line end.
+    int32_t c = LookAtNext(state);
+    if (c == kEndOfData) return 1;
+    if (c == kReadFailed) return state->readStatus;
+    state->bufferPos += 1;
+    if (!IsLineEnd(c)) {
+        line[0] = static_cast<char>(c);
+        state->lineLength = 1;
+    }
+
+    for (;;) {
+        c = LookAtNext(state);
+        if (c == kReadFailed) {
+            line[0] = '\0';
+            return state->readStatus;
+        }
+        if (c == kEndOfData) {
+            if (state->lineLength == 0) return 1;
+            break;
+        }
+        if (IsLineEnd(c)) {
+            state->bufferPos += 1;
+            break;
+        }
+        // The character that does not fit begins the next call's line.
+        if (state->lineLength == kLongestLine) break;
+        state->bufferPos += 1;
+        line[state->lineLength] = static_cast<char>(c);
+        state->lineLength += 1;
+    }
+
+    line[state->lineLength] = '\0';
+    if (state->readStatus == 1) state->readStatus = 0;
+    return 0;
+}

@@ -1,0 +1,119 @@
+// POSIX file services with a read-ahead block per open file, so that 512-byte
+// reads of the line reader cost one system call per 64 KiB rather than per 512 bytes.
+#include "platform/file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+FileFaults fileFaults = {nullptr, nullptr};
+
+namespace {
+
+constexpr uint32_t kAheadSize = 64 * 1024;
+constexpr int kSlots = 4;  // a run holds one file; tests and tools may hold a few
+
+struct Slot {
+    int fd;  // -1 while the slot is free
+    uint64_t size;
+    uint32_t aheadPos;
+    uint32_t aheadCount;
+    uint8_t ahead[kAheadSize];
+};
+
+Slot slots[kSlots] = {{-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}};
+
+Slot* SlotOf(FileHandle handle) {
+    if (handle < 1 || handle > kSlots || slots[handle - 1].fd < 0) return nullptr;
+    return &slots[handle - 1];
+}
+
+// Refill the read-ahead block; returns 0 or an errno value.
+int32_t Refill(Slot* slot) {
+    for (;;) {
+        ssize_t n = read(slot->fd, slot->ahead, kAheadSize);
+        if (n >= 0) {
+            slot->aheadPos = 0;
+            slot->aheadCount = static_cast<uint32_t>(n);
+            return 0;
+        }
+        if (errno != EINTR) return errno;
+    }
+}
+
+}  // namespace
+
+int32_t FileOpenRead(const char* name, FileHandle* handle) {
+    *handle = kNoFile;
+    if (name == nullptr || name[0] == '\0') return ENOENT;
+    if (fileFaults.beforeOpen) {
+        int32_t fault = fileFaults.beforeOpen(name);
+        if (fault) return fault;
+    }
+    int free = 0;
+    while (free < kSlots && slots[free].fd >= 0) ++free;
+    if (free == kSlots) return EMFILE;
+
+    // O_NONBLOCK keeps the open itself from waiting on a FIFO without a writer.
+    int fd = open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return errno;
+    struct stat info;
+    if (fstat(fd, &info) != 0) {
+        int error = errno;
+        close(fd);
+        return error;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        close(fd);
+        return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+
+    Slot* slot = &slots[free];
+    slot->fd = fd;
+    slot->size = static_cast<uint64_t>(info.st_size);
+    slot->aheadPos = 0;
+    slot->aheadCount = 0;
+    *handle = free + 1;
+    return 0;
+}
+
+uint64_t FileSize(FileHandle handle) {
+    Slot* slot = SlotOf(handle);
+    return slot ? slot->size : 0;
+}
+
+int32_t FileRead(FileHandle handle, void* buffer, uint32_t request, uint32_t* got) {
+    *got = 0;
+    Slot* slot = SlotOf(handle);
+    if (slot == nullptr) return EBADF;
+    if (fileFaults.beforeRead) {
+        int32_t fault = fileFaults.beforeRead(handle);
+        if (fault) return fault;
+    }
+    if (slot->aheadPos == slot->aheadCount) {
+        int32_t error = Refill(slot);
+        if (error) return error;
+    }
+    uint32_t n = slot->aheadCount - slot->aheadPos;
+    if (n > request) n = request;
+    memcpy(buffer, slot->ahead + slot->aheadPos, n);
+    slot->aheadPos += n;
+    *got = n;
+    return 0;
+}
+
+void FileClose(FileHandle handle) {
+    Slot* slot = SlotOf(handle);
+    if (slot == nullptr) return;
+    close(slot->fd);
+    slot->fd = -1;
+}
+
+const char* FileErrorText(int32_t error) {
+    if (error == EINVAL) return "Not a regular file";
+    return strerror(error);
+}

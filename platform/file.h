@@ -1,0 +1,33 @@
+// The file services a run needs: open by name for reading, size, 512-byte reads, close.
+#pragma once
+#include <cstdint>
+
+// 0 means "no file": a zeroed ViewState holds none.
+typedef int32_t FileHandle;
+constexpr FileHandle kNoFile = 0;
+
+// Opens a regular file for reading. Returns 0 and a handle, or an errno value
+// (ENOENT, EACCES, EISDIR for a directory, EINVAL for a FIFO, device or other
+// non-regular file, which a run that reads the file twice must not block on).
+int32_t FileOpenRead(const char* name, FileHandle* handle);
+
+// Size in bytes of the open file, taken when it was opened.
+uint64_t FileSize(FileHandle handle);
+
+// Reads up to `request` bytes from the current position into `buffer`.
+// Returns 0 and the count in `*got` (0 at the end of the file), or an errno value.
+int32_t FileRead(FileHandle handle, void* buffer, uint32_t request, uint32_t* got);
+
+// Closes the handle; a handle of kNoFile is ignored.
+void FileClose(FileHandle handle);
+
+// Text of an errno value, for messages ("No such file or directory").
+const char* FileErrorText(int32_t error);
+
+// Fault injection for tests: when set, the hook is asked before every system read
+// and before every open; a nonzero answer is returned as that call's errno.
+struct FileFaults {
+    int32_t (*beforeOpen)(const char* name);
+    int32_t (*beforeRead)(FileHandle handle);
+};
+extern FileFaults fileFaults;

@@ -1,0 +1,186 @@
+// The drawing surface: clipped lines, filled rectangles and text on the drawing area's device.
+#include "render/drawing_surface.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "render/palette.h"
+
+DrawContext drawContext;
+
+namespace {
+
+// Each pass of a clipping loop puts one end onto one edge, and a line settles in a few passes;
+// the cap is a backstop so that no rounding or non-finite input can keep a loop going.
+constexpr int kMaxClipMoves = 16;
+
+int32_t PenStyleOf(uint16_t lineStyle) {
+    switch (lineStyle) {
+    case 0xFFFF: return PS_SOLID;
+    case 0xF0F0: return PS_DASH;
+    case 0xCCCC: return PS_DOT;
+    case 0xFAFA: return PS_DASHDOT;
+    default: return PS_DASHDOTDOT;
+    }
+}
+
+// Indices 16..255 are no palette entry: lines get an invisible pen in black.
+uint32_t PenColour(uint8_t colourIndex) { return colourIndex < 16 ? Palette[colourIndex] : 0; }
+
+uint32_t TextColourOf(uint8_t index) { return index < 16 ? Palette[index] : kPaleGreen; }
+
+// A NaN coordinate fails every comparison and so counts as inside.
+int DoubleOutcode(double x, double y, double left, double top, double right, double bottom) {
+    int code = 0;
+    if (x < left) code |= 1;
+    if (x > right) code |= 2;
+    if (y < top) code |= 4;
+    if (y > bottom) code |= 8;
+    return code;
+}
+
+int IntOutcode(int32_t x, int32_t y) {
+    int code = 0;
+    if (x < drawContext.clipLeft) code |= 1;
+    if (x > drawContext.clipRight) code |= 2;
+    if (y < drawContext.clipTop) code |= 4;
+    if (y > drawContext.clipBottom) code |= 8;
+    return code;
+}
+
+}  // namespace
+
+int32_t TruncToInt32(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483648.0) return INT32_MAX;
+    if (value <= -2147483649.0) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+void SetClipOrdered(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    drawContext.clipLeft = left < right ? left : right;
+    drawContext.clipRight = left < right ? right : left;
+    drawContext.clipTop = top < bottom ? top : bottom;
+    drawContext.clipBottom = top < bottom ? bottom : top;
+}
+
+void SetDrawColours(uint8_t colourIndex, uint8_t backIndex) {
+    drawContext.colourIndex = colourIndex;
+    drawContext.backIndex = backIndex;
+    if (!drawContext.dc) return;
+    uint32_t back = 0;
+    if (colourIndex < 16) {
+        // No caller passes a background beyond the palette; the hatch green keeps the read in bounds.
+        back = backIndex < 16 ? Palette[backIndex] : kPaleGreen;
+    }
+    drawContext.dc->SetBkColor(back);
+}
+
+void DrawClippedLine(uint16_t lineStyle, double x1, double y1, double x2, double y2) {
+    DrawDevice* dc = drawContext.dc;
+    if (!dc) return;
+    uint8_t colourIndex = drawContext.colourIndex;
+    int32_t style = colourIndex < 16 ? PenStyleOf(lineStyle) : PS_NULL;
+    uint32_t rgb = PenColour(colourIndex);
+
+    double left = drawContext.clipLeft;
+    double top = drawContext.clipTop;
+    double right = drawContext.clipRight;
+    double bottom = drawContext.clipBottom;
+    for (int moves = 0;; ++moves) {
+        int code1 = DoubleOutcode(x1, y1, left, top, right, bottom);
+        int code2 = DoubleOutcode(x2, y2, left, top, right, bottom);
+        if ((code1 | code2) == 0) break;
+        if ((code1 & code2) != 0 || moves == kMaxClipMoves) return;
+        // Vertical lines give an infinite slope and horizontal ones zero; neither reaches
+        // a move that would divide or multiply by it.
+        double m = (y2 - y1) / (x2 - x1);
+        double* x = code1 != 0 ? &x1 : &x2;
+        double* y = code1 != 0 ? &y1 : &y2;
+        int code = code1 != 0 ? code1 : code2;
+        if (code & 1) {
+            *y += (left - *x) * m;
+            *x = left;
+        } else if (code & 2) {
+            *y += (right - *x) * m;
+            *x = right;
+        } else if (code & 4) {
+            *x += (top - *y) / m;
+            *y = top;
+        } else {
+            *x += (bottom - *y) / m;
+            *y = bottom;
+        }
+    }
+    dc->Line(TruncToInt32(x1), TruncToInt32(y1), TruncToInt32(x2), TruncToInt32(y2), style, rgb);
+}
+
+void DrawFrameLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    DrawDevice* dc = drawContext.dc;
+    if (!dc) return;
+    uint8_t colourIndex = drawContext.colourIndex;
+    int32_t style = colourIndex < 16 ? PS_SOLID : PS_NULL;
+    uint32_t rgb = PenColour(colourIndex);
+
+    for (int moves = 0;; ++moves) {
+        int code1 = IntOutcode(x1, y1);
+        int code2 = IntOutcode(x2, y2);
+        if ((code1 | code2) == 0) break;
+        if ((code1 & code2) != 0 || moves == kMaxClipMoves) return;
+        // Differences in double: the ends may lie anywhere in the int32 range.
+        double m = (static_cast<double>(y2) - static_cast<double>(y1)) /
+                   (static_cast<double>(x2) - static_cast<double>(x1));
+        int32_t* x = code1 != 0 ? &x1 : &x2;
+        int32_t* y = code1 != 0 ? &y1 : &y2;
+        int code = code1 != 0 ? code1 : code2;
+        if (code & 1) {
+            *y = TruncToInt32(*y + m * (static_cast<double>(drawContext.clipLeft) - *x));
+            *x = drawContext.clipLeft;
+        } else if (code & 2) {
+            *y = TruncToInt32(*y + m * (static_cast<double>(drawContext.clipRight) - *x));
+            *x = drawContext.clipRight;
+        } else if (code & 4) {
+            *x = TruncToInt32(*x + (static_cast<double>(drawContext.clipTop) - *y) / m);
+            *y = drawContext.clipTop;
+        } else {
+            *x = TruncToInt32(*x + (static_cast<double>(drawContext.clipBottom) - *y) / m);
+            *y = drawContext.clipBottom;
+        }
+    }
+    dc->Line(x1, y1, x2, y2, style, rgb);
+}
+
+void FillClippedRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    DrawDevice* dc = drawContext.dc;
+    if (!dc) return;
+    int32_t left = x1 < x2 ? x1 : x2;
+    int32_t right = x1 < x2 ? x2 : x1;
+    int32_t top = y1 < y2 ? y1 : y2;
+    int32_t bottom = y1 < y2 ? y2 : y1;
+    if (left < drawContext.clipLeft) left = drawContext.clipLeft;
+    if (right > drawContext.clipRight) right = drawContext.clipRight;
+    if (top < drawContext.clipTop) top = drawContext.clipTop;
+    if (bottom > drawContext.clipBottom) bottom = drawContext.clipBottom;
+    if (left >= right || top >= bottom) return;
+    uint8_t colourIndex = drawContext.colourIndex;
+    int32_t brush = colourIndex < 16 ? BRUSH_SOLID : BRUSH_CROSS;
+    uint32_t rgb = colourIndex < 16 ? Palette[colourIndex] : kPaleGreen;
+    // The device excludes right and bottom; an edge at INT32_MAX stays there rather than wrap.
+    dc->FillRect(left, top, right < INT32_MAX ? right + 1 : right, bottom < INT32_MAX ? bottom + 1 : bottom,
+                 brush, rgb);
+}
+
+void DrawTextBox(const char* text) {
+    DrawDevice* dc = drawContext.dc;
+    if (!dc) return;
+    dc->SetTextColor(TextColourOf(drawContext.textColour));
+    dc->SetBkColor(TextColourOf(drawContext.textBackColour));
+    dc->SetBkMode(drawContext.backIndex == 255 ? 0 : 1);
+    // Unsigned on purpose: a negative column count sets no limit.
+    size_t count = std::strlen(text);
+    uint32_t columns = static_cast<uint32_t>(drawContext.textColumns);
+    if (count > columns) count = columns;
+    if (count > INT32_MAX) count = INT32_MAX;
+    dc->Text(drawContext.textLeft, drawContext.textTop, text, static_cast<int32_t>(count));
+}

@@ -1,0 +1,104 @@
+// The tool path as one polyline: each segment clipped against the model box, projected and drawn.
+#include "render/path_segments.h"
+
+#include "render/drawing_surface.h"
+
+namespace {
+
+// Each move puts one coordinate onto a face and a segment settles within a few moves;
+// the cap is a backstop so that no rounding or non-finite input can keep the loop going.
+constexpr int kMaxClipMoves = 32;
+
+double Coord(const Point3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+
+double* CoordPtr(Point3* p, int axis) { return axis == 0 ? &p->x : axis == 1 ? &p->y : &p->z; }
+
+void DrawViewLine(uint16_t lineStyle, const Point3& from, const Point3& to) {
+    double originX = viewTransform.originX;
+    double originY = viewTransform.originY;
+    DrawClippedLine(lineStyle, originX + from.x, originY - from.y, originX + to.x, originY - to.y);
+}
+
+}  // namespace
+
+uint8_t OutcodeOf(const Point3& point, const TraceState& trace) {
+    uint8_t code = 0;
+    if (point.x < trace.clipMin.x) code |= 1;
+    if (point.x > trace.clipMax.x) code |= 2;
+    if (point.y < trace.clipMin.y) code |= 4;
+    if (point.y > trace.clipMax.y) code |= 8;
+    if (point.z < trace.clipMin.z) code |= 16;
+    if (point.z > trace.clipMax.z) code |= 32;
+    return code;
+}
+
+void ClipSegment(const TraceState& trace, Point3* newEnd, Point3* lastEnd, uint8_t* newCode,
+                 uint8_t* lastCode, int32_t* newMoved, int32_t* lastMoved) {
+    *newMoved = 0;
+    *lastMoved = 0;
+    for (int moves = 0; moves < kMaxClipMoves; ++moves) {
+        if ((*newCode | *lastCode) == 0) return;
+        if ((*newCode & *lastCode) != 0) return;
+        // The last end is settled before the new one.
+        bool moveLast = *lastCode != 0;
+        Point3* p = moveLast ? lastEnd : newEnd;
+        uint8_t code = moveLast ? *lastCode : *newCode;
+        int bit = 0;
+        while (!(code & (1 << bit))) ++bit;
+        int k = bit / 2;
+        double c = (bit & 1) ? Coord(trace.clipMax, k) : Coord(trace.clipMin, k);
+        // Both other coordinates from the ends as they were before this move.
+        Point3 before = *p;
+        double dk = Coord(*newEnd, k) - Coord(*lastEnd, k);
+        for (int j = 0; j < 3; ++j) {
+            if (j == k) continue;
+            double dj = Coord(*newEnd, j) - Coord(*lastEnd, j);
+            *CoordPtr(p, j) = Coord(before, j) + dj / dk * (c - Coord(before, k));
+        }
+        *CoordPtr(p, k) = c;
+        if (moveLast) {
+            *lastMoved = 1;
+            *lastCode = OutcodeOf(*p, trace);
+        } else {
+            *newMoved = 1;
+            *newCode = OutcodeOf(*p, trace);
+        }
+    }
+}
+
+void DrawPathTo(TraceState* trace, double x, double y, double z) {
+    Point3 p = {x, y, z};
+    uint8_t newCode = OutcodeOf(p, *trace);
+    Point3 a = p;
+    Point3 b = trace->lastModel;
+    uint8_t codeA = newCode;
+    uint8_t codeB = trace->outcode;
+    int32_t movedA = 0;
+    int32_t movedB = 0;
+    ClipSegment(*trace, &a, &b, &codeA, &codeB, &movedA, &movedB);
+    // Both codes 0 is the accepted case; anything else is drawn as outside.
+    bool accepted = (codeA | codeB) == 0;
+
+    Point3 s = p;
+    ProjectPoint(&s);
+    Point3 middleStart = trace->lastScreen;
+    Point3 middleEnd = s;
+    if (movedB) {
+        ProjectPoint(&b);
+        SetDrawColours(trace->outColour, trace->backColour);
+        DrawViewLine(trace->lineStyle, trace->lastScreen, b);
+        middleStart = b;
+    }
+    if (movedA) {
+        ProjectPoint(&a);
+        SetDrawColours(trace->outColour, trace->backColour);
+        DrawViewLine(trace->lineStyle, a, s);
+        middleEnd = a;
+    }
+    SetDrawColours(accepted ? trace->inColour : trace->outColour, trace->backColour);
+    DrawViewLine(trace->lineStyle, middleStart, middleEnd);
+
+    trace->lastModel = p;
+    trace->outcode = newCode;
+    trace->lastScreen = s;
+}

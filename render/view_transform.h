@@ -1,0 +1,27 @@
+// Projection of model points to view coordinates (pixels about the view origin, y up).
+#pragma once
+#include <cstdint>
+
+struct Point3 {
+    double x;
+    double y;
+    double z;
+};
+
+struct ViewTransform {
+    double sinTurn;   // turn: rotation about the model z axis
+    double cosTurn;
+    double sinTilt;   // tilt: rotation about x, after the turn
+    double cosTilt;
+    double eyeDistance;  // model units; 1.7e308 makes the projection parallel
+    double scale;        // pixels per model unit
+    Point3 offset;       // pixels, added after scaling
+    int32_t originX;     // device position of the view origin
+    int32_t originY;
+};
+
+extern ViewTransform viewTransform;
+
+void SetupView(double turn, double tilt, double eyeDistance, double scale, const Point3& offset,
+               int32_t originX, int32_t originY);
+void ProjectPoint(Point3* point);

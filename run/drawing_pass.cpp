@@ -1,0 +1,39 @@
+// The second pass: every counted move of a line drawn into the picture.
+#include "run/drawing_pass.h"
+
+#include "input/block_interpreter.h"
+#include "render/arc_interpolation.h"
+#include "run/measuring_pass.h"
+
+namespace {
+
+constexpr uint16_t kSolid = 0xFFFF;
+constexpr uint16_t kDashed = 0xF0F0;
+
+// A window smaller than the margins leaves no picture to draw in.
+bool PictureIsEmpty(const ScreenLayout& layout) {
+    return layout.picture.right <= layout.picture.left || layout.picture.bottom <= layout.picture.top;
+}
+
+}  // namespace
+
+void DrawLine(ViewState* state, const char* line, const ViewRequest* request) {
+    double incFirst, incSecond, centreFirst, centreSecond;
+    MotionKind kind = InterpretBlock(line, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
+    if (!BlockCounts(state) || kind < kRapid || kind > kCounterClockwiseArc) return;
+    const bool draw = !PictureIsEmpty(state->layout);
+    TraceState* trace = &state->trace;
+    if (kind == kRapid || kind == kLinear) {
+        trace->lineStyle = kind == kRapid ? kDashed : kSolid;
+        state->posFirst += incFirst;
+        state->posSecond += incSecond;
+        if (draw) DrawPathTo(trace, state->posFirst, state->posSecond, 0.0);
+        return;
+    }
+    trace->lineStyle = kSolid;
+    const Point3 centre = {state->posFirst + centreFirst, state->posSecond + centreSecond, 0.0};
+    state->posFirst += incFirst;
+    state->posSecond += incSecond;
+    const Point3 end = {state->posFirst, state->posSecond, 0.0};
+    if (draw) DrawArc(trace, centre, end, kind == kClockwiseArc ? kArcClockwise : 0);
+}

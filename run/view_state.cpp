@@ -1,0 +1,3 @@
+// view_state
+#include "run/view_state.h"
+ViewState viewState;

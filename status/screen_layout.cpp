@@ -1,0 +1,46 @@
+// Divides the drawing area into the two status strips and the framed picture, and paints them empty.
+#include "status/screen_layout.h"
+
+#include "render/drawing_surface.h"
+#include "run/view_state.h"
+
+namespace {
+
+constexpr int32_t kMargin = 5;
+constexpr int32_t kStripBottom = 21;  // strips run from 5 to 21 pixels in from their edge
+constexpr int32_t kPictureInset = 26;
+
+}  // namespace
+
+void LayoutScreen(const ViewRequest* request, ScreenLayout* layout) {
+    const int32_t l = request->areaLeft;
+    const int32_t t = request->areaTop;
+    const int32_t r = request->areaRight;
+    const int32_t b = request->areaBottom;
+
+    SetClipOrdered(l, t, r, b);
+
+    layout->progressStrip = {l + kMargin, t + kMargin, r - kMargin, t + kStripBottom};
+    layout->dimensionsStrip = {l + kMargin, b - kStripBottom, r - kMargin, b - kMargin};
+    layout->picture = {l + kMargin, t + kPictureInset, r - kMargin, b - kPictureInset};
+
+    SetDrawColours(9, 9);
+    FillClippedRect(l, t, r, b);
+
+    SetDrawColours(5, 9);
+    const Rect32& top = layout->progressStrip;
+    FillClippedRect(top.left, top.top, top.right, top.bottom);
+    const Rect32& bottom = layout->dimensionsStrip;
+    FillClippedRect(bottom.left, bottom.top, bottom.right, bottom.bottom);
+
+    // The frame lies one pixel outside the picture.
+    SetDrawColours(0, 9);
+    const int32_t fl = layout->picture.left - 1;
+    const int32_t ft = layout->picture.top - 1;
+    const int32_t fr = layout->picture.right + 1;
+    const int32_t fb = layout->picture.bottom + 1;
+    DrawFrameLine(fl, ft, fr, ft);
+    DrawFrameLine(fr, ft, fr, fb);
+    DrawFrameLine(fr, fb, fl, fb);
+    DrawFrameLine(fl, fb, fl, ft);
+}

@@ -1,0 +1,106 @@
+// The progress and dimensions texts of the two strips, redrawn only when they change.
+#include "status/status_texts.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "render/drawing_surface.h"
+#include "run/view_state.h"
+
+namespace {
+
+// Appends to a NUL-terminated text held in a buffer of kStatusTextSize bytes.
+void Append(char* text, const char* tail) {
+    size_t used = strlen(text);
+    size_t room = kStatusTextSize - 1 - used;
+    size_t n = strlen(tail);
+    if (n > room) n = room;
+    memcpy(text + used, tail, n);
+    text[used + n] = '\0';
+}
+
+void AppendUnsigned(char* text, uint64_t value) {
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    char reversed[24];
+    for (int i = 0; i < n; ++i) reversed[i] = digits[n - 1 - i];
+    reversed[n] = '\0';
+    Append(text, reversed);
+}
+
+void AppendSigned(char* text, int64_t value) {
+    if (value < 0) {
+        Append(text, "-");
+        AppendUnsigned(text, static_cast<uint64_t>(-(value + 1)) + 1);
+    } else {
+        AppendUnsigned(text, static_cast<uint64_t>(value));
+    }
+}
+
+// Adds 0.5 and truncates; a value beyond int32 (or NaN) becomes the smallest int32, as the
+// x86 conversion gives it.
+int32_t RoundDimension(double value) {
+    double rounded = value + 0.5;
+    if (!(rounded > -2147483649.0 && rounded < 2147483648.0)) return INT32_MIN;
+    return static_cast<int32_t>(rounded);
+}
+
+void DrawIfChanged(char* stored, const char* text, const Rect32& strip) {
+    if (strcmp(stored, text) == 0) return;
+    strcpy(stored, text);
+    drawContext.textLeft = strip.left;
+    drawContext.textTop = strip.top;
+    drawContext.textColumns = static_cast<int32_t>((static_cast<int64_t>(strip.right) - strip.left) / 8);
+    drawContext.textLines = 1;
+    drawContext.textColour = 0;
+    drawContext.textBackColour = 5;
+    DrawTextBox(stored);
+}
+
+void ClipToStrip(const Rect32& strip) { SetClipOrdered(strip.left, strip.top, strip.right, strip.bottom); }
+
+}  // namespace
+
+void ShowProgress(ViewState* state) {
+    const Rect32& strip = state->layout.progressStrip;
+    ClipToStrip(strip);
+
+    char text[kStatusTextSize] = "0";
+    if (state->fileSize != 0) {
+        // 64-bit: the product cannot wrap below 184 PB of file.
+        text[0] = '\0';
+        AppendUnsigned(text, state->progressBytes * 100u / state->fileSize);
+    }
+    if (strcmp(text, "100") == 0) {
+        strcpy(text, "viewing completed");
+    } else {
+        Append(text, "%      line ");
+        AppendSigned(text, state->lineNumber);
+    }
+    Append(text, "                           ");  // 27 blanks
+    DrawIfChanged(state->progressText, text, strip);
+}
+
+void ShowDimensions(ViewState* state, const ViewRequest* request) {
+    const Rect32& strip = state->layout.dimensionsStrip;
+    ClipToStrip(strip);
+
+    char text[kStatusTextSize] = " ";
+    if (state->failed) {
+        strcpy(text, "Error");
+    } else if (state->pass) {
+        strcpy(text, "Dimensions:");
+        AppendSigned(text, RoundDimension(state->extentFirst));
+        Append(text, "x");
+        AppendSigned(text, RoundDimension(state->extentSecond));
+        Append(text, "    ");
+    }
+    Append(text, " Axes:");
+    if (request->axisLetters) Append(text, request->axisLetters);
+    DrawIfChanged(state->dimensionsText, text, strip);
+}

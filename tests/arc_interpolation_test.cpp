@@ -1,0 +1,149 @@
+// Tests of arcs drawn as chords: chord counts, directions, step bounds and the exact end point.
+#include "render/arc_interpolation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "render/drawing_surface.h"
+#include "render/recording_device.h"
+
+namespace {
+
+const double kSmax = 3.14159265 / 6;
+
+// Scale 1 and origin (0, 0): a model point (x, y) is drawn at device (x, -y). The model box and the
+// clip rectangle hold everything, so each chord is exactly one recorded line.
+class ArcInterpolation : public testing::Test {
+protected:
+    void SetUp() override {
+        SetupView(0, 0, 1.7e308, 1, {0, 0, 0}, 0, 0);
+        drawContext = DrawContext{};
+        drawContext.dc = &device;
+        SetClipOrdered(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+    }
+    void TearDown() override { drawContext = DrawContext{}; }
+
+    TraceState TraceFrom(Point3 start) {
+        TraceState trace = {};
+        trace.backColour = 7;
+        trace.lineStyle = 0xFFFF;
+        trace.clipMin = {-1.7e308, -1.7e308, -1.7e308};
+        trace.clipMax = {1.7e308, 1.7e308, 1.7e308};
+        trace.lastModel = start;
+        trace.outcode = OutcodeOf(start, trace);
+        trace.lastScreen = start;
+        ProjectPoint(&trace.lastScreen);
+        return trace;
+    }
+
+    RecordingDevice device;
+};
+
+struct ArcCase {
+    const char* what;
+    Point3 start, centre, end;
+    int32_t flags;
+    size_t chords;  // interpolated points plus the last chord
+    double firstAngle, step;  // where the chord points lie, for the direction check
+};
+
+const ArcCase kArcs[] = {
+    {"quarter counter-clockwise", {10, 0, 0}, {0, 0, 0}, {0, 10, 0}, 0, 4, 0, kSmax},
+    {"quarter clockwise", {0, 10, 0}, {0, 0, 0}, {10, 0, 0}, kArcClockwise, 4, std::numbers::pi / 2, -kSmax},
+    {"full circle counter-clockwise", {10, 0, 0}, {0, 0, 0}, {10, 0, 0}, 0, 12, 0, kSmax},
+    {"full circle clockwise", {10, 0, 0}, {0, 0, 0}, {10, 0, 0}, kArcClockwise, 12, 0, -kSmax},
+    {"extra turn", {10, 0, 0}, {0, 0, 0}, {0, 10, 0}, kArcExtraTurn, 16, 0, kSmax},
+    {"lower left quadrant, just short of a quarter", {-10, 0, 0}, {0, 0, 0}, {0, -10, 0}, 0, 3, std::numbers::pi, kSmax},
+    {"radius 100: 6-pixel step", {100, 0, 0}, {0, 0, 0}, {0, 100, 0}, 0, 27, 0, 0.06},
+    {"radius 1000: smallest step", {1000, 0, 0}, {0, 0, 0}, {0, 1000, 0}, 0, 251, 0, 2 * 3.14159265 / 1000},
+    {"centre off the origin", {60, 50, 0}, {50, 50, 0}, {50, 60, 0}, 0, 4, 0, kSmax},
+};
+
+TEST_F(ArcInterpolation, ChordCountDirectionAndEndPoint) {
+    for (const ArcCase& c : kArcs) {
+        SCOPED_TRACE(c.what);
+        device.calls.clear();
+        TraceState trace = TraceFrom(c.start);
+        DrawArc(&trace, c.centre, c.end, c.flags);
+
+        std::vector<RecordedCall> lines = device.Only(RecordedCall::LINE);
+        ASSERT_EQ(lines.size(), c.chords);
+        EXPECT_EQ(lines.front().a, int32_t(c.start.x));
+        EXPECT_EQ(lines.front().b, int32_t(-c.start.y));
+        EXPECT_EQ(lines.back().c, int32_t(c.end.x));
+        EXPECT_EQ(lines.back().d, int32_t(-c.end.y));
+        double r = std::hypot(c.end.x - c.centre.x, c.end.y - c.centre.y);
+        for (size_t i = 0; i + 1 < lines.size(); ++i) {
+            double a = c.firstAngle + double(i + 1) * c.step;
+            EXPECT_NEAR(lines[i].c, c.centre.x + r * std::cos(a), 1.0) << "chord point " << i;
+            EXPECT_NEAR(lines[i].d, -(c.centre.y + r * std::sin(a)), 1.0) << "chord point " << i;
+            EXPECT_EQ(lines[i + 1].a, lines[i].c);
+            EXPECT_EQ(lines[i + 1].b, lines[i].d);
+        }
+        EXPECT_EQ(trace.lastModel.x, c.end.x);
+        EXPECT_EQ(trace.lastModel.y, c.end.y);
+    }
+}
+
+TEST_F(ArcInterpolation, ZeroRadiusTurnsOnceAroundTheCentre) {
+    TraceState trace = TraceFrom({10, 0, 0});
+    DrawArc(&trace, {0, 0, 0}, {0, 0, 0}, 0);
+    std::vector<RecordedCall> lines = device.Only(RecordedCall::LINE);
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[0].a, 10);
+    for (const RecordedCall& line : lines) {
+        EXPECT_EQ(line.c, 0);
+        EXPECT_EQ(line.d, 0);
+    }
+}
+
+TEST_F(ArcInterpolation, ScaleSetsTheStepWithinItsBounds) {
+    struct Case {
+        const char* what;
+        double scale;
+        size_t chords;
+    } cases[] = {
+        {"100-pixel radius: 6-pixel step", 10, 27},
+        {"zero scale: largest step", 0, 4},
+        {"NaN scale: smallest step", std::numeric_limits<double>::quiet_NaN(), 251},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetupView(0, 0, 1.7e308, c.scale, {0, 0, 0}, 0, 0);
+        device.calls.clear();
+        TraceState trace = TraceFrom({10, 0, 0});
+        DrawArc(&trace, {0, 0, 0}, {0, 10, 0}, 0);
+        EXPECT_EQ(device.Only(RecordedCall::LINE).size(), c.chords);
+    }
+}
+
+TEST_F(ArcInterpolation, NonFiniteArcsDrawOnlyABoundedNumberOfChords) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        Point3 centre, end;
+        size_t maxChords;
+    } cases[] = {
+        {"NaN centre: only the last chord", {nan, 0, 0}, {0, 10, 0}, 1},
+        {"NaN end: only the last chord", {0, 0, 0}, {nan, 10, 0}, 1},
+        {"infinite radius: smallest step", {0, 0, 0}, {inf, 1, 0}, 1001},
+        {"huge radius: smallest step", {0, 0, 0}, {-1e300, 1e300, 0}, 1001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        device.calls.clear();
+        TraceState trace = TraceFrom({10, 0, 0});
+        DrawArc(&trace, c.centre, c.end, 0);
+        std::vector<RecordedCall> lines = device.Only(RecordedCall::LINE);
+        EXPECT_GE(lines.size(), 1u);
+        EXPECT_LE(lines.size(), c.maxChords);
+    }
+}
+
+}  // namespace

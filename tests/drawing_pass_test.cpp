@@ -1,0 +1,99 @@
+// The drawing pass: which blocks are drawn, in which line style, from where to where.
+#include "run/drawing_pass.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "render/drawing_surface.h"
+#include "render/palette.h"
+#include "render/recording_device.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+class DrawingPass : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobals();
+        drawContext.dc = &device;
+    }
+    void TearDown() override { ResetGlobals(); }
+
+    // The lines of the path: everything drawn after the four frame lines.
+    std::vector<RecordedCall> PathLines(const std::string& program) {
+        path = WriteTempFile("draw.nc", program);
+        request = MakeRequest(path.c_str());
+        RunToCompletion(request);
+        std::vector<RecordedCall> lines = device.Only(RecordedCall::LINE);
+        EXPECT_GE(lines.size(), 4u);
+        lines.erase(lines.begin(), lines.begin() + 4);
+        return lines;
+    }
+    RecordingDevice device;
+    std::string path;
+    ViewRequest request{};
+};
+
+TEST_F(DrawingPass, RapidIsDashedAndFeedSolidFromTheOrigin) {
+    // Path (0,0)-(10,10) in a 400x300 area: scale 23.56, origin (82, 267).
+    auto lines = PathLines("G0 X10\nG1 Y10\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], (RecordedCall{RecordedCall::LINE, 82, 267, 317, 267, PS_DASH, Palette[0], ""}));
+    EXPECT_EQ(lines[1], (RecordedCall{RecordedCall::LINE, 317, 267, 317, 31, PS_SOLID, Palette[0], ""}));
+}
+
+TEST_F(DrawingPass, DashGapsArePaintedWhite) {
+    PathLines("G0 X10\n");
+    std::vector<RecordedCall> calls = device.calls;
+    size_t lineAt = 0;
+    for (size_t i = 0; i < calls.size(); ++i)
+        if (calls[i].kind == RecordedCall::LINE && calls[i].style == PS_DASH) lineAt = i;
+    ASSERT_GT(lineAt, 0u);
+    EXPECT_EQ(calls[lineAt - 1].kind, RecordedCall::BK_COLOR);
+    EXPECT_EQ(calls[lineAt - 1].rgb, Palette[7]);
+}
+
+TEST_F(DrawingPass, EachMoveSetsItsOwnStyle) {
+    auto lines = PathLines("G0X10\nG1X20\nG0X30\nG1X40\n");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].style, PS_DASH);
+    EXPECT_EQ(lines[1].style, PS_SOLID);
+    EXPECT_EQ(lines[2].style, PS_DASH);
+    EXPECT_EQ(lines[3].style, PS_SOLID);
+}
+
+TEST_F(DrawingPass, OnlyBlocksInsideSectionsAreDrawn) {
+    // The fit covers the last section, (0,0)-(0,10): scale 23.56, origin (200, 267).
+    auto lines = PathLines("G1X5\n%\nG1X10Y0\n*\nG1X20Y20\n%\nG1X0Y10\n*\nG1X30\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].a, 200);  // section one starts at the origin
+    EXPECT_EQ(lines[0].b, 267);
+    // Section two starts again at the origin, but the pen stands at the end of section one,
+    // right of the picture: its move comes in from the right edge.
+    EXPECT_EQ(lines[1].a, 395);
+    EXPECT_EQ(lines[1].c, 200);
+    EXPECT_EQ(lines[1].d, 31);
+}
+
+TEST_F(DrawingPass, CountedBlockWithoutMotionStillDrawsToItsPosition) {
+    auto lines = PathLines("G1X10Y10\nG91\nF100\n");
+    ASSERT_EQ(lines.size(), 3u);
+    for (size_t i : {1u, 2u}) {
+        EXPECT_EQ(lines[i].a, lines[i].c);
+        EXPECT_EQ(lines[i].b, lines[i].d);
+    }
+}
+
+TEST_F(DrawingPass, ArcsAreDrawnAsSolidChordsEndingAtTheEndPoint) {
+    auto lines = PathLines("G2X10Y0I5J0\n");
+    ASSERT_GT(lines.size(), 10u);
+    for (const RecordedCall& line : lines) EXPECT_EQ(line.style, PS_SOLID);
+    EXPECT_EQ(lines.front().a, 14);  // path 10 x 5: scale 37.05, origin (14, 242)
+    EXPECT_LT(lines[lines.size() / 2].b, 242 - 150);  // the middle of the arc lies above the chord
+    EXPECT_EQ(lines.back().c, 384);
+    EXPECT_EQ(lines.back().d, 242);
+}
+
+}  // namespace

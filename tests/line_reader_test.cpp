@@ -1,0 +1,179 @@
+// Line reader: line ends in every combination, block boundaries, long lines, progress, read failures.
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "input/line_reader.h"
+#include "platform/file.h"
+#include "run/view_state.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+class LineReaderTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        fileFaults.beforeRead = nullptr;
+        FileClose(state.file);
+    }
+
+    void Open(const std::string& bytes, int32_t pass = 0) {
+        FileClose(state.file);
+        state = ViewState{};
+        std::string path = WriteTempFile("program.nc", bytes);
+        ASSERT_EQ(FileOpenRead(path.c_str(), &state.file), 0);
+        state.pass = pass;
+    }
+
+    // Reads until the end of the file; fails the test if it never comes.
+    std::vector<std::string> ReadAll() {
+        std::vector<std::string> lines;
+        for (int call = 0; call < 1000; ++call) {
+            int32_t result = ReadNextLine(&state, line);
+            if (result == 1) {
+                EXPECT_EQ(line[0], '\0');
+                return lines;
+            }
+            EXPECT_EQ(result, 0);
+            if (result != 0) return lines;
+            EXPECT_EQ(static_cast<size_t>(state.lineLength), strlen(line));
+            lines.emplace_back(line);
+        }
+        ADD_FAILURE() << "no end of file after 1000 lines";
+        return lines;
+    }
+
+    ViewState state{};
+    char line[kLineBufferSize];
+};
+
+struct LineCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+TEST_F(LineReaderTest, SplitsLinesAtEveryKindOfLineEnd) {
+    const LineCase cases[] = {
+        {"empty file", "", {}},
+        {"single LF", "\n", {}},
+        {"CR LF only", "\r\n", {""}},
+        {"CR LF ends", "A\r\nB\r\n", {"A", "B"}},
+        {"LF ends, last line open", "A\nB", {"A", "B"}},
+        {"CR LF twice is an empty line", "A\r\n\r\nB", {"A", "", "B"}},
+        {"second LF is half a line end", "A\n\nB", {"A", "B"}},
+        {"third LF is an empty line", "A\n\n\nB", {"A", "", "B"}},
+        {"CR alone", "A\rB", {"A", "B"}},
+        {"CR LF at the start", "\r\nX", {"", "X"}},
+        {"LF CR is one line end", "AB\n\rCD\r\n", {"AB", "CD"}},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.bytes);
+        EXPECT_EQ(ReadAll(), c.lines);
+        // The call that meets the end of the file counts too.
+        EXPECT_EQ(state.lineNumber, static_cast<int32_t>(c.lines.size()) + 1);
+    }
+}
+
+TEST_F(LineReaderTest, CopiesNulAndHighBytesUnchanged) {
+    Open(std::string("G\0\xB5\xFF", 4) + "\n");
+    ASSERT_EQ(ReadNextLine(&state, line), 0);
+    ASSERT_EQ(state.lineLength, 4);
+    EXPECT_EQ(memcmp(line, "G\0\xB5\xFF\0", 5), 0);
+}
+
+TEST_F(LineReaderTest, LineEndAtBlockBoundaryEndsTheLine) {
+    const LineCase cases[] = {
+        {"CR first byte of the second block", std::string(512, 'A') + "\rB", {std::string(512, 'A'), "B"}},
+        {"LF first byte of the second block", std::string(512, 'A') + "\nB", {std::string(512, 'A'), "B"}},
+        {"CR LF split over the blocks", std::string(511, 'A') + "\r\nB", {std::string(511, 'A'), "B"}},
+        {"line begins in the second block", std::string(511, 'A') + "\nBC\n", {std::string(511, 'A'), "BC"}},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.bytes);
+        EXPECT_EQ(ReadAll(), c.lines);
+    }
+}
+
+TEST_F(LineReaderTest, LongLinesComeInPiecesOf998) {
+    const LineCase cases[] = {
+        {"998 characters fit whole", std::string(998, 'x') + "\r\nB\r\n", {std::string(998, 'x'), "B"}},
+        {"1200 characters", std::string(998, 'x') + std::string(202, 'y') + "\n",
+         {std::string(998, 'x'), std::string(202, 'y')}},
+        {"1996 characters and no line end", std::string(998, 'x') + std::string(998, 'y'),
+         {std::string(998, 'x'), std::string(998, 'y')}},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.bytes);
+        EXPECT_EQ(ReadAll(), c.lines);
+    }
+}
+
+TEST_F(LineReaderTest, ProgressWeighsEachReadByPassAndTruncates) {
+    // 100 lines of 10 bytes: reads of 512, 488 and 0 bytes.
+    std::string bytes;
+    for (int i = 0; i < 100; ++i) bytes += "G1X12345\r\n";
+    ASSERT_EQ(bytes.size(), 1000u);
+
+    struct {
+        int32_t pass;
+        uint64_t progress;
+    } const cases[] = {{0, 102 + 97}, {1, 409 + 390}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pass);
+        Open(bytes, c.pass);
+        state.progressBytes = 5;  // the reader adds to what is there
+        EXPECT_EQ(ReadAll().size(), 100u);
+        EXPECT_EQ(state.progressBytes, 5 + c.progress);
+    }
+}
+
+int32_t readsBeforeFault = 0;
+
+int32_t FailAfterSomeReads(FileHandle) {
+    if (readsBeforeFault == 0) return EIO;
+    --readsBeforeFault;
+    return 0;
+}
+
+TEST_F(LineReaderTest, FailedReadEmptiesTheLineAndFinishesThePass) {
+    // Lines of 100 bytes: the sixth runs over the block boundary at 512.
+    std::string bytes;
+    for (int i = 0; i < 12; ++i) bytes += std::string(99, 'A' + i) + "\n";
+    Open(bytes);
+    readsBeforeFault = 1;
+    fileFaults.beforeRead = FailAfterSomeReads;
+
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(ReadNextLine(&state, line), 0);
+    EXPECT_EQ(state.readStatus, 0);
+    EXPECT_EQ(state.finished, 0);
+
+    memset(line, 'Z', sizeof line);
+    int32_t result = ReadNextLine(&state, line);
+    EXPECT_LT(result, 0);
+    EXPECT_LT(state.readStatus, 0);
+    EXPECT_EQ(line[0], '\0');
+    EXPECT_EQ(state.finished, 1);
+    EXPECT_EQ(state.errorCode, EIO);
+    EXPECT_EQ(state.lineNumber, 6);
+}
+
+TEST_F(LineReaderTest, FailedFirstReadOfALine) {
+    Open("G1\nG2\n");
+    fileFaults.beforeRead = FailAfterSomeReads;
+    readsBeforeFault = 0;
+    line[0] = 'Z';
+    EXPECT_LT(ReadNextLine(&state, line), 0);
+    EXPECT_EQ(line[0], '\0');
+    EXPECT_EQ(state.finished, 1);
+    EXPECT_EQ(state.lineNumber, 1);
+    EXPECT_EQ(state.progressBytes, 0u);
+}
+
+}  // namespace

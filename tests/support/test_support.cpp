@@ -1,0 +1,74 @@
+// Temporary files for tests, in one folder per test process.
+#include "tests/support/test_support.h"
+
+#include "run/view_state.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+std::string TempFolder() {
+    static std::string folder;
+    if (folder.empty()) {
+        char pattern[] = "/tmp/quarnel-test-XXXXXX";
+        folder = mkdtemp(pattern);
+    }
+    return folder;
+}
+
+}  // namespace
+
+std::string WriteTempFile(const std::string& name, const std::string& bytes) {
+    std::string path = TempFolder() + "/" + name;
+    FILE* file = fopen(path.c_str(), "wb");
+    if (file) {
+        fwrite(bytes.data(), 1, bytes.size(), file);
+        fclose(file);
+    }
+    return path;
+}
+
+std::string SourcePath(const std::string& relative) { return std::string(QUARNEL_SOURCE_DIR) + "/" + relative; }
+
+#include <cstring>
+
+#include "platform/clock.h"
+#include "render/drawing_surface.h"
+#include "render/view_transform.h"
+#include "run/run_control.h"
+
+ViewRequest MakeRequest(const char* fileName, int width, int height, const char* axisLetters, char orientation) {
+    ViewRequest request;
+    memset(&request, 0, sizeof request);
+    request.size = kViewRequestSize;
+    request.fileName = fileName;
+    request.areaRight = static_cast<uint16_t>(width);
+    request.areaBottom = static_cast<uint16_t>(height);
+    request.orientation = orientation;
+    request.axisLetters = axisLetters;
+    request.centreLetters = "IJK";
+    return request;
+}
+
+namespace {
+uint32_t StillClock() { return 1000; }
+}  // namespace
+
+int RunToCompletion(const ViewRequest& request) {
+    uint32_t (*saved)() = tickSource;
+    tickSource = StillClock;
+    BeginRun(&request);
+    int steps = 1;
+    while (StepRun(&request) == 0 && steps < 1000000) ++steps;
+    tickSource = saved;
+    return steps;
+}
+
+void ResetGlobals() {
+    FileClose(viewState.file);
+    memset(&viewState, 0, sizeof viewState);
+    memset(&drawContext, 0, sizeof drawContext);
+    memset(&viewTransform, 0, sizeof viewTransform);
+}
