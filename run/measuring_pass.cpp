@@ -76,6 +76,14 @@ void ReopenForDrawing(ViewState* state, const ViewRequest* request) {
 
 }  // namespace
 
+void ApplyUserView(const ViewRequest* request, int32_t centreX, int32_t centreY, Fit* fit) {
+    const double zoom = request->zoom > 0.0 ? request->zoom : 1.0;
+    if (zoom == 1.0 && request->panX == 0.0 && request->panY == 0.0) return;
+    fit->scale *= zoom;
+    fit->originX = TruncToInt32(centreX + zoom * (static_cast<double>(fit->originX) - centreX) + request->panX);
+    fit->originY = TruncToInt32(centreY + zoom * (static_cast<double>(fit->originY) - centreY) + request->panY);
+}
+
 void ApplyLineRules(ViewState* state, char* line) {
     if (line[0] == '*') {
         state->inProgram = 0;
@@ -150,6 +158,7 @@ void ComputeFit(const ViewState* state, const ViewRequest* request, Fit* fit) {
     }
     if (turned) fit->originY = TruncToInt32((halfH - 0.5 * (maxF * k - minF * k)) + (maxF * k + T));
     fit->scale = k;
+    ApplyUserView(request, L + halfW, T + halfH, fit);
 }
 
 void EndMeasuringPass(ViewState* state, const ViewRequest* request) {

@@ -18,3 +18,6 @@ struct Fit {
     int32_t originY;
 };
 void ComputeFit(const ViewState* state, const ViewRequest* request, Fit* fit);
+
+// Zooms the fit about (centreX, centreY) by the request's zoom, then moves it by its pan.
+void ApplyUserView(const ViewRequest* request, int32_t centreX, int32_t centreY, Fit* fit);

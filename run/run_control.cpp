@@ -27,7 +27,7 @@ void OpenForRun(ViewState* state, const ViewRequest* request) {
     int32_t error = FileOpenRead(request->fileName, &state->file);
     if (error != 0) {
         state->finished = 1;
-        state->failed = 1;
+        state->failed = request->fileName && request->fileName[0] ? 1 : 0;  // no file named: an empty frame, no error
         state->errorCode = error;
         state->file = kNoFile;
         state->fileSize = UINT64_MAX;  // the size of no file: the progress reads 0 %

@@ -18,6 +18,10 @@ struct ViewRequest {
     const char* axisLetters;  // first and second axis, "XY" or "XZ"
     const char* centreLetters;  // "IJK"; not read
     int32_t options;          // bit 0 reversed arcs, bit 12 swapped centre words
+    // Our addition: the user's view, applied after the fit about the middle of the picture.
+    double zoom;              // 0 or 1: the fit itself
+    double panX;              // device pixels added to the zoomed origin
+    double panY;
 };
 
 constexpr uint16_t kViewRequestSize = 52;

@@ -122,4 +122,28 @@ TEST_F(MeasuringPass, HugeCoordinatesGiveFiniteOrigin) {
     EXPECT_GT(viewTransform.scale, 0);
 }
 
+TEST_F(MeasuringPass, UserViewZoomsAboutThePictureMiddleAndPans) {
+    Measure("G1X100Y50\n");
+    const double fitScale = viewTransform.scale;
+    const int32_t fitX = viewTransform.originX, fitY = viewTransform.originY;
+
+    request.zoom = 1.0;  // zoom 1 and no pan is exactly the fit
+    RunToCompletion(request);
+    EXPECT_EQ(viewTransform.scale, fitScale);
+    EXPECT_EQ(viewTransform.originX, fitX);
+    EXPECT_EQ(viewTransform.originY, fitY);
+
+    request.zoom = 2.0;
+    request.panX = 30;
+    request.panY = -10;
+    RunToCompletion(request);
+    EXPECT_EQ(viewTransform.scale, 2 * fitScale);
+    // The end point (384.5, 56.75) moves away from the middle (200, 150) twice as far, then by the pan.
+    Point3 end = {100, 50, 0};
+    ProjectPoint(&end);
+    EXPECT_NEAR(viewTransform.originX + end.x, 200 + 2 * (384.5 - 200) + 30, 1.0);
+    EXPECT_NEAR(viewTransform.originY - end.y, 150 + 2 * (56.75 - 150) - 10, 1.0);
+    EXPECT_STREQ(viewState.dimensionsText, "Dimensions:100x50     Axes:XY");
+}
+
 }  // namespace
