@@ -1,0 +1,28 @@
+// quarnel --png / --svg, and the window's "save the picture": a whole run drawn into an image or an
+// SVG file, without a display.
+#pragma once
+#include <QImage>
+#include <QString>
+
+#include "app/command_line.h"
+#include "run/view_state.h"
+
+enum class PictureFormat { Png, Svg };
+
+// SVG for a name ending in ".svg" (any case), PNG for any other.
+PictureFormat PictureFormatFor(const QString& path);
+
+// Runs a whole run for `request` into a new image as large as the request's drawing area.
+// Returns 0 when the run completed, 1 when the program could not be read.
+int DrawPicture(const ViewRequest& request, QImage* image);
+
+// Runs a whole run for `request` and writes the picture to `outPath`. The file is replaced only
+// once the new one is complete; nothing is written when the program cannot be read. On failure
+// returns false with a one-line reason in *error ("PATH: reason", no trailing newline).
+bool WritePicture(const ViewRequest& request, const QString& outPath, QString* error);
+bool WritePicture(const ViewRequest& request, const QString& outPath, PictureFormat format, QString* error);
+
+// The command-line mode: prints the two status lines as --info does and returns the exit status:
+// 0 written, 1 the program could not be read or the file not written. Uses the running
+// QGuiApplication, or makes one on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+int ExportPicture(int argc, char** argv, const CommandLine& line);

@@ -1,0 +1,186 @@
+// Tests of the picture export: the examples against stored golden images, and the written files.
+//
+// The golden images live in tests/fixtures/golden/. After a deliberate change to the picture,
+// look at the new images and then store them with
+//     QUARNEL_UPDATE_GOLDEN=1 build/tests/app/export_test --gtest_filter='Golden*'
+#include "app/headless_export.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSvgRenderer>
+#include <ostream>
+#include <string>
+
+#include "app/command_line.h"
+#include "app/headless_run.h"
+#include "render/palette.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 400;
+
+struct GoldenCase {
+    const char* example;  // file name in examples/, without ".nc"
+    const char* axes;
+};
+
+std::string GoldenName(const GoldenCase& c) {
+    return std::string(c.example) + "_" + c.axes + "_" + std::to_string(kWidth) + "x" + std::to_string(kHeight);
+}
+
+void PrintTo(const GoldenCase& c, std::ostream* out) { *out << GoldenName(c); }
+
+QImage Export(const GoldenCase& c) {
+    CommandLine line;
+    line.fileName = SourcePath(std::string("examples/") + c.example + ".nc");
+    line.axes = c.axes;
+    QImage image;
+    EXPECT_EQ(DrawPicture(RequestFor(line, kWidth, kHeight), &image), 0) << c.example;
+    return image;
+}
+
+// The rows of the two strips that carry text, whose glyphs depend on the installed font.
+bool InTextBand(int x, int y) {
+    const bool stripColumns = x >= 5 && x <= kWidth - 5;
+    return stripColumns && ((y >= 5 && y <= 20) || (y >= kHeight - 21 && y <= kHeight - 6));
+}
+
+class Golden : public testing::TestWithParam<GoldenCase> {};
+
+// Everything but the text bands must match pixel for pixel: the picture with its frame, the
+// margins and the strips' last rows. In the text bands only the strip colour and black ink may appear.
+TEST_P(Golden, ExportedPictureMatchesTheStoredImage) {
+    const GoldenCase& c = GetParam();
+    const QImage actual = Export(c);
+    ASSERT_EQ(actual.size(), QSize(kWidth, kHeight));
+    const QString goldenPath =
+        QString::fromStdString(SourcePath("tests/fixtures/golden/" + GoldenName(c) + ".png"));
+    if (qEnvironmentVariableIntValue("QUARNEL_UPDATE_GOLDEN") == 1) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(goldenPath).absolutePath()));
+        ASSERT_TRUE(actual.save(goldenPath, "PNG"));
+        GTEST_SKIP() << "stored " << goldenPath.toStdString();
+    }
+    const QImage golden = QImage(goldenPath).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(golden.isNull()) << "no golden image " << goldenPath.toStdString();
+    ASSERT_EQ(golden.size(), actual.size());
+
+    const QRgb strip = 0xFF000000 | Palette[5];
+    const QRgb ink = 0xFF000000 | Palette[0];
+    int differences = 0;
+    std::string first;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const QRgb p = actual.pixel(x, y);
+            const bool ok = InTextBand(x, y) ? (p == strip || p == ink) : p == golden.pixel(x, y);
+            if (!ok && differences++ == 0) first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        }
+    }
+    if (differences != 0) {
+        const std::string saved = WriteTempFile(GoldenName(c) + "_actual.png", "");
+        actual.save(QString::fromStdString(saved), "PNG");
+        ADD_FAILURE() << differences << " pixels differ, the first at " << first << "; this export is in " << saved;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Golden,
+                         testing::Values(GoldenCase{"bracket", "XY"}, GoldenCase{"bracket", "YX"},
+                                         GoldenCase{"bracket", "XZ"}, GoldenCase{"bracket", "ZX"},
+                                         GoldenCase{"incremental", "XY"}, GoldenCase{"sections", "XY"},
+                                         GoldenCase{"turning", "XZ"}, GoldenCase{"turning", "ZX"}),
+                         [](const testing::TestParamInfo<GoldenCase>& info) { return GoldenName(info.param); });
+
+class WrittenFile : public testing::Test {
+protected:
+    void SetUp() override {
+        line.fileName = SourcePath("examples/bracket.nc");
+        folder = QFileInfo(QString::fromStdString(WriteTempFile("marker", ""))).absolutePath();
+    }
+    ViewRequest Request() { return RequestFor(line, 320, 200); }
+
+    CommandLine line;
+    QString folder;
+};
+
+TEST_F(WrittenFile, PngAndSvgAreChosenByTheNameAndReplaceAnOlderFile) {
+    const QString png = folder + "/picture.png";
+    const QString svg = folder + "/picture.SVG";
+    QFile::remove(png);
+    QFile::remove(svg);
+    QString error;
+    ASSERT_TRUE(WritePicture(Request(), png, &error)) << error.toStdString();
+    ASSERT_TRUE(WritePicture(Request(), png, &error)) << error.toStdString();  // over the first one
+    EXPECT_EQ(QImage(png, "PNG").size(), QSize(320, 200));
+
+    ASSERT_TRUE(WritePicture(Request(), svg, &error)) << error.toStdString();
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 320, 200));
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    // The bracket is drawn as strokes: its outline solid, its rapid moves dashed 18/6.
+    EXPECT_GT(text.count("<polyline") + text.count("<path"), 50);
+    EXPECT_TRUE(text.contains("stroke-dasharray=\"18,6\"")) << "no horizontal rapid move";
+    EXPECT_EQ(QDir(folder).entryList({"picture*"}, QDir::Files).size(), 2) << "a temporary file was left behind";
+}
+
+TEST_F(WrittenFile, FailuresLeaveNoFileAndKeepAnExistingOne) {
+    QString error;
+    const QString missing = folder + "/no such folder/picture.png";
+    EXPECT_FALSE(WritePicture(Request(), missing, &error));
+    EXPECT_TRUE(error.startsWith(missing)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(missing).absolutePath()));
+
+    const QString existing = folder + "/kept.png";
+    QFile old(existing);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("older picture");
+    old.close();
+    line.fileName = folder.toStdString() + "/no such program.nc";
+    error.clear();
+    EXPECT_FALSE(WritePicture(Request(), existing, &error));
+    EXPECT_TRUE(error.contains("no such program.nc")) << error.toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("older picture"));
+}
+
+TEST_F(WrittenFile, CommandLineExitStatusTellsWhetherThePictureWasWritten) {
+    struct Case {
+        const char* name;
+        LaunchMode mode;
+        QString out;
+        std::string program;
+        int status;
+    } cases[] = {
+        {"png written", LaunchMode::Png, folder + "/cli.png", line.fileName, 0},
+        {"svg written", LaunchMode::Svg, folder + "/cli.svg", line.fileName, 0},
+        {"folder missing", LaunchMode::Png, folder + "/missing/cli.png", line.fileName, 1},
+        {"program unreadable", LaunchMode::Png, folder + "/unread.png", folder.toStdString() + "/none.nc", 1},
+    };
+    for (const Case& c : cases) {
+        CommandLine command = line;
+        command.mode = c.mode;
+        command.outputName = c.out.toStdString();
+        command.fileName = c.program;
+        EXPECT_EQ(ExportPicture(0, nullptr, command), c.status) << c.name;
+        EXPECT_EQ(QFileInfo::exists(c.out), c.status == 0) << c.name;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Test discovery runs this program outside ctest's environment, so no display is assumed here.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
