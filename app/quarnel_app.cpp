@@ -1,0 +1,55 @@
+// The application object: display check, Qt start-up, the main dialog run modally.
+#include "app/quarnel_app.h"
+
+#include <cstdio>
+
+#include "app/quarnel_dlg.h"
+
+// Outside any namespace: the macro declares the resource initialiser of the static library.
+static void InitResources() { Q_INIT_RESOURCE(quarnel); }
+
+QIcon AppIcon() {
+    static bool loaded = false;
+    if (!loaded) {
+        InitResources();
+        loaded = true;
+    }
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/quarnel/quarnel.svg"));
+    icon.addFile(QStringLiteral(":/quarnel/quarnel-32.png"), QSize(32, 32));
+    return icon;
+}
+
+CQuarnelApp::CQuarnelApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("quarnel"));
+    setApplicationVersion(QStringLiteral("1.0.0.1"));
+    // Wayland's app id and the X11 class: the desktop file's name, so docks show its icon.
+    setDesktopFileName(QStringLiteral("quarnel"));
+    setWindowIcon(AppIcon());
+}
+
+int CQuarnelApp::InitInstance(const CommandLine& line) {
+    CQuarnelDlg dialog;  // reads the settings
+    dialog.m_cmdInfo = line;
+    dialog.exec();
+    return 0;  // the dialog's destructor has written the settings
+}
+
+bool DisplayAvailable() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(name)) return true;
+    }
+    return false;
+}
+
+int RunWindow(int argc, char** argv, const CommandLine& line) {
+    // Checked first: QApplication aborts the process when it finds no display.
+    if (!DisplayAvailable()) {
+        fputs("quarnel: no display (DISPLAY and WAYLAND_DISPLAY are not set); use --png OUT.png or --info "
+              "to run without a window\n",
+              stderr);
+        return 1;
+    }
+    CQuarnelApp app(argc, argv);
+    return app.InitInstance(line);
+}

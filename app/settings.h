@@ -1,0 +1,27 @@
+// The viewer's settings file: a small INI file in the user's configuration folder, read and
+// rewritten line by line so that sections, keys and comments of others stay as they were.
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// A larger file is not one we wrote: only its first 64 KiB (whole lines) are read and kept.
+constexpr qsizetype kSettingsReadLimit = 64 * 1024;
+// Longer values are cut to this many bytes.
+constexpr qsizetype kProfileValueLimit = 98;
+
+// $XDG_CONFIG_HOME/quarnel/quarnel.ini, or ~/.config/quarnel/quarnel.ini.
+QString SettingsFilePath();
+
+// The file's text, at most kSettingsReadLimit bytes; empty if it is missing or unreadable.
+QByteArray ReadSettingsText(const QString& path);
+
+// Replaces the file in one step, creating its folder; false and a reason in *error on failure.
+bool WriteSettingsText(const QString& path, const QByteArray& text, QString* error);
+
+// The value of `key` in `section`, blanks around it removed and cut to kProfileValueLimit;
+// `fallback` when the key is absent. Names are compared without regard to ASCII case.
+QByteArray ProfileValue(const QByteArray& text, const char* section, const char* key, const char* fallback);
+
+// `text` with `key` in `section` set to `value`: the key's line replaced, else the key added after
+// the section's last line, else the section appended; every other line kept byte for byte.
+QByteArray WithProfileValue(const QByteArray& text, const char* section, const char* key, const QByteArray& value);

@@ -1,0 +1,427 @@
+// The main window on Qt's offscreen platform: the timer-driven run, restarts, the menu, the
+// settings file, the About box and the start without a display.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/about_box.h"
+#include "app/draw_area.h"
+#include "app/quarnel_app.h"
+#include "app/quarnel_dlg.h"
+#include "app/settings.h"
+#include "render/drawing_surface.h"
+#include "run/view_state.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+const std::string kBlanks(27, ' ');
+
+// Lets the event loop run until `done` holds; false after 20 s.
+bool ProcessUntil(const std::function<bool()>& done) {
+    QDeadlineTimer deadline(20000);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QTest::qWait(1);
+    }
+    return true;
+}
+
+bool RunOver(const CQuarnelDlg& dialog) {
+    return ProcessUntil([&] { return !dialog.TimerActive(); });
+}
+
+// Black pixels inside the picture of the last run: the drawn path.
+int PathPixels(const CQuarnelDlg& dialog) {
+    const QImage& image = dialog.DrawArea()->Image();
+    const Rect32& p = viewState.layout.picture;
+    int count = 0;
+    for (int y = p.top; y <= p.bottom && y < image.height(); ++y)
+        for (int x = p.left; x <= p.right && x < image.width(); ++x) count += image.pixel(x, y) == 0xFF000000u;
+    return count;
+}
+
+// Presses `key` on the next modal box or popup as soon as it is up; records what it was.
+class ModalCloser {
+public:
+    explicit ModalCloser(int key) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, key] {
+            QWidget* up = QApplication::activePopupWidget();
+            if (!up) up = QApplication::activeModalWidget();
+            if (!up) return;
+            ++opened;
+            title = up->windowTitle();
+            for (const QLabel* label : up->findChildren<QLabel*>()) labels << label->text();
+            if (auto* menu = qobject_cast<QMenu*>(up)) menuItems = static_cast<int>(menu->actions().size());
+            QTest::keyClick(up, Qt::Key(key));
+        });
+        m_timer.start(5);
+    }
+    int opened = 0;
+    int menuItems = 0;
+    QString title;
+    QStringList labels;
+
+private:
+    QTimer m_timer;
+};
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobals();
+        ASSERT_TRUE(configHome.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    }
+    void TearDown() override { ResetGlobals(); }
+
+    QString SettingsPath() const { return configHome.path() + "/quarnel/quarnel.ini"; }
+
+    void StoreSettings(const QByteArray& text) {
+        QDir().mkpath(configHome.path() + "/quarnel");
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QByteArray StoredSettings() const {
+        QFile file(SettingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+    }
+
+    QTemporaryDir configHome;
+};
+
+TEST_F(Window, RunBeginsWithTheWindowDrawsIntoItsPictureAndStopsTheTimer) {
+    const std::string path = WriteTempFile("square.nc", "G0X0Y0\nG1X10\nG1Y10\nG2X0Y10I-5J0\nG1Y0\n");
+    CQuarnelDlg dialog;
+    dialog.m_cmdInfo.fileName = path;
+    dialog.show();
+    EXPECT_TRUE(dialog.TimerActive());
+    ASSERT_TRUE(RunOver(dialog));
+
+    EXPECT_EQ(dialog.RunsBegun(), 1);
+    EXPECT_EQ(viewState.progressText, "viewing completed" + kBlanks);
+    EXPECT_STREQ(viewState.dimensionsText, "Dimensions:10x10     Axes:XY");
+    EXPECT_EQ(drawContext.dc, nullptr);
+    EXPECT_EQ(dialog.size(), QSize(627, 392));
+    EXPECT_EQ(dialog.Request().areaRight, 627);
+    EXPECT_EQ(dialog.Request().areaBottom, 392);
+    EXPECT_EQ(dialog.DrawArea()->Image().size(), QSize(627, 392));
+    EXPECT_GT(PathPixels(dialog), 100);
+}
+
+TEST_F(Window, NoFileNameGivesAnEmptyFrameAndNoError) {
+    CQuarnelDlg dialog;
+    dialog.show();
+    ASSERT_TRUE(RunOver(dialog));
+    EXPECT_EQ(dialog.RunsBegun(), 1);
+    EXPECT_EQ(viewState.progressText, "0%      line 0" + kBlanks);
+    EXPECT_STREQ(viewState.dimensionsText, "  Axes:XY");  // one blank, then " Axes:"
+    EXPECT_EQ(PathPixels(dialog), 0);
+}
+
+TEST_F(Window, ResizesBeforeATickBeginOneRunAndARepaintNone) {
+    const std::string path = SourcePath("examples/bracket.nc");
+    CQuarnelDlg dialog;
+    dialog.m_cmdInfo.fileName = path;
+    dialog.show();
+    ASSERT_TRUE(RunOver(dialog));
+    const int before = dialog.RunsBegun();
+
+    dialog.hide();  // an expose of the whole window
+    dialog.show();
+    dialog.repaint();
+    QTest::qWait(30);
+    EXPECT_FALSE(dialog.TimerActive());
+    EXPECT_EQ(dialog.RunsBegun(), before);
+
+    for (QSize size : {QSize(500, 300), QSize(450, 280), QSize(400, 250)}) dialog.resize(size);
+    ASSERT_TRUE(ProcessUntil([&] { return dialog.RunsBegun() > before && !dialog.TimerActive(); }));
+    EXPECT_EQ(dialog.RunsBegun(), before + 1);
+    EXPECT_EQ(dialog.Request().areaRight, 400);
+    EXPECT_EQ(dialog.Request().areaBottom, 250);
+    EXPECT_EQ(dialog.DrawArea()->Image().size(), QSize(400, 250));
+    EXPECT_EQ(viewState.progressText, "viewing completed" + kBlanks);
+}
+
+TEST_F(Window, TinyWindowStillRunsToTheEnd) {
+    CQuarnelDlg dialog;
+    dialog.m_cmdInfo.fileName = SourcePath("examples/bracket.nc");
+    dialog.show();
+    for (QSize size : {QSize(1, 1), QSize(4, 3), QSize(12, 60)}) {
+        dialog.resize(size);
+        ASSERT_TRUE(ProcessUntil([&] { return dialog.Request().areaRight == size.width() && !dialog.TimerActive(); }))
+            << size.width() << "x" << size.height();
+        EXPECT_EQ(dialog.Request().areaBottom, size.height());
+        EXPECT_EQ(dialog.DrawArea()->Image().size(), size);
+    }
+}
+
+TEST_F(Window, EachAxisCommandSetsThePairAndRestarts) {
+    struct Case {
+        int command;
+        const char* letters;
+        char orientation;
+    };
+    // The last one repeats the shown pair, which still restarts.
+    const Case cases[] = {{ID_COORDINATES_ZX, "XZ", 'F'}, {ID_COORDINATES_YX, "XY", 'F'}, {ID_COORDINATES_XZ, "XZ", 0},
+                          {ID_COORDINATES_XY, "XY", 0},   {ID_COORDINATES_XY, "XY", 0}};
+    CQuarnelDlg dialog;
+    dialog.m_cmdInfo.fileName = SourcePath("examples/bracket.nc");
+    dialog.show();
+    ASSERT_TRUE(RunOver(dialog));
+    QMenu menu;
+    dialog.FillContextMenu(&menu);
+    for (const Case& c : cases) {
+        const int before = dialog.RunsBegun();
+        menu.actions()[c.command - ID_COORDINATES_XY]->trigger();
+        EXPECT_TRUE(dialog.TimerActive());
+        ASSERT_TRUE(RunOver(dialog));
+        EXPECT_EQ(dialog.RunsBegun(), before + 1) << c.command;
+        EXPECT_STREQ(dialog.Request().axisLetters, c.letters) << c.command;
+        EXPECT_EQ(dialog.Request().orientation, c.orientation) << c.command;
+    }
+}
+
+TEST_F(Window, ContextMenuListsThePairsWithShortcutsThenAboutWithTheShownPairChecked) {
+    CQuarnelDlg dialog;
+    dialog.OnSysCommand(ID_COORDINATES_ZX);
+    QMenu menu;
+    dialog.FillContextMenu(&menu);
+    std::vector<std::string> items;
+    for (const QAction* action : menu.actions()) {
+        QString item = action->isSeparator() ? QStringLiteral("-") : action->text() + "|" + action->shortcut().toString();
+        if (action->isChecked()) item += "|checked";
+        items.push_back(item.toStdString());
+    }
+    const std::vector<std::string> expected = {"XY coordinates|Ctrl+1", "YX coordinates|Ctrl+2",
+                                               "XZ coordinates|Ctrl+3", "ZX coordinates|Ctrl+4|checked",
+                                               "-",                     "About...|F1"};
+    EXPECT_EQ(items, expected);
+}
+
+TEST_F(Window, MenuKeyAndShiftF10OpenTheMenuOnce) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case& c : {Case{Qt::Key_Menu, Qt::NoModifier}, Case{Qt::Key_F10, Qt::ShiftModifier}}) {
+        CQuarnelDlg dialog;
+        dialog.show();
+        ASSERT_TRUE(RunOver(dialog));
+        ModalCloser closer(Qt::Key_Escape);
+        QTest::keyClick(&dialog, c.key, c.modifiers);
+        QTest::qWait(50);
+        EXPECT_EQ(closer.opened, 1) << c.key;
+        EXPECT_EQ(closer.menuItems, 6) << c.key;
+        EXPECT_TRUE(dialog.isVisible());
+    }
+}
+
+TEST_F(Window, AboutBoxOpensAndClosesWithEnterOrEscAndChangesNothing) {
+    StoreSettings("[Quarnel]\nInverted=YES\nCoordinates=XZ\n");
+    for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        CQuarnelDlg dialog;
+        dialog.show();
+        ASSERT_TRUE(RunOver(dialog));
+        const int runs = dialog.RunsBegun();
+        {
+            ModalCloser closer(key);
+            dialog.OnSysCommand(IDM_ABOUTBOX);  // returns once the box is closed
+            EXPECT_EQ(closer.opened, 1);
+            EXPECT_EQ(closer.title, "About Quarnel...");
+            EXPECT_TRUE(closer.labels.contains("This program can show ISO NC code"));
+            EXPECT_TRUE(closer.labels.contains("Version 1.0\tQuarnel developers"));
+        }
+        QTest::qWait(30);
+        EXPECT_FALSE(dialog.TimerActive());
+        EXPECT_EQ(dialog.RunsBegun(), runs);
+        EXPECT_STREQ(dialog.Request().axisLetters, "XZ");
+        EXPECT_EQ(dialog.Request().orientation, 'F');
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    EXPECT_EQ(StoredSettings(), "[Quarnel]\nInverted=YES\nCoordinates=XZ\n");
+}
+
+TEST_F(Window, EnterAndEscCloseTheWindow) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int result;
+    };
+    const Case cases[] = {{Qt::Key_Return, Qt::NoModifier, QDialog::Accepted},
+                          {Qt::Key_Enter, Qt::KeypadModifier, QDialog::Accepted},
+                          {Qt::Key_Escape, Qt::NoModifier, QDialog::Rejected}};
+    for (const Case& c : cases) {
+        CQuarnelDlg dialog;
+        dialog.show();
+        dialog.setResult(-1);
+        QTest::keyClick(&dialog, c.key, c.modifiers);
+        EXPECT_FALSE(dialog.isVisible()) << c.key;
+        EXPECT_EQ(dialog.result(), c.result) << c.key;
+    }
+}
+
+// The pair the first run of a new window is asked for.
+struct StartPair {
+    std::string letters;
+    char orientation;
+};
+
+StartPair FirstRunPair() {
+    CQuarnelDlg dialog;
+    dialog.show();
+    if (!RunOver(dialog)) return {"(run did not end)", 0};
+    return {dialog.Request().axisLetters, dialog.Request().orientation};
+}
+
+TEST_F(Window, StoredSettingsGiveTheStartingPair) {
+    struct Case {
+        const char* what;
+        QByteArray file;  // empty: no file
+        const char* letters;
+        char orientation;
+    };
+    const QByteArray longValue = "XZ" + QByteArray(118, 'Q');
+    static const char kBinary[] = "\0\xff[Quarnel]\0\nInverted\0=YES\n\x80\x81\x82";
+    const Case cases[] = {
+        {"no file", "", "XY", 0},
+        {"both keys", "[Quarnel]\nInverted=NO\nCoordinates=XZ\n", "XZ", 0},
+        {"lower-case no is not NO", "[Quarnel]\nInverted=no\n", "XY", 'F'},
+        {"empty value is not NO", "[Quarnel]\nInverted=\n", "XY", 'F'},
+        {"names in any case, CRLF, blanks", "; c\r\n[quarnel]\r\n inverted = YES \r\nCOORDINATES=XZ\r\n", "XZ", 'F'},
+        {"keys of another section", "[Other]\nInverted=YES\nCoordinates=XZ\n[Quarnel]\n", "XY", 0},
+        {"one letter", "[Quarnel]\nCoordinates=X\n", "XY", 0},
+        {"no letter", "[Quarnel]\nCoordinates=\n", "XY", 0},
+        {"binary", QByteArray(kBinary, sizeof kBinary - 1), "XY", 0},
+        {"10 MB", "[Quarnel]\nInverted=YES\nCoordinates=XZ\n" + QByteArray(10 << 20, 'x'), "XZ", 'F'},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(SettingsPath());
+        if (!c.file.isEmpty()) StoreSettings(c.file);
+        const StartPair pair = FirstRunPair();
+        EXPECT_EQ(pair.letters, c.letters) << c.what;
+        EXPECT_EQ(pair.orientation, c.orientation) << c.what;
+    }
+
+    StoreSettings("[Quarnel]\nCoordinates=" + longValue + "\n");
+    EXPECT_EQ(FirstRunPair().letters, longValue.left(98).toStdString());
+}
+
+TEST_F(Window, SettingsAreWrittenOnCloseKeepingTheRestOfTheFile) {
+    {
+        CQuarnelDlg dialog;  // no file yet: the defaults
+    }
+    EXPECT_EQ(StoredSettings(), "[Quarnel]\nInverted=NO\nCoordinates=XY\n");
+
+    StoreSettings("; mine\n[Other]\nInverted=NO\n\n[Quarnel]\nExtra=abc\nInverted=NO\n\n[Last]\nK=2\n");
+    {
+        CQuarnelDlg dialog;
+        dialog.OnSysCommand(ID_COORDINATES_ZX);
+    }
+    EXPECT_EQ(StoredSettings(),
+              "; mine\n[Other]\nInverted=NO\n\n[Quarnel]\nExtra=abc\nInverted=YES\nCoordinates=XZ\n\n[Last]\nK=2\n");
+    const StartPair pair = FirstRunPair();
+    EXPECT_EQ(pair.letters, "XZ");
+    EXPECT_EQ(pair.orientation, 'F');
+}
+
+TEST_F(Window, OversizedSettingsFileIsRewrittenFromItsFirstLines) {
+    StoreSettings("[Quarnel]\nInverted=YES\n" + QByteArray(10 << 20, 'x') + "\n[Tail]\nK=1\n");
+    {
+        CQuarnelDlg dialog;
+    }
+    EXPECT_EQ(StoredSettings(), "[Quarnel]\nInverted=YES\nCoordinates=XY\n");
+}
+
+TEST_F(Window, AxesOptionShowsItsPairWithoutStoringIt) {
+    {
+        CQuarnelDlg dialog;
+        dialog.m_cmdInfo.axes = "ZX";
+        dialog.show();
+        ASSERT_TRUE(RunOver(dialog));
+        EXPECT_STREQ(dialog.Request().axisLetters, "XZ");
+        EXPECT_EQ(dialog.Request().orientation, 'F');
+    }
+    EXPECT_EQ(StoredSettings(), "[Quarnel]\nInverted=NO\nCoordinates=XY\n");
+}
+
+TEST_F(Window, UnwritableSettingsFolderStillLetsTheWindowClose) {
+    // A file where the folder should be: no one, root included, can create the folder.
+    const QString blocker = configHome.path() + "/blocker";
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker));
+    testing::internal::CaptureStderr();
+    {
+        CQuarnelDlg dialog;
+        dialog.show();
+        ASSERT_TRUE(RunOver(dialog));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("quarnel: settings not saved"), std::string::npos) << err;
+}
+
+TEST(SettingsText, ValueIsSetInPlaceAddedToItsSectionOrAppended) {
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", "[Quarnel]\nInverted=YES\n"},
+        {"[Quarnel]", "[Quarnel]\nInverted=YES\n"},
+        {"[Quarnel]\r\nInverted=NO\r\nX=1\r\n", "[Quarnel]\r\nInverted=YES\r\nX=1\r\n"},
+        {"[Quarnel]\nA=1\n\n[B]\nInverted=NO\n", "[Quarnel]\nA=1\nInverted=YES\n\n[B]\nInverted=NO\n"},
+        {"[Other]\nA=1", "[Other]\nA=1\n\n[Quarnel]\nInverted=YES\n"},
+        {"[Quarnel]\n;Inverted=NO\n", "[Quarnel]\n;Inverted=NO\nInverted=YES\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithProfileValue(c.before, "Quarnel", "Inverted", "YES"), QByteArray(c.after)) << c.before;
+}
+
+TEST_F(Window, WithoutADisplayTheWindowModeSaysSoAndPointsToPng) {
+    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    QByteArray saved[3];
+    for (int i = 0; i < 3; ++i) {
+        saved[i] = qgetenv(names[i]);
+        qunsetenv(names[i]);
+    }
+    char program[] = "quarnel";
+    char* argv[] = {program, nullptr};
+    testing::internal::CaptureStderr();
+    const int status = RunWindow(1, argv, CommandLine());
+    const std::string err = testing::internal::GetCapturedStderr();
+    for (int i = 0; i < 3; ++i) {
+        if (!saved[i].isNull()) qputenv(names[i], saved[i]);
+    }
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.find("--png"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Never a real window from a test, and test discovery at build time has no display either.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
