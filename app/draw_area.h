@@ -1,6 +1,8 @@
 // The drawing area: a widget that keeps the run's picture in an image of its own size and shows it.
 #pragma once
 #include <QImage>
+#include <QRect>
+#include <QTransform>
 #include <QWidget>
 
 class CDrawArea : public QWidget {
@@ -11,9 +13,21 @@ public:
     QImage* PrepareImage();
     const QImage& Image() const { return m_image; }
 
+    // Until a new run draws: the picture band as it is now, shown through `map` (area pixels to
+    // area pixels) over the band, so a zoom or pan is seen at once on a long program.
+    void TakePreview(const QRect& band);
+    // `shown` false keeps the preview for a later map but paints the band as the run left it.
+    void SetPreviewMap(const QTransform& map, bool shown);
+    void ClearPreview();
+    bool HasPreview() const { return !m_preview.isNull(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage m_image;  // Format_RGB32; null while the widget has no area
+    QImage m_preview;  // a copy of the band of m_image; null when no preview is shown
+    QRect m_previewBand;
+    QTransform m_previewMap;
+    bool m_previewShown = true;
 };

@@ -101,14 +101,15 @@ bool WriteSettingsText(const QString& path, const QByteArray& text, QString* err
     return true;
 }
 
-QByteArray ProfileValue(const QByteArray& text, const char* section, const char* key, const char* fallback) {
+QByteArray ProfileValue(const QByteArray& text, const char* section, const char* key, const char* fallback,
+                        qsizetype limit) {
     bool inSection = false;
     for (const Line& line : Lines(text)) {
         const Parsed parsed = Parse(text, line);
         if (parsed.kind == Kind::Section)
             inSection = SameName(parsed.name, section);
         else if (parsed.kind == Kind::Key && inSection && SameName(parsed.name, key))
-            return parsed.value.left(kProfileValueLimit);
+            return parsed.value.left(limit);
     }
     return QByteArray(fallback);
 }

@@ -8,6 +8,8 @@
 constexpr qsizetype kSettingsReadLimit = 64 * 1024;
 // Longer values are cut to this many bytes.
 constexpr qsizetype kProfileValueLimit = 98;
+// The limit for a value that holds a path: Linux's PATH_MAX.
+constexpr qsizetype kPathValueLimit = 4096;
 
 // $XDG_CONFIG_HOME/quarnel/quarnel.ini, or ~/.config/quarnel/quarnel.ini.
 QString SettingsFilePath();
@@ -18,9 +20,10 @@ QByteArray ReadSettingsText(const QString& path);
 // Replaces the file in one step, creating its folder; false and a reason in *error on failure.
 bool WriteSettingsText(const QString& path, const QByteArray& text, QString* error);
 
-// The value of `key` in `section`, blanks around it removed and cut to kProfileValueLimit;
-// `fallback` when the key is absent. Names are compared without regard to ASCII case.
-QByteArray ProfileValue(const QByteArray& text, const char* section, const char* key, const char* fallback);
+// The value of `key` in `section`, blanks around it removed and cut to `limit` bytes; `fallback`
+// when the key is absent. Names are compared without regard to ASCII case.
+QByteArray ProfileValue(const QByteArray& text, const char* section, const char* key, const char* fallback,
+                        qsizetype limit = kProfileValueLimit);
 
 // `text` with `key` in `section` set to `value`: the key's line replaced, else the key added after
 // the section's last line, else the section appended; every other line kept byte for byte.

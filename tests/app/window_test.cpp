@@ -29,6 +29,7 @@
 namespace {
 
 const std::string kBlanks(27, ' ');
+constexpr int kFirstPairItem = 3;  // after Open, Save picture and a separator
 
 // Lets the event loop run until `done` holds; false after 20 s.
 bool ProcessUntil(const std::function<bool()>& done) {
@@ -188,7 +189,7 @@ TEST_F(Window, EachAxisCommandSetsThePairAndRestarts) {
     dialog.FillContextMenu(&menu);
     for (const Case& c : cases) {
         const int before = dialog.RunsBegun();
-        menu.actions()[c.command - ID_COORDINATES_XY]->trigger();
+        menu.actions()[kFirstPairItem + c.command - ID_COORDINATES_XY]->trigger();
         EXPECT_TRUE(dialog.TimerActive());
         ASSERT_TRUE(RunOver(dialog));
         EXPECT_EQ(dialog.RunsBegun(), before + 1) << c.command;
@@ -197,7 +198,7 @@ TEST_F(Window, EachAxisCommandSetsThePairAndRestarts) {
     }
 }
 
-TEST_F(Window, ContextMenuListsThePairsWithShortcutsThenAboutWithTheShownPairChecked) {
+TEST_F(Window, ContextMenuListsOpenSaveThePairsWithShortcutsThenAboutWithTheShownPairChecked) {
     CQuarnelDlg dialog;
     dialog.OnSysCommand(ID_COORDINATES_ZX);
     QMenu menu;
@@ -208,9 +209,11 @@ TEST_F(Window, ContextMenuListsThePairsWithShortcutsThenAboutWithTheShownPairChe
         if (action->isChecked()) item += "|checked";
         items.push_back(item.toStdString());
     }
-    const std::vector<std::string> expected = {"XY coordinates|Ctrl+1", "YX coordinates|Ctrl+2",
-                                               "XZ coordinates|Ctrl+3", "ZX coordinates|Ctrl+4|checked",
-                                               "-",                     "About...|F1"};
+    const std::vector<std::string> expected = {"Open...|Ctrl+O",        "Save picture...|Ctrl+S",
+                                               "-",                     "XY coordinates|Ctrl+1",
+                                               "YX coordinates|Ctrl+2", "XZ coordinates|Ctrl+3",
+                                               "ZX coordinates|Ctrl+4|checked", "-",
+                                               "About...|F1"};
     EXPECT_EQ(items, expected);
 }
 
@@ -227,7 +230,7 @@ TEST_F(Window, MenuKeyAndShiftF10OpenTheMenuOnce) {
         QTest::keyClick(&dialog, c.key, c.modifiers);
         QTest::qWait(50);
         EXPECT_EQ(closer.opened, 1) << c.key;
-        EXPECT_EQ(closer.menuItems, 6) << c.key;
+        EXPECT_EQ(closer.menuItems, 9) << c.key;
         EXPECT_TRUE(dialog.isVisible());
     }
 }
