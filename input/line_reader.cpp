@@ -1,6 +1,8 @@
 // Lines of the NC program through the run's 512-byte read buffer.
 #include "input/line_reader.h"
 
+#include <cstring>
+
 #include "platform/file.h"
 #include "run/view_state.h"
 
@@ -39,6 +41,12 @@ int32_t LookAtNext(ViewState* state) {
 
 bool IsLineEnd(int32_t c) { return c == '\r' || c == '\n'; }
 
+// Index of the first CR or LF in buffer[pos .. limit), or limit.
+uint32_t FindLineEnd(const uint8_t* buffer, uint32_t pos, uint32_t limit) {
+    while (pos < limit && !IsLineEnd(buffer[pos])) ++pos;
+    return pos;
+}
+
 }  // namespace
 
 int32_t ReadNextLine(ViewState* state, char* line) {
@@ -51,33 +59,42 @@ int32_t ReadNextLine(ViewState* state, char* line) {
     if (c == kEndOfData) return 1;
     if (c == kReadFailed) return state->readStatus;
     state->bufferPos += 1;
+    int32_t length = 0;
     if (!IsLineEnd(c)) {
         line[0] = static_cast<char>(c);
-        state->lineLength = 1;
+        length = 1;
     }
 
     for (;;) {
+        // Take the buffered run up to a line end or the longest line in one go.
+        const uint8_t* buffer = state->readBuffer;
+        const uint32_t count = state->bufferCount;
+        const uint32_t start = state->bufferPos;
+        const uint32_t room = static_cast<uint32_t>(kLongestLine - length);
+        const uint32_t limit = count - start < room ? count : start + room;
+        const uint32_t pos = FindLineEnd(buffer, start, limit);
+        memcpy(line + length, buffer + start, pos - start);
+        length += static_cast<int32_t>(pos - start);
+        state->bufferPos = static_cast<uint16_t>(pos);
+        if (pos < count) {
+            // A line end is taken even by a full line; any other character begins the next line.
+            if (IsLineEnd(buffer[pos])) state->bufferPos = static_cast<uint16_t>(pos + 1);
+            break;
+        }
         c = LookAtNext(state);
         if (c == kReadFailed) {
             line[0] = '\0';
+            state->lineLength = length;
             return state->readStatus;
         }
         if (c == kEndOfData) {
-            if (state->lineLength == 0) return 1;
+            if (length == 0) return 1;
             break;
         }
-        if (IsLineEnd(c)) {
-            state->bufferPos += 1;
-            break;
-        }
-        // The character that does not fit begins the next call's line.
-        if (state->lineLength == kLongestLine) break;
-        state->bufferPos += 1;
-        line[state->lineLength] = static_cast<char>(c);
-        state->lineLength += 1;
     }
 
-    line[state->lineLength] = '\0';
+    state->lineLength = length;
+    line[length] = '\0';
     if (state->readStatus == 1) state->readStatus = 0;
     return 0;
 }

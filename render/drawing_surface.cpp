@@ -40,6 +40,9 @@ int DoubleOutcode(double x, double y, double left, double top, double right, dou
     return code;
 }
 
+// TruncToInt32 for a coordinate that clipping has left inside the int32 clip rectangle, or NaN.
+int32_t TruncInClip(double value) { return value == value ? static_cast<int32_t>(value) : 0; }
+
 int IntOutcode(int32_t x, int32_t y) {
     int code = 0;
     if (x < drawContext.clipLeft) code |= 1;
@@ -113,7 +116,7 @@ void DrawClippedLine(uint16_t lineStyle, double x1, double y1, double x2, double
             *y = bottom;
         }
     }
-    dc->Line(TruncToInt32(x1), TruncToInt32(y1), TruncToInt32(x2), TruncToInt32(y2), style, rgb);
+    dc->Line(TruncInClip(x1), TruncInClip(y1), TruncInClip(x2), TruncInClip(y2), style, rgb);
 }
 
 void DrawFrameLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

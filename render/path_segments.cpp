@@ -69,6 +69,17 @@ void ClipSegment(const TraceState& trace, Point3* newEnd, Point3* lastEnd, uint8
 void DrawPathTo(TraceState* trace, double x, double y, double z) {
     Point3 p = {x, y, z};
     uint8_t newCode = OutcodeOf(p, *trace);
+    if ((newCode | trace->outcode) == 0) {
+        // Both ends inside the box, as every point of a real path is: one piece, nothing to clip.
+        Point3 s = p;
+        ProjectPoint(&s);
+        SetDrawColours(trace->inColour, trace->backColour);
+        DrawViewLine(trace->lineStyle, trace->lastScreen, s);
+        trace->lastModel = p;
+        trace->outcode = newCode;
+        trace->lastScreen = s;
+        return;
+    }
     Point3 a = p;
     Point3 b = trace->lastModel;
     uint8_t codeA = newCode;

@@ -34,7 +34,9 @@ void ProjectPoint(Point3* point) {
     double z2;
     if (d != 0) {
         // Factor first: eyeDistance * x1 would overflow for an eye distance near the double maximum.
-        double f = v.eyeDistance / d;
+        // With the run's far eye d is the eye distance itself, and x / x is exactly 1 for any
+        // finite x other than 0: the division is skipped then.
+        double f = d == v.eyeDistance && std::isfinite(d) ? 1.0 : v.eyeDistance / d;
         x2 = x1 * f;
         y2 = y1 * f;
         z2 = 0;

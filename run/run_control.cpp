@@ -120,6 +120,7 @@ int32_t RunSlice(ViewState* state, const ViewRequest* request) {
         } else {
             state->failed = 1;  // a failed read: the line is ignored and the run ends as a failure
         }
-        if (Elapsed(t0) >= kSliceMilliseconds) return SliceResult(state);
+        if (!ElapsedSurelyBelow(t0, kSliceMilliseconds) && Elapsed(t0) >= kSliceMilliseconds)
+            return SliceResult(state);
     }
 }

@@ -1,0 +1,116 @@
+// Benchmarks of the input layer: reading and cleaning lines, interpreting blocks, arc extents.
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_programs.h"
+#include "input/arc_extents.h"
+#include "input/block_interpreter.h"
+#include "input/line_reader.h"
+#include "input/word_scanner.h"
+#include "run/view_state.h"
+
+namespace {
+
+void OverProgramSizes(benchmark::internal::Benchmark* b) {
+    for (int64_t lines : ProgramSizes()) b->Arg(lines);
+}
+
+ViewRequest XYRequest() {
+    ViewRequest request{};
+    request.size = kViewRequestSize;
+    request.axisLetters = "XY";
+    request.centreLetters = "IJK";
+    return request;
+}
+
+// The modal state and position as at the start of a pass.
+void ResetPass() {
+    viewState.absoluteMode = 1;
+    viewState.motion = 1;
+    viewState.lastAbsFirst = 0.0;
+    viewState.lastAbsSecond = 0.0;
+    viewState.posFirst = 0.0;
+    viewState.posSecond = 0.0;
+}
+
+void BM_ReadAndStripLines(benchmark::State& state) {
+    const std::string& path = ProgramFile(state.range(0));
+    int64_t lines = 0;
+    char line[kLineBufferSize];
+    for (auto _ : state) {
+        viewState = ViewState{};
+        if (FileOpenRead(path.c_str(), &viewState.file) != 0) {
+            state.SkipWithError("cannot open the program");
+            return;
+        }
+        while (ReadNextLine(&viewState, line) == 0) {
+            StripBlanks(line);
+            benchmark::DoNotOptimize(line[0]);
+            ++lines;
+        }
+        FileClose(viewState.file);
+    }
+    viewState.file = kNoFile;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * FileBytes(path));
+    state.SetItemsProcessed(lines);
+}
+BENCHMARK(BM_ReadAndStripLines)->Apply(OverProgramSizes)->Unit(benchmark::kMillisecond);
+
+void BM_InterpretBlocks(benchmark::State& state) {
+    const std::vector<std::string> lines = CleanedLines(state.range(0));
+    int64_t bytes = 0;
+    for (const std::string& line : lines) bytes += static_cast<int64_t>(line.size());
+    const ViewRequest request = XYRequest();
+    double incFirst, incSecond, centreFirst, centreSecond;
+    for (auto _ : state) {
+        ResetPass();
+        for (const std::string& line : lines) {
+            MotionKind kind =
+                InterpretBlock(line.c_str(), &incFirst, &incSecond, &centreFirst, &centreSecond, &request);
+            if (kind >= kRapid) {
+                viewState.posFirst += incFirst;
+                viewState.posSecond += incSecond;
+            }
+        }
+        benchmark::DoNotOptimize(viewState.posFirst);
+        benchmark::DoNotOptimize(centreFirst);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * lines.size()));
+}
+BENCHMARK(BM_InterpretBlocks)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+struct ArcMove {
+    int32_t clockwise;
+    double incFirst, incSecond, centreFirst, centreSecond;
+};
+
+void BM_ArcExtents(benchmark::State& state) {
+    std::vector<ArcMove> arcs;
+    const ViewRequest request = XYRequest();
+    ResetPass();
+    for (const std::string& line : CleanedLines(state.range(0))) {
+        ArcMove arc;
+        MotionKind kind = InterpretBlock(line.c_str(), &arc.incFirst, &arc.incSecond, &arc.centreFirst,
+                                         &arc.centreSecond, &request);
+        if (kind < kRapid) continue;
+        viewState.posFirst += arc.incFirst;
+        viewState.posSecond += arc.incSecond;
+        arc.clockwise = kind == kClockwiseArc;
+        if (kind == kClockwiseArc || kind == kCounterClockwiseArc) arcs.push_back(arc);
+    }
+    for (auto _ : state) {
+        for (const ArcMove& arc : arcs) {
+            double maxF, minF, maxS, minS;
+            ArcExtents(arc.clockwise, arc.incFirst, arc.incSecond, arc.centreFirst, arc.centreSecond, &maxF, &minF,
+                       &maxS, &minS);
+            benchmark::DoNotOptimize(maxF);
+            benchmark::DoNotOptimize(minF);
+            benchmark::DoNotOptimize(maxS);
+            benchmark::DoNotOptimize(minS);
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * arcs.size()));
+}
+BENCHMARK(BM_ArcExtents)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,167 @@
+// Benchmarks of the drawing on the raster device and of whole headless runs.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <cstring>
+
+#include "app/command_line.h"
+#include "app/headless_run.h"
+#include "app/raster_device.h"
+#include "bench/bench_programs.h"
+#include "input/block_interpreter.h"
+#include "render/arc_interpolation.h"
+#include "render/drawing_surface.h"
+#include "render/palette.h"
+#include "run/measuring_pass.h"
+#include "run/run_control.h"
+
+namespace {
+
+// The picture size of bench/compare's --png run.
+constexpr uint16_t kWidth = 1000;
+constexpr uint16_t kHeight = 700;
+
+ViewRequest RequestForProgram(const std::string& path) {
+    static CommandLine line;  // the request points into it
+    line = CommandLine{};
+    line.fileName = path;
+    return RequestFor(line, kWidth, kHeight);
+}
+
+QImage BlankImage() {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(0xFF000000u | Palette[9]));
+    return image;
+}
+
+struct Move {
+    MotionKind kind;
+    Point3 start;
+    Point3 centre;
+    Point3 end;
+};
+
+// The counted moves of a program, and the view and trace as the real measuring pass leaves them.
+struct DrawingSetup {
+    std::vector<Move> moves;
+    TraceState trace;
+    int64_t straight = 0;
+    int64_t arcs = 0;
+};
+
+const DrawingSetup& Setup() {
+    static DrawingSetup setup;
+    if (!setup.moves.empty()) return setup;
+    const int64_t kLines = 100000;
+    const ViewRequest request = RequestForProgram(ProgramFile(kLines));
+    drawContext.dc = nullptr;
+    BeginRun(&request);
+    while (StepRun(&request) == 0 && viewState.pass == 0) {
+    }
+    setup.trace = viewState.trace;
+    FileClose(viewState.file);
+    viewState.file = kNoFile;
+
+    viewState.absoluteMode = 1;
+    viewState.motion = 1;
+    viewState.lastAbsFirst = viewState.lastAbsSecond = 0.0;
+    viewState.posFirst = viewState.posSecond = 0.0;
+    viewState.inProgram = viewState.programSeen = 0;
+    for (const std::string& cleaned : CleanedLines(kLines)) {
+        char line[kLineBufferSize];
+        strcpy(line, cleaned.c_str());
+        ApplyLineRules(&viewState, line);
+        double incF, incS, cF, cS;
+        MotionKind kind = InterpretBlock(line, &incF, &incS, &cF, &cS, &request);
+        if (!BlockCounts(&viewState) || kind < kRapid) continue;
+        Move move;
+        move.kind = kind;
+        move.start = {viewState.posFirst, viewState.posSecond, 0.0};
+        move.centre = {viewState.posFirst + cF, viewState.posSecond + cS, 0.0};
+        viewState.posFirst += incF;
+        viewState.posSecond += incS;
+        move.end = {viewState.posFirst, viewState.posSecond, 0.0};
+        setup.moves.push_back(move);
+        (kind <= kLinear ? setup.straight : setup.arcs) += 1;
+    }
+    return setup;
+}
+
+// Puts the pen on a move's start point, as the move before it would have left it.
+void PenAt(TraceState* trace, const Point3& start) {
+    trace->lastModel = start;
+    trace->lastScreen = start;
+    ProjectPoint(&trace->lastScreen);
+    trace->outcode = OutcodeOf(start, *trace);
+}
+
+// Arg 0: null device (the geometry alone); 1: the raster device.
+void BM_PathSegments(benchmark::State& state) {
+    const DrawingSetup& setup = Setup();
+    QImage image = BlankImage();
+    RasterDevice device(&image);
+    drawContext.dc = state.range(0) ? &device : nullptr;
+    SetClipOrdered(viewState.layout.picture.left, viewState.layout.picture.top, viewState.layout.picture.right,
+                   viewState.layout.picture.bottom);
+    TraceState trace = setup.trace;
+    for (auto _ : state) {
+        for (const Move& move : setup.moves) {
+            if (move.kind > kLinear) continue;
+            PenAt(&trace, move.start);
+            trace.lineStyle = move.kind == kRapid ? 0xF0F0 : 0xFFFF;
+            DrawPathTo(&trace, move.end.x, move.end.y, 0.0);
+        }
+    }
+    drawContext.dc = nullptr;
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * setup.straight);
+    state.SetLabel(state.range(0) ? "raster" : "null device");
+}
+BENCHMARK(BM_PathSegments)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_Arcs(benchmark::State& state) {
+    const DrawingSetup& setup = Setup();
+    QImage image = BlankImage();
+    RasterDevice device(&image);
+    drawContext.dc = state.range(0) ? &device : nullptr;
+    SetClipOrdered(viewState.layout.picture.left, viewState.layout.picture.top, viewState.layout.picture.right,
+                   viewState.layout.picture.bottom);
+    TraceState trace = setup.trace;
+    trace.lineStyle = 0xFFFF;
+    for (auto _ : state) {
+        for (const Move& move : setup.moves) {
+            if (move.kind <= kLinear) continue;
+            PenAt(&trace, move.start);
+            DrawArc(&trace, move.centre, move.end, move.kind == kClockwiseArc ? kArcClockwise : 0);
+        }
+    }
+    drawContext.dc = nullptr;
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * setup.arcs);
+    state.SetLabel(state.range(0) ? "raster" : "null device");
+}
+BENCHMARK(BM_Arcs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A whole run, both passes, as --info (null device) and --png (raster) do it. Bytes are the
+// file's size once per run, though the run reads it twice.
+void BM_RunToEnd(benchmark::State& state) {
+    const std::string& path = ProgramFile(state.range(0));
+    const ViewRequest request = RequestForProgram(path);
+    const bool raster = state.range(1) != 0;
+    QImage image = BlankImage();
+    RasterDevice device(&image);
+    for (auto _ : state) {
+        if (raster) image.fill(QColor::fromRgb(0xFF000000u | Palette[9]));
+        if (RunToEnd(request, raster ? &device : nullptr) != 0) {
+            state.SkipWithError("the run failed");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * FileBytes(path));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+    state.SetLabel(raster ? "raster" : "null device");
+}
+BENCHMARK(BM_RunToEnd)
+    ->ArgsProduct({ProgramSizes(), {0, 1}})
+    ->ArgNames({"lines", "raster"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

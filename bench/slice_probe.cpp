@@ -1,0 +1,69 @@
+// quarnel_slices FILE [WxH]: a run stepped as the window steps it, on the raster device with the real
+// clock; reports how long the StepRun calls took, the longest above all.
+#include <QGuiApplication>
+#include <QImage>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/headless_run.h"
+#include "app/raster_device.h"
+#include "render/drawing_surface.h"
+#include "render/palette.h"
+#include "run/run_control.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    CommandLine line;
+    unsigned width = 627, height = 392;  // the window's first client area
+    if (argc < 2 || argc > 3 || (argc == 3 && sscanf(argv[2], "%ux%u", &width, &height) != 2) || width < 1 ||
+        height < 1 || width > 16000 || height > 16000) {
+        fputs("Usage: quarnel_slices FILE [WxH]\n", stderr);
+        return 2;
+    }
+    line.fileName = argv[1];
+    const ViewRequest request = RequestFor(line, static_cast<uint16_t>(width), static_cast<uint16_t>(height));
+
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(0xFF000000u | Palette[9]));
+    RasterDevice device(&image);
+    drawContext.dc = &device;
+
+    using Clock = std::chrono::steady_clock;
+    // The window has its fonts loaded before its first tick; here the first status text would
+    // load them inside a slice, so they are loaded (and timed) first.
+    const Clock::time_point fontStart = Clock::now();
+    QImage scratch(16, 16, QImage::Format_RGB32);
+    RasterDevice(&scratch).Text(0, 0, "0", 1);
+    const double fontMs = std::chrono::duration<double, std::milli>(Clock::now() - fontStart).count();
+
+    std::vector<double> ms;
+    const Clock::time_point start = Clock::now();
+    BeginRun(&request);
+    for (;;) {
+        const Clock::time_point t0 = Clock::now();
+        const int32_t over = StepRun(&request);
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        if (over) break;
+    }
+    const double total = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    drawContext.dc = nullptr;
+    if (viewState.failed) {
+        fputs(FailureMessage(request).c_str(), stderr);
+        return 1;
+    }
+
+    const auto longest = std::max_element(ms.begin(), ms.end());
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    printf("calls of StepRun: %zu\n", ms.size());
+    printf("longest: %.2f ms (call %ld)\n", *longest, static_cast<long>(longest - ms.begin()) + 1);
+    printf("median: %.2f ms\n", sorted[sorted.size() / 2]);
+    printf("over 85 ms: %ld\n", static_cast<long>(std::count_if(ms.begin(), ms.end(), [](double t) { return t > 85.0; })));
+    printf("whole run: %.0f ms\n", total);
+    printf("font loading before the run: %.1f ms\n", fontMs);
+    return 0;
+}
