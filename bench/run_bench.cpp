@@ -95,49 +95,38 @@ void PenAt(TraceState* trace, const Point3& start) {
     trace->outcode = OutcodeOf(start, *trace);
 }
 
-// Arg 0: null device (the geometry alone); 1: the raster device.
-void BM_PathSegments(benchmark::State& state) {
+// Draws the straight moves (arcs false) or the arcs of the setup, each from its own start point,
+// on the device that arg 0 picks: 0 none (the geometry alone), 1 the raster device.
+void DrawMoves(benchmark::State& state, bool arcs) {
     const DrawingSetup& setup = Setup();
     QImage image = BlankImage();
     RasterDevice device(&image);
     drawContext.dc = state.range(0) ? &device : nullptr;
-    SetClipOrdered(viewState.layout.picture.left, viewState.layout.picture.top, viewState.layout.picture.right,
-                   viewState.layout.picture.bottom);
+    const Rect32& picture = viewState.layout.picture;
+    SetClipOrdered(picture.left, picture.top, picture.right, picture.bottom);
     TraceState trace = setup.trace;
     for (auto _ : state) {
         for (const Move& move : setup.moves) {
-            if (move.kind > kLinear) continue;
+            if ((move.kind > kLinear) != arcs) continue;
             PenAt(&trace, move.start);
-            trace.lineStyle = move.kind == kRapid ? 0xF0F0 : 0xFFFF;
-            DrawPathTo(&trace, move.end.x, move.end.y, 0.0);
+            if (arcs) {
+                trace.lineStyle = 0xFFFF;
+                DrawArc(&trace, move.centre, move.end, move.kind == kClockwiseArc ? kArcClockwise : 0);
+            } else {
+                trace.lineStyle = move.kind == kRapid ? 0xF0F0 : 0xFFFF;
+                DrawPathTo(&trace, move.end.x, move.end.y, 0.0);
+            }
         }
     }
     drawContext.dc = nullptr;
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * setup.straight);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * (arcs ? setup.arcs : setup.straight));
     state.SetLabel(state.range(0) ? "raster" : "null device");
 }
+
+void BM_PathSegments(benchmark::State& state) { DrawMoves(state, false); }
 BENCHMARK(BM_PathSegments)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_Arcs(benchmark::State& state) {
-    const DrawingSetup& setup = Setup();
-    QImage image = BlankImage();
-    RasterDevice device(&image);
-    drawContext.dc = state.range(0) ? &device : nullptr;
-    SetClipOrdered(viewState.layout.picture.left, viewState.layout.picture.top, viewState.layout.picture.right,
-                   viewState.layout.picture.bottom);
-    TraceState trace = setup.trace;
-    trace.lineStyle = 0xFFFF;
-    for (auto _ : state) {
-        for (const Move& move : setup.moves) {
-            if (move.kind <= kLinear) continue;
-            PenAt(&trace, move.start);
-            DrawArc(&trace, move.centre, move.end, move.kind == kClockwiseArc ? kArcClockwise : 0);
-        }
-    }
-    drawContext.dc = nullptr;
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * setup.arcs);
-    state.SetLabel(state.range(0) ? "raster" : "null device");
-}
+void BM_Arcs(benchmark::State& state) { DrawMoves(state, true); }
 BENCHMARK(BM_Arcs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A whole run, both passes, as --info (null device) and --png (raster) do it. Bytes are the
