@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit and window tests, then the
-# same suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of
+# each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -14,3 +15,25 @@ echo "== sanitizer build and unit tests"
 QUARNEL_BUILD_DIR=build-asan scripts/build.sh -DQUARNEL_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+
+echo "== fuzz targets: a one-minute smoke run each"
+# clang's libFuzzer with the same sanitizers; the seed corpus is copied so the tree stays clean,
+# and a crashing input is kept in build-fuzz/crashes/.
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUARNEL_FUZZ=ON -DQUARNEL_BUILD_TESTS=OFF >/dev/null
+cmake --build build-fuzz -j"$(nproc)" --target input_pipeline_fuzzer whole_run_fuzzer whole_run_raster_fuzzer
+mkdir -p build-fuzz/crashes
+corpora="$(mktemp -d)"
+trap 'rm -rf "$corpora"' EXIT
+for target in input_pipeline whole_run whole_run_raster; do
+  mkdir -p "$corpora/$target"
+  cp fuzz/corpus/"${target%_raster}"/* "$corpora/$target/"
+  log="$corpora/$target.log"
+  if ! build-fuzz/fuzz/"$target"_fuzzer -max_total_time=60 -timeout=10 -print_final_stats=1 \
+      -artifact_prefix=build-fuzz/crashes/"$target"- "$corpora/$target" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "fuzz target $target failed; the input is in build-fuzz/crashes/" >&2
+    exit 1
+  fi
+  echo "$target: $(grep -E '^stat::number_of_executed_units' "$log")"
+done

@@ -1,0 +1,159 @@
+// Fuzz target: arbitrary bytes as an NC file through the reader, the cleaner, the word scanner,
+// the block interpreter and the arc extents, checking what must hold for every input.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "fuzz/fuzz_check.h"
+#include "input/arc_extents.h"
+#include "input/block_interpreter.h"
+#include "input/line_reader.h"
+#include "input/word_scanner.h"
+#include "platform/file.h"
+#include "run/view_state.h"
+
+namespace {
+
+// The line buffer the reader is promised: exactly 999 bytes on the heap, so that ASan sees
+// any write or read behind it.
+constexpr size_t kPromisedLineBuffer = 999;
+
+int memoryFile = -1;
+char memoryPath[64];
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// The arc's box must hold its start point (the origin) and its end point (a, b), up to rounding.
+void CheckArcExtents(int32_t clockwise, double a, double b, double cF, double cS) {
+    double maxF, minF, maxS, minS;
+    ArcExtents(clockwise, a, b, cF, cS, &maxF, &minF, &maxS, &minS);
+    // Numbers are at most 107 digits, so squares stay finite and the negative-root case takes 0:
+    // every result is a number.
+    FUZZ_CHECK(std::isfinite(maxF) && std::isfinite(minF) && std::isfinite(maxS) && std::isfinite(minS));
+    double size = std::fabs(a) + std::fabs(b) + std::fabs(cF) + std::fabs(cS) + 1.0;
+    double slack = size * 1e-9;
+    FUZZ_CHECK(minF <= maxF && minS <= maxS);
+    FUZZ_CHECK(minF <= slack && maxF >= -slack && minS <= slack && maxS >= -slack);
+    FUZZ_CHECK(minF <= a + slack && maxF >= a - slack && minS <= b + slack && maxS >= b - slack);
+    // Nothing lies further from the start than the corrected circle can reach: twice the mean radius.
+    double reach = std::sqrt(cF * cF + cS * cS) + std::sqrt((cF - a) * (cF - a) + (cS - b) * (cS - b)) + slack;
+    FUZZ_CHECK(maxF <= reach && -minF <= reach && maxS <= reach && -minS <= reach);
+}
+
+void ScanAndInterpret(const char* cleaned, const ViewRequest* request) {
+    const int32_t length = static_cast<int32_t>(strlen(cleaned));
+    int32_t cursor = 0;
+    double value = 0;
+    char letter;
+    int32_t wordStart = 0;
+    while ((letter = ReadWord(cleaned, &cursor, &value)) != 0) {
+        FUZZ_CHECK(cursor > wordStart && cursor <= length);
+        FUZZ_CHECK(!(letter >= 'a' && letter <= 'z'));
+        FUZZ_CHECK(std::isfinite(value));
+        // The word's value, bit for bit (the sign of a zero too), is that of the general parser
+        // over the first 107 characters of its number.
+        char text[kNumberTextSize];
+        const int32_t run = cursor - wordStart - 1;
+        const int32_t kept = run < kNumberTextSize - 1 ? run : kNumberTextSize - 1;
+        memcpy(text, cleaned + wordStart + 1, static_cast<size_t>(kept));
+        text[kept] = '\0';
+        double expected = ParseNumber(text);
+        if (expected == kInvalidNumber) expected = 0;
+        FUZZ_CHECK(memcmp(&expected, &value, sizeof value) == 0);
+        wordStart = cursor;
+    }
+    FUZZ_CHECK(cursor == length);
+
+    double incFirst, incSecond, centreFirst, centreSecond;
+    MotionKind kind = InterpretBlock(cleaned, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
+    FUZZ_CHECK(kind >= kEmptyLine && kind <= kCounterClockwiseArc);
+    FUZZ_CHECK((kind == kEmptyLine) == (cleaned[0] == '\0'));
+    FUZZ_CHECK(viewState.motion >= kRapid && viewState.motion <= kCounterClockwiseArc);
+    FUZZ_CHECK(viewState.absoluteMode == 0 || viewState.absoluteMode == 1);
+    FUZZ_CHECK(std::isfinite(incFirst) && std::isfinite(incSecond));
+    FUZZ_CHECK(std::isfinite(centreFirst) && std::isfinite(centreSecond));
+    if (kind == kClockwiseArc || kind == kCounterClockwiseArc) {
+        CheckArcExtents(kind == kClockwiseArc ? 1 : 0, incFirst, incSecond, centreFirst, centreSecond);
+    }
+    viewState.posFirst += incFirst;
+    viewState.posSecond += incSecond;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // A file in memory, reached by name like any program file, so the real open and reads run.
+    memoryFile = memfd_create("quarnel-fuzz", MFD_CLOEXEC);
+    if (memoryFile < 0) {
+        perror("memfd_create");
+        abort();
+    }
+    snprintf(memoryPath, sizeof memoryPath, "/proc/self/fd/%d", memoryFile);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FUZZ_CHECK(ftruncate(memoryFile, 0) == 0);
+    if (size > 0) FUZZ_CHECK(pwrite(memoryFile, data, size, 0) == static_cast<ssize_t>(size));
+
+    memset(&viewState, 0, sizeof viewState);
+    viewState.absoluteMode = 1;
+    viewState.motion = kLinear;
+    FUZZ_CHECK(FileOpenRead(memoryPath, &viewState.file) == 0);
+
+    // The input's length picks the axes and the option bits, so that every seed is a plain NC file.
+    static const char* const kAxes[] = {"XY", "XZ"};
+    ViewRequest request;
+    memset(&request, 0, sizeof request);
+    request.size = kViewRequestSize;
+    request.axisLetters = kAxes[size & 1];
+    request.centreLetters = "IJK";
+    request.options = ((size >> 1) & 1 ? kOptionReversedArcs : 0) | ((size >> 2) & 1 ? kOptionSwappedCentres : 0);
+
+    char* line = static_cast<char*>(malloc(kPromisedLineBuffer));
+    char cleaned[kLineBufferSize];
+    size_t taken = 0;  // bytes of the input that are not line ends, matched so far by the lines
+    int32_t calls = 0;
+    for (;;) {
+        int32_t result = ReadNextLine(&viewState, line);
+        ++calls;
+        FUZZ_CHECK(viewState.lineNumber == calls);
+        FUZZ_CHECK(viewState.bufferPos <= viewState.bufferCount && viewState.bufferCount <= kReadBlockSize);
+        if (result == 1) {
+            FUZZ_CHECK(line[0] == '\0');
+            break;
+        }
+        FUZZ_CHECK(result == 0);  // a file in memory never fails to read
+        // Each line makes progress through the file, or the reader would never end.
+        FUZZ_CHECK(calls <= static_cast<int32_t>(size) + 1);
+        const int32_t n = viewState.lineLength;
+        FUZZ_CHECK(n >= 0 && n <= kLongestLine && line[n] == '\0');
+        // No byte is lost or reordered: the lines are the input without its line ends.
+        for (int32_t i = 0; i < n; ++i) {
+            FUZZ_CHECK(!IsLineEnd(line[i]));
+            while (taken < size && IsLineEnd(static_cast<char>(data[taken]))) ++taken;
+            FUZZ_CHECK(taken < size && static_cast<char>(data[taken]) == line[i]);
+            ++taken;
+        }
+
+        memcpy(cleaned, line, static_cast<size_t>(n) + 1);
+        const size_t before = strlen(cleaned);
+        StripBlanks(cleaned);
+        const size_t after = strlen(cleaned);
+        FUZZ_CHECK(after <= before);
+        FUZZ_CHECK(strpbrk(cleaned, " \t\"") == nullptr);
+        ScanAndInterpret(cleaned, &request);
+    }
+    while (taken < size && IsLineEnd(static_cast<char>(data[taken]))) ++taken;
+    FUZZ_CHECK(taken == size);
+
+    free(line);
+    FileClose(viewState.file);
+    viewState.file = kNoFile;
+    return 0;
+}

@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets into fuzz/corpus/ (run from anywhere)."""
+import pathlib
+import struct
+
+FUZZ = pathlib.Path(__file__).resolve().parent
+ROOT = FUZZ.parent
+
+# Small NC files that reach the corners of the reader, the scanner, the interpreter and the fit.
+PROGRAMS = {
+    "empty": b"",
+    "lone_line_feed": b"\n",
+    "crlf_only": b"\r\n",
+    "lone_cr": b"G1X10\rG1Y10\rG2X0Y0I-5J-5\r",
+    "mixed_line_ends": b"G1X1\r\n\r\nG1Y1\n\n\nG1X2\rG1Y2",
+    "long_line": b"G1X1" + b"Y" * 1200 + b"\nG1X2Y2\n",
+    "line_of_998": b"G1X1" + b"0" * 994 + b"\r\nG1Y5\r\n",
+    "line_end_at_block": b"G1" + b"X1" * 255 + b"\r\nG1Y1\n",
+    "nul_bytes": b"G1X1\x00Y5\nG1\x00\x00Y2\n\x00\n",
+    "high_bytes": bytes(range(128, 256)) + b"\nG1X\xe9Y\xff5\n",
+    "unclosed_quote": b'G1X5"comment Y7\nG1Y3"closed"X4\n"\n',
+    "digits_300": b"G1X" + b"9" * 300 + b"Y1\nG1Y-" + b"9" * 300 + b"\n",
+    "decimals_300": b"G1X0." + b"0" * 300 + b"1Y0.5\nG2X." + b"0" * 200 + b"1Y0I1J0\n",
+    "huge_coordinates": b"G1X" + b"9" * 107 + b"Y-" + b"9" * 107 + b"\nG2X0Y0I-" + b"9" * 107 + b"J0\n",
+    "bad_numbers": b"G1X1.2.3Y--4\nG2X+Y.I-.J..\nG9999999999999X1\nG-1.5\nGG1X\n",
+    "arcs": b"G2X10Y0I5J0\nG3X0Y0I-5J0\nG2X10I5\nX20Y0\nG2X0Y0I4J3\nG3X10Y0I4J3\nG2X0Y0\nG2X1Y1\n",
+    "arc_centre_on_chord": b"G2X10Y0I3J0\nG3X10Y0I7J0\nG2X0.1Y0I0.05J0\n",
+    "sections": b"G0X-50Y-50\n%1\nG1X40Y0\nG1X40Y20\n*\nG91\nG1X500\nG90\n%2\nG0X10Y5\nG2X30Y5I10J0\n%\n",
+    "tiny_last_section": b"%\nG1X" + b"9" * 100 + b"Y" + b"9" * 60 + b"\nG2X-" + b"9" * 100 + b"Y0I-" + b"9" * 99 + b"J0\n%\nG1X0.000001Y0.000001\n",
+    "incremental": b"G91G1X5Y5\nX5\nG90X20\nG90\nG91G2X10Y0I5J0\n",
+    "axes_xz": b"G0X0Z0\nG1X10Z-5\nG2X20Z-5I5K0\nG3X30Z0I5K5\nY99\n",
+    "lower_case": b"g1x10y10\ng2x20y0i5j-5\n",
+}
+
+# Headers of the whole-run target: drawing area (left, top, right, bottom); the settings byte
+# (bit 0 XZ, bits 1-2 orientation, bit 3 reversed arcs, bit 4 swapped centres, bits 5-7 clock step);
+# zoom (0 none, else 2 ** ((byte - 128) / 4)); pan x and y (signed bytes of 128 pixels).
+HEADERS = [
+    ((0, 0, 627, 392), 0x00, 0, 0, 0),
+    ((0, 0, 400, 300), 0x02 | 0x20, 136, 1, -1),
+    ((0, 0, 300, 400), 0x04 | 0x08 | 0x40, 0, 0, 0),
+    ((10, 20, 210, 170), 0x01 | 0x10 | 0xE0, 120, 0, 3),
+    ((0, 0, 20, 40), 0x06 | 0x60, 0, 0, 0),
+    ((300, 200, 0, 0), 0x00, 255, 127, -128),
+    ((0, 0, 65535, 65535), 0x02, 1, 0, 0),
+    ((65535, 65535, 0, 0), 0x04 | 0xA0, 0, 0, 0),
+]
+
+
+def write(folder, name, data):
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_bytes(data)
+
+
+def main():
+    programs = dict(PROGRAMS)
+    for example in sorted((ROOT / "examples").glob("*.nc")):
+        programs["example_" + example.stem] = example.read_bytes()
+
+    pipeline = FUZZ / "corpus" / "input_pipeline"
+    whole = FUZZ / "corpus" / "whole_run"
+    for i, (name, data) in enumerate(sorted(programs.items())):
+        write(pipeline, name, data)
+        (left, top, right, bottom), settings, zoom, pan_x, pan_y = HEADERS[i % len(HEADERS)]
+        header = struct.pack("<4HBBbb", left, top, right, bottom, settings, zoom, pan_x, pan_y)
+        write(whole, name, header + data)
+
+
+if __name__ == "__main__":
+    main()
