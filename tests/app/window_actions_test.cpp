@@ -25,23 +25,10 @@
 #include "app/quarnel_dlg.h"
 #include "render/view_transform.h"
 #include "run/view_state.h"
+#include "tests/app/window_support.h"
 #include "tests/support/test_support.h"
 
 namespace {
-
-// Lets the event loop run until `done` holds; false after `ms` milliseconds.
-bool ProcessUntil(const std::function<bool()>& done, int ms = 20000) {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QTest::qWait(1);
-    }
-    return true;
-}
-
-bool RunOver(const CQuarnelDlg& dialog) {
-    return ProcessUntil([&] { return !dialog.TimerActive(); });
-}
 
 std::string Dimensions() { return viewState.dimensionsText; }
 

@@ -24,26 +24,13 @@
 #include "app/settings.h"
 #include "render/drawing_surface.h"
 #include "run/view_state.h"
+#include "tests/app/window_support.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
 const std::string kBlanks(27, ' ');
 constexpr int kFirstPairItem = 3;  // after Open, Save picture and a separator
-
-// Lets the event loop run until `done` holds; false after 20 s.
-bool ProcessUntil(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(20000);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QTest::qWait(1);
-    }
-    return true;
-}
-
-bool RunOver(const CQuarnelDlg& dialog) {
-    return ProcessUntil([&] { return !dialog.TimerActive(); });
-}
 
 // Black pixels inside the picture of the last run: the drawn path.
 int PathPixels(const CQuarnelDlg& dialog) {
