@@ -67,7 +67,9 @@ TEST(MemoryUse, RunAllocatesNothingWhateverTheProgramsSize) {
 
 }  // namespace
 
-// Every C++ allocation of this test program is counted.
+// Every C++ allocation of this test program is counted. GCC takes the free() below for a
+// mismatch once it has inlined this pair into a new/delete of the test's own.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     allocations.fetch_add(1);
     if (void* p = std::malloc(size ? size : 1)) return p;
