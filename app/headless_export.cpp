@@ -82,6 +82,18 @@ PictureFormat PictureFormatFor(const QString& path) {
     return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? PictureFormat::Svg : PictureFormat::Png;
 }
 
+bool WritePng(const QImage& image, const QString& outPath, QString* error) {
+    QSaveFile file(outPath);
+    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit()) return true;
+    file.cancelWriting();
+    if (error) {
+        QString reason = file.errorString();
+        if (reason.isEmpty()) reason = QStringLiteral("cannot write");
+        *error = outPath + QLatin1String(": ") + reason;
+    }
+    return false;
+}
+
 int DrawPicture(const ViewRequest& request, QImage* image) {
     *image = QImage(AreaSize(request), QImage::Format_RGB32);
     if (image->isNull()) return RunToEnd(request, nullptr);

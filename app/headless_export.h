@@ -22,6 +22,10 @@ int DrawPicture(const ViewRequest& request, QImage* image);
 bool WritePicture(const ViewRequest& request, const QString& outPath, QString* error);
 bool WritePicture(const ViewRequest& request, const QString& outPath, PictureFormat format, QString* error);
 
+// Writes `image` as a PNG file to `outPath`, replacing an older file only once the new one is
+// complete. On failure returns false with "PATH: reason" in *error.
+bool WritePng(const QImage& image, const QString& outPath, QString* error);
+
 // The command-line mode: prints the two status lines as --info does and returns the exit status:
 // 0 written, 1 the program could not be read or the file not written. Uses the running
 // QGuiApplication, or makes one on the offscreen platform unless QT_QPA_PLATFORM says otherwise.

@@ -500,11 +500,18 @@ bool CQuarnelDlg::SavePicture(const QString& path) {
     FillRequest(&request, fileName.c_str());
     const bool running = m_timer.isActive();
     QString error;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // a whole run: a second on a long program
-    const bool written = WritePicture(request, path, &error);
-    QGuiApplication::restoreOverrideCursor();
-    // The export ran in the run's own records: a run of the window still under way begins again.
-    if (running) RestartRequest();
+    bool written;
+    if (!running && !viewState.failed && PictureFormatFor(path) == PictureFormat::Png &&
+        m_drawArea->Image().size() == QSize(request.areaRight, request.areaBottom)) {
+        // A finished picture is saved as it stands, without reading the program again.
+        written = WritePng(m_drawArea->Image(), path, &error);
+    } else {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // a whole run: a second on a long program
+        written = WritePicture(request, path, &error);
+        QGuiApplication::restoreOverrideCursor();
+        // The export ran in the run's own records: a run of the window still under way begins again.
+        if (running) RestartRequest();
+    }
     if (!written) QMessageBox::warning(this, tr("Save picture"), tr("The picture was not saved.\n%1").arg(error));
     return written;
 }

@@ -412,6 +412,26 @@ TEST_F(WindowActions, SavedPictureIsTheExportOfTheViewShown) {
     EXPECT_TRUE(closer.text.contains(nowhere)) << closer.text.toStdString();
 }
 
+// A finished PNG is the picture shown, written without reading the program again; an SVG
+// needs a run of its own.
+TEST_F(WindowActions, FinishedPictureIsSavedAsShownEvenWhenItsProgramIsGone) {
+    const QString path = folder.filePath("gone.nc");
+    WriteFile(path, Rectangle(30));
+    CQuarnelDlg dialog;
+    Start(&dialog, path);
+    ASSERT_TRUE(QFile::remove(path));  // the watcher is heard only once events are processed
+
+    const QString png = folder.filePath("gone.png");
+    ASSERT_TRUE(dialog.SavePicture(png));
+    EXPECT_TRUE(Rgb32(QImage(png)) == dialog.DrawArea()->Image());
+
+    ModalCloser closer;
+    EXPECT_FALSE(dialog.SavePicture(folder.filePath("gone.svg")));
+    EXPECT_EQ(closer.opened, 1);
+    EXPECT_TRUE(closer.text.contains("No such file")) << closer.text.toStdString();
+    EXPECT_FALSE(QFile::exists(folder.filePath("gone.svg")));
+}
+
 TEST_F(WindowActions, SaveDuringARunBeginsTheWindowsRunAgain) {
     CQuarnelDlg dialog;
     dialog.m_cmdInfo.fileName = bracket.toStdString();
