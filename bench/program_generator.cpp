@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -38,9 +37,8 @@ public:
     Writer(FILE* out, int64_t lines) : m_out(out), m_left(lines) {}
 
     int64_t LinesLeft() const { return m_left; }
-    // Writes out what is buffered; the bytes written, or -1 when a write failed.
+    // The bytes written, or -1 when a write failed.
     int64_t Finish() {
-        Flush();
         if (fflush(m_out) != 0) m_failed = true;
         return m_failed ? -1 : m_bytes;
     }
@@ -89,9 +87,8 @@ public:
         if (m_left <= 0) return;
         m_line[m_lineLength++] = '\r';
         m_line[m_lineLength++] = '\n';
-        if (m_used + m_lineLength > sizeof m_buffer) Flush();
-        memcpy(m_buffer + m_used, m_line, m_lineLength);
-        m_used += m_lineLength;
+        if (fwrite(m_line, 1, m_lineLength, m_out) != m_lineLength) m_failed = true;
+        m_bytes += static_cast<int64_t>(m_lineLength);
         --m_left;
     }
     void Line(const char* text) {
@@ -101,20 +98,12 @@ public:
     }
 
 private:
-    void Flush() {
-        if (m_used && fwrite(m_buffer, 1, m_used, m_out) != m_used) m_failed = true;
-        m_bytes += static_cast<int64_t>(m_used);
-        m_used = 0;
-    }
-
     FILE* m_out;
     int64_t m_left;
     int64_t m_bytes = 0;
     bool m_failed = false;
     char m_line[512];
     size_t m_lineLength = 0;
-    char m_buffer[1 << 20];
-    size_t m_used = 0;
 };
 
 class Program {
@@ -342,16 +331,15 @@ constexpr int64_t kTrailerLines = 5;
 }  // namespace
 
 int64_t GenerateProgram(int64_t lines, FILE* out) {
-    // 1 MiB of buffer: kept off the stack.
-    std::unique_ptr<Writer> writer = std::make_unique<Writer>(out, lines < 0 ? 0 : lines);
-    Program program(writer.get());
-    if (writer->LinesLeft() > 20 + kTrailerLines) {
+    Writer writer(out, lines < 0 ? 0 : lines);
+    Program program(&writer);
+    if (writer.LinesLeft() > 20 + kTrailerLines) {
         program.Header();
-        while (writer->LinesLeft() > kTrailerLines) program.Feature(kTrailerLines);
+        while (writer.LinesLeft() > kTrailerLines) program.Feature(kTrailerLines);
         program.Trailer();
     } else {
         // Too short for a whole program: moves only.
-        while (writer->LinesLeft() > 0) program.Feature(0);
+        while (writer.LinesLeft() > 0) program.Feature(0);
     }
-    return writer->Finish();
+    return writer.Finish();
 }
