@@ -50,6 +50,18 @@ int RunWindow(int argc, char** argv, const CommandLine& line) {
               stderr);
         return 1;
     }
+    // On X11 alone Qt would abort when the server cannot be reached; with the offscreen platform
+    // as its fallback it starts, and the failure can be told as such.
+    const bool x11Only = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (x11Only) qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
     CQuarnelApp app(argc, argv);
+    if (x11Only) {
+        qunsetenv("QT_QPA_PLATFORM");
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            fprintf(stderr, "quarnel: cannot open the display \"%s\"; use --png OUT.png or --info to run without a window\n",
+                    qgetenv("DISPLAY").constData());
+            return 1;
+        }
+    }
     return app.InitInstance(line);
 }

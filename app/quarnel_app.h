@@ -16,7 +16,8 @@ public:
 // False when no window can be opened: no X or Wayland display and no Qt platform named.
 bool DisplayAvailable();
 
-// The window mode of main(): 1 without a display, else the dialog's run.
+// The window mode of main(): 1 without a display or when the X display cannot be opened,
+// else the dialog's run.
 int RunWindow(int argc, char** argv, const CommandLine& line);
 
 // The application icon, from the resources (scalable, and drawn for 32 x 32).

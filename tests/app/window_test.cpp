@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -407,6 +408,22 @@ TEST_F(Window, WithoutADisplayTheWindowModeSaysSoAndPointsToPng) {
 }
 
 }  // namespace
+
+// A display that cannot be reached is told as such, where Qt alone would abort.
+TEST(WindowStart, UnreachableDisplayIsToldAndExitsWithOne) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("DISPLAY", ":4242");
+    QProcess quarnel;
+    quarnel.setProcessEnvironment(environment);
+    quarnel.start(QStringLiteral(QUARNEL_BINARY), {QString::fromStdString(SourcePath("examples/bracket.nc"))});
+    ASSERT_TRUE(quarnel.waitForFinished(30000));
+    EXPECT_EQ(quarnel.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(quarnel.exitCode(), 1);
+    const QString err = QString::fromLocal8Bit(quarnel.readAllStandardError());
+    EXPECT_TRUE(err.contains("quarnel: cannot open the display \":4242\"; use --png")) << err.toStdString();
+}
 
 int main(int argc, char** argv) {
     // Never a real window from a test, and test discovery at build time has no display either.
