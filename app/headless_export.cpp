@@ -20,6 +20,12 @@ namespace {
 
 enum class Outcome { Written, ReadFailed, WriteFailed };
 
+// "PATH: reason" for a picture that could not be written.
+QString WriteFailure(const QString& outPath, QString reason) {
+    if (reason.isEmpty()) reason = QStringLiteral("cannot write");
+    return outPath + QLatin1String(": ") + reason;
+}
+
 QSize AreaSize(const ViewRequest& request) {
     // Device coordinates are those of the drawing area, whose top-left corner is the image's origin.
     return QSize(request.areaRight, request.areaBottom);
@@ -69,9 +75,8 @@ Outcome Export(const ViewRequest& request, const QString& outPath, PictureFormat
     }
     if (written && file.commit()) return Outcome::Written;
     if (error) {
-        QString reason = AreaSize(request).isEmpty() ? QStringLiteral("the drawing area is empty") : file.errorString();
-        if (reason.isEmpty()) reason = QStringLiteral("cannot write");
-        *error = outPath + QLatin1String(": ") + reason;
+        *error = WriteFailure(outPath, AreaSize(request).isEmpty() ? QStringLiteral("the drawing area is empty")
+                                                                   : file.errorString());
     }
     return Outcome::WriteFailed;
 }
@@ -86,11 +91,7 @@ bool WritePng(const QImage& image, const QString& outPath, QString* error) {
     QSaveFile file(outPath);
     if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit()) return true;
     file.cancelWriting();
-    if (error) {
-        QString reason = file.errorString();
-        if (reason.isEmpty()) reason = QStringLiteral("cannot write");
-        *error = outPath + QLatin1String(": ") + reason;
-    }
+    if (error) *error = WriteFailure(outPath, file.errorString());
     return false;
 }
 
