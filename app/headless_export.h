@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "app/command_line.h"
-#include "run/view_state.h"
+#include "state/view_state.h"
 
 enum class PictureFormat { Png, Svg };
 

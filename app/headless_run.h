@@ -4,7 +4,7 @@
 
 #include "app/command_line.h"
 #include "render/device.h"
-#include "run/view_state.h"
+#include "state/view_state.h"
 
 // The request for a command line's file, size and axis pair. `letters` must outlive the run.
 ViewRequest RequestFor(const CommandLine& line, uint16_t width, uint16_t height);

@@ -36,7 +36,7 @@
 #include "app/settings.h"
 #include "app/text_font.h"
 #include "render/drawing_surface.h"
-#include "run/measuring_pass.h"
+#include "run/fit.h"
 #include "run/run_control.h"
 
 int restartPending = 1;

@@ -13,7 +13,7 @@
 
 #include "app/command_line.h"
 #include "app/raster_device.h"
-#include "run/view_state.h"
+#include "state/view_state.h"
 
 class CDrawArea;
 class QAction;

@@ -10,7 +10,7 @@
 #include "bench/program_generator.h"
 #include "input/line_reader.h"
 #include "input/word_scanner.h"
-#include "run/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "render/arc_interpolation.h"
 #include "render/drawing_surface.h"
 #include "render/palette.h"
+#include "run/line_rules.h"
 #include "run/measuring_pass.h"
 #include "run/run_control.h"
 

@@ -15,7 +15,7 @@
 #include "input/line_reader.h"
 #include "input/word_scanner.h"
 #include "platform/file.h"
-#include "run/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 

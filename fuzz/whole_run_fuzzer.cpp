@@ -18,7 +18,7 @@
 #include "render/recording_device.h"
 #include "render/view_transform.h"
 #include "run/run_control.h"
-#include "run/view_state.h"
+#include "state/view_state.h"
 
 #ifdef QUARNEL_FUZZ_RASTER
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 #include "input/block_interpreter.h"
 
 #include "input/word_scanner.h"
-#include "run/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 

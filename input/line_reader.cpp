@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/file.h"
-#include "run/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 void DrawArc(TraceState* trace, const Point3& centre, const Point3& end, int32_t flags) {
-    // The system's pi is 3.14159265; the bounds are these quotients as doubles, not shorter decimals.
-    const double turn = 2 * 3.14159265;
-    const double stepMax = 3.14159265 / 6;
-    const double stepMin = 2 * 3.14159265 / 1000;
+    // The bounds are these quotients as doubles, not shorter decimals.
+    const double turn = 2 * kPi;
+    const double stepMax = kPi / 6;
+    const double stepMin = 2 * kPi / 1000;
     bool clockwise = (flags & kArcClockwise) != 0;
 
     double dx = end.x - centre.x;

@@ -2,6 +2,9 @@
 #pragma once
 #include <cstdint>
 
+// The viewer's pi, in view angles and arc steps alike: 3.14159265, not the full-precision value.
+constexpr double kPi = 3.14159265;
+
 struct Point3 {
     double x;
     double y;

@@ -3,7 +3,7 @@
 
 #include "input/block_interpreter.h"
 #include "render/arc_interpolation.h"
-#include "run/measuring_pass.h"
+#include "run/line_rules.h"
 
 namespace {
 

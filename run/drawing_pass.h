@@ -1,6 +1,6 @@
 // The drawing of one line of the second pass.
 #pragma once
 
-#include "run/view_state.h"
+#include "state/view_state.h"
 
 void DrawLine(ViewState* state, const char* line, const ViewRequest* request);

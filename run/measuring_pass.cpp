@@ -1,4 +1,4 @@
-// The "%" and "*" line rules, the measuring pass, and the fit of the path into the picture.
+// The measuring pass: the extents of the counted moves, and the hand-over to the drawing pass.
 #include "run/measuring_pass.h"
 
 #include <cmath>
@@ -7,12 +7,12 @@
 #include "input/block_interpreter.h"
 #include "render/drawing_surface.h"
 #include "render/view_transform.h"
+#include "run/fit.h"
+#include "run/line_rules.h"
 
 namespace {
 
 constexpr double kFarAway = 1.7e308;  // eye distance and model clip box: nothing real gets there
-constexpr double kQuarterTurn = 1.570796325;
-constexpr double kHalfTurn = 3.14159265;
 
 void ResetExtents(ViewState* state) {
     state->maxFirst = 0.0;
@@ -76,31 +76,6 @@ void ReopenForDrawing(ViewState* state, const ViewRequest* request) {
 
 }  // namespace
 
-void ApplyUserView(const ViewRequest* request, int32_t centreX, int32_t centreY, Fit* fit) {
-    const double zoom = request->zoom > 0.0 ? request->zoom : 1.0;
-    if (zoom == 1.0 && request->panX == 0.0 && request->panY == 0.0) return;
-    fit->scale *= zoom;
-    fit->originX = TruncToInt32(centreX + zoom * (static_cast<double>(fit->originX) - centreX) + request->panX);
-    fit->originY = TruncToInt32(centreY + zoom * (static_cast<double>(fit->originY) - centreY) + request->panY);
-}
-
-void ApplyLineRules(ViewState* state, char* line) {
-    if (line[0] == '*') {
-        state->inProgram = 0;
-    } else if (line[0] == '%') {
-        state->posFirst = 0.0;
-        state->posSecond = 0.0;
-        // The extents go only when the section measures a move of its own: a closing "%"
-        // must not throw away the program in front of it.
-        state->extentsPending = 1;
-        state->inProgram = 1;
-        state->programSeen = 1;
-        line[0] = '\0';
-    }
-}
-
-int32_t BlockCounts(const ViewState* state) { return state->inProgram || !state->programSeen; }
-
 void MeasureLine(ViewState* state, const char* line, const ViewRequest* request) {
     double incFirst, incSecond, centreFirst, centreSecond;
     MotionKind kind = InterpretBlock(line, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
@@ -118,47 +93,6 @@ void MeasureLine(ViewState* state, const char* line, const ViewRequest* request)
         state->posSecond += incSecond;
         WidenByPoint(state);
     }
-}
-
-void ComputeFit(const ViewState* state, const ViewRequest* request, Fit* fit) {
-    const Rect32& picture = state->layout.picture;
-    const int32_t L = picture.left;
-    const int32_t T = picture.top;
-    const int32_t W = static_cast<int32_t>(static_cast<int64_t>(picture.right) - L);
-    const int32_t H = static_cast<int32_t>(static_cast<int64_t>(picture.bottom) - T);
-    const int32_t halfW = W / 2;
-    const int32_t halfH = H / 2;
-    const double eF = state->extentFirst;
-    const double eS = state->extentSecond;
-    const double maxF = state->maxFirst, minF = state->minFirst;
-    const double maxS = state->maxSecond, minS = state->minSecond;
-
-    const char orientation = request->orientation;
-    const bool turned = orientation == 'F' || orientation == '<';
-    double rH = turned ? W / eS : W / eF;
-    double rV = turned ? H / eF : H / eS;
-    double s = rH < rV ? rH : rV;
-    double k = s * 0.95;
-    // No extent at all, or no picture: any finite scale will do; the origin still centres the path.
-    if (!(k > 0.0) || std::isinf(k)) k = 1.0;
-
-    if (orientation == 'F') {
-        fit->turn = kQuarterTurn;
-        fit->tilt = 0.0;
-        fit->originX = TruncToInt32((minS * k + L) + ((maxS * k - minS * k) * 0.5 + halfW));
-    } else if (orientation == '<') {
-        fit->turn = -kQuarterTurn;
-        fit->tilt = kHalfTurn;
-        fit->originX = TruncToInt32((L - minS * k) + (halfW - (maxS * k - minS * k) * 0.5));
-    } else {
-        fit->turn = 0.0;
-        fit->tilt = 0.0;
-        fit->originX = TruncToInt32((L - minF * k) + (halfW - (maxF * k - minF * k) * 0.5));
-        fit->originY = TruncToInt32((halfH - 0.5 * (maxS * k - minS * k)) + (maxS * k + T));
-    }
-    if (turned) fit->originY = TruncToInt32((halfH - 0.5 * (maxF * k - minF * k)) + (maxF * k + T));
-    fit->scale = k;
-    ApplyUserView(request, L + halfW, T + halfH, fit);
 }
 
 void EndMeasuringPass(ViewState* state, const ViewRequest* request) {

@@ -1,23 +1,11 @@
-// The "%" and "*" line rules, the measuring of a line, and the end of the measuring pass with the fit.
+// The measuring pass: every counted move widens the extents; at the end of the file, the fit.
 #pragma once
-#include <cstdint>
 
-#include "run/view_state.h"
+#include "state/view_state.h"
 
-void ApplyLineRules(ViewState* state, char* line);
-int32_t BlockCounts(const ViewState* state);
+// Interprets one cleaned line and widens the state's extents by its counted move, if any.
 void MeasureLine(ViewState* state, const char* line, const ViewRequest* request);
+
+// Ends the measuring pass: extents, fit, view and pen set up, the file reopened for drawing
+// (a failed reopen finishes the run as failed).
 void EndMeasuringPass(ViewState* state, const ViewRequest* request);
-
-// The fit of the extents into the picture: scale k and screen origin.
-struct Fit {
-    double turn;
-    double tilt;
-    double scale;
-    int32_t originX;
-    int32_t originY;
-};
-void ComputeFit(const ViewState* state, const ViewRequest* request, Fit* fit);
-
-// Zooms the fit about (centreX, centreY) by the request's zoom, then moves it by its pan.
-void ApplyUserView(const ViewRequest* request, int32_t centreX, int32_t centreY, Fit* fit);

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "render/drawing_surface.h"
 #include "run/drawing_pass.h"
+#include "run/line_rules.h"
 #include "run/measuring_pass.h"
 #include "status/screen_layout.h"
 #include "status/status_texts.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "run/view_state.h"
+#include "state/view_state.h"
 
 constexpr uint32_t kSliceMilliseconds = 80;
 

@@ -2,7 +2,7 @@
 #include "status/screen_layout.h"
 
 #include "render/drawing_surface.h"
-#include "run/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "render/drawing_surface.h"
-#include "run/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 

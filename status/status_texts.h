@@ -1,10 +1,7 @@
 // The two status texts, each drawn only when it has changed.
 #pragma once
 
-struct ViewState;
-struct ViewRequest;
-
-constexpr int kStatusTextSize = 180;
+#include "state/view_state.h"
 
 void ShowProgress(ViewState* state);
 void ShowDimensions(ViewState* state, const ViewRequest* request);

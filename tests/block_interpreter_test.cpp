@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "input/block_interpreter.h"
-#include "run/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "input/line_reader.h"
 #include "platform/file.h"
-#include "run/view_state.h"
+#include "state/view_state.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The "%" and "*" line rules, the measured extents, and the fit of the path into the picture.
 #include "run/measuring_pass.h"
+#include "run/fit.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "render/palette.h"
 #include "render/recording_device.h"
 #include "tests/support/test_support.h"
-#include "run/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "render/drawing_surface.h"
 #include "render/recording_device.h"
-#include "run/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "app/headless_export.h"
 #include "app/quarnel_dlg.h"
 #include "render/view_transform.h"
-#include "run/view_state.h"
+#include "state/view_state.h"
 #include "tests/app/window_support.h"
 #include "tests/support/test_support.h"
 

@@ -24,7 +24,7 @@
 #include "app/quarnel_dlg.h"
 #include "app/settings.h"
 #include "render/drawing_surface.h"
-#include "run/view_state.h"
+#include "state/view_state.h"
 #include "tests/app/window_support.h"
 #include "tests/support/test_support.h"
 

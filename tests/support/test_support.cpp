@@ -1,7 +1,7 @@
 // Temporary files for tests, in one folder per test process.
 #include "tests/support/test_support.h"
 
-#include "run/view_state.h"
+#include "state/view_state.h"
 
 #include <cstdio>
 #include <cstdlib>

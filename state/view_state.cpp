@@ -1,3 +1,3 @@
 // view_state
-#include "run/view_state.h"
+#include "state/view_state.h"
 ViewState viewState;

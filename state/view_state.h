@@ -1,36 +1,19 @@
-// The records of a viewing run: what the window asks for, and the run's whole state.
+// The whole state of a viewing run: one global record, reset by BeginRun.
 #pragma once
 #include <cstdint>
 
 #include "platform/file.h"
 #include "render/path_segments.h"
-#include "status/screen_layout.h"
-#include "status/status_texts.h"
-
-struct ViewRequest {
-    uint16_t size;            // 52; not checked
-    const char* fileName;
-    uint16_t areaLeft;        // drawing area, client pixels
-    uint16_t areaTop;
-    uint16_t areaRight;
-    uint16_t areaBottom;
-    char orientation;         // 'F' inverted, '<' transposed, anything else normal
-    const char* axisLetters;  // first and second axis, "XY" or "XZ"
-    const char* centreLetters;  // "IJK"; not read
-    int32_t options;          // bit 0 reversed arcs, bit 12 swapped centre words
-    // Our addition: the user's view, applied after the fit about the middle of the picture.
-    double zoom;              // 0 or 1: the fit itself
-    double panX;              // device pixels added to the zoomed origin
-    double panY;
-};
-
-constexpr uint16_t kViewRequestSize = 52;
-constexpr int32_t kOptionReversedArcs = 0x1;
-constexpr int32_t kOptionSwappedCentres = 0x1000;
+#include "state/layout.h"
+#include "state/view_request.h"
 
 constexpr int kReadBlockSize = 512;
 constexpr int kLineBufferSize = 1000;
 constexpr int kLongestLine = 998;
+
+// The two passes over the file.
+constexpr int32_t kMeasuringPass = 0;
+constexpr int32_t kDrawingPass = 1;
 
 struct ViewState {
     ScreenLayout layout;
@@ -42,7 +25,7 @@ struct ViewState {
     uint16_t bufferPos;
     int32_t lineLength;
     int8_t readStatus;   // 1 after a read, 0 once a line is delivered, negative after a failed read
-    int32_t pass;        // 0 measuring, 1 drawing
+    int32_t pass;        // kMeasuringPass or kDrawingPass
     double posFirst;
     double posSecond;
     double maxFirst;

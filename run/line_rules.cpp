@@ -1,0 +1,19 @@
+// The "%" and "*" line rules.
+#include "run/line_rules.h"
+
+void ApplyLineRules(ViewState* state, char* line) {
+    if (line[0] == '*') {
+        state->inProgram = 0;
+    } else if (line[0] == '%') {
+        state->posFirst = 0.0;
+        state->posSecond = 0.0;
+        // The extents go only when the section measures a move of its own: a closing "%"
+        // must not throw away the program in front of it.
+        state->extentsPending = 1;
+        state->inProgram = 1;
+        state->programSeen = 1;
+        line[0] = '\0';
+    }
+}
+
+int32_t BlockCounts(const ViewState* state) { return state->inProgram || !state->programSeen; }

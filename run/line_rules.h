@@ -1,0 +1,12 @@
+// The "%" and "*" line rules: program sections, and which blocks count.
+#pragma once
+#include <cstdint>
+
+#include "state/view_state.h"
+
+// A "*" line ends a section; a "%" line begins one, returns the position to zero, marks the extents
+// to be dropped at the next counted move, and is emptied in place.
+void ApplyLineRules(ViewState* state, char* line);
+
+// 1 if a block read now counts (inside a section, or in a file without "%" lines so far), else 0.
+int32_t BlockCounts(const ViewState* state);

@@ -1,0 +1,34 @@
+// What the window asks a run for: the file, the drawing area, the axis pair and the user's view.
+#pragma once
+#include <cstdint>
+
+struct ViewRequest {
+    uint16_t size;            // 52; not checked
+    const char* fileName;
+    uint16_t areaLeft;        // drawing area, client pixels
+    uint16_t areaTop;
+    uint16_t areaRight;
+    uint16_t areaBottom;
+    char orientation;         // 'F' inverted, '<' transposed, anything else normal
+    const char* axisLetters;  // first and second axis, "XY" or "XZ"
+    const char* centreLetters;  // "IJK"; not read
+    int32_t options;          // bit 0 reversed arcs, bit 12 swapped centre words
+    // Our addition: the user's view, applied after the fit about the middle of the picture.
+    double zoom;              // 0 or 1: the fit itself
+    double panX;              // device pixels added to the zoomed origin
+    double panY;
+};
+
+constexpr uint16_t kViewRequestSize = 52;
+constexpr int32_t kOptionReversedArcs = 0x1;
+constexpr int32_t kOptionSwappedCentres = 0x1000;
+
+// Orientation characters of a request.
+constexpr char kOrientationNormal = 0;
+constexpr char kOrientationInverted = 'F';
+constexpr char kOrientationTransposed = '<';
+
+// Fills *request for a drawing area of width x height at (0, 0): no options, the fit itself.
+// fileName and axisLetters are kept as pointers and must outlive the run.
+void MakeViewRequest(ViewRequest* request, const char* fileName, uint16_t width, uint16_t height,
+                     const char* axisLetters, char orientation);
