@@ -15,19 +15,14 @@ void OverProgramSizes(benchmark::internal::Benchmark* b) {
 }
 
 ViewRequest XYRequest() {
-    ViewRequest request{};
-    request.size = kViewRequestSize;
-    request.axisLetters = "XY";
-    request.centreLetters = "IJK";
+    ViewRequest request;
+    MakeViewRequest(&request, "", 0, 0, "XY", kOrientationNormal);
     return request;
 }
 
 // The modal state and position as at the start of a pass.
 void ResetPass() {
-    viewState.absoluteMode = 1;
-    viewState.motion = 1;
-    viewState.lastAbsFirst = 0.0;
-    viewState.lastAbsSecond = 0.0;
+    ResetModalState(&viewState);
     viewState.posFirst = 0.0;
     viewState.posSecond = 0.0;
 }

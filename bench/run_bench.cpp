@@ -57,15 +57,13 @@ const DrawingSetup& Setup() {
     const ViewRequest request = RequestForProgram(ProgramFile(kLines));
     drawContext.dc = nullptr;
     BeginRun(&request);
-    while (StepRun(&request) == 0 && viewState.pass == 0) {
+    while (StepRun(&request) == 0 && viewState.pass == kMeasuringPass) {
     }
     setup.trace = viewState.trace;
     FileClose(viewState.file);
     viewState.file = kNoFile;
 
-    viewState.absoluteMode = 1;
-    viewState.motion = 1;
-    viewState.lastAbsFirst = viewState.lastAbsSecond = 0.0;
+    ResetModalState(&viewState);
     viewState.posFirst = viewState.posSecond = 0.0;
     viewState.inProgram = viewState.programSeen = 0;
     for (const std::string& cleaned : CleanedLines(kLines)) {

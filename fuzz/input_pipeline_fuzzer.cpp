@@ -102,17 +102,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 0) FUZZ_CHECK(pwrite(memoryFile, data, size, 0) == static_cast<ssize_t>(size));
 
     memset(&viewState, 0, sizeof viewState);
-    viewState.absoluteMode = 1;
-    viewState.motion = kLinear;
+    ResetModalState(&viewState);
     FUZZ_CHECK(FileOpenRead(memoryPath, &viewState.file) == 0);
 
     // The input's length picks the axes and the option bits, so that every seed is a plain NC file.
     static const char* const kAxes[] = {"XY", "XZ"};
     ViewRequest request;
-    memset(&request, 0, sizeof request);
-    request.size = kViewRequestSize;
-    request.axisLetters = kAxes[size & 1];
-    request.centreLetters = "IJK";
+    MakeViewRequest(&request, "", 0, 0, kAxes[size & 1], kOrientationNormal);
     request.options = ((size >> 1) & 1 ? kOptionReversedArcs : 0) | ((size >> 2) & 1 ? kOptionSwappedCentres : 0);
 
     char* line = static_cast<char*>(malloc(kPromisedLineBuffer));

@@ -153,16 +153,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < kHeaderSize) return -1;  // not an input of this target; keep it out of the corpus
     const uint8_t settings = data[8];
     ViewRequest request;
-    memset(&request, 0, sizeof request);
-    request.size = kViewRequestSize;
-    request.fileName = memoryPath;
+    MakeViewRequest(&request, memoryPath, Read16(data + 4), Read16(data + 6), settings & 1 ? "XZ" : "XY",
+                    kOrientations[(settings >> 1) & 3]);
     request.areaLeft = Read16(data);
     request.areaTop = Read16(data + 2);
-    request.areaRight = Read16(data + 4);
-    request.areaBottom = Read16(data + 6);
-    request.axisLetters = settings & 1 ? "XZ" : "XY";
-    request.orientation = kOrientations[(settings >> 1) & 3];
-    request.centreLetters = "IJK";
     request.options = (settings & 8 ? kOptionReversedArcs : 0) | (settings & 16 ? kOptionSwappedCentres : 0);
     request.zoom = data[9] == 0 ? 0.0 : std::exp2((data[9] - 128) / 4.0);
     request.panX = static_cast<int8_t>(data[10]) * 128.0;
@@ -211,7 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     device.next = nullptr;
 
     // A file in memory always reads: every run completes, with finite dimensions.
-    FUZZ_CHECK(viewState.finished == 1 && viewState.failed == 0 && viewState.pass == 1);
+    FUZZ_CHECK(viewState.finished == 1 && viewState.failed == 0 && viewState.pass == kDrawingPass);
     FUZZ_CHECK(viewState.file == kNoFile);
     // An empty file has no size to reach 100 % of; its progress stays at 0 %.
     FUZZ_CHECK(strncmp(viewState.progressText, fileSize ? "viewing completed" : "0%", fileSize ? 17 : 2) == 0);

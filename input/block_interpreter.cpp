@@ -73,3 +73,10 @@ MotionKind InterpretBlock(const char* line, double* incFirst, double* incSecond,
     if ((m == kClockwiseArc || m == kCounterClockwiseArc) && (!firstSeen || !secondSeen)) return kLinear;
     return m;
 }
+
+void ResetModalState(ViewState* state) {
+    state->absoluteMode = 1;
+    state->motion = kLinear;
+    state->lastAbsFirst = 0.0;
+    state->lastAbsSecond = 0.0;
+}

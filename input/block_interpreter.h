@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-struct ViewRequest;
+#include "state/view_state.h"
 
 // -1 empty line, 0 rapid, 1 linear feed, 2 clockwise arc, 3 counter-clockwise arc.
 typedef int32_t MotionKind;
@@ -12,6 +12,12 @@ constexpr MotionKind kLinear = 1;
 constexpr MotionKind kClockwiseArc = 2;
 constexpr MotionKind kCounterClockwiseArc = 3;
 
-// Uses and updates the modal state in viewState.
+// Interprets one cleaned line with the modal state in viewState, and updates that state. Returns
+// the block's kind; *incFirst, *incSecond get the increments from the current position to the
+// block's end point and *centreFirst, *centreSecond the arc centre relative to its start point.
 MotionKind InterpretBlock(const char* line, double* incFirst, double* incSecond, double* centreFirst,
                           double* centreSecond, const ViewRequest* request);
+
+// Puts the interpreter's modal state in *state to its start: absolute mode, linear feed, the last
+// absolute position at zero.
+void ResetModalState(ViewState* state);

@@ -25,7 +25,7 @@ int32_t LookAtNext(ViewState* state) {
     int32_t error = FileRead(state->file, state->readBuffer, kReadBlockSize, &got);
     state->bufferCount = static_cast<uint16_t>(got);
     state->bufferPos = 0;
-    double weight = state->pass == 0 ? kMeasuringWeight : kDrawingWeight;
+    double weight = state->pass == kMeasuringPass ? kMeasuringWeight : kDrawingWeight;
     // Truncated per read: 512 bytes add 102 while measuring and 409 while drawing.
     state->progressBytes += static_cast<uint64_t>(static_cast<double>(got) * weight);
     if (error != 0) {
@@ -56,7 +56,7 @@ int32_t ReadNextLine(ViewState* state, char* line) {
 
     // One CR or LF at the start is the second half of the previous line end.
     int32_t c = LookAtNext(state);
-    if (c == kEndOfData) return 1;
+    if (c == kEndOfData) return kEndOfFile;
     if (c == kReadFailed) return state->readStatus;
     state->bufferPos += 1;
     int32_t length = 0;
@@ -88,7 +88,7 @@ int32_t ReadNextLine(ViewState* state, char* line) {
             return state->readStatus;
         }
         if (c == kEndOfData) {
-            if (length == 0) return 1;
+            if (length == 0) return kEndOfFile;
             break;
         }
     }
@@ -96,5 +96,5 @@ int32_t ReadNextLine(ViewState* state, char* line) {
     state->lineLength = length;
     line[length] = '\0';
     if (state->readStatus == 1) state->readStatus = 0;
-    return 0;
+    return kLineRead;
 }

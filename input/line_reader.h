@@ -4,5 +4,11 @@
 
 struct ViewState;
 
-// 0 a line (maybe empty), 1 end of file, negative a failed read (finished is set).
+// What ReadNextLine returns; a negative value is a failed read.
+constexpr int32_t kLineRead = 0;
+constexpr int32_t kEndOfFile = 1;
+
+// Reads the next line of the state's file into line (NUL-terminated, at most 998 characters, no
+// line end) and counts it in state->lineNumber. Returns kLineRead (maybe an empty line), kEndOfFile,
+// or a negative value after a failed read (state->finished and state->errorCode are set).
 int32_t ReadNextLine(ViewState* state, char* line);

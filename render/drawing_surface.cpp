@@ -17,18 +17,18 @@ constexpr int kMaxClipMoves = 16;
 
 int32_t PenStyleOf(uint16_t lineStyle) {
     switch (lineStyle) {
-    case 0xFFFF: return PS_SOLID;
-    case 0xF0F0: return PS_DASH;
-    case 0xCCCC: return PS_DOT;
-    case 0xFAFA: return PS_DASHDOT;
+    case kSolidLine: return PS_SOLID;
+    case kDashedLine: return PS_DASH;
+    case kDottedLine: return PS_DOT;
+    case kDashDotLine: return PS_DASHDOT;
     default: return PS_DASHDOTDOT;
     }
 }
 
 // Indices 16..255 are no palette entry: lines get an invisible pen in black.
-uint32_t PenColour(uint8_t colourIndex) { return colourIndex < 16 ? Palette[colourIndex] : 0; }
+uint32_t PenColour(uint8_t colourIndex) { return colourIndex < kPaletteSize ? Palette[colourIndex] : 0; }
 
-uint32_t TextColourOf(uint8_t index) { return index < 16 ? Palette[index] : kPaleGreen; }
+uint32_t TextColourOf(uint8_t index) { return index < kPaletteSize ? Palette[index] : kPaleGreen; }
 
 // A NaN coordinate fails every comparison and so counts as inside.
 int DoubleOutcode(double x, double y, double left, double top, double right, double bottom) {
@@ -75,7 +75,7 @@ void SetDrawColours(uint8_t colourIndex, uint8_t backIndex) {
     uint32_t back = 0;
     if (colourIndex < 16) {
         // No caller passes a background beyond the palette; the hatch green keeps the read in bounds.
-        back = backIndex < 16 ? Palette[backIndex] : kPaleGreen;
+        back = backIndex < kPaletteSize ? Palette[backIndex] : kPaleGreen;
     }
     drawContext.dc->SetBkColor(back);
 }
@@ -168,7 +168,7 @@ void FillClippedRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (left >= right || top >= bottom) return;
     uint8_t colourIndex = drawContext.colourIndex;
     int32_t brush = colourIndex < 16 ? BRUSH_SOLID : BRUSH_CROSS;
-    uint32_t rgb = colourIndex < 16 ? Palette[colourIndex] : kPaleGreen;
+    uint32_t rgb = colourIndex < kPaletteSize ? Palette[colourIndex] : kPaleGreen;
     // The device excludes right and bottom; an edge at INT32_MAX stays there rather than wrap.
     dc->FillRect(left, top, right < INT32_MAX ? right + 1 : right, bottom < INT32_MAX ? bottom + 1 : bottom,
                  brush, rgb);

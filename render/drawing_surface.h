@@ -5,6 +5,12 @@
 
 #include "render/device.h"
 
+// 16-bit line styles of DrawClippedLine; any other value draws dash-dot-dot.
+constexpr uint16_t kSolidLine = 0xFFFF;
+constexpr uint16_t kDashedLine = 0xF0F0;
+constexpr uint16_t kDottedLine = 0xCCCC;
+constexpr uint16_t kDashDotLine = 0xFAFA;
+
 struct DrawContext {
     DrawDevice* dc;  // null: every operation keeps its bookkeeping and draws nothing
     int32_t clipLeft;
@@ -23,10 +29,15 @@ struct DrawContext {
 
 extern DrawContext drawContext;
 
+// Sets the colour and background indices of the lines and fills that follow.
 void SetDrawColours(uint8_t colourIndex, uint8_t backIndex);
+// Draws the line between two device points (doubles, truncated) clipped to the clip rectangle.
 void DrawClippedLine(uint16_t lineStyle, double x1, double y1, double x2, double y2);
+// Draws a solid line in the current colour, both ends included, clipped to the clip rectangle.
 void DrawFrameLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// Fills the rectangle, edges included, clipped to the clip rectangle.
 void FillClippedRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// Draws text into the context's text box in its text colours, cut to the box's columns.
 void DrawTextBox(const char* text);
 
 // Sets the clip rectangle to (left, top, right, bottom) with its edges put in order.

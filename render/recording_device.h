@@ -6,6 +6,7 @@
 
 #include "render/device.h"
 
+// One call to the device, with its arguments.
 struct RecordedCall {
     enum Kind { BK_COLOR, BK_MODE, TEXT_COLOR, LINE, FILL, TEXT } kind;
     int32_t a, b, c, d;  // line ends, or rectangle edges (right and bottom exclusive), or text point
@@ -16,6 +17,7 @@ struct RecordedCall {
     bool operator==(const RecordedCall&) const = default;
 };
 
+// Appends every call to `calls`.
 class RecordingDevice : public DrawDevice {
 public:
     std::vector<RecordedCall> calls;

@@ -25,6 +25,9 @@ struct ViewTransform {
 
 extern ViewTransform viewTransform;
 
+// Sets viewTransform from the view angles (radians), eye distance, scale, offset and origin.
 void SetupView(double turn, double tilt, double eyeDistance, double scale, const Point3& offset,
                int32_t originX, int32_t originY);
+
+// Turns a model point into view coordinates in place (pixels about the view origin, y up).
 void ProjectPoint(Point3* point);

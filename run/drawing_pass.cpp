@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr uint16_t kSolid = 0xFFFF;
-constexpr uint16_t kDashed = 0xF0F0;
-
 // A window smaller than the margins leaves no picture to draw in.
 bool PictureIsEmpty(const ScreenLayout& layout) {
     return layout.picture.right <= layout.picture.left || layout.picture.bottom <= layout.picture.top;
@@ -24,13 +21,13 @@ void DrawLine(ViewState* state, const char* line, const ViewRequest* request) {
     const bool draw = !PictureIsEmpty(state->layout);
     TraceState* trace = &state->trace;
     if (kind == kRapid || kind == kLinear) {
-        trace->lineStyle = kind == kRapid ? kDashed : kSolid;
+        trace->lineStyle = kind == kRapid ? kDashedLine : kSolidLine;
         state->posFirst += incFirst;
         state->posSecond += incSecond;
         if (draw) DrawPathTo(trace, state->posFirst, state->posSecond, 0.0);
         return;
     }
-    trace->lineStyle = kSolid;
+    trace->lineStyle = kSolidLine;
     const Point3 centre = {state->posFirst + centreFirst, state->posSecond + centreSecond, 0.0};
     state->posFirst += incFirst;
     state->posSecond += incSecond;

@@ -3,4 +3,5 @@
 
 #include "state/view_state.h"
 
+// Interprets one cleaned line and draws its counted move, if any, from the current position.
 void DrawLine(ViewState* state, const char* line, const ViewRequest* request);

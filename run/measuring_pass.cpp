@@ -6,6 +6,7 @@
 #include "input/arc_extents.h"
 #include "input/block_interpreter.h"
 #include "render/drawing_surface.h"
+#include "render/palette.h"
 #include "render/view_transform.h"
 #include "run/fit.h"
 #include "run/line_rules.h"
@@ -42,10 +43,10 @@ void WidenByArc(ViewState* state, MotionKind kind, double incFirst, double incSe
 void SetupTrace(TraceState* trace) {
     trace->clipMin = {-kFarAway, -kFarAway, -kFarAway};
     trace->clipMax = {kFarAway, kFarAway, kFarAway};
-    trace->inColour = 0;
-    trace->outColour = 0;
-    trace->backColour = 7;
-    trace->lineStyle = 0xFFFF;
+    trace->inColour = kColourBlack;
+    trace->outColour = kColourBlack;
+    trace->backColour = kColourWhite;
+    trace->lineStyle = kSolidLine;
     trace->lastModel = {0.0, 0.0, 0.0};
     trace->lastScreen = {0.0, 0.0, 0.0};
     ProjectPoint(&trace->lastScreen);
@@ -57,10 +58,7 @@ void ReopenForDrawing(ViewState* state, const ViewRequest* request) {
     state->posSecond = 0.0;
     state->bufferCount = 0;
     state->bufferPos = 0;
-    state->absoluteMode = 1;
-    state->lastAbsFirst = 0.0;
-    state->lastAbsSecond = 0.0;
-    state->motion = 1;
+    ResetModalState(state);
     int32_t error = FileOpenRead(request->fileName, &state->file);
     if (error != 0) {
         // The file vanished or became unreadable between the passes.
@@ -102,7 +100,7 @@ void EndMeasuringPass(ViewState* state, const ViewRequest* request) {
     state->extentSecond = state->maxSecond - state->minSecond;
     state->inProgram = 0;
     state->extentsPending = 0;
-    state->pass = 1;
+    state->pass = kDrawingPass;
     state->lineNumber = 0;
 
     Fit fit;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "input/block_interpreter.h"
 #include "input/line_reader.h"
 #include "input/word_scanner.h"
 #include "platform/clock.h"
@@ -56,7 +57,7 @@ void BeginRun(const ViewRequest* request) {
         FileClose(state->file);
         state->file = kNoFile;
     }
-    state->pass = 0;
+    state->pass = kMeasuringPass;
     state->finished = 0;
     state->failed = 0;
     state->lineNumber = 0;
@@ -73,10 +74,7 @@ void BeginRun(const ViewRequest* request) {
     state->minSecond = 0.0;
     state->extentFirst = 0.0;
     state->extentSecond = 0.0;
-    state->lastAbsFirst = 0.0;
-    state->lastAbsSecond = 0.0;
-    state->absoluteMode = 1;
-    state->motion = 1;
+    ResetModalState(state);
     state->errorCode = 0;
     state->extentsPending = 0;
 }
@@ -107,13 +105,13 @@ int32_t RunSlice(ViewState* state, const ViewRequest* request) {
         int32_t r = ReadNextLine(state, line);
         StripBlanks(line);
         ApplyLineRules(state, line);
-        if (r == 0) {
-            if (state->pass == 0)
+        if (r == kLineRead) {
+            if (state->pass == kMeasuringPass)
                 MeasureLine(state, line, request);
             else
                 DrawLine(state, line, request);
-        } else if (r == 1) {
-            if (state->pass == 1) {
+        } else if (r == kEndOfFile) {
+            if (state->pass == kDrawingPass) {
                 EndRun(state);
                 return 0;
             }

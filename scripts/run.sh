@@ -3,7 +3,7 @@
 # display it exports the picture to a PNG file instead and says where.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh
+QUARNEL_TARGETS=quarnel scripts/build.sh
 program="${1:-examples/bracket.nc}"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   out="${TMPDIR:-/tmp}/quarnel-$(basename "$program").png"

@@ -2,6 +2,7 @@
 #include "status/screen_layout.h"
 
 #include "render/drawing_surface.h"
+#include "render/palette.h"
 #include "state/view_state.h"
 
 namespace {
@@ -24,17 +25,17 @@ void LayoutScreen(const ViewRequest* request, ScreenLayout* layout) {
     layout->dimensionsStrip = {l + kMargin, b - kStripBottom, r - kMargin, b - kMargin};
     layout->picture = {l + kMargin, t + kPictureInset, r - kMargin, b - kPictureInset};
 
-    SetDrawColours(9, 9);
+    SetDrawColours(kColourSilverGrey, kColourSilverGrey);
     FillClippedRect(l, t, r, b);
 
-    SetDrawColours(5, 9);
+    SetDrawColours(kColourStripBlue, kColourSilverGrey);
     const Rect32& top = layout->progressStrip;
     FillClippedRect(top.left, top.top, top.right, top.bottom);
     const Rect32& bottom = layout->dimensionsStrip;
     FillClippedRect(bottom.left, bottom.top, bottom.right, bottom.bottom);
 
     // The frame lies one pixel outside the picture.
-    SetDrawColours(0, 9);
+    SetDrawColours(kColourBlack, kColourSilverGrey);
     const int32_t fl = layout->picture.left - 1;
     const int32_t ft = layout->picture.top - 1;
     const int32_t fr = layout->picture.right + 1;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "render/drawing_surface.h"
+#include "render/palette.h"
 #include "state/view_state.h"
 
 namespace {
@@ -57,8 +58,8 @@ void DrawIfChanged(char* stored, const char* text, const Rect32& strip) {
     drawContext.textTop = strip.top;
     drawContext.textColumns = static_cast<int32_t>((static_cast<int64_t>(strip.right) - strip.left) / 8);
     drawContext.textLines = 1;
-    drawContext.textColour = 0;
-    drawContext.textBackColour = 5;
+    drawContext.textColour = kColourBlack;
+    drawContext.textBackColour = kColourStripBlue;
     DrawTextBox(stored);
 }
 

@@ -3,5 +3,7 @@
 
 #include "state/view_state.h"
 
+// Writes the progress text ("N%  line L", "viewing completed") into its strip if it changed.
 void ShowProgress(ViewState* state);
+// Writes the dimensions text ("Dimensions:WxH     Axes:XY", "Error") into its strip if it changed.
 void ShowDimensions(ViewState* state, const ViewRequest* request);

@@ -12,10 +12,8 @@ class BlockInterpreterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         viewState = ViewState{};
-        viewState.absoluteMode = 1;
-        viewState.motion = kLinear;
-        request.axisLetters = "XY";
-        request.centreLetters = "IJK";
+        ResetModalState(&viewState);
+        MakeViewRequest(&request, "", 0, 0, "XY", kOrientationNormal);
     }
 
     // Interprets the block and moves the position by its increments, as the passes do.
@@ -33,42 +31,43 @@ protected:
     double centreSecond = -99;
 };
 
+// One row: the block (after `before`, if any) and what it gives; fields left out keep the start state.
 struct BlockCase {
-    const char* before;  // block interpreted first, or nullptr
-    const char* block;
-    int32_t options;
-    MotionKind result;
-    double incFirst, incSecond, centreFirst, centreSecond;
-    int32_t motion, absoluteMode;
-    double lastAbsFirst, lastAbsSecond;
+    const char* before = nullptr;
+    const char* block = "";
+    int32_t options = 0;
+    MotionKind result = kLinear;
+    double incFirst = 0, incSecond = 0, centreFirst = 0, centreSecond = 0;
+    int32_t motion = kLinear, absoluteMode = 1;
+    double lastAbsFirst = 0, lastAbsSecond = 0;
 };
 
 TEST_F(BlockInterpreterTest, InterpretsBlocksOnTheXYPlane) {
     const BlockCase cases[] = {
-        {nullptr, "", 0, kEmptyLine, 0, 0, 0, 0, 1, 1, 0, 0},
-        {nullptr, "G0X10", 0, 0, 10, 0, 0, 0, 0, 1, 10, 0},
-        {nullptr, "G2X10Y0I5J0", 0, 2, 10, 0, 5, 0, 2, 1, 10, 0},
-        {nullptr, "G2X10I5", 0, 1, 10, 0, 5, 0, 2, 1, 10, 0},
-        {"G2X10I5", "X20Y0", 0, 2, 10, 0, 0, 0, 2, 1, 20, 0},
-        {"G2X10I5", "", 0, kEmptyLine, 0, 0, 0, 0, 2, 1, 10, 0},
-        {nullptr, "G91X5", 0, 1, 5, 0, 0, 0, 1, 0, 0, 0},
-        {nullptr, "X10G91", 0, 1, 10, 0, 0, 0, 1, 0, 0, 0},
-        {"G91X3Y4", "X10G90", 0, 1, 7, -4, 0, 0, 1, 1, 10, 0},
-        {nullptr, "X1X2", 0, 1, 2, 0, 0, 0, 1, 1, 2, 0},
-        {nullptr, "G2.7X1Y1", 0, 2, 1, 1, 0, 0, 2, 1, 1, 1},
-        {nullptr, "G", 0, 0, 0, 0, 0, 0, 0, 1, 0, 0},
-        {nullptr, "G-1", 0, 1, 0, 0, 0, 0, 1, 1, 0, 0},
-        {nullptr, "G4", 0, 1, 0, 0, 0, 0, 1, 1, 0, 0},
-        {"G0", "G17", 0, 0, 0, 0, 0, 0, 0, 1, 0, 0},
+        {.block = "", .result = kEmptyLine},
+        {.block = "G0X10", .result = kRapid, .incFirst = 10, .motion = kRapid, .lastAbsFirst = 10},
+        {.block = "G2X10Y0I5J0", .result = kClockwiseArc, .incFirst = 10, .centreFirst = 5, .motion = kClockwiseArc, .lastAbsFirst = 10},
+        {.block = "G2X10I5", .result = kLinear, .incFirst = 10, .centreFirst = 5, .motion = kClockwiseArc, .lastAbsFirst = 10},
+        {.before = "G2X10I5", .block = "X20Y0", .result = kClockwiseArc, .incFirst = 10, .motion = kClockwiseArc, .lastAbsFirst = 20},
+        {.before = "G2X10I5", .block = "", .result = kEmptyLine, .motion = kClockwiseArc, .lastAbsFirst = 10},
+        {.block = "G91X5", .result = kLinear, .incFirst = 5, .absoluteMode = 0},
+        {.block = "X10G91", .result = kLinear, .incFirst = 10, .absoluteMode = 0},
+        {.before = "G91X3Y4", .block = "X10G90", .result = kLinear, .incFirst = 7, .incSecond = -4, .lastAbsFirst = 10},
+        {.block = "X1X2", .result = kLinear, .incFirst = 2, .lastAbsFirst = 2},
+        {.block = "G2.7X1Y1", .result = kClockwiseArc, .incFirst = 1, .incSecond = 1, .motion = kClockwiseArc, .lastAbsFirst = 1, .lastAbsSecond = 1},
+        {.block = "G", .result = kRapid, .motion = kRapid},
+        {.block = "G-1", .result = kLinear},
+        {.block = "G4", .result = kLinear},
+        {.before = "G0", .block = "G17", .result = kRapid, .motion = kRapid},
         // Out of int32 range: wrapping to 2 or 0 would be wrong.
-        {nullptr, "G4294967298X1Y1", 0, 1, 1, 1, 0, 0, 1, 1, 1, 1},
-        {nullptr, "G-4294967296X1Y1", 0, 1, 1, 1, 0, 0, 1, 1, 1, 1},
-        {nullptr, "g1x10", 0, 1, 10, 0, 0, 0, 1, 1, 10, 0},
-        {nullptr, "G2X10Y0I5K3", 0, 2, 10, 0, 5, 3, 2, 1, 10, 0},
-        {nullptr, "G3X1Y1", kOptionReversedArcs, 2, 1, 1, 0, 0, 2, 1, 1, 1},
-        {nullptr, "G2X1Y1", kOptionReversedArcs, 3, 1, 1, 0, 0, 3, 1, 1, 1},
-        {nullptr, "G2X1Y1I3J4", kOptionSwappedCentres, 2, 1, 1, 4, 3, 2, 1, 1, 1},
-        {nullptr, "N10G1X1Y2Z3F100S2000M3T1(;)", 0, 1, 1, 2, 0, 0, 1, 1, 1, 2},
+        {.block = "G4294967298X1Y1", .result = kLinear, .incFirst = 1, .incSecond = 1, .lastAbsFirst = 1, .lastAbsSecond = 1},
+        {.block = "G-4294967296X1Y1", .result = kLinear, .incFirst = 1, .incSecond = 1, .lastAbsFirst = 1, .lastAbsSecond = 1},
+        {.block = "g1x10", .result = kLinear, .incFirst = 10, .lastAbsFirst = 10},
+        {.block = "G2X10Y0I5K3", .result = kClockwiseArc, .incFirst = 10, .centreFirst = 5, .centreSecond = 3, .motion = kClockwiseArc, .lastAbsFirst = 10},
+        {.block = "G3X1Y1", .options = kOptionReversedArcs, .result = kClockwiseArc, .incFirst = 1, .incSecond = 1, .motion = kClockwiseArc, .lastAbsFirst = 1, .lastAbsSecond = 1},
+        {.block = "G2X1Y1", .options = kOptionReversedArcs, .result = kCounterClockwiseArc, .incFirst = 1, .incSecond = 1, .motion = kCounterClockwiseArc, .lastAbsFirst = 1, .lastAbsSecond = 1},
+        {.block = "G2X1Y1I3J4", .options = kOptionSwappedCentres, .result = kClockwiseArc, .incFirst = 1, .incSecond = 1, .centreFirst = 4, .centreSecond = 3, .motion = kClockwiseArc, .lastAbsFirst = 1, .lastAbsSecond = 1},
+        {.block = "N10G1X1Y2Z3F100S2000M3T1(;)", .result = kLinear, .incFirst = 1, .incSecond = 2, .lastAbsFirst = 1, .lastAbsSecond = 2},
     };
     for (const BlockCase& c : cases) {
         SCOPED_TRACE(std::string(c.before ? c.before : "") + " then " + c.block);

@@ -20,7 +20,7 @@ protected:
         FileClose(state.file);
     }
 
-    void Open(const std::string& bytes, int32_t pass = 0) {
+    void Open(const std::string& bytes, int32_t pass = kMeasuringPass) {
         FileClose(state.file);
         state = ViewState{};
         std::string path = WriteTempFile("program.nc", bytes);

@@ -102,7 +102,7 @@ TEST_F(RunControl, BeginRunAbandonsARunInTheDrawingPass) {
     ViewRequest request = MakeRequest(path.c_str());
     BeginRun(&request);
     int steps = 0;
-    while (viewState.pass == 0 && steps++ < 100) StepRun(&request);
+    while (viewState.pass == kMeasuringPass && steps++ < 100) StepRun(&request);
     ASSERT_EQ(viewState.pass, 1);
     ASSERT_NE(viewState.file, kNoFile);
 

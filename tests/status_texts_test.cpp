@@ -89,7 +89,7 @@ TEST_F(StatusTexts, DimensionsTextShowsExtentsAxesOrError) {
 TEST_F(StatusTexts, LongestAxisLetterTextFits) {
     std::string letters(98, 'X');
     request.axisLetters = letters.c_str();
-    viewState.pass = 1;
+    viewState.pass = kDrawingPass;
     viewState.extentFirst = -2147483648.0 * 4;
     viewState.extentSecond = -2147483648.0 * 4;
     ShowDimensions(&viewState, &request);

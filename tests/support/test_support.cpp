@@ -4,18 +4,37 @@
 #include "state/view_state.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <cstdlib>
 #include <unistd.h>
 
 namespace {
 
-std::string TempFolder() {
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/quarnel-test-XXXXXX";
-        folder = mkdtemp(pattern);
+// One folder per test process, removed with everything in it when the process exits.
+class TempFolderOwner {
+public:
+    ~TempFolderOwner() {
+        if (!m_path.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_path, ignored);
+        }
     }
-    return folder;
+    const std::string& Path() {
+        if (m_path.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-test-XXXXXX").string();
+            if (mkdtemp(pattern.data())) m_path = pattern;
+        }
+        return m_path;
+    }
+
+private:
+    std::string m_path;
+};
+
+std::string TempFolder() {
+    static TempFolderOwner owner;
+    return owner.Path();
 }
 
 }  // namespace
@@ -41,14 +60,8 @@ std::string SourcePath(const std::string& relative) { return std::string(QUARNEL
 
 ViewRequest MakeRequest(const char* fileName, int width, int height, const char* axisLetters, char orientation) {
     ViewRequest request;
-    memset(&request, 0, sizeof request);
-    request.size = kViewRequestSize;
-    request.fileName = fileName;
-    request.areaRight = static_cast<uint16_t>(width);
-    request.areaBottom = static_cast<uint16_t>(height);
-    request.orientation = orientation;
-    request.axisLetters = axisLetters;
-    request.centreLetters = "IJK";
+    MakeViewRequest(&request, fileName, static_cast<uint16_t>(width), static_cast<uint16_t>(height), axisLetters,
+                    orientation);
     return request;
 }
 
