@@ -49,3 +49,15 @@ void ProjectPoint(Point3* point) {
     point->y = y2 * v.scale + v.offset.y;
     point->z = z2 * v.scale + v.offset.z;
 }
+
+void DeviceToModel(double deviceX, double deviceY, double* modelX, double* modelY) {
+    const ViewTransform& v = viewTransform;
+    *modelX = 0.0;
+    *modelY = 0.0;
+    if (v.scale == 0.0 || v.cosTilt == 0.0) return;
+    // Undo the origin, offset and scale, then the tilt about x, then the turn about z.
+    const double x1 = (deviceX - v.originX - v.offset.x) / v.scale;
+    const double t = (v.originY - deviceY - v.offset.y) / v.scale / v.cosTilt;
+    *modelX = x1 * v.cosTurn + t * v.sinTurn;
+    *modelY = t * v.cosTurn - x1 * v.sinTurn;
+}

@@ -31,3 +31,8 @@ void SetupView(double turn, double tilt, double eyeDistance, double scale, const
 
 // Turns a model point into view coordinates in place (pixels about the view origin, y up).
 void ProjectPoint(Point3* point);
+
+// The model point on the plane z = 0 that a parallel view draws at device pixel (deviceX, deviceY):
+// the inverse of ProjectPoint followed by the move to the view origin. Gives 0, 0 for a view
+// without scale.
+void DeviceToModel(double deviceX, double deviceY, double* modelX, double* modelY);

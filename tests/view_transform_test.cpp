@@ -98,4 +98,38 @@ TEST(ViewTransform, SetupReplacesEveryField) {
     EXPECT_EQ(viewTransform.originY, 240);
 }
 
+// The pointer's coordinates: the device point a model point is drawn at maps back onto it, for the
+// views of the four axis pairs (normal, inverted, transposed) and a zoomed, moved origin.
+TEST(ViewTransform, DeviceToModelUndoesTheProjectionInEveryOrientation) {
+    struct {
+        const char* what;
+        double turn, tilt;
+    } const views[] = {
+        {"normal", 0, 0},
+        {"inverted", kPi / 2, 0},
+        {"transposed", -kPi / 2, kPi},
+    };
+    const Point3 points[] = {{0, 0, 0}, {12.5, -3.25, 0}, {-400, 250, 0}, {1e-3, 7e3, 0}};
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.what);
+        SetupView(view.turn, view.tilt, 1.7e308, 3.7, {0, 0, 0}, 311, -52);
+        for (const Point3& model : points) {
+            Point3 p = model;
+            ProjectPoint(&p);
+            double x, y;
+            DeviceToModel(viewTransform.originX + p.x, viewTransform.originY - p.y, &x, &y);
+            EXPECT_NEAR(x, model.x, 1e-9 * (1 + std::fabs(model.x)));
+            EXPECT_NEAR(y, model.y, 1e-9 * (1 + std::fabs(model.y)));
+        }
+    }
+}
+
+TEST(ViewTransform, DeviceToModelOfAViewWithoutScaleIsTheOrigin) {
+    SetupView(0, 0, 1.7e308, 0, {0, 0, 0}, 10, 10);
+    double x = -1, y = -1;
+    DeviceToModel(50, 60, &x, &y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+}
+
 }  // namespace

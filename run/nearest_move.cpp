@@ -1,0 +1,91 @@
+// The nearest-move search: distances from the point to every line the drawing pass draws.
+#include "run/nearest_move.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "input/line_reader.h"
+#include "render/drawing_surface.h"
+#include "run/run_control.h"
+#include "state/view_state.h"
+
+namespace {
+
+// Distance from (px, py) to the segment (x1, y1)-(x2, y2).
+double DistanceToSegment(double px, double py, double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((px - x1) * dx + (py - y1) * dy) / length2 : 0.0;
+    if (t < 0) t = 0;
+    if (t > 1) t = 1;
+    return std::hypot(px - (x1 + t * dx), py - (y1 + t * dy));
+}
+
+}  // namespace
+
+void NearestMoveDevice::Arm(double x, double y, double reach) {
+    m_armed = true;
+    m_x = x;
+    m_y = y;
+    m_reach = reach;
+    m_current.lineNumber = 0;
+    m_current.count = 0;
+    m_best.lineNumber = 0;
+    m_best.count = 0;
+    m_best.distance = INFINITY;
+}
+
+void NearestMoveDevice::Finish() {
+    if (m_armed) CloseMove();
+    m_armed = false;
+}
+
+void NearestMoveDevice::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t penStyle, uint32_t) {
+    if (!m_armed || viewState.pass != kDrawingPass) return;
+    if (viewState.lineNumber != m_current.lineNumber) {
+        CloseMove();
+        m_current.lineNumber = viewState.lineNumber;
+        m_current.distance = INFINITY;
+        m_current.count = 0;
+    }
+    const double d = DistanceToSegment(m_x, m_y, x1, y1, x2, y2);
+    if (d < m_current.distance) m_current.distance = d;
+    if (m_current.count < kMaxMoveSegments) m_current.segments[m_current.count++] = {x1, y1, x2, y2, penStyle};
+}
+
+void NearestMoveDevice::CloseMove() {
+    if (m_current.lineNumber <= 0 || m_current.count == 0) return;
+    if (m_current.distance <= m_reach && m_current.distance <= m_best.distance) m_best = m_current;
+    m_current.lineNumber = 0;
+    m_current.count = 0;
+}
+
+void BeginNearestMoveSearch(const ViewRequest* request, NearestMoveDevice* device, double x, double y,
+                            double reach) {
+    drawContext.dc = device;
+    BeginRun(request);
+    device->Arm(x, y, reach);
+}
+
+void EndNearestMoveSearch(NearestMoveDevice* device) { device->Finish(); }
+
+int32_t ReadProgramLine(const char* fileName, int32_t lineNumber, char* text, int32_t size) {
+    static ViewState reader;  // a read buffer of its own; the run's state stays as it is
+    memset(&reader, 0, sizeof reader);
+    if (size > 0) text[0] = '\0';
+    int32_t error = FileOpenRead(fileName, &reader.file);
+    if (error != 0) return error;
+    char line[kLineBufferSize];
+    int32_t result = kLineRead;
+    while (reader.lineNumber < lineNumber && (result = ReadNextLine(&reader, line)) == kLineRead) {
+    }
+    FileClose(reader.file);
+    if (result != kLineRead) return result == kEndOfFile ? ERANGE : reader.errorCode ? reader.errorCode : EIO;
+    if (size > 0) {
+        strncpy(text, line, static_cast<size_t>(size) - 1);
+        text[size - 1] = '\0';
+    }
+    return 0;
+}

@@ -1,0 +1,70 @@
+// The counted move drawn nearest to a point of the picture, found by a run of the drawing pass
+// onto a device that measures instead of drawing: constant memory whatever the program's length.
+#pragma once
+#include <cstdint>
+
+#include "render/device.h"
+#include "state/view_request.h"
+
+// The pieces of one move as the device was asked to draw them (device pixels).
+struct DeviceSegment {
+    int32_t x1;
+    int32_t y1;
+    int32_t x2;
+    int32_t y2;
+    int32_t penStyle;
+};
+
+// An arc has at most 1000 chords; a longer move keeps its first pieces for the highlight.
+constexpr int32_t kMaxMoveSegments = 1024;
+
+// Takes the path's lines of the drawing pass and keeps the move (the lines of one program line)
+// that comes nearest to the point; of two equally near, the one drawn later, which lies on top.
+class NearestMoveDevice : public DrawDevice {
+public:
+    // Starts a search for the move within `reach` pixels of (x, y); forgets any earlier result.
+    void Arm(double x, double y, double reach);
+    // Ends the search; the result stays.
+    void Finish();
+
+    bool Found() const { return m_best.lineNumber > 0; }
+    int32_t LineNumber() const { return m_best.lineNumber; }  // line of the drawing pass, from 1
+    double Distance() const { return m_best.distance; }       // pixels
+    const DeviceSegment* Segments() const { return m_best.segments; }
+    int32_t SegmentCount() const { return m_best.count; }
+
+    void SetBkColor(uint32_t) override {}
+    void SetBkMode(int32_t) override {}
+    void SetTextColor(uint32_t) override {}
+    void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t penStyle, uint32_t rgb) override;
+    void FillRect(int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t) override {}
+    void Text(int32_t, int32_t, const char*, int32_t) override {}
+
+private:
+    struct Move {
+        int32_t lineNumber;
+        double distance;
+        int32_t count;
+        DeviceSegment segments[kMaxMoveSegments];
+    };
+    void CloseMove();
+
+    bool m_armed = false;
+    double m_x = 0;
+    double m_y = 0;
+    double m_reach = 0;
+    Move m_current{};
+    Move m_best{};
+};
+
+// Begins a run of `request` that draws onto `device` only, searching for the move nearest to the
+// device point (x, y) within `reach` pixels. Step it with StepRun like any run; call
+// EndNearestMoveSearch once StepRun reports the end.
+void BeginNearestMoveSearch(const ViewRequest* request, NearestMoveDevice* device, double x, double y,
+                            double reach);
+void EndNearestMoveSearch(NearestMoveDevice* device);
+
+// Copies line `lineNumber` of the file (counted as the passes count lines, from 1) into text,
+// cut to size - 1 characters. Returns 0, ERANGE when the file has fewer lines, or the errno value
+// of a failed open or read.
+int32_t ReadProgramLine(const char* fileName, int32_t lineNumber, char* text, int32_t size);
