@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -47,19 +48,20 @@ TEST(UserView, ZoomKeepsThePointUnderThePointerWhereItIs) {
     }
 }
 
-TEST(UserView, WithTheFitsOriginZoomKeepsThePointerToThePixelOfTheDrawnOrigin) {
-    UserView view;
-    view.SetFitOrigin(kFitOrigin);
-    for (const ZoomStep& s : kSteps) {
-        const ViewPoint before = view.DrawnOrigin(view.Zoom(), view.Pan(), kMiddle);
-        const double zoom = view.Zoom();
-        ASSERT_TRUE(view.ZoomAbout(s.at, s.factor, kMiddle));
-        const ViewPoint after = view.DrawnOrigin(view.Zoom(), view.Pan(), kMiddle);
-        EXPECT_EQ(after.x, std::round(after.x));
-        // The model point that was under the pointer, as the new origin draws it.
-        const double r = view.Zoom() / zoom;
-        EXPECT_NEAR(after.x + r * (s.at.x - before.x), s.at.x, 1.0) << s.factor;
-        EXPECT_NEAR(after.y + r * (s.at.y - before.y), s.at.y, 1.0) << s.factor;
+// The run draws at whole pixels: the origin goes to the pixel nearest the one that keeps the
+// pointer's model point, on either side of zero.
+TEST(UserView, WithTheFitsOriginZoomPutsTheDrawnOriginOnTheNearestPixel) {
+    for (ViewPoint fitOrigin : {kFitOrigin, ViewPoint{-40, -7}}) {
+        UserView view;
+        view.SetFitOrigin(fitOrigin);
+        for (const ZoomStep& s : kSteps) {
+            const ViewPoint before = view.DrawnOrigin(view.Zoom(), view.Pan(), kMiddle);
+            const double r = std::clamp(view.Zoom() * s.factor, UserView::kMinZoom, UserView::kMaxZoom) / view.Zoom();
+            ASSERT_TRUE(view.ZoomAbout(s.at, s.factor, kMiddle));
+            const ViewPoint after = view.DrawnOrigin(view.Zoom(), view.Pan(), kMiddle);
+            EXPECT_EQ(after.x, std::round(s.at.x - r * (s.at.x - before.x))) << s.factor << " " << fitOrigin.x;
+            EXPECT_EQ(after.y, std::round(s.at.y - r * (s.at.y - before.y))) << s.factor << " " << fitOrigin.x;
+        }
     }
 }
 
@@ -67,8 +69,9 @@ TEST(UserView, ZoomInThenOutIsTheFitAgainToThePixel) {
     for (bool fitKnown : {false, true}) {
         UserView view;
         if (fitKnown) view.SetFitOrigin(kFitOrigin);
-        for (int i = 0; i < 3; ++i) view.ZoomAbout({200 + 50.0 * i, 120}, UserView::kZoomStep, kMiddle);
-        for (int i = 2; i >= 0; --i) view.ZoomAbout({200 + 50.0 * i, 120}, 1 / UserView::kZoomStep, kMiddle);
+        // Fractions of a wheel notch, whose factors are not exact in binary.
+        for (int i = 0; i < 3; ++i) view.ZoomAbout({200 + 50.0 * i, 120}, std::pow(1.25, 0.7), kMiddle);
+        for (int i = 2; i >= 0; --i) view.ZoomAbout({200 + 50.0 * i, 120}, std::pow(1.25, -0.7), kMiddle);
         EXPECT_EQ(view.Zoom(), 1.0) << fitKnown;
         if (fitKnown) {
             EXPECT_EQ(view.DrawnOrigin(view.Zoom(), view.Pan(), kMiddle), kFitOrigin);
@@ -85,8 +88,9 @@ TEST(UserView, ZoomInThenOutIsTheFitAgainToThePixel) {
 TEST(UserView, DragsAddTheirShiftsToThePanAndToTheDrawnOrigin) {
     for (bool fitKnown : {false, true}) {
         UserView view;
-        if (fitKnown) view.SetFitOrigin(kFitOrigin);
-        view.ZoomAbout({250, 170}, 3.0, kMiddle);
+        if (fitKnown) view.SetFitOrigin({-3, 2});  // near zero, where the run's cut changes direction
+        view.ZoomAbout({250, 170}, std::pow(1.25, 3.3), kMiddle);
+        const double zoom = view.Zoom();
         const ViewPoint pan = view.Pan();
         const ViewPoint origin = view.DrawnOrigin(view.Zoom(), pan, kMiddle);
         view.StartDrag({200, 200}, kMiddle);
@@ -102,7 +106,7 @@ TEST(UserView, DragsAddTheirShiftsToThePanAndToTheDrawnOrigin) {
         } else {
             EXPECT_EQ(view.Pan(), (ViewPoint{pan.x + shift.x, pan.y + shift.y}));
         }
-        EXPECT_EQ(view.Zoom(), 3.0);
+        EXPECT_EQ(view.Zoom(), zoom);
     }
 }
 
