@@ -9,13 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "app/axis_pairs.h"
 #include "app/command_line.h"
 #include "app/raster_device.h"
 #include "app/settings.h"
 #include "app/user_view.h"
 #include "state/view_state.h"
 
-struct AxisPairItem;
 class CDrawArea;
 class FileWatch;
 class QAction;
@@ -37,6 +37,7 @@ class CQuarnelDlg : public QDialog {
     Q_OBJECT
 
 public:
+    // Reads the settings and makes the actions; the drawing area and the run wait for the first show.
     explicit CQuarnelDlg(QWidget* parent = nullptr);
     // Stops the run and writes the settings.
     ~CQuarnelDlg() override;
@@ -63,25 +64,27 @@ public:
     void OnCoordinatesXZ();
     void OnCoordinatesZX();
 
-    // Open and Save picture, the four axis pairs with the shown one checked, then About.
+    // Adds to `menu` Open and Save picture, the four axis pairs with the shown one checked, then About.
     void FillContextMenu(QMenu* menu);
 
     // Shows `path` in place of the shown program, at the fit; the open dialog and a drop end here.
     void OpenFile(const QString& path);
     // Reads the shown program again, keeping the zoom and pan.
     void Reload();
-    // Writes the current view as PNG or SVG (by the name's ending); a warning box on failure.
+    // Writes the current view as PNG or SVG (by the name's ending); returns false after a warning box.
+    // Restarts a run under way, whose records the export used.
     bool SavePicture(const QString& path);
-    // "<program>.png" in the last folder used.
+    // Returns "<program>.png" in the last folder used.
     QString DefaultPicturePath() const;
 
-    // What a test looks at.
+    // What a test looks at: the last run's request, whether a run is under way, how many began,
+    // the drawing area (null before the first show).
     const ViewRequest& Request() const { return m_request; }
     bool TimerActive() const { return m_timer.isActive(); }
     int RunsBegun() const { return m_runsBegun; }
     const CDrawArea* DrawArea() const { return m_drawArea; }
 
-    // The view of the next run: a zoom factor over the fit and a shift in area pixels.
+    // Return the view of the next run: a zoom factor over the fit and a shift in area pixels.
     double Zoom() const { return m_view.Zoom(); }
     QPointF Pan() const { return QPointF(m_view.Pan().x, m_view.Pan().y); }
 
@@ -137,7 +140,7 @@ private:
 
     QBasicTimer m_timer;
     std::optional<RasterDevice> m_dc;  // the running run's device over the drawing area's picture
-    QAction* m_pairActions[4] = {};
+    QAction* m_pairActions[kAxisPairCount] = {};
     QAction* m_aboutAction = nullptr;
     QAction* m_openAction = nullptr;
     QAction* m_saveAction = nullptr;
