@@ -32,7 +32,6 @@
 #include "app/settings.h"
 #include "app/text_font.h"
 #include "render/drawing_surface.h"
-#include "run/fit.h"
 #include "run/run_control.h"
 
 int restartPending = 1;
@@ -216,15 +215,7 @@ void CQuarnelDlg::OnTimer() {
 
     m_drawArea->update();  // the picture grows on screen slice by slice
     m_pictureDrawn = viewState.pass == 1;
-    if (m_pictureDrawn && !m_view.HasFitOrigin()) {
-        ViewRequest request = m_request;
-        request.zoom = 1.0;
-        request.panX = 0.0;
-        request.panY = 0.0;
-        Fit fit;
-        ComputeFit(&viewState, &request, &fit);
-        m_view.SetFitOrigin({static_cast<double>(fit.originX), static_cast<double>(fit.originY)});
-    }
+    if (m_pictureDrawn && !m_view.HasFitOrigin()) m_view.SetFitOrigin(FitOrigin(viewState, m_request));
     if (m_drawArea->HasPreview() && (m_pictureDrawn || over)) m_drawArea->ClearPreview();
     if (over) {
         m_timer.stop();
@@ -403,15 +394,8 @@ void CQuarnelDlg::ShowViewChange() {
         m_drawArea->TakePreview(QRect(QPoint(p.left, p.top), QPoint(p.right, p.bottom)));
         m_view.KeepPreviewView(m_request.zoom > 0.0 ? m_request.zoom : 1.0, {m_request.panX, m_request.panY});
     }
-    if (m_drawArea->HasPreview()) {
-        if (const std::optional<PreviewMove> move = m_view.PreviewFor(PictureMiddle())) {
-            QTransform map;
-            map.translate(move->to.x, move->to.y);
-            map.scale(move->scale, move->scale);
-            map.translate(-move->from.x, -move->from.y);
-            m_drawArea->SetPreviewMap(map, move->shown);
-        }
-    }
+    const std::optional<PreviewMove> move = m_view.PreviewFor(PictureMiddle());
+    if (m_drawArea->HasPreview() && move) m_drawArea->SetPreviewMove(*move);
     RestartRequest();
 }
 

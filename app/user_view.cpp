@@ -8,6 +8,16 @@
 #include "run/fit.h"
 #include "state/view_request.h"
 
+ViewPoint FitOrigin(const ViewState& state, const ViewRequest& request) {
+    ViewRequest fitOnly = request;
+    fitOnly.zoom = 1.0;
+    fitOnly.panX = 0.0;
+    fitOnly.panY = 0.0;
+    Fit fit;
+    ComputeFit(&state, &fitOnly, &fit);
+    return {static_cast<double>(fit.originX), static_cast<double>(fit.originY)};
+}
+
 bool UserView::Set(double zoom, ViewPoint pan) {
     if (!std::isfinite(pan.x) || !std::isfinite(pan.y)) return false;
     pan.x = std::clamp(pan.x, -kPanLimit, kPanLimit);

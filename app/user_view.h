@@ -4,6 +4,7 @@
 #include <optional>
 
 struct ViewRequest;
+struct ViewState;
 
 // A point or a shift in drawing-area pixels.
 struct ViewPoint {
@@ -20,6 +21,9 @@ struct PreviewMove {
     double scale;
     bool shown;  // false when blown up so far that an old pixel says nothing
 };
+
+// Returns the origin of the fit itself for `request`'s area and pair, from what the run has measured.
+ViewPoint FitOrigin(const ViewState& state, const ViewRequest& request);
 
 class UserView {
 public:
