@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/axis_pairs.h"
+
 namespace {
 
 bool ParseSize(const char* text, uint16_t* width, uint16_t* height) {
@@ -26,14 +28,6 @@ CommandLine Failed(CommandLine line, const std::string& error) {
 }
 
 }  // namespace
-
-bool AxisPair(const std::string& name, const char** letters, char* orientation) {
-    if (name == "XY") { *letters = "XY"; *orientation = 0; return true; }
-    if (name == "YX") { *letters = "XY"; *orientation = 'F'; return true; }
-    if (name == "XZ") { *letters = "XZ"; *orientation = 0; return true; }
-    if (name == "ZX") { *letters = "XZ"; *orientation = 'F'; return true; }
-    return false;
-}
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CommandLine line;
@@ -68,9 +62,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                 return Failed(line, std::string("bad size \"") + argv[i] + "\": give WIDTHxHEIGHT, 1 to 16000 each");
             line.sizeGiven = true;
         } else if (!strcmp(arg, "--axes")) {
-            const char* letters;
-            char orientation;
-            if (!AxisPair(argv[++i], &letters, &orientation))
+            if (!FindAxisPair(argv[++i]))
                 return Failed(line, std::string("bad axes \"") + argv[i] + "\": give XY, YX, XZ or ZX");
             line.axes = argv[i];
         } else {

@@ -16,9 +16,8 @@ struct CommandLine {
     std::string error;       // what was wrong, for UsageError
 };
 
+// Returns the parsed line; mode UsageError with `error` set when an option or its value is wrong.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// Axis letters and orientation of a pair name ("ZX" -> "XZ", 'F'); false for an unknown name.
-bool AxisPair(const std::string& name, const char** letters, char* orientation);
-
+// Returns the text of --help.
 const char* UsageText();

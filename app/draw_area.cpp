@@ -37,9 +37,12 @@ void CDrawArea::TakePreview(const QRect& band) {
     update(m_previewBand);
 }
 
-void CDrawArea::SetPreviewMap(const QTransform& map, bool shown) {
-    m_previewMap = map;
-    m_previewShown = shown;
+void CDrawArea::SetPreviewMove(const PreviewMove& move) {
+    m_previewMap = QTransform();
+    m_previewMap.translate(move.to.x, move.to.y);
+    m_previewMap.scale(move.scale, move.scale);
+    m_previewMap.translate(-move.from.x, -move.from.y);
+    m_previewShown = move.shown;
     update(m_previewBand);
 }
 

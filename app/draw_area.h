@@ -5,6 +5,8 @@
 #include <QTransform>
 #include <QWidget>
 
+#include "app/user_view.h"
+
 class CDrawArea : public QWidget {
 public:
     explicit CDrawArea(QWidget* parent);
@@ -16,8 +18,9 @@ public:
     // Until a new run draws: the picture band as it is now, shown through `map` (area pixels to
     // area pixels) over the band, so a zoom or pan is seen at once on a long program.
     void TakePreview(const QRect& band);
-    // `shown` false keeps the preview for a later map but paints the band as the run left it.
-    void SetPreviewMap(const QTransform& map, bool shown);
+    // Maps the preview by `move` (from the origin it was drawn at onto the new one); a move that is
+    // not shown keeps the preview for a later move but paints the band as the run left it.
+    void SetPreviewMove(const PreviewMove& move);
     void ClearPreview();
     bool HasPreview() const { return !m_preview.isNull(); }
 

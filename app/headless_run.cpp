@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/axis_pairs.h"
 #include "render/drawing_surface.h"
 #include "run/run_control.h"
 
@@ -18,18 +19,11 @@ std::string WithoutTrailingBlanks(const char* text) {
 }  // namespace
 
 ViewRequest RequestFor(const CommandLine& line, uint16_t width, uint16_t height) {
+    // The parser has refused an unknown pair; none given is XY.
+    const AxisPairItem* pair = FindAxisPair(line.axes);
+    if (!pair) pair = &kAxisPairs[0];
     ViewRequest request;
-    memset(&request, 0, sizeof request);
-    const char* letters = "XY";
-    char orientation = 0;
-    AxisPair(line.axes.empty() ? "XY" : line.axes, &letters, &orientation);
-    request.size = kViewRequestSize;
-    request.fileName = line.fileName.c_str();
-    request.areaRight = width;
-    request.areaBottom = height;
-    request.orientation = orientation;
-    request.axisLetters = letters;
-    request.centreLetters = "IJK";
+    MakeViewRequest(&request, line.fileName.c_str(), width, height, pair->letters, pair->orientation);
     return request;
 }
 

@@ -6,7 +6,8 @@
 #include "render/device.h"
 #include "state/view_state.h"
 
-// The request for a command line's file, size and axis pair. `letters` must outlive the run.
+// Returns the request for the line's file and axis pair (XY when none) over width x height, at the
+// fit; it points into `line`, which must outlive the run.
 ViewRequest RequestFor(const CommandLine& line, uint16_t width, uint16_t height);
 
 // Runs to the end on `device` (may be null); returns 0 when the run completed, 1 when it failed.

@@ -6,89 +6,53 @@
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QResizeEvent>
-#include <QUrl>
 #include <QWheelEvent>
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "app/about_box.h"
+#include "app/axis_pairs.h"
 #include "app/draw_area.h"
-#include "app/headless_export.h"
+#include "app/file_choice.h"
+#include "app/file_watch.h"
+#include "app/picture_save.h"
 #include "app/quarnel_app.h"
 #include "app/settings.h"
 #include "app/text_font.h"
 #include "render/drawing_surface.h"
-#include "run/fit.h"
 #include "run/run_control.h"
 
 int restartPending = 1;
 
 namespace {
 
-constexpr const char* kSection = "Quarnel";
-
-constexpr double kZoomStep = 1.25;  // per wheel notch or key press
-constexpr double kMinZoom = 1.0 / 64;
-constexpr double kMaxZoom = 1e5;
-constexpr double kPanLimit = 1e9;  // area pixels; the run's origin is a 32-bit integer
-constexpr int kSettleMilliseconds = 300;
-constexpr double kMaxPreviewScale = 8.0;
-
-struct AxisPairItem {
-    int id;
-    const char* text;
-    const char* letters;
-    bool inverted;
-};
-
-const AxisPairItem kAxisPairs[4] = {
-    {ID_COORDINATES_XY, QT_TRANSLATE_NOOP("CQuarnelDlg", "XY coordinates"), "XY", false},
-    {ID_COORDINATES_YX, QT_TRANSLATE_NOOP("CQuarnelDlg", "YX coordinates"), "XY", true},
-    {ID_COORDINATES_XZ, QT_TRANSLATE_NOOP("CQuarnelDlg", "XZ coordinates"), "XZ", false},
-    {ID_COORDINATES_ZX, QT_TRANSLATE_NOOP("CQuarnelDlg", "ZX coordinates"), "XZ", true},
-};
+// The command of each row of kAxisPairs, in its order.
+constexpr int kPairCommands[kAxisPairCount] = {ID_COORDINATES_XY, ID_COORDINATES_YX, ID_COORDINATES_XZ,
+                                               ID_COORDINATES_ZX};
 
 }  // namespace
 
 CQuarnelDlg::CQuarnelDlg(QWidget* parent) : QDialog(parent) {
     memset(&m_request, 0, sizeof m_request);
-    setWindowTitle(tr("Quarnel"));
-    // An application window with minimise and maximise, not a transient dialog.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                   Qt::WindowCloseButtonHint);
-    m_hIcon = AppIcon();
+    SetWindowKind();
     ReadSettings();
     CreateActions();
-    m_traceSlices = qEnvironmentVariable("QUARNEL_TRACE_SLICES") == QLatin1String("1");
+    CreateFileWatch();
     setAcceptDrops(true);
-
-    m_watcher = new QFileSystemWatcher(this);
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this] {
-        m_shownFileEvent = true;
-        m_settleTimer.start();
-    });
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { m_settleTimer.start(); });
-    m_settleTimer.setSingleShot(true);
-    m_settleTimer.setInterval(kSettleMilliseconds);
-    connect(&m_settleTimer, &QTimer::timeout, this, &CQuarnelDlg::OnFileSettled);
+    m_traceSlices = qEnvironmentVariable("QUARNEL_TRACE_SLICES") == QLatin1String("1");
+    // The drawing area and the first run wait for the first show: OnInitDialog.
 }
 
 CQuarnelDlg::~CQuarnelDlg() {
@@ -97,15 +61,28 @@ CQuarnelDlg::~CQuarnelDlg() {
     WriteSettings();
 }
 
+void CQuarnelDlg::SetWindowKind() {
+    setWindowTitle(tr("Quarnel"));
+    // An application window with minimise and maximise, not a transient dialog.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    m_hIcon = AppIcon();
+}
+
+void CQuarnelDlg::CreateFileWatch() {
+    m_fileWatch = new FileWatch(this);
+    connect(m_fileWatch, &FileWatch::changed, this, &CQuarnelDlg::Reload);
+}
+
 void CQuarnelDlg::CreateActions() {
     // Radio marks; the checks are set from the shown pair each time the menu is filled.
     auto* group = new QActionGroup(this);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (int i = 0; i < 4; ++i) {
-        const int id = kAxisPairs[i].id;
-        QAction* action = new QAction(tr(kAxisPairs[i].text), this);
+    for (int i = 0; i < kAxisPairCount; ++i) {
+        const int id = kPairCommands[i];
+        QAction* action = new QAction(tr(kAxisPairs[i].menuText), this);
         action->setCheckable(true);
-        action->setShortcut(QKeySequence(QKeyCombination(Qt::CTRL, Qt::Key(Qt::Key_1 + i))));
+        action->setShortcut(QKeySequence(QString::fromLatin1(kAxisPairs[i].shortcut), QKeySequence::PortableText));
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, id] { OnSysCommand(id); });
         addAction(action);  // the shortcut works without the menu open
@@ -131,30 +108,15 @@ void CQuarnelDlg::CreateActions() {
 }
 
 void CQuarnelDlg::ReadSettings() {
-    const QByteArray text = ReadSettingsText(SettingsFilePath());
-    const QByteArray inverted = ProfileValue(text, kSection, "Inverted", "NO");
-    QByteArray letters = ProfileValue(text, kSection, "Coordinates", "XY");
-    m_inverted = inverted != "NO";  // exactly "NO"; "no" and an empty value mean inverted
-    // A run reads two axis letters; a shorter stored text would leave it without one.
-    if (qstrlen(letters.constData()) < 2) letters = "XY";
-    m_axisLetters = letters;
-    m_storedInverted = m_inverted;
-    m_storedAxisLetters = m_axisLetters;
-    m_lastFolder = QFile::decodeName(ProfileValue(text, kSection, "LastFolder", "", kPathValueLimit));
+    m_settings = ReadWindowSettings();
+    m_inverted = m_settings.inverted;
+    m_axisLetters = m_settings.axisLetters;
 }
 
 void CQuarnelDlg::WriteSettings() const {
-    const QString path = SettingsFilePath();
-    QByteArray text = ReadSettingsText(path);
-    text = WithProfileValue(text, kSection, "Inverted", m_storedInverted ? "YES" : "NO");
-    text = WithProfileValue(text, kSection, "Coordinates", m_storedAxisLetters);
-    // Only once a folder has been used; a name with a line break cannot stand in an INI line.
-    const QByteArray folder = QFile::encodeName(m_lastFolder);
-    if (!folder.isEmpty() && !folder.contains('\n') && !folder.contains('\r'))
-        text = WithProfileValue(text, kSection, "LastFolder", folder);
     QString error;
-    if (!WriteSettingsText(path, text, &error))
-        fprintf(stderr, "quarnel: settings not saved to %s: %s\n", qPrintable(path), qPrintable(error));
+    if (!WriteWindowSettings(m_settings, &error))
+        fprintf(stderr, "quarnel: settings not saved to %s: %s\n", qPrintable(SettingsFilePath()), qPrintable(error));
 }
 
 void CQuarnelDlg::setVisible(bool visible) {
@@ -170,11 +132,10 @@ void CQuarnelDlg::OnInitDialog() {
     resize(m_cmdInfo.width, m_cmdInfo.height);
     m_drawArea = new CDrawArea(this);
     m_drawArea->setGeometry(rect());
-    const char* letters = nullptr;
-    char orientation = 0;
-    if (!m_cmdInfo.axes.empty() && AxisPair(m_cmdInfo.axes, &letters, &orientation)) {
-        m_axisLetters = letters;
-        m_inverted = orientation == 'F';
+    // Only this session's view: the stored pair stays.
+    if (const AxisPairItem* pair = FindAxisPair(m_cmdInfo.axes)) {
+        m_axisLetters = pair->letters;
+        m_inverted = pair->orientation == kOrientationInverted;
     }
     UpdateTitle();
     WatchShownFile();
@@ -189,42 +150,25 @@ void CQuarnelDlg::RestartRequest() {
 void CQuarnelDlg::RestartWithNewPicture() {
     // The band no longer shows what the next run will draw over: no preview from it.
     m_pictureDrawn = false;
-    m_fitOrigin.reset();
-    m_dragStartOrigin.reset();
+    m_view.ForgetFitOrigin();
     if (m_drawArea) m_drawArea->ClearPreview();
     RestartRequest();
 }
 
-void CQuarnelDlg::SetAxisPair(const char* letters, bool inverted) {
-    m_axisLetters = letters;
-    m_inverted = inverted;
-    m_storedAxisLetters = m_axisLetters;
-    m_storedInverted = m_inverted;
+void CQuarnelDlg::SetAxisPair(const AxisPairItem& pair) {
+    m_axisLetters = pair.letters;
+    m_inverted = pair.orientation == kOrientationInverted;
+    m_settings.axisLetters = m_axisLetters;
+    m_settings.inverted = m_inverted;
     // A zoom and pan of one plane mean nothing in another: back to the fit.
-    m_zoom = 1.0;
-    m_panX = 0.0;
-    m_panY = 0.0;
-}
-
-void CQuarnelDlg::OnCoordinatesXY() {
-    SetAxisPair("XY", false);
+    m_view.Reset();
     RestartWithNewPicture();
 }
 
-void CQuarnelDlg::OnCoordinatesYX() {
-    SetAxisPair("XY", true);
-    RestartWithNewPicture();
-}
-
-void CQuarnelDlg::OnCoordinatesXZ() {
-    SetAxisPair("XZ", false);
-    RestartWithNewPicture();
-}
-
-void CQuarnelDlg::OnCoordinatesZX() {
-    SetAxisPair("XZ", true);
-    RestartWithNewPicture();
-}
+void CQuarnelDlg::OnCoordinatesXY() { SetAxisPair(kAxisPairs[0]); }
+void CQuarnelDlg::OnCoordinatesYX() { SetAxisPair(kAxisPairs[1]); }
+void CQuarnelDlg::OnCoordinatesXZ() { SetAxisPair(kAxisPairs[2]); }
+void CQuarnelDlg::OnCoordinatesZX() { SetAxisPair(kAxisPairs[3]); }
 
 void CQuarnelDlg::OnSysCommand(int nID) {
     switch (nID) {
@@ -271,15 +215,7 @@ void CQuarnelDlg::OnTimer() {
 
     m_drawArea->update();  // the picture grows on screen slice by slice
     m_pictureDrawn = viewState.pass == 1;
-    if (m_pictureDrawn && !m_fitOrigin) {
-        ViewRequest request = m_request;
-        request.zoom = 1.0;
-        request.panX = 0.0;
-        request.panY = 0.0;
-        Fit fit;
-        ComputeFit(&viewState, &request, &fit);
-        m_fitOrigin = QPointF(fit.originX, fit.originY);
-    }
+    if (m_pictureDrawn && !m_view.HasFitOrigin()) m_view.SetFitOrigin(FitOrigin(viewState, m_request));
     if (m_drawArea->HasPreview() && (m_pictureDrawn || over)) m_drawArea->ClearPreview();
     if (over) {
         m_timer.stop();
@@ -288,20 +224,10 @@ void CQuarnelDlg::OnTimer() {
 }
 
 void CQuarnelDlg::FillRequest(ViewRequest* request, const char* fileName) const {
-    memset(request, 0, sizeof *request);
-    request->size = kViewRequestSize;
-    request->fileName = fileName;
-    request->areaLeft = 0;
-    request->areaTop = 0;
-    request->areaRight = static_cast<uint16_t>(m_drawArea->width());
-    request->areaBottom = static_cast<uint16_t>(m_drawArea->height());
-    request->orientation = m_inverted ? 'F' : 0;
-    request->axisLetters = m_axisLetters.constData();
-    request->centreLetters = "IJK";
-    request->options = 0;
-    request->zoom = m_zoom;
-    request->panX = m_panX;
-    request->panY = m_panY;
+    MakeViewRequest(request, fileName, static_cast<uint16_t>(m_drawArea->width()),
+                    static_cast<uint16_t>(m_drawArea->height()), m_axisLetters.constData(),
+                    m_inverted ? kOrientationInverted : kOrientationNormal);
+    m_view.FillRequest(request);
 }
 
 void CQuarnelDlg::OnSize(int cx, int cy) {
@@ -325,8 +251,9 @@ void CQuarnelDlg::FillContextMenu(QMenu* menu) {
     menu->addAction(m_openAction);
     menu->addAction(m_saveAction);
     menu->addSeparator();
-    for (int i = 0; i < 4; ++i) {
-        const bool shown = m_axisLetters == kAxisPairs[i].letters && m_inverted == kAxisPairs[i].inverted;
+    for (int i = 0; i < kAxisPairCount; ++i) {
+        const bool shown = m_axisLetters == kAxisPairs[i].letters &&
+                           m_inverted == (kAxisPairs[i].orientation == kOrientationInverted);
         m_pairActions[i]->setChecked(shown);
         menu->addAction(m_pairActions[i]);
     }
@@ -372,7 +299,8 @@ void CQuarnelDlg::keyPressEvent(QKeyEvent* event) {
     // "+" is Shift+"=" on many layouts; the keypad's keys come here without the keypad modifier.
     const bool plain = mods == Qt::NoModifier || mods == Qt::ShiftModifier;
     if (plain && (key == Qt::Key_Plus || key == Qt::Key_Equal || key == Qt::Key_Minus)) {
-        ZoomAbout(PictureMiddle(), key == Qt::Key_Minus ? 1.0 / kZoomStep : kZoomStep);
+        const ViewPoint middle = PictureMiddle();
+        ZoomAbout(QPointF(middle.x, middle.y), key == Qt::Key_Minus ? 1.0 / UserView::kZoomStep : UserView::kZoomStep);
         return;
     }
     if (key == Qt::Key_Home && mods == Qt::NoModifier) {
@@ -391,32 +319,17 @@ void CQuarnelDlg::UpdateTitle() {
     setWindowTitle(name.isEmpty() ? tr("Quarnel") : QStringLiteral("%1 \u2014 %2").arg(name, tr("Quarnel")));
 }
 
-QString CQuarnelDlg::StartFolder() const {
-    if (!m_lastFolder.isEmpty() && QFileInfo(m_lastFolder).isDir()) return m_lastFolder;
-    if (!m_cmdInfo.fileName.empty()) return QFileInfo(ShownPath()).absolutePath();
-    return QDir::currentPath();
-}
-
 QString CQuarnelDlg::DefaultPicturePath() const {
-    QString base = QFileInfo(ShownPath()).completeBaseName();
-    if (base.isEmpty()) base = QStringLiteral("quarnel");
-    return QDir(StartFolder()).filePath(base + QStringLiteral(".png"));
+    return PicturePathFor(StartFolder(m_settings.lastFolder, ShownPath()), ShownPath());
 }
 
-void CQuarnelDlg::OnFileOpen() {
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Open NC program"), StartFolder(),
-        tr("NC programs (*.nc *.ngc *.tap *.cnc *.iso *.gcode *.txt);;All files (*)"));
-    if (!path.isEmpty()) OpenFile(path);
-}
+void CQuarnelDlg::OnFileOpen() { OpenFile(AskProgramPath(this, StartFolder(m_settings.lastFolder, ShownPath()))); }
 
 void CQuarnelDlg::OpenFile(const QString& path) {
     if (path.isEmpty()) return;
     m_cmdInfo.fileName = QFile::encodeName(path).toStdString();
-    m_lastFolder = QFileInfo(path).absolutePath();
-    m_zoom = 1.0;
-    m_panX = 0.0;
-    m_panY = 0.0;
+    m_settings.lastFolder = QFileInfo(path).absolutePath();
+    m_view.Reset();
     UpdateTitle();
     if (!m_drawArea) return;  // before the first show: OnInitDialog watches and restarts
     WatchShownFile();
@@ -427,14 +340,6 @@ void CQuarnelDlg::Reload() {
     if (!m_drawArea) return;
     WatchShownFile();  // a rename or a deletion has dropped the file's watch
     RestartWithNewPicture();
-}
-
-QString CQuarnelDlg::DroppedFile(const QMimeData* mime) {
-    if (!mime || !mime->hasUrls()) return QString();
-    const QList<QUrl> urls = mime->urls();
-    if (urls.size() != 1 || !urls[0].isLocalFile()) return QString();
-    const QString path = urls[0].toLocalFile();
-    return QFileInfo(path).isDir() ? QString() : path;
 }
 
 void CQuarnelDlg::dragEnterEvent(QDragEnterEvent* event) {
@@ -448,169 +353,69 @@ void CQuarnelDlg::dropEvent(QDropEvent* event) {
     OpenFile(path);
 }
 
-CQuarnelDlg::FileStamp CQuarnelDlg::StampOf(const QString& path) {
-    const QFileInfo info(path);
-    FileStamp stamp;
-    stamp.exists = info.exists();
-    if (stamp.exists) {
-        stamp.size = info.size();
-        stamp.modified = info.lastModified();
-    }
-    return stamp;
-}
-
 void CQuarnelDlg::WatchShownFile() {
-    m_settleTimer.stop();
-    m_shownFileEvent = false;
-    const QStringList watched = m_watcher->files() + m_watcher->directories();
-    if (!watched.isEmpty()) m_watcher->removePaths(watched);
-    if (m_cmdInfo.fileName.empty()) return;
-    const QFileInfo info(ShownPath());
-    m_fileStamp = StampOf(info.absoluteFilePath());
-    // The folder sees the file come back after a rename or a deletion.
-    if (QFileInfo(info.absolutePath()).isDir()) m_watcher->addPath(info.absolutePath());
-    if (info.exists()) m_watcher->addPath(info.absoluteFilePath());
-}
-
-void CQuarnelDlg::OnFileSettled() {
-    // A folder's events are about any of its files: only a change of ours restarts.
-    const bool changed = m_shownFileEvent || StampOf(QFileInfo(ShownPath()).absoluteFilePath()) != m_fileStamp;
-    m_shownFileEvent = false;
-    if (changed) Reload();
+    m_fileWatch->Watch(m_cmdInfo.fileName.empty() ? QString() : ShownPath());
 }
 
 void CQuarnelDlg::OnSavePicture() {
-    QFileDialog dialog(this, tr("Save picture"), DefaultPicturePath(), tr("PNG image (*.png);;SVG image (*.svg)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without an ending gets the chosen type's.
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        const bool svg = filter.contains(QLatin1String("*.svg"));
-        dialog.setDefaultSuffix(svg ? QStringLiteral("svg") : QStringLiteral("png"));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    SavePicture(dialog.selectedFiles().constFirst());
+    const QString path = AskPicturePath(this, DefaultPicturePath());
+    if (!path.isEmpty()) SavePicture(path);
 }
 
 bool CQuarnelDlg::SavePicture(const QString& path) {
     if (!m_drawArea) return false;
-    m_lastFolder = QFileInfo(path).absolutePath();
+    m_settings.lastFolder = QFileInfo(path).absolutePath();
     const std::string fileName = m_cmdInfo.fileName;
     ViewRequest request;
     FillRequest(&request, fileName.c_str());
     const bool running = m_timer.isActive();
+    // A finished picture is saved as it stands; else the export runs in the run's own records.
+    const bool finished = !running && !viewState.failed;
     QString error;
-    bool written;
-    if (!running && !viewState.failed && PictureFormatFor(path) == PictureFormat::Png &&
-        m_drawArea->Image().size() == QSize(request.areaRight, request.areaBottom)) {
-        // A finished picture is saved as it stands, without reading the program again.
-        written = WritePng(m_drawArea->Image(), path, &error);
-    } else {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // a whole run: a second on a long program
-        written = WritePicture(request, path, &error);
-        QGuiApplication::restoreOverrideCursor();
-        // The export ran in the run's own records: a run of the window still under way begins again.
-        if (running) RestartRequest();
-    }
+    const bool written = SavePictureFile(request, finished ? &m_drawArea->Image() : nullptr, path, &error);
+    if (running) RestartRequest();  // the window's run was overwritten: it begins again
     if (!written) QMessageBox::warning(this, tr("Save picture"), tr("The picture was not saved.\n%1").arg(error));
     return written;
 }
 
 // ---- Zoom and pan
 
-QPointF CQuarnelDlg::PictureMiddle() const {
+ViewPoint CQuarnelDlg::PictureMiddle() const {
     // As the fit takes it: the picture band of the last run, halved in integers.
     const Rect32& p = viewState.layout.picture;
-    return QPointF(p.left + (p.right - p.left) / 2, p.top + (p.bottom - p.top) / 2);
+    return {static_cast<double>(p.left + (p.right - p.left) / 2), static_cast<double>(p.top + (p.bottom - p.top) / 2)};
 }
 
-void CQuarnelDlg::SetView(double zoom, double panX, double panY) {
-    if (!std::isfinite(panX) || !std::isfinite(panY)) return;
-    panX = std::clamp(panX, -kPanLimit, kPanLimit);
-    panY = std::clamp(panY, -kPanLimit, kPanLimit);
-    if (zoom == m_zoom && panX == m_panX && panY == m_panY) return;
-    m_zoom = zoom;
-    m_panX = panX;
-    m_panY = panY;
+void CQuarnelDlg::ShowViewChange() {
     if (!m_drawArea) return;
-
     // Until the new run draws, the last drawn picture moved as the new view moves it.
     if (!m_drawArea->HasPreview() && m_pictureDrawn) {
         const Rect32& p = viewState.layout.picture;
         m_drawArea->TakePreview(QRect(QPoint(p.left, p.top), QPoint(p.right, p.bottom)));
-        m_previewZoom = m_request.zoom > 0.0 ? m_request.zoom : 1.0;
-        m_previewPan = QPointF(m_request.panX, m_request.panY);
+        m_view.KeepPreviewView(m_request.zoom > 0.0 ? m_request.zoom : 1.0, {m_request.panX, m_request.panY});
     }
-    if (m_drawArea->HasPreview() && m_fitOrigin) {
-        // Scaled about the model's origin: from where it was drawn to where the new run will draw it.
-        const QPointF from = DrawnOrigin(m_previewZoom, m_previewPan);
-        const QPointF to = DrawnOrigin(m_zoom, Pan());
-        const double r = m_zoom / m_previewZoom;
-        QTransform map;
-        map.translate(to.x(), to.y());
-        map.scale(r, r);
-        map.translate(-from.x(), -from.y());
-        // Blown up further, a pixel of the old picture says nothing and a line fills the band.
-        m_drawArea->SetPreviewMap(map, r <= kMaxPreviewScale);
-    }
+    const std::optional<PreviewMove> move = m_view.PreviewFor(PictureMiddle());
+    if (m_drawArea->HasPreview() && move) m_drawArea->SetPreviewMove(*move);
     RestartRequest();
 }
 
-QPointF CQuarnelDlg::DrawnOrigin(double zoom, QPointF pan) const {
-    ViewRequest request = m_request;
-    request.zoom = zoom;
-    request.panX = pan.x();
-    request.panY = pan.y();
-    const QPointF c = PictureMiddle();
-    Fit fit = {0.0, 0.0, 1.0, static_cast<int32_t>(m_fitOrigin->x()), static_cast<int32_t>(m_fitOrigin->y())};
-    ApplyUserView(&request, static_cast<int32_t>(c.x()), static_cast<int32_t>(c.y()), &fit);
-    return QPointF(fit.originX, fit.originY);
-}
-
-QPointF CQuarnelDlg::PanFor(double zoom, QPointF origin) const {
-    // The run cuts its origin toward zero: a whole n is reached by n + 0.5, or n - 0.5 below zero.
-    const auto aim = [](double target) {
-        const double n = std::round(target);
-        return n >= 0.0 ? n + 0.5 : n - 0.5;
-    };
-    const QPointF c = PictureMiddle();
-    return QPointF(aim(origin.x()) - (c.x() + zoom * (m_fitOrigin->x() - c.x())),
-                   aim(origin.y()) - (c.y() + zoom * (m_fitOrigin->y() - c.y())));
-}
-
 void CQuarnelDlg::ZoomAbout(QPointF point, double factor) {
-    const double z1 = m_zoom;
-    double z2 = std::clamp(z1 * factor, kMinZoom, kMaxZoom);
-    if (std::abs(z2 - 1.0) < 1e-9) z2 = 1.0;  // in and out again is the fit's scale, not one ulp off
-    if (!(z2 != z1)) return;                   // at a limit, or no factor at all
-    const double r = z2 / z1;
-    const QPointF c = PictureMiddle();
-    const QPointF p1 = Pan();
-    // The model point under `point` stays there: P2 = Q - C - (Z2 / Z1) (Q - C - P1).
-    QPointF p2 = point - c - r * (point - c - p1);
-    if (m_fitOrigin) {
-        // The same about the origin as drawn: the ratio would magnify the run's last cut to whole pixels.
-        const QPointF drawn = DrawnOrigin(z1, p1);
-        p2 = PanFor(z2, point - r * (point - drawn));
-    }
-    SetView(z2, p2.x(), p2.y());
+    if (m_view.ZoomAbout({point.x(), point.y()}, factor, PictureMiddle())) ShowViewChange();
 }
 
-void CQuarnelDlg::ResetView() { SetView(1.0, 0.0, 0.0); }
+void CQuarnelDlg::ResetView() {
+    if (m_view.Reset()) ShowViewChange();
+}
 
 void CQuarnelDlg::wheelEvent(QWheelEvent* event) {
     // 120 to a notch; touchpads send fractions of one.
     const double notches = event->angleDelta().y() / 120.0;
     event->accept();
     if (notches == 0.0 || !m_drawArea) return;
-    ZoomAbout(m_drawArea->mapFrom(this, event->position()), std::pow(kZoomStep, notches));
-    if (m_dragButton != Qt::NoButton) StartDrag(event->position());  // a drag goes on from the new view
-}
-
-void CQuarnelDlg::StartDrag(QPointF at) {
-    m_dragStart = at;
-    m_dragStartPan = Pan();
-    if (m_fitOrigin) m_dragStartOrigin = DrawnOrigin(m_zoom, m_dragStartPan);
+    ZoomAbout(m_drawArea->mapFrom(this, event->position()), std::pow(UserView::kZoomStep, notches));
+    // A drag goes on from the new view.
+    if (m_dragButton != Qt::NoButton)
+        m_view.StartDrag({event->position().x(), event->position().y()}, PictureMiddle());
 }
 
 void CQuarnelDlg::mousePressEvent(QMouseEvent* event) {
@@ -620,7 +425,7 @@ void CQuarnelDlg::mousePressEvent(QMouseEvent* event) {
         return;
     }
     m_dragButton = button;
-    StartDrag(event->position());
+    m_view.StartDrag({event->position().x(), event->position().y()}, PictureMiddle());
     setCursor(Qt::ClosedHandCursor);
 }
 
@@ -629,11 +434,7 @@ void CQuarnelDlg::mouseMoveEvent(QMouseEvent* event) {
         QDialog::mouseMoveEvent(event);
         return;
     }
-    const QPointF shift = event->position() - m_dragStart;
-    QPointF pan = m_dragStartPan + shift;
-    // On the origin as drawn: whole steps of the pan are not whole steps of the origin near zero.
-    if (m_fitOrigin && m_dragStartOrigin) pan = PanFor(m_zoom, *m_dragStartOrigin + shift);
-    SetView(m_zoom, pan.x(), pan.y());
+    if (m_view.DragTo({event->position().x(), event->position().y()}, PictureMiddle())) ShowViewChange();
 }
 
 void CQuarnelDlg::mouseReleaseEvent(QMouseEvent* event) {

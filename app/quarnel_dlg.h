@@ -1,25 +1,25 @@
 // The main window: the drawing area, the timer that drives a run, the axis-pair menu and the settings;
-// opening, reloading and saving pictures of programs, and the user's zoom and pan.
+// opening, reloading and saving pictures of programs, and the events that zoom and pan the view.
 #pragma once
 #include <QBasicTimer>
 #include <QByteArray>
-#include <QDateTime>
 #include <QDialog>
 #include <QIcon>
 #include <QPointF>
-#include <QTimer>
 #include <optional>
 #include <string>
 
+#include "app/axis_pairs.h"
 #include "app/command_line.h"
 #include "app/raster_device.h"
+#include "app/settings.h"
+#include "app/user_view.h"
 #include "state/view_state.h"
 
 class CDrawArea;
+class FileWatch;
 class QAction;
-class QFileSystemWatcher;
 class QMenu;
-class QMimeData;
 
 // 1 when the next timer tick must begin a new run.
 extern int restartPending;
@@ -37,46 +37,58 @@ class CQuarnelDlg : public QDialog {
     Q_OBJECT
 
 public:
+    // Reads the settings and makes the actions; the drawing area and the run wait for the first show.
     explicit CQuarnelDlg(QWidget* parent = nullptr);
+    // Stops the run and writes the settings.
     ~CQuarnelDlg() override;
 
     // Set before the dialog is shown: the file, the initial size and an --axes pair are used.
     // OpenFile replaces the file.
     CommandLine m_cmdInfo;
 
+    // Creates the drawing area, applies --axes and the size, and begins the first run.
     void OnInitDialog();
+    // Carries out a menu command: an axis pair (stored on exit, back to the fit) or the About box.
     void OnSysCommand(int nID);
+    // Paints nothing: the drawing area covers the window.
     void OnPaint();
+    // One slice of the run, begun anew first when restartPending is set; stops the timer at its end.
     void OnTimer();
+    // Sizes the drawing area to the new client area and restarts the run.
     void OnSize(int cx, int cy);
+    // Shows the context menu at `screenPos` until it is closed.
     void OnContextMenu(const QPoint& screenPos);
+    // Show the named pair at the fit and restart; the pair is stored on exit.
     void OnCoordinatesXY();
     void OnCoordinatesYX();
     void OnCoordinatesXZ();
     void OnCoordinatesZX();
 
-    // Open and Save picture, the four axis pairs with the shown one checked, then About.
+    // Adds to `menu` Open and Save picture, the four axis pairs with the shown one checked, then About.
     void FillContextMenu(QMenu* menu);
 
     // Shows `path` in place of the shown program, at the fit; the open dialog and a drop end here.
     void OpenFile(const QString& path);
     // Reads the shown program again, keeping the zoom and pan.
     void Reload();
-    // Writes the current view as PNG or SVG (by the name's ending); a warning box on failure.
+    // Writes the current view as PNG or SVG (by the name's ending); returns false after a warning box.
+    // Restarts a run under way, whose records the export used.
     bool SavePicture(const QString& path);
-    // "<program>.png" in the last folder used.
+    // Returns "<program>.png" in the last folder used.
     QString DefaultPicturePath() const;
 
-    // What a test looks at.
+    // What a test looks at: the last run's request, whether a run is under way, how many began,
+    // the drawing area (null before the first show).
     const ViewRequest& Request() const { return m_request; }
     bool TimerActive() const { return m_timer.isActive(); }
     int RunsBegun() const { return m_runsBegun; }
     const CDrawArea* DrawArea() const { return m_drawArea; }
 
-    // The view of the next run: a zoom factor over the fit and a shift in area pixels.
-    double Zoom() const { return m_zoom; }
-    QPointF Pan() const { return QPointF(m_panX, m_panY); }
+    // Return the view of the next run: a zoom factor over the fit and a shift in area pixels.
+    double Zoom() const { return m_view.Zoom(); }
+    QPointF Pan() const { return QPointF(m_view.Pan().x, m_view.Pan().y); }
 
+    // The first show calls OnInitDialog.
     void setVisible(bool visible) override;
 
 protected:
@@ -94,18 +106,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // What tells a changed file from an event of its folder about another file.
-    struct FileStamp {
-        bool exists = false;
-        qint64 size = 0;
-        QDateTime modified;
-        bool operator==(const FileStamp&) const = default;
-    };
-
+    void SetWindowKind();
     void CreateActions();
+    void CreateFileWatch();
     void ReadSettings();
     void WriteSettings() const;
-    void SetAxisPair(const char* letters, bool inverted);
+    void SetAxisPair(const AxisPairItem& pair);
     void RestartRequest();
     void RestartWithNewPicture();
     void ReleaseDevice();
@@ -113,23 +119,14 @@ private:
 
     void OnFileOpen();
     void OnSavePicture();
-    void OnFileSettled();
     QString ShownPath() const;
-    QString StartFolder() const;
     void UpdateTitle();
     void WatchShownFile();
-    static FileStamp StampOf(const QString& path);
-    // The file of a drag that may be dropped: a single local file; empty otherwise.
-    static QString DroppedFile(const QMimeData* mime);
 
-    QPointF PictureMiddle() const;
-    void SetView(double zoom, double panX, double panY);
+    ViewPoint PictureMiddle() const;
+    // Shows a changed view at once through the preview, and restarts the run for it.
+    void ShowViewChange();
     void ZoomAbout(QPointF point, double factor);
-    void StartDrag(QPointF at);
-    // The run's origin for a view, and the pan that puts it on the pixel nearest `origin`; both
-    // need m_fitOrigin.
-    QPointF DrawnOrigin(double zoom, QPointF pan) const;
-    QPointF PanFor(double zoom, QPointF origin) const;
     void ResetView();
 
     ViewRequest m_request;
@@ -138,39 +135,23 @@ private:
     bool m_inverted = false;          // the pair is shown inverted: YX or ZX
     QByteArray m_axisLetters;         // "XY", "XZ", or the stored text
 
-    // What is stored on exit: a menu choice changes it, an --axes pair only this session's view.
-    bool m_storedInverted = false;
-    QByteArray m_storedAxisLetters;
+    // What is stored on exit: a menu choice changes the pair, an --axes pair only this session's view.
+    WindowSettings m_settings;
 
     QBasicTimer m_timer;
     std::optional<RasterDevice> m_dc;  // the running run's device over the drawing area's picture
-    QAction* m_pairActions[4] = {};
+    QAction* m_pairActions[kAxisPairCount] = {};
     QAction* m_aboutAction = nullptr;
     QAction* m_openAction = nullptr;
     QAction* m_saveAction = nullptr;
     QAction* m_reloadAction = nullptr;
     int m_runsBegun = 0;
     std::string m_runFileName;  // the running request's file name points here
-    QString m_lastFolder;       // of the last open, drop or save; stored as "LastFolder"
 
-    // Reload on change: the file and its folder are watched (an editor's rename drops the file's
-    // watch); every event restarts the debounce, whose end restarts the run once.
-    QFileSystemWatcher* m_watcher = nullptr;
-    QTimer m_settleTimer;
-    bool m_shownFileEvent = false;  // an event of the file itself since the last settle
-    FileStamp m_fileStamp;
+    FileWatch* m_fileWatch = nullptr;  // reloads the shown file once its changes have settled
 
-    double m_zoom = 1.0;
-    double m_panX = 0.0;
-    double m_panY = 0.0;
+    UserView m_view;  // the zoom and pan of the next run
     Qt::MouseButton m_dragButton = Qt::NoButton;
-    QPointF m_dragStart;
-    QPointF m_dragStartPan;
-    std::optional<QPointF> m_dragStartOrigin;
-    // The fit's origin for the shown program, area and pair, once a run has measured them.
-    std::optional<QPointF> m_fitOrigin;
     bool m_pictureDrawn = false;  // the image's picture band holds the drawing of m_request's view
-    double m_previewZoom = 1.0;  // the view the preview was drawn in
-    QPointF m_previewPan;
     bool m_traceSlices = false;  // QUARNEL_TRACE_SLICES=1: each slice's time on stderr
 };

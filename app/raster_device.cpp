@@ -147,17 +147,21 @@ void RasterDevice::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
     int64_t count = last - first + 1;
     const uint32_t colour = Opaque(rgb);
 
+    // One pixel along the major axis, and along the minor one when the decision says so.
+    const auto next = [&] {
+        if (decision > 0) {
+            index += minorStep;
+            decision += stepDown;
+        } else {
+            decision += stepUp;
+        }
+        index += majorStep;
+    };
     if (penStyle == PS_SOLID) {
         for (;;) {
             pixels[index] = colour;
             if (--count == 0) break;
-            if (decision > 0) {
-                index += minorStep;
-                decision += stepDown;
-            } else {
-                decision += stepUp;
-            }
-            index += majorStep;
+            next();
         }
         return;
     }
@@ -175,13 +179,7 @@ void RasterDevice::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
         }
         if (--count == 0) break;
         phase = phase == kPatternPeriod - 1 ? 0 : phase + 1;
-        if (decision > 0) {
-            index += minorStep;
-            decision += stepDown;
-        } else {
-            decision += stepUp;
-        }
-        index += majorStep;
+        next();
     }
 }
 

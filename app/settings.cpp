@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr const char* kWindowSection = "Quarnel";
+
 struct Line {
     qsizetype begin;  // first byte
     qsizetype end;    // one past the content: before the "\n", or before "\r\n"
@@ -147,4 +149,27 @@ QByteArray WithProfileValue(const QByteArray& text, const char* section, const c
         out += '\n';
     }
     return out + '[' + section + "]\n" + entry + '\n';
+}
+
+WindowSettings ReadWindowSettings() {
+    const QByteArray text = ReadSettingsText(SettingsFilePath());
+    WindowSettings settings;
+    settings.inverted = ProfileValue(text, kWindowSection, "Inverted", "NO") != "NO";  // "no" and "" too
+    settings.axisLetters = ProfileValue(text, kWindowSection, "Coordinates", "XY");
+    // A run reads two axis letters; a shorter stored text would leave it without one.
+    if (qstrlen(settings.axisLetters.constData()) < 2) settings.axisLetters = "XY";
+    settings.lastFolder = QFile::decodeName(ProfileValue(text, kWindowSection, "LastFolder", "", kPathValueLimit));
+    return settings;
+}
+
+bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
+    const QString path = SettingsFilePath();
+    QByteArray text = ReadSettingsText(path);
+    text = WithProfileValue(text, kWindowSection, "Inverted", settings.inverted ? "YES" : "NO");
+    text = WithProfileValue(text, kWindowSection, "Coordinates", settings.axisLetters);
+    // Only once a folder has been used; a name with a line break cannot stand in an INI line.
+    const QByteArray folder = QFile::encodeName(settings.lastFolder);
+    if (!folder.isEmpty() && !folder.contains('\n') && !folder.contains('\r'))
+        text = WithProfileValue(text, kWindowSection, "LastFolder", folder);
+    return WriteSettingsText(path, text, error);
 }

@@ -28,3 +28,16 @@ QByteArray ProfileValue(const QByteArray& text, const char* section, const char*
 // `text` with `key` in `section` set to `value`: the key's line replaced, else the key added after
 // the section's last line, else the section appended; every other line kept byte for byte.
 QByteArray WithProfileValue(const QByteArray& text, const char* section, const char* key, const QByteArray& value);
+
+// What the window keeps between sessions, in the file's [Quarnel] section.
+struct WindowSettings {
+    bool inverted = false;          // the pair is shown inverted: YX or ZX
+    QByteArray axisLetters = "XY";  // "XY", "XZ", or the stored text
+    QString lastFolder;             // of the last open, drop or save; empty: none yet
+};
+
+// Returns the stored settings: inverted unless "Inverted" is exactly NO, XY for fewer than two letters.
+WindowSettings ReadWindowSettings();
+
+// Stores `settings` in the settings file, its other lines kept; false with a reason in *error.
+bool WriteWindowSettings(const WindowSettings& settings, QString* error);

@@ -11,9 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <ostream>
 #include <string>
 
@@ -84,9 +84,11 @@ TEST_P(Golden, ExportedPictureMatchesTheStoredImage) {
         }
     }
     if (differences != 0) {
-        const std::string saved = WriteTempFile(GoldenName(c) + "_actual.png", "");
-        actual.save(QString::fromStdString(saved), "PNG");
-        ADD_FAILURE() << differences << " pixels differ, the first at " << first << "; this export is in " << saved;
+        // Kept on purpose, beside no other test's files, for a look at what changed.
+        const QString saved = QDir::temp().filePath(QString::fromStdString(GoldenName(c)) + "_actual.png");
+        actual.save(saved, "PNG");
+        ADD_FAILURE() << differences << " pixels differ, the first at " << first << "; this export is in "
+                      << saved.toStdString();
     }
 }
 
@@ -101,11 +103,13 @@ class WrittenFile : public testing::Test {
 protected:
     void SetUp() override {
         line.fileName = SourcePath("examples/bracket.nc");
-        folder = QFileInfo(QString::fromStdString(WriteTempFile("marker", ""))).absolutePath();
+        ASSERT_TRUE(temporary.isValid());
+        folder = temporary.path();
     }
     ViewRequest Request() { return RequestFor(line, 320, 200); }
 
     CommandLine line;
+    QTemporaryDir temporary;  // removed with the test
     QString folder;
 };
 
@@ -176,11 +180,3 @@ TEST_F(WrittenFile, CommandLineExitStatusTellsWhetherThePictureWasWritten) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Test discovery runs this program outside ctest's environment, so no display is assumed here.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

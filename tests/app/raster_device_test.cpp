@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
 #include <cstdint>
@@ -241,11 +240,3 @@ TEST_F(RasterDeviceTest, TextSitsAtItsTopLeftPointInEightPixelCellsOnAnOpaqueBac
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Test discovery runs this program outside ctest's environment, so no display is assumed here.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

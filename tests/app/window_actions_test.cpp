@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
 #include <cmath>
@@ -43,37 +40,13 @@ QByteArray Rectangle(int width) {
     return QStringLiteral("G0X0Y0\nG1X%1\nG1Y10\nG1X0\nG1Y0\n").arg(width).toLatin1();
 }
 
-// Closes the next modal box with Esc as soon as it is up; records its title and text.
-class ModalCloser {
-public:
-    ModalCloser() {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* up = QApplication::activeModalWidget();
-            if (!up) return;
-            ++opened;
-            title = up->windowTitle();
-            if (auto* box = qobject_cast<QMessageBox*>(up)) text = box->text();
-            QTest::keyClick(up, Qt::Key_Escape);
-        });
-        m_timer.start(5);
-    }
-    int opened = 0;
-    QString title;
-    QString text;
-
-private:
-    QTimer m_timer;
-};
-
-class WindowActions : public ::testing::Test {
+class WindowActions : public WindowFixture {
 protected:
     void SetUp() override {
-        ResetGlobals();
-        ASSERT_TRUE(configHome.isValid() && folder.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+        WindowFixture::SetUp();
+        ASSERT_TRUE(folder.isValid());
         bracket = QString::fromStdString(SourcePath("examples/bracket.nc"));
     }
-    void TearDown() override { ResetGlobals(); }
 
     // A window showing `path`, its first run over.
     void Start(CQuarnelDlg* dialog, const QString& path) {
@@ -82,12 +55,6 @@ protected:
         ASSERT_TRUE(RunOver(*dialog));
     }
 
-    QString Stored() const {
-        QFile file(configHome.path() + "/quarnel/quarnel.ini");
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("(no file)");
-    }
-
-    QTemporaryDir configHome;
     QTemporaryDir folder;  // the programs a test opens and changes
     QString bracket;
 };
@@ -172,7 +139,7 @@ TEST_F(WindowActions, LastFolderIsStoredBesideTheTwoKeysAndHoldsTheDefaultPictur
         dialog.OpenFile(path);
         ASSERT_TRUE(RunOver(dialog));
     }
-    EXPECT_EQ(Stored(), "[Quarnel]\nInverted=NO\nCoordinates=XY\nLastFolder=" + folder.path() + "\n");
+    EXPECT_EQ(QString::fromUtf8(StoredSettings()), "[Quarnel]\nInverted=NO\nCoordinates=XY\nLastFolder=" + folder.path() + "\n");
 
     CQuarnelDlg dialog;
     dialog.m_cmdInfo.fileName = bracket.toStdString();
@@ -469,11 +436,3 @@ TEST_F(WindowActions, CtrlOAndCtrlSShowTheirFileDialogsAndEscChangesNothing) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Never a real window from a test, and test discovery at build time has no display either.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

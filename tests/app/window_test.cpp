@@ -2,19 +2,13 @@
 // settings file, the About box and the start without a display.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,61 +37,17 @@ int PathPixels(const CQuarnelDlg& dialog) {
     return count;
 }
 
-// Presses `key` on the next modal box or popup as soon as it is up; records what it was.
-class ModalCloser {
-public:
-    explicit ModalCloser(int key) {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, key] {
-            QWidget* up = QApplication::activePopupWidget();
-            if (!up) up = QApplication::activeModalWidget();
-            if (!up) return;
-            ++opened;
-            title = up->windowTitle();
-            for (const QLabel* label : up->findChildren<QLabel*>()) labels << label->text();
-            if (auto* menu = qobject_cast<QMenu*>(up)) menuItems = static_cast<int>(menu->actions().size());
-            QTest::keyClick(up, Qt::Key(key));
-        });
-        m_timer.start(5);
-    }
-    int opened = 0;
-    int menuItems = 0;
-    QString title;
-    QStringList labels;
-
-private:
-    QTimer m_timer;
-};
-
-class Window : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetGlobals();
-        ASSERT_TRUE(configHome.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
-    }
-    void TearDown() override { ResetGlobals(); }
-
-    QString SettingsPath() const { return configHome.path() + "/quarnel/quarnel.ini"; }
-
-    void StoreSettings(const QByteArray& text) {
-        QDir().mkpath(configHome.path() + "/quarnel");
-        QFile file(SettingsPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-
-    QByteArray StoredSettings() const {
-        QFile file(SettingsPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-    }
-
-    QTemporaryDir configHome;
-};
+class Window : public WindowFixture {};
 
 TEST_F(Window, RunBeginsWithTheWindowDrawsIntoItsPictureAndStopsTheTimer) {
-    const std::string path = WriteTempFile("square.nc", "G0X0Y0\nG1X10\nG1Y10\nG2X0Y10I-5J0\nG1Y0\n");
+    QTemporaryDir folder;
+    const QString path = folder.filePath("square.nc");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("G0X0Y0\nG1X10\nG1Y10\nG2X0Y10I-5J0\nG1Y0\n");
+    file.close();
     CQuarnelDlg dialog;
-    dialog.m_cmdInfo.fileName = path;
+    dialog.m_cmdInfo.fileName = QFile::encodeName(path).toStdString();
     dialog.show();
     EXPECT_TRUE(dialog.TimerActive());
     ASSERT_TRUE(RunOver(dialog));
@@ -423,12 +373,4 @@ TEST(WindowStart, UnreachableDisplayIsToldAndExitsWithOne) {
     EXPECT_EQ(quarnel.exitCode(), 1);
     const QString err = QString::fromLocal8Bit(quarnel.readAllStandardError());
     EXPECT_TRUE(err.contains("quarnel: cannot open the display \":4242\"; use --png")) << err.toStdString();
-}
-
-int main(int argc, char** argv) {
-    // Never a real window from a test, and test discovery at build time has no display either.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }
