@@ -1,7 +1,6 @@
 // Thumbnails: the run drawn on an enlarged square with thick lines, scaled down smoothly, with a light halo.
 #include "app/thumbnail.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "app/headless_export.h"
 #include "app/headless_run.h"
 #include "app/raster_device.h"
+#include "platform/clock.h"
 #include "platform/file.h"
 #include "render/drawing_surface.h"
 #include "run/measuring_pass.h"
@@ -135,8 +135,9 @@ int DrawThumbnail(const CommandLine& line, int size, int budgetMs, QImage* image
     const ViewRequest request = RequestFor(line, static_cast<uint16_t>(side + kAreaExtraWidth),
                                            static_cast<uint16_t>(side + kAreaExtraHeight));
 
-    QElapsedTimer clock;
-    clock.start();
+    // The run's own clock, so that a test that replaces it decides where the time runs out.
+    const uint32_t start = TickCount();
+    auto elapsed = [start] { return static_cast<int64_t>(static_cast<uint32_t>(TickCount() - start)); };
     drawContext.dc = &device;
     BeginRun(&request);
     device.AcceptLines();
@@ -144,9 +145,9 @@ int DrawThumbnail(const CommandLine& line, int size, int budgetMs, QImage* image
     while (StepRun(&request) == 0) {
         // A program too long to measure in half the time is fitted by the part measured so far,
         // and drawn from its start in the other half.
-        if (viewState.pass == 0 && viewState.file != kNoFile && clock.elapsed() >= budgetMs / 2) {
+        if (viewState.pass == 0 && viewState.file != kNoFile && elapsed() >= budgetMs / 2) {
             EndMeasuringPass(&viewState, &request);
-        } else if (clock.elapsed() >= budgetMs) {
+        } else if (elapsed() >= budgetMs) {
             partial = !viewState.finished;
             break;
         }
