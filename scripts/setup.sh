@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth fonts-terminus fonts-dejavu-core
-  dpkg-dev desktop-file-utils shared-mime-info libglib2.0-bin xdg-utils lintian man-db
+  dpkg-dev desktop-file-utils shared-mime-info libglib2.0-bin xdg-utils lintian man-db file
 )
 
 missing=()
