@@ -15,7 +15,33 @@ types_defined="$(grep -o '<mime-type type="[^"]*"' "$resources/quarnel-mime.xml"
 listed() { grep "^MimeType=" "$1" | cut -d= -f2 | tr ';' '\n' | sed '/^$/d' | sort; }
 [ "$(listed "$resources/quarnel.desktop")" = "$types_defined" ] || fail "desktop entry types differ from the XML's"
 [ "$(listed "$resources/quarnel.thumbnailer")" = "$types_defined" ] || fail "thumbnailer types differ from the XML's"
-grep -q '^Exec=quarnel --thumbnail %s %i %o$' "$resources/quarnel.thumbnailer" || fail "thumbnailer Exec line"
+
+# The Exec line's words as a thumbnailer host splits them (shell quoting), with its fields filled in.
+thumbnail_command() {  # SIZE IN OUT
+  local word
+  while IFS= read -r word; do
+    case "$word" in
+      %s) printf '%s\n' "$1" ;;
+      %i) printf '%s\n' "$2" ;;
+      %o) printf '%s\n' "$3" ;;
+      *) printf '%s\n' "$word" ;;
+    esac
+  done < <(sed -n 's/^Exec=//p' "$resources/quarnel.thumbnailer" | xargs -n1 printf '%s\n')
+}
+# File managers keep a thumbnail only when the command exits with 0: a partial one (3) must count
+# as made, an unreadable program (1) or a usage error (2) must not. A stand-in quarnel exits with each.
+mkdir -p "$work/bin"
+for status in 0 3 1 2; do
+  printf '#!/bin/sh\n[ "$1 $2 $3 $4" = "--thumbnail 128 in.nc out.png" ] || exit 9\nexit %s\n' "$status" >"$work/bin/quarnel"
+  chmod +x "$work/bin/quarnel"
+  mapfile -t command < <(thumbnail_command 128 in.nc out.png)
+  result=0
+  PATH="$work/bin:$PATH" "${command[@]}" || result=$?
+  case "$status" in
+    0 | 3) [ "$result" = 0 ] || fail "the thumbnailer fails when quarnel exits with $status" ;;
+    *) [ "$result" != 0 ] || fail "the thumbnailer succeeds when quarnel exits with $status" ;;
+  esac
+done
 
 mkdir -p "$work/share/mime/packages" "$work/home" "$work/files"
 cp /usr/share/mime/packages/*.xml "$resources/quarnel-mime.xml" "$work/share/mime/packages/"

@@ -24,8 +24,9 @@ mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$work/programs" "$work/thumbnails"
 
 [ "$(xdg-mime query default text/x.gcode)" = quarnel.desktop ] || fail "default application: $(xdg-mime query default text/x.gcode)"
 
-# The Exec line split into words and its fields replaced one by one; no shell reads the names.
-read -r -a exec_words <<<"$(sed -n 's/^Exec=//p' "$share/thumbnailers/quarnel.thumbnailer")"
+# The Exec line split into words as a thumbnailer host does (shell quoting), its fields then
+# replaced word by word, so the names are passed as arguments and never read as script.
+mapfile -t exec_words < <(sed -n 's/^Exec=//p' "$share/thumbnailers/quarnel.thumbnailer" | xargs -n1 printf '%s\n')
 extensions="$(grep -o 'pattern="\*\.[^"]*"' "$share/mime/packages/quarnel.xml" | sed 's/pattern="\*\.//; s/"$//')"
 for ext in $extensions; do
   program="$work/programs/bracket.$ext"
