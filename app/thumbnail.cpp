@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <optional>
 
 #include "app/headless_export.h"
@@ -76,7 +76,7 @@ QImage WithHalo(const QImage& image, int radius) {
     const int w = image.width();
     const int h = image.height();
     QImage halo(w, h, QImage::Format_ARGB32_Premultiplied);
-    // The disc's maximum as the maximum of a row pass and then a column pass over a square.
+    // The largest alpha within the square around each pixel: a pass along the rows, then the columns.
     QImage rows(w, h, QImage::Format_Alpha8);
     for (int y = 0; y < h; ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
