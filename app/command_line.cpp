@@ -57,6 +57,19 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         } else if (!strcmp(arg, "--png") || !strcmp(arg, "--svg")) {
             line.mode = !strcmp(arg, "--png") ? LaunchMode::Png : LaunchMode::Svg;
             line.outputName = argv[++i];
+        } else if (!strcmp(arg, "--thumbnail")) {
+            // SIZE IN OUT, in the order of a thumbnailer's %s %i %o; names taken as they are.
+            if (i + 3 >= argc) return Failed(line, "--thumbnail needs SIZE, the program file and the PNG file");
+            char* end = nullptr;
+            const long size = strtol(argv[i + 1], &end, 10);
+            if (end == argv[i + 1] || *end != '\0' || size < 1 || size > 1024)
+                return Failed(line, std::string("bad thumbnail size \"") + argv[i + 1] + "\": give 1 to 1024");
+            line.mode = LaunchMode::Thumbnail;
+            line.thumbnailSize = static_cast<int>(size);
+            line.fileName = argv[i + 2];
+            line.outputName = argv[i + 3];
+            fileSeen = true;
+            i += 3;
         } else if (!strcmp(arg, "--size")) {
             if (!ParseSize(argv[++i], &line.width, &line.height))
                 return Failed(line, std::string("bad size \"") + argv[i] + "\": give WIDTHxHEIGHT, 1 to 16000 each");
@@ -84,9 +97,13 @@ const char* UsageText() {
            "  --svg OUT.svg      write the picture to an SVG file, without a window\n"
            "  --size WxH         drawing area in pixels for --info, --png, --svg (default 627x392)\n"
            "  --axes PAIR        XY, YX, XZ or ZX (default: XY, or the window's stored choice)\n"
+           "  --thumbnail SIZE FILE OUT.png\n"
+           "                     write the tool path alone, SIZE pixels square on a transparent\n"
+           "                     background, drawing for about a second at most\n"
            "  --version          print the version\n"
            "  --help             print this help\n"
            "  --                 end of options: the next argument is the file even if it begins with -\n"
            "\n"
-           "Exit status: 0 the run completed, 1 the file could not be read or written, 2 usage error.\n";
+           "Exit status: 0 the run completed, 1 the file could not be read or written, 2 usage error,\n"
+           "3 (--thumbnail) the time ran out and the thumbnail shows the part drawn so far.\n";
 }

@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <string>
 
-enum class LaunchMode { Window, Info, Png, Svg, Help, Version, UsageError };
+enum class LaunchMode { Window, Info, Png, Svg, Thumbnail, Help, Version, UsageError };
 
 struct CommandLine {
     LaunchMode mode = LaunchMode::Window;
     std::string fileName;    // empty: no file given
-    std::string outputName;  // --png / --svg
+    std::string outputName;  // --png / --svg / --thumbnail
+    int thumbnailSize = 0;   // --thumbnail: the square's side in pixels
     uint16_t width = 627;    // the main window's initial client area
     uint16_t height = 392;
     bool sizeGiven = false;

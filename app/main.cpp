@@ -5,6 +5,7 @@
 #include "app/headless_export.h"
 #include "app/headless_run.h"
 #include "app/quarnel_app.h"
+#include "app/thumbnail.h"
 
 int main(int argc, char** argv) {
     CommandLine line = ParseCommandLine(argc, argv);
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     case LaunchMode::Png:
     case LaunchMode::Svg:
         return ExportPicture(argc, argv, line);
+    case LaunchMode::Thumbnail:
+        return WriteThumbnail(argc, argv, line);
     case LaunchMode::Window:
         break;
     }

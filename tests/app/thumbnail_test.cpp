@@ -1,0 +1,209 @@
+// Tests of the thumbnails: the examples fitted to the square on a transparent background, the time
+// limit, and the command-line mode's exit statuses and files.
+#include "app/thumbnail.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "app/command_line.h"
+#include "platform/clock.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+// A pixel of the path itself: the halo around it is light, the background transparent.
+bool IsInk(QRgb pixel) { return qAlpha(pixel) >= 128 && qRed(pixel) < 100; }
+
+struct Ink {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // inclusive; right < 0: none
+    int clear = 0;                                               // fully transparent pixels
+};
+
+Ink InkOf(const QImage& image) {
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) == 0) ++ink.clear;
+            if (!IsInk(pixel)) continue;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    }
+    return ink;
+}
+
+CommandLine LineFor(const std::string& program) {
+    CommandLine line;
+    line.fileName = program;
+    return line;
+}
+
+struct ThumbnailCase {
+    const char* example;
+    int size;
+};
+
+void PrintTo(const ThumbnailCase& c, std::ostream* out) { *out << c.example << " at " << c.size; }
+
+class ExampleThumbnail : public testing::TestWithParam<ThumbnailCase> {};
+
+// The fit puts the path's larger extent (as the square sees it) on 95 % of the side, centred both
+// ways; the strokes add a pixel or two around it.
+TEST_P(ExampleThumbnail, FillsTheSquareAsTheFitSaysOnATransparentBackground) {
+    const ThumbnailCase c = GetParam();
+    QImage image;
+    ASSERT_EQ(DrawThumbnail(LineFor(SourcePath(std::string("examples/") + c.example + ".nc")), c.size, 60000, &image),
+              0);
+    ASSERT_EQ(image.size(), QSize(c.size, c.size));
+    ASSERT_TRUE(image.hasAlphaChannel());
+    const int last = c.size - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+        EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
+    const Ink ink = InkOf(image);
+    ASSERT_GE(ink.right, 0) << "no path drawn";
+    EXPECT_GT(ink.clear, c.size * c.size / 2) << "the background is not transparent";
+
+    const double width = ink.right - ink.left + 1;
+    const double height = ink.bottom - ink.top + 1;
+    const double side = std::max(width, height);
+    EXPECT_GE(side, 0.94 * c.size);
+    EXPECT_LE(side, 0.95 * c.size + 4);
+    const double middle = (c.size - 1) / 2.0;
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, middle, 2.0);
+    EXPECT_NEAR((ink.top + ink.bottom) / 2.0, middle, 2.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleThumbnail,
+                         testing::Values(ThumbnailCase{"bracket", 128}, ThumbnailCase{"bracket", 256},
+                                         ThumbnailCase{"sections", 128}, ThumbnailCase{"incremental", 256},
+                                         ThumbnailCase{"turning", 128}, ThumbnailCase{"turning", 256}),
+                         [](const testing::TestParamInfo<ThumbnailCase>& info) {
+                             return std::string(info.param.example) + "_" + std::to_string(info.param.size);
+                         });
+
+// The turning example is one horizontal line in XY: its stroke must stay readable when scaled down.
+TEST(Thumbnail, StrokesAreAtLeastOneAndAHalfPixelsWide) {
+    for (int size : {128, 256}) {
+        QImage image;
+        ASSERT_EQ(DrawThumbnail(LineFor(SourcePath("examples/turning.nc")), size, 60000, &image), 0);
+        int coverage = 0;  // the stroke's alpha summed across it, in 1/255 pixels
+        for (int y = 0; y < size; ++y) {
+            const QRgb pixel = image.pixel(size / 2, y);
+            if (qRed(pixel) < 100) coverage += qAlpha(pixel);
+        }
+        EXPECT_GE(coverage, 255 * 3 / 2) << size;
+    }
+}
+
+uint32_t fakeNow = 0;
+uint32_t RacingClock() { return fakeNow += 40; }
+
+// With a clock that runs 40 ms a reading, each slice reads one line and the time is up after a few:
+// the part drawn is kept and the status says the thumbnail is partial; a clock that stands still
+// draws it whole.
+TEST(Thumbnail, StopsWhenTheTimeRunsOutAndSaysSo) {
+    const CommandLine line = LineFor(SourcePath("examples/bracket.nc"));
+    QImage whole;
+    ASSERT_EQ(DrawThumbnail(line, 128, 1000, &whole), 0);
+
+    uint32_t (*saved)() = tickSource;
+    tickSource = RacingClock;
+    QImage part;
+    const int status = DrawThumbnail(line, 128, 1000, &part);
+    tickSource = saved;
+    EXPECT_EQ(status, kThumbnailPartial);
+    ASSERT_EQ(part.size(), QSize(128, 128));
+    EXPECT_GE(InkOf(part).right, 0) << "nothing drawn";
+    EXPECT_NE(part, whole);
+
+    // The run ended early leaves nothing open for the next one.
+    QImage again;
+    EXPECT_EQ(DrawThumbnail(line, 128, 1000, &again), 0);
+    EXPECT_EQ(again, whole);
+}
+
+struct Outcome {
+    int exitCode;
+    QByteArray standardError;
+};
+
+Outcome RunQuarnel(const QStringList& arguments, const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUARNEL_BINARY), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitCode(), process.readAllStandardError()};
+}
+
+// As a file manager's helper starts it: no display, no runtime folder, the platform not named.
+QProcessEnvironment BareEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+TEST(ThumbnailCommand, WritesThePngSilentlyWithoutADisplay) {
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("thumb.png"));
+    const Outcome outcome = RunQuarnel(
+        {QStringLiteral("--thumbnail"), QStringLiteral("128"), QString::fromStdString(SourcePath("examples/bracket.nc")), out},
+        BareEnvironment());
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.standardError, QByteArray());
+    const QImage image(out);
+    EXPECT_EQ(image.size(), QSize(128, 128));
+    EXPECT_TRUE(image.hasAlphaChannel());
+}
+
+// A program that cannot be read leaves no file, not even an empty one, and exits with 1.
+TEST(ThumbnailCommand, UnreadableProgramWritesNothing) {
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("thumb.png"));
+    for (const QString& program : {folder.filePath(QStringLiteral("missing.nc")), folder.path()}) {
+        const Outcome outcome = RunQuarnel({QStringLiteral("--thumbnail"), QStringLiteral("128"), program, out},
+                                           BareEnvironment());
+        EXPECT_EQ(outcome.exitCode, 1) << program.toStdString();
+        EXPECT_TRUE(outcome.standardError.startsWith("quarnel: " + QFile::encodeName(program) + ": "))
+            << outcome.standardError.toStdString();
+        EXPECT_FALSE(QFile::exists(out)) << program.toStdString();
+    }
+}
+
+TEST(ThumbnailCommand, BadArgumentsAreUsageErrors) {
+    const QString program = QString::fromStdString(SourcePath("examples/bracket.nc"));
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("thumb.png"));
+    const QStringList cases[] = {
+        {QStringLiteral("--thumbnail"), QStringLiteral("0"), program, out},
+        {QStringLiteral("--thumbnail"), QStringLiteral("1025"), program, out},
+        {QStringLiteral("--thumbnail"), QStringLiteral("12x"), program, out},
+        {QStringLiteral("--thumbnail"), QStringLiteral("128"), program},
+    };
+    for (const QStringList& arguments : cases) {
+        EXPECT_EQ(RunQuarnel(arguments, BareEnvironment()).exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

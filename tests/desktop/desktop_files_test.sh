@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The desktop entry is valid and names exactly the types the MIME XML defines, as does the
+# thumbnailer; with the XML added to the system's database, every pattern gives the NC program
+# type to a program, in any case, while the binary files that share a pattern keep their own type.
+set -euo pipefail
+source="$1"
+resources="$source/app/resources"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+desktop-file-validate "$resources/quarnel.desktop" || fail "desktop-file-validate"
+
+types_defined="$(grep -o '<mime-type type="[^"]*"' "$resources/quarnel-mime.xml" | cut -d'"' -f2 | sort)"
+listed() { grep "^MimeType=" "$1" | cut -d= -f2 | tr ';' '\n' | sed '/^$/d' | sort; }
+[ "$(listed "$resources/quarnel.desktop")" = "$types_defined" ] || fail "desktop entry types differ from the XML's"
+[ "$(listed "$resources/quarnel.thumbnailer")" = "$types_defined" ] || fail "thumbnailer types differ from the XML's"
+
+# The Exec line's words as a thumbnailer host splits them (shell quoting), with its fields filled in.
+thumbnail_command() {  # SIZE IN OUT
+  local word
+  while IFS= read -r word; do
+    case "$word" in
+      %s) printf '%s\n' "$1" ;;
+      %i) printf '%s\n' "$2" ;;
+      %o) printf '%s\n' "$3" ;;
+      *) printf '%s\n' "$word" ;;
+    esac
+  done < <(sed -n 's/^Exec=//p' "$resources/quarnel.thumbnailer" | xargs -n1 printf '%s\n')
+}
+# File managers keep a thumbnail only when the command exits with 0: a partial one (3) must count
+# as made, an unreadable program (1) or a usage error (2) must not. A stand-in quarnel exits with each.
+mkdir -p "$work/bin"
+for status in 0 3 1 2; do
+  printf '#!/bin/sh\n[ "$1 $2 $3 $4" = "--thumbnail 128 in.nc out.png" ] || exit 9\nexit %s\n' "$status" >"$work/bin/quarnel"
+  chmod +x "$work/bin/quarnel"
+  mapfile -t command < <(thumbnail_command 128 in.nc out.png)
+  result=0
+  PATH="$work/bin:$PATH" "${command[@]}" || result=$?
+  case "$status" in
+    0 | 3) [ "$result" = 0 ] || fail "the thumbnailer fails when quarnel exits with $status" ;;
+    *) [ "$result" != 0 ] || fail "the thumbnailer succeeds when quarnel exits with $status" ;;
+  esac
+done
+
+mkdir -p "$work/share/mime/packages" "$work/home" "$work/files"
+cp /usr/share/mime/packages/*.xml "$resources/quarnel-mime.xml" "$work/share/mime/packages/"
+update-mime-database "$work/share/mime" 2>/dev/null || fail "update-mime-database"
+type_of() {
+  HOME="$work/home" XDG_DATA_HOME="$work/home" XDG_DATA_DIRS="$work/share" \
+    gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'
+}
+
+extensions="$(grep -o 'pattern="\*\.[^"]*"' "$resources/quarnel-mime.xml" | sed 's/pattern="\*\.//; s/"$//')"
+[ -n "$extensions" ] || fail "no patterns in the XML"
+for ext in $extensions; do
+  upper="$(echo "$ext" | tr a-z A-Z)"
+  # A tape with its lone "%" line (which the system alone takes for MATLAB) and a bare program.
+  printf '%%\r\nN10 G01 X10 Y20\r\nM30\r\n' >"$work/files/tape.$ext"
+  printf 'G0 X0 Y0\nG1 X10\n' >"$work/files/bare.$upper"
+  for f in "$work/files/tape.$ext" "$work/files/bare.$upper"; do
+    [ "$(type_of "$f")" = "text/x.gcode" ] || fail "$(basename "$f") is $(type_of "$f")"
+  done
+done
+
+# A netCDF file and an ISO 9660 disc image are not programs.
+printf 'CDF\001\000\000\000\000' >"$work/files/data.nc"
+[ "$(type_of "$work/files/data.nc")" = "application/x-netcdf" ] || fail "netCDF file is $(type_of "$work/files/data.nc")"
+head -c 32769 /dev/zero >"$work/files/disc.iso"
+printf 'CD001\001' >>"$work/files/disc.iso"
+head -c 4096 /dev/zero >>"$work/files/disc.iso"
+case "$(type_of "$work/files/disc.iso")" in
+  text/x.gcode) fail "a disc image is taken for a program" ;;
+esac
+echo "types resolve: $(echo $extensions)"
