@@ -106,6 +106,22 @@ int32_t FileRead(FileHandle handle, void* buffer, uint32_t request, uint32_t* go
     return 0;
 }
 
+int32_t FileIdentityOf(FileHandle handle, FileIdentity* identity) {
+    *identity = FileIdentity{};
+    Slot* slot = SlotOf(handle);
+    if (slot == nullptr) return EBADF;
+    struct stat info;
+    if (fstat(slot->fd, &info) != 0) return errno;
+    identity->device = static_cast<uint64_t>(info.st_dev);
+    identity->inode = static_cast<uint64_t>(info.st_ino);
+    identity->size = static_cast<uint64_t>(info.st_size);
+    identity->modifiedSeconds = info.st_mtim.tv_sec;
+    identity->modifiedNanoseconds = info.st_mtim.tv_nsec;
+    identity->changedSeconds = info.st_ctim.tv_sec;
+    identity->changedNanoseconds = info.st_ctim.tv_nsec;
+    return 0;
+}
+
 void FileClose(FileHandle handle) {
     Slot* slot = SlotOf(handle);
     if (slot == nullptr) return;

@@ -18,6 +18,21 @@ uint64_t FileSize(FileHandle handle);
 // Returns 0 and the count in `*got` (0 at the end of the file), or an errno value.
 int32_t FileRead(FileHandle handle, void* buffer, uint32_t request, uint32_t* got);
 
+// What tells one version of a file from another: a file rewritten in place changes its size or
+// modification time, one replaced by rename its inode.
+struct FileIdentity {
+    uint64_t device;
+    uint64_t inode;
+    uint64_t size;
+    int64_t modifiedSeconds;
+    int64_t modifiedNanoseconds;
+    int64_t changedSeconds;  // status change: also moves on a write that keeps size and mtime
+    int64_t changedNanoseconds;
+};
+
+// The identity of the open file as it is now (fstat). Returns 0, or an errno value.
+int32_t FileIdentityOf(FileHandle handle, FileIdentity* identity);
+
 // Closes the handle; a handle of kNoFile is ignored.
 void FileClose(FileHandle handle);
 
