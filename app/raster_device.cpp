@@ -148,16 +148,15 @@ void RasterDevice::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
     const uint32_t colour = Opaque(rgb);
 
     if (penStyle == PS_SOLID) {
+        // Without a branch on the decision: the minor steps of a slanted line come at no pattern
+        // a branch predictor could learn.
+        const int64_t stepBoth = majorStep + minorStep;
         for (;;) {
             pixels[index] = colour;
             if (--count == 0) break;
-            if (decision > 0) {
-                index += minorStep;
-                decision += stepDown;
-            } else {
-                decision += stepUp;
-            }
-            index += majorStep;
+            const bool minor = decision > 0;
+            index += minor ? stepBoth : majorStep;
+            decision += minor ? stepDown : stepUp;
         }
         return;
     }
