@@ -10,6 +10,7 @@ namespace {
 // Slack in pixels around the circle for its test against the clip rectangle: the projection of a
 // view turned by a rounded pi/2 is a rotation only to about 1e-9.
 constexpr double kCircleSlack = 2.0;
+constexpr double kSmallCircle = 12.0;  // pixels of radius
 
 // True when the whole circle lies beyond one edge of the clip rectangle, so that no chord of it,
 // and no line between two of its points, can be seen. NaN or infinite sizes give false.
@@ -71,9 +72,14 @@ void BeginArcChords(const Point3& start, const Point3& centre, const Point3& end
     chords->endAngle = a1;
     chords->angleDrift = 0.0;
     if (s != lastTurn.step) {
+        // The double sine and cosine are off in direction by about an ulp of s, which adds up to
+        // under 2e-15 radians over two turns; their length, off by an ulp, is made 1 in long double.
+        const long double c = std::cos(s);
+        const long double n = std::sin(s);
+        const long double length = std::sqrt(c * c + n * n);
         lastTurn.step = s;
-        lastTurn.cosStep = std::cos(static_cast<long double>(s));
-        lastTurn.sinStep = std::sin(static_cast<long double>(s));
+        lastTurn.cosStep = c / length;
+        lastTurn.sinStep = n / length;
     }
     chords->cosStep = lastTurn.cosStep;
     chords->sinStep = lastTurn.sinStep;
@@ -113,7 +119,8 @@ int32_t NextArcChord(ArcChords* chords, double* x, double* y) {
 void DrawArc(TraceState* trace, const Point3& centre, const Point3& end, int32_t flags) {
     ArcChords chords;
     BeginArcChords(trace->lastModel, centre, end, flags, viewTransform.scale, &chords);
-    if (!CircleOutsideClip(centre, chords.radius)) {
+    // A circle of a few pixels costs a few chords at most: not worth the test.
+    if (chords.radius * viewTransform.scale < kSmallCircle || !CircleOutsideClip(centre, chords.radius)) {
         double x, y;
         while (NextArcChord(&chords, &x, &y)) DrawPathTo(trace, x, y, centre.z);
     }
