@@ -33,6 +33,11 @@ struct FileIdentity {
 // The identity of the open file as it is now (fstat). Returns 0, or an errno value.
 int32_t FileIdentityOf(FileHandle handle, FileIdentity* identity);
 
+// 1 when the identity's modification time is less than 100 ms before now (or after it): the file
+// system stamps times from a clock of a few milliseconds' grain, so a write that follows at once
+// could leave the identity as it is.
+int32_t FileChangedLately(const FileIdentity* identity);
+
 // Closes the handle; a handle of kNoFile is ignored.
 void FileClose(FileHandle handle);
 

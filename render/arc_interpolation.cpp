@@ -117,10 +117,14 @@ int32_t NextArcChord(ArcChords* chords, double* x, double* y) {
 }
 
 void DrawArc(TraceState* trace, const Point3& centre, const Point3& end, int32_t flags) {
-    ArcChords chords;
-    BeginArcChords(trace->lastModel, centre, end, flags, viewTransform.scale, &chords);
-    // A circle of a few pixels costs a few chords at most: not worth the test.
-    if (chords.radius * viewTransform.scale < kSmallCircle || !CircleOutsideClip(centre, chords.radius)) {
+    // A circle of a few pixels costs a few chords at most: not worth the test. One beyond the clip
+    // rectangle needs not even its angles.
+    const double dx = end.x - centre.x;
+    const double dy = end.y - centre.y;
+    const double r = std::sqrt(dx * dx + dy * dy);
+    if (r * viewTransform.scale < kSmallCircle || !CircleOutsideClip(centre, r)) {
+        ArcChords chords;
+        BeginArcChords(trace->lastModel, centre, end, flags, viewTransform.scale, &chords);
         double x, y;
         while (NextArcChord(&chords, &x, &y)) DrawPathTo(trace, x, y, centre.z);
     }

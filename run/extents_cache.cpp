@@ -60,9 +60,10 @@ void KeepMeasuredExtents(const ViewState* state, const ViewRequest* request) {
     ExtentsCache* cache = &extentsCache;
     FileIdentity now;
     ReadingKey reading;
-    // A file written while it was measured may have given extents of neither version.
+    // A file written while it was measured may have given extents of neither version, and one
+    // written just now may be written again without a new identity.
     if (!cache->runFileKnown || FileIdentityOf(state->file, &now) != 0 || !SameIdentity(now, cache->runFile) ||
-        !MakeReadingKey(request, &reading))
+        FileChangedLately(&now) || !MakeReadingKey(request, &reading))
         return;
     ExtentsCacheEntry* slot = &cache->entries[0];
     for (ExtentsCacheEntry& entry : cache->entries) {

@@ -48,7 +48,7 @@ extern ExtentsCache extentsCache;
 int32_t FindMeasuredExtents(FileHandle file, const ViewRequest* request, MeasuredExtents* extents);
 
 // Keeps the state's measured extents for the run's file and the request's reading, provided the
-// file is still the one opened at the start of the run.
+// file is still the one opened at the start of the run and was not written in the last 100 ms.
 void KeepMeasuredExtents(const ViewState* state, const ViewRequest* request);
 
 // Copies the measured fields into the state.

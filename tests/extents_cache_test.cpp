@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,14 @@ Seen View(const ViewRequest& request) {
     return seen;
 }
 
+// A file written some time ago: its extents may be kept.
+std::string SettledFile(const std::string& name, const std::string& bytes, time_t modified = 1600000000) {
+    const std::string path = WriteTempFile(name, bytes);
+    struct timespec times[2] = {{0, UTIME_OMIT}, {modified, 0}};
+    EXPECT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    return path;
+}
+
 class ExtentsCacheTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetGlobals(); }
@@ -65,7 +74,7 @@ protected:
 };
 
 TEST_F(ExtentsCacheTest, RedrawOfAnUnchangedFileOpensItOnceAndMatchesAFullRun) {
-    const std::string path = WriteTempFile("known.nc", kProgram);
+    const std::string path = SettledFile("known.nc", kProgram);
     ViewRequest first = MakeRequest(path.c_str(), 400, 300);
     ASSERT_EQ(View(first).opens, 2);
 
@@ -114,7 +123,7 @@ TEST_F(ExtentsCacheTest, ChangedFileOrOtherReadingIsMeasuredAgain) {
     };
     for (const Case& c : cases) {
         ResetGlobals();
-        const std::string path = WriteTempFile("changing.nc", kProgram);
+        const std::string path = SettledFile("changing.nc", kProgram);
         ASSERT_EQ(View(MakeRequest(path.c_str())).opens, 2) << c.what;
         if (c.rewrite) {
             // Rewritten in place with a modification time of its own, as a later save gives it.
@@ -135,7 +144,7 @@ TEST_F(ExtentsCacheTest, ChangedFileOrOtherReadingIsMeasuredAgain) {
 TEST_F(ExtentsCacheTest, FifthFileReplacesTheOneUsedLongestAgo) {
     std::vector<std::string> paths;
     for (int i = 0; i < kExtentsCacheEntries + 1; ++i)
-        paths.push_back(WriteTempFile("file" + std::to_string(i) + ".nc", "G1X" + std::to_string(i + 1) + "\n"));
+        paths.push_back(SettledFile("file" + std::to_string(i) + ".nc", "G1X" + std::to_string(i + 1) + "\n"));
     for (int i = 0; i < kExtentsCacheEntries; ++i) View(MakeRequest(paths[i].c_str()));
     View(MakeRequest(paths[0].c_str()));  // file 0 used again: file 1 is now the oldest
     View(MakeRequest(paths[kExtentsCacheEntries].c_str()));
@@ -143,8 +152,17 @@ TEST_F(ExtentsCacheTest, FifthFileReplacesTheOneUsedLongestAgo) {
     EXPECT_EQ(View(MakeRequest(paths[1].c_str())).opens, 2);
 }
 
+TEST_F(ExtentsCacheTest, FileWrittenJustNowIsMeasuredAgainUntilItHasSettled) {
+    const std::string path = WriteTempFile("fresh.nc", kProgram);
+    EXPECT_EQ(View(MakeRequest(path.c_str())).opens, 2);
+    EXPECT_EQ(View(MakeRequest(path.c_str())).opens, 2) << "a write in the same tick would keep the identity";
+    SettledFile("fresh.nc", kProgram, time(nullptr) - 1);
+    EXPECT_EQ(View(MakeRequest(path.c_str())).opens, 2);
+    EXPECT_EQ(View(MakeRequest(path.c_str())).opens, 1);
+}
+
 TEST_F(ExtentsCacheTest, FileWrittenWhileItIsMeasuredIsNotKept) {
-    const std::string path = WriteTempFile("growing.nc", kProgram);
+    const std::string path = SettledFile("growing.nc", kProgram);
     ViewRequest request = MakeRequest(path.c_str());
     tickSource = OneLineClock;
     BeginRun(&request);
