@@ -3,7 +3,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "app/command_line.h"
 #include "app/headless_export.h"
@@ -165,6 +167,8 @@ void BM_RedrawAfterZoom(benchmark::State& state) {
     QImage image = BlankImage();
     RasterDevice device(&image);
     ClearExtentsCache();
+    // Extents are kept only for a file that has not been written for 100 ms.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
     RunToEnd(request, &device);
     int notch = 0;
     for (auto _ : state) {
