@@ -27,10 +27,10 @@ bool CircleOutsideClip(const Point3& centre, double radius) {
 // Most arcs of a picture take the largest or the smallest step: their turn is kept.
 struct StepTurn {
     double step;
-    long double cosStep;
-    long double sinStep;
+    double cosStep;
+    double sinStep;
 };
-StepTurn lastTurn = {0.0, 1.0L, 0.0L};
+StepTurn lastTurn = {0.0, 1.0, 0.0};
 
 }  // namespace
 
@@ -72,22 +72,18 @@ void BeginArcChords(const Point3& start, const Point3& centre, const Point3& end
     chords->endAngle = a1;
     chords->angleDrift = 0.0;
     if (s != lastTurn.step) {
-        // The double sine and cosine are off in direction by about an ulp of s, which adds up to
-        // under 2e-15 radians over two turns; their length, off by an ulp, is made 1 in long double.
-        const long double c = std::cos(s);
-        const long double n = std::sin(s);
-        const long double length = std::sqrt(c * c + n * n);
+        // Off in direction by about an ulp of s each, which adds up to under 2e-15 radians over two turns.
         lastTurn.step = s;
-        lastTurn.cosStep = c / length;
-        lastTurn.sinStep = n / length;
+        lastTurn.cosStep = std::cos(s);
+        lastTurn.sinStep = std::sin(s);
     }
     chords->cosStep = lastTurn.cosStep;
     chords->sinStep = lastTurn.sinStep;
     // The start's direction is (cos a0, sin a0); a start on the centre has none and takes a0's.
     const double startRadius = std::sqrt(sx * sx + sy * sy);
     if (startRadius > 0.0 && std::isfinite(startRadius)) {
-        chords->unitX = static_cast<long double>(sx) / startRadius;
-        chords->unitY = static_cast<long double>(sy) / startRadius;
+        chords->unitX = sx / startRadius;
+        chords->unitY = sy / startRadius;
     } else {
         chords->unitX = std::cos(a0);
         chords->unitY = std::sin(a0);
@@ -104,13 +100,17 @@ int32_t NextArcChord(ArcChords* chords, double* x, double* y) {
     const double error = (chords->angle - (a - stepTaken)) + (chords->step - stepTaken);
     chords->angleDrift -= error;
     chords->angle = a;
-    const long double ux = chords->unitX * chords->cosStep - chords->unitY * chords->sinStep;
-    const long double uy = chords->unitX * chords->sinStep + chords->unitY * chords->cosStep;
+    double ux = chords->unitX * chords->cosStep - chords->unitY * chords->sinStep;
+    double uy = chords->unitX * chords->sinStep + chords->unitY * chords->cosStep;
+    // Back to length 1 (one Newton step for 1 / length): rounding would otherwise add up step by step.
+    const double stretch = (3.0 - (ux * ux + uy * uy)) * 0.5;
+    ux *= stretch;
+    uy *= stretch;
     chords->unitX = ux;
     chords->unitY = uy;
     // Turned on by the drift, a few ulps of the angle at most: first order is exact enough.
-    const double cx = static_cast<double>(ux - chords->angleDrift * uy);
-    const double cy = static_cast<double>(uy + chords->angleDrift * ux);
+    const double cx = ux - chords->angleDrift * uy;
+    const double cy = uy + chords->angleDrift * ux;
     *x = chords->centreX + chords->radius * cx;
     *y = chords->centreY + chords->radius * cy;
     return 1;

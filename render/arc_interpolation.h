@@ -9,9 +9,9 @@ constexpr int32_t kArcExtraTurn = 2;  // flag bit 1
 
 // The chord ends of one arc, one after another. The angle is stepped by additions as it always
 // was, since it decides the count of chords; the points come from turning a unit vector by the
-// step, which costs one sine and cosine per arc rather than per chord. The turning runs in long
-// double, and the rounding of the stepped angle is followed exactly, so that the points stay
-// within a nanopixel of cos and sin of the stepped angle.
+// step, which costs one sine and cosine per arc rather than per chord. The unit vector is kept at
+// length 1 at every step, and the rounding of the stepped angle is followed exactly, so that the
+// points stay within a nanopixel of cos and sin of the stepped angle.
 struct ArcChords {
     double centreX;
     double centreY;
@@ -20,10 +20,10 @@ struct ArcChords {
     double step;        // radians, negative clockwise
     double endAngle;
     double angleDrift;  // the stepped angle minus start + k * step, exactly as the additions rounded it
-    long double cosStep;
-    long double sinStep;
-    long double unitX;  // direction start + k * step from the centre
-    long double unitY;
+    double cosStep;
+    double sinStep;
+    double unitX;       // direction start + k * step from the centre
+    double unitY;
 };
 
 // Sets up the chords from `start` about `centre` to `end` at `scale` pixels per model unit.
