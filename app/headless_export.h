@@ -15,6 +15,7 @@ enum class PictureFormat { Png, Svg };
 // An SVG export stepped like any run, so that a window can show progress and cancel it: Begin, then
 // Step until it returns false, then Finish (or Cancel at any time). The file is written beside its
 // place under a temporary name and renamed into place by Finish; memory does not grow with the program.
+// It is a run like the window's own (viewState, drawContext): one of them at a time.
 class SvgExport {
 public:
     enum Result { kWritten, kReadFailed, kWriteFailed };

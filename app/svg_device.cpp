@@ -91,6 +91,8 @@ void SvgDevice::PutEscaped(const QByteArray& utf8) {
             Put("&gt;");
         } else if (c == '"') {
             Put("&quot;");
+        } else if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            Put("?");  // no XML 1.0 document may hold other control characters, even escaped
         } else {
             Put(&c, 1);
         }

@@ -188,6 +188,19 @@ TEST_F(WrittenFile, PngAndSvgAreChosenByTheNameAndReplaceAnOlderFile) {
     EXPECT_EQ(QDir(folder).entryList({"picture*"}, QDir::Files).size(), 2) << "a temporary file was left behind";
 }
 
+TEST_F(WrittenFile, SvgOfAProgramWithMarkupAndControlCharactersInItsNameIsWellFormed) {
+    const std::string program = WriteTempFile("a<b>&\"c\"\x01.nc", "G1X10Y10\n");
+    line.fileName = program;
+    const QString svg = folder + "/named.svg";
+    QString error;
+    ASSERT_TRUE(WritePicture(Request(), svg, &error)) << error.toStdString();
+    QSvgRenderer renderer(svg);
+    EXPECT_TRUE(renderer.isValid()) << "the title broke the document";
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("<title>a&lt;b&gt;&amp;&quot;c&quot;?.nc</title>"));
+}
+
 TEST_F(WrittenFile, SteppedSvgExportReplacesTheFileOnlyWhenFinished) {
     const QString svg = folder + "/stepped.svg";
     struct Case {
