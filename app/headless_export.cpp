@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -14,6 +13,8 @@
 #include "app/headless_run.h"
 #include "app/raster_device.h"
 #include "app/svg_device.h"
+#include "render/drawing_surface.h"
+#include "run/run_control.h"
 #include "render/palette.h"
 
 namespace {
@@ -31,46 +32,36 @@ QSize AreaSize(const ViewRequest& request) {
     return QSize(request.areaRight, request.areaBottom);
 }
 
-// Runs the request on an SVG generator writing into `file`; returns the run's status.
-int DrawSvg(const ViewRequest& request, QIODevice* file) {
-    QSvgGenerator generator;
-    generator.setOutputDevice(file);
-    generator.setSize(AreaSize(request));
-    // At 96 dots per inch the size written in millimetres is the picture's size in CSS pixels.
-    generator.setResolution(96);
-    generator.setViewBox(QRect(QPoint(0, 0), AreaSize(request)));
-    generator.setTitle(QFileInfo(QFile::decodeName(request.fileName)).fileName());
-    generator.setDescription(QStringLiteral("Tool path drawn by Quarnel"));
-    QPainter painter(&generator);
-    SvgDevice device(&painter);
-    int status = RunToEnd(request, &device);
-    painter.end();
-    return status;
+// The reason a run could not be read, without the program's name in front.
+QString ReadFailure(const ViewRequest& request) {
+    QString message = QString::fromLocal8Bit(FailureMessage(request).c_str()).trimmed();
+    if (message.startsWith(QLatin1String("quarnel: "))) message.remove(0, 9);
+    return message;
+}
+
+Outcome ExportSvg(const ViewRequest& request, const QString& outPath, QString* error) {
+    SvgExport job;
+    job.Begin(request, outPath);
+    while (job.Step()) {
+    }
+    switch (job.Finish(error)) {
+    case SvgExport::kWritten: return Outcome::Written;
+    case SvgExport::kReadFailed: return Outcome::ReadFailed;
+    default: return Outcome::WriteFailed;
+    }
 }
 
 Outcome Export(const ViewRequest& request, const QString& outPath, PictureFormat format, QString* error) {
+    if (format == PictureFormat::Svg) return ExportSvg(request, outPath, error);
     QSaveFile file(outPath);
     const bool opened = !AreaSize(request).isEmpty() && file.open(QIODevice::WriteOnly);
     // The run goes on even when the file cannot be opened: its status lines are still wanted.
-    int status = 0;
-    bool written = false;
-    if (format == PictureFormat::Png) {
-        QImage image;
-        status = DrawPicture(request, &image);
-        written = opened && status == 0 && image.save(&file, "PNG");
-    } else if (opened) {
-        status = DrawSvg(request, &file);
-        written = status == 0 && file.error() == QFileDevice::NoError;
-    } else {
-        status = RunToEnd(request, nullptr);
-    }
+    QImage image;
+    int status = DrawPicture(request, &image);
+    bool written = opened && status == 0 && image.save(&file, "PNG");
     if (status != 0) {
         file.cancelWriting();
-        if (error) {
-            QString message = QString::fromLocal8Bit(FailureMessage(request).c_str()).trimmed();
-            if (message.startsWith(QLatin1String("quarnel: "))) message.remove(0, 9);
-            *error = message;
-        }
+        if (error) *error = ReadFailure(request);
         return Outcome::ReadFailed;
     }
     if (written && file.commit()) return Outcome::Written;
@@ -82,6 +73,59 @@ Outcome Export(const ViewRequest& request, const QString& outPath, PictureFormat
 }
 
 }  // namespace
+
+void SvgExport::Begin(const ViewRequest& request, const QString& outPath) {
+    m_request = request;
+    m_outPath = outPath;
+    m_file = std::make_unique<QSaveFile>(outPath);
+    m_opened = !AreaSize(request).isEmpty() && m_file->open(QIODevice::WriteOnly);
+    m_device.reset();
+    if (m_opened) {
+        m_device = std::make_unique<SvgDevice>(m_file.get());
+        m_device->Begin(request.areaRight, request.areaBottom,
+                        QFileInfo(QFile::decodeName(request.fileName)).fileName(), Palette[9]);
+    }
+    drawContext.dc = m_device.get();
+    BeginRun(&m_request);
+    drawContext.dc = nullptr;
+    m_over = false;
+}
+
+bool SvgExport::Step() {
+    if (m_over) return false;
+    drawContext.dc = m_device.get();
+    m_over = StepRun(&m_request) != 0;
+    drawContext.dc = nullptr;
+    return !m_over;
+}
+
+SvgExport::Result SvgExport::Finish(QString* error) {
+    while (Step()) {
+    }
+    if (viewState.failed) {
+        Cancel();
+        if (error) *error = ReadFailure(m_request);
+        return kReadFailed;
+    }
+    const bool written = m_opened && m_device->Finish() && m_file->commit();
+    if (written) {
+        m_file.reset();
+        return kWritten;
+    }
+    if (error) {
+        *error = WriteFailure(m_outPath, AreaSize(m_request).isEmpty() ? QStringLiteral("the drawing area is empty")
+                                                                      : m_file->errorString());
+    }
+    Cancel();
+    return kWriteFailed;
+}
+
+void SvgExport::Cancel() {
+    m_over = true;
+    m_device.reset();
+    if (m_file) m_file->cancelWriting();
+    m_file.reset();
+}
 
 PictureFormat PictureFormatFor(const QString& path) {
     return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? PictureFormat::Svg : PictureFormat::Png;

@@ -2,12 +2,43 @@
 // SVG file, without a display.
 #pragma once
 #include <QImage>
+#include <QSaveFile>
 #include <QString>
+#include <memory>
 
 #include "app/command_line.h"
+#include "app/svg_device.h"
 #include "state/view_state.h"
 
 enum class PictureFormat { Png, Svg };
+
+// An SVG export stepped like any run, so that a window can show progress and cancel it: Begin, then
+// Step until it returns false, then Finish (or Cancel at any time). The file is written beside its
+// place under a temporary name and renamed into place by Finish; memory does not grow with the program.
+// It is a run like the window's own (viewState, drawContext): one of them at a time.
+class SvgExport {
+public:
+    enum Result { kWritten, kReadFailed, kWriteFailed };
+
+    // Opens the temporary file, writes the document's head and begins the run. The request's
+    // strings must outlive the export.
+    void Begin(const ViewRequest& request, const QString& outPath);
+    // Runs one slice on the SVG device; returns false once the run is over.
+    bool Step();
+    // Ends the document and renames the file into place when the run completed and every write
+    // succeeded; otherwise removes it, keeping any older file. On failure *error says why.
+    Result Finish(QString* error);
+    // Stops the export and removes the temporary file; an older file stays.
+    void Cancel();
+
+private:
+    ViewRequest m_request{};
+    QString m_outPath;
+    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<SvgDevice> m_device;
+    bool m_opened = false;
+    bool m_over = true;
+};
 
 // SVG for a name ending in ".svg" (any case), PNG for any other.
 PictureFormat PictureFormatFor(const QString& path);

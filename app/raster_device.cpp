@@ -158,10 +158,15 @@ void RasterDevice::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
         index += majorStep;
     };
     if (penStyle == PS_SOLID) {
+        // Without a branch on the decision (masks, which the compiler keeps as arithmetic): the minor
+        // steps of a slanted line come at no pattern a branch predictor could learn.
+        const int64_t stepChange = stepDown - stepUp;
         for (;;) {
             pixels[index] = colour;
             if (--count == 0) break;
-            next();
+            const int64_t minor = -static_cast<int64_t>(decision > 0);
+            index += majorStep + (minorStep & minor);
+            decision += stepUp + (stepChange & minor);
         }
         return;
     }

@@ -1,12 +1,23 @@
-// The drawing device over a QPainter on a vector target (an SVG file): the same calls as strokes.
+// The drawing device that writes SVG text as it draws: a fixed buffer handed to an output
+// device as it fills, so that memory does not grow with the program.
 #pragma once
-#include <QPainter>
+#include <QIODevice>
+#include <QString>
+#include <cstdint>
 
 #include "render/device.h"
 
 class SvgDevice : public DrawDevice {
 public:
-    explicit SvgDevice(QPainter* painter);
+    // Writes to `out`, which must outlive the device; nothing is written before Begin.
+    explicit SvgDevice(QIODevice* out);
+
+    // The document's head for a picture of width x height pixels, with its background.
+    void Begin(int32_t width, int32_t height, const QString& title, uint32_t backgroundRgb);
+    // Closes the document and hands over what is buffered. Returns false when a write failed.
+    bool Finish();
+    // False once a write to the output device has failed.
+    bool Good() const { return m_good; }
 
     void SetBkColor(uint32_t rgb) override;
     void SetBkMode(int32_t opaque) override;
@@ -16,11 +27,36 @@ public:
     void Text(int32_t x, int32_t y, const char* text, int32_t count) override;
 
 private:
-    // The painter's target in its own pixels; nothing is drawn beyond it.
-    QRect Bounds() const;
+    void Put(const char* text, int64_t length);
+    void Put(const char* text);
+    void PutInt(int64_t value);
+    void PutNumber(double value);  // two decimals at most, no trailing zeros
+    void PutColour(uint32_t rgb);
+    void PutEscaped(const QByteArray& utf8);
+    void PutRect(int64_t x, int64_t y, int64_t w, int64_t h, uint32_t rgb);
+    void EndPolyline();
+    void OpenLineGroup();
+    void CloseLineGroup();
+    void Flush();
 
-    QPainter* m_painter;
+    static constexpr int kBufferSize = 64 * 1024;
+    // A polyline is cut after this many points, so that no element grows without bound.
+    static constexpr int kPolylinePoints = 4096;
+
+    QIODevice* m_out;
+    bool m_good = true;
+    int32_t m_width = 0;
+    int32_t m_height = 0;
     uint32_t m_bkColor = 0xFFFFFF;
     int32_t m_opaque = 1;
     uint32_t m_textColor = 0;
+    // The open solid polyline: its colour, its last point and how many points it has.
+    bool m_inLineGroup = false;
+    bool m_inPolyline = false;
+    uint32_t m_polylineRgb = 0;
+    int32_t m_lastX = 0;
+    int32_t m_lastY = 0;
+    int32_t m_points = 0;
+    int32_t m_used = 0;
+    char m_buffer[kBufferSize];
 };

@@ -1,10 +1,14 @@
 // Benchmarks of the drawing on the raster device and of whole headless runs.
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QImage>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "app/command_line.h"
+#include "app/headless_export.h"
 #include "app/headless_run.h"
 #include "app/raster_device.h"
 #include "bench/bench_programs.h"
@@ -12,6 +16,7 @@
 #include "render/arc_interpolation.h"
 #include "render/drawing_surface.h"
 #include "render/palette.h"
+#include "run/extents_cache.h"
 #include "run/line_rules.h"
 #include "run/measuring_pass.h"
 #include "run/run_control.h"
@@ -128,8 +133,9 @@ BENCHMARK(BM_PathSegments)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_Arcs(benchmark::State& state) { DrawMoves(state, true); }
 BENCHMARK(BM_Arcs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// A whole run, both passes, as --info (null device) and --png (raster) do it. Bytes are the
-// file's size once per run, though the run reads it twice.
+// A whole cold run, both passes, as --info (null device) and --png (raster) do it: the extents
+// kept from the iteration before are forgotten. Bytes are the file's size once per run, though
+// the run reads it twice.
 void BM_RunToEnd(benchmark::State& state) {
     const std::string& path = ProgramFile(state.range(0));
     const ViewRequest request = RequestForProgram(path);
@@ -137,6 +143,7 @@ void BM_RunToEnd(benchmark::State& state) {
     QImage image = BlankImage();
     RasterDevice device(&image);
     for (auto _ : state) {
+        ClearExtentsCache();
         if (raster) image.fill(QColor::fromRgb(0xFF000000u | Palette[9]));
         if (RunToEnd(request, raster ? &device : nullptr) != 0) {
             state.SkipWithError("the run failed");
@@ -151,5 +158,49 @@ BENCHMARK(BM_RunToEnd)
     ->ArgsProduct({ProgramSizes(), {0, 1}})
     ->ArgNames({"lines", "raster"})
     ->Unit(benchmark::kMillisecond);
+
+// The redraw of an unchanged file after a zoom, on the raster device: the extents are known
+// from the first run, so only the drawing pass reads the file.
+void BM_RedrawAfterZoom(benchmark::State& state) {
+    const std::string& path = ProgramFile(state.range(0));
+    ViewRequest request = RequestForProgram(path);
+    QImage image = BlankImage();
+    RasterDevice device(&image);
+    ClearExtentsCache();
+    // Extents are kept only for a file that has not been written for 100 ms.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    RunToEnd(request, &device);
+    int notch = 0;
+    for (auto _ : state) {
+        request.zoom = (++notch & 1) ? 1.25 : 1.0;
+        image.fill(QColor::fromRgb(0xFF000000u | Palette[9]));
+        if (RunToEnd(request, &device) != 0) {
+            state.SkipWithError("the run failed");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * FileBytes(path));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_RedrawAfterZoom)->ArgsProduct({ProgramSizes()})->ArgNames({"lines"})->Unit(benchmark::kMillisecond);
+
+// The SVG export of a whole cold run into a file, as --svg does it.
+void BM_SvgExport(benchmark::State& state) {
+    const std::string& path = ProgramFile(state.range(0));
+    const ViewRequest request = RequestForProgram(path);
+    const QString out = QString::fromStdString(path) + ".svg";
+    for (auto _ : state) {
+        ClearExtentsCache();
+        QString error;
+        if (!WritePicture(request, out, PictureFormat::Svg, &error)) {
+            state.SkipWithError(error.toStdString().c_str());
+            return;
+        }
+    }
+    QFile::remove(out);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * FileBytes(path));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_SvgExport)->ArgsProduct({ProgramSizes()})->ArgNames({"lines"})->Unit(benchmark::kMillisecond);
 
 }  // namespace

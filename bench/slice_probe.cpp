@@ -1,5 +1,5 @@
-// quarnel_slices FILE [WxH]: a run stepped as the window steps it, on the raster device with the real
-// clock; reports how long the StepRun calls took, the longest above all.
+// quarnel_slices FILE [WxH [ZOOM]]: a run stepped as the window steps it, on the raster device with the
+// real clock, then the redraw after a zoom; reports how long the StepRun calls took, the longest above all.
 #include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
@@ -14,32 +14,12 @@
 #include "render/palette.h"
 #include "run/run_control.h"
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    CommandLine line;
-    unsigned width = 627, height = 392;  // the window's first client area
-    if (argc < 2 || argc > 3 || (argc == 3 && sscanf(argv[2], "%ux%u", &width, &height) != 2) || width < 1 ||
-        height < 1 || width > 16000 || height > 16000) {
-        fputs("Usage: quarnel_slices FILE [WxH]\n", stderr);
-        return 2;
-    }
-    line.fileName = argv[1];
-    const ViewRequest request = RequestFor(line, static_cast<uint16_t>(width), static_cast<uint16_t>(height));
+namespace {
 
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
-    image.fill(QColor::fromRgb(0xFF000000u | Palette[9]));
-    RasterDevice device(&image);
-    drawContext.dc = &device;
+using Clock = std::chrono::steady_clock;
 
-    using Clock = std::chrono::steady_clock;
-    // The window has its fonts loaded before its first tick; here the first status text would
-    // load them inside a slice, so they are loaded (and timed) first.
-    const Clock::time_point fontStart = Clock::now();
-    QImage scratch(16, 16, QImage::Format_RGB32);
-    RasterDevice(&scratch).Text(0, 0, "0", 1);
-    const double fontMs = std::chrono::duration<double, std::milli>(Clock::now() - fontStart).count();
-
+// Steps one run to its end on the current device and prints its slices; false if it failed.
+bool ProbeRun(const ViewRequest& request, const char* what) {
     std::vector<double> ms;
     const Clock::time_point start = Clock::now();
     BeginRun(&request);
@@ -50,20 +30,58 @@ int main(int argc, char** argv) {
         if (over) break;
     }
     const double total = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    drawContext.dc = nullptr;
     if (viewState.failed) {
         fputs(FailureMessage(request).c_str(), stderr);
-        return 1;
+        return false;
     }
-
     const auto longest = std::max_element(ms.begin(), ms.end());
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());
-    printf("calls of StepRun: %zu\n", ms.size());
-    printf("longest: %.2f ms (call %ld)\n", *longest, static_cast<long>(longest - ms.begin()) + 1);
-    printf("median: %.2f ms\n", sorted[sorted.size() / 2]);
-    printf("over 85 ms: %ld\n", static_cast<long>(std::count_if(ms.begin(), ms.end(), [](double t) { return t > 85.0; })));
-    printf("whole run: %.0f ms\n", total);
-    printf("font loading before the run: %.1f ms\n", fontMs);
+    printf("%s:\n", what);
+    printf("  calls of StepRun: %zu\n", ms.size());
+    printf("  longest: %.2f ms (call %ld)\n", *longest, static_cast<long>(longest - ms.begin()) + 1);
+    printf("  median: %.2f ms\n", sorted[sorted.size() / 2]);
+    printf("  over 85 ms: %ld\n",
+           static_cast<long>(std::count_if(ms.begin(), ms.end(), [](double t) { return t > 85.0; })));
+    printf("  whole run: %.0f ms\n", total);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    CommandLine line;
+    unsigned width = 627, height = 392;  // the window's first client area
+    double zoom = 1.25;                  // one wheel notch
+    if (argc < 2 || argc > 4 || (argc >= 3 && sscanf(argv[2], "%ux%u", &width, &height) != 2) || width < 1 ||
+        height < 1 || width > 16000 || height > 16000 || (argc == 4 && sscanf(argv[3], "%lf", &zoom) != 1) ||
+        !(zoom > 0.0)) {
+        fputs("Usage: quarnel_slices FILE [WxH [ZOOM]]\n", stderr);
+        return 2;
+    }
+    line.fileName = argv[1];
+    const ViewRequest request = RequestFor(line, static_cast<uint16_t>(width), static_cast<uint16_t>(height));
+
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(0xFF000000u | Palette[9]));
+    RasterDevice device(&image);
+    drawContext.dc = &device;
+
+    // The window has its fonts loaded before its first tick; here the first status text would
+    // load them inside a slice, so they are loaded (and timed) first.
+    const Clock::time_point fontStart = Clock::now();
+    QImage scratch(16, 16, QImage::Format_RGB32);
+    RasterDevice(&scratch).Text(0, 0, "0", 1);
+    const double fontMs = std::chrono::duration<double, std::milli>(Clock::now() - fontStart).count();
+
+    if (!ProbeRun(request, "cold view")) return 1;
+    // A wheel notch: the same file and reading, another zoom.
+    ViewRequest zoomed = request;
+    zoomed.zoom = zoom;
+    image.fill(QColor::fromRgb(0xFF000000u | Palette[9]));
+    if (!ProbeRun(zoomed, "redraw after a zoom")) return 1;
+    printf("font loading before the runs: %.1f ms\n", fontMs);
     return 0;
 }

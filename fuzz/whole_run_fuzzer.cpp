@@ -17,6 +17,7 @@
 #include "render/path_segments.h"
 #include "render/recording_device.h"
 #include "render/view_transform.h"
+#include "run/extents_cache.h"
 #include "run/run_control.h"
 #include "state/view_state.h"
 
@@ -172,6 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     memset(&viewState, 0, sizeof viewState);
     memset(&drawContext, 0, sizeof drawContext);
     memset(&viewTransform, 0, sizeof viewTransform);
+    ClearExtentsCache();  // the file is rewritten in place, maybe within one tick of the file clock
     device.calls.clear();
     device.area = Ordered(request.areaLeft, request.areaTop, request.areaRight, request.areaBottom);
     device.stepping = false;

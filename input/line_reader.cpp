@@ -2,6 +2,9 @@
 #include "input/line_reader.h"
 
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/file.h"
 #include "state/view_state.h"
@@ -41,8 +44,19 @@ int32_t LookAtNext(ViewState* state) {
 
 bool IsLineEnd(int32_t c) { return c == '\r' || c == '\n'; }
 
-// Index of the first CR or LF in buffer[pos .. limit), or limit.
+// Index of the first CR or LF in buffer[pos .. limit), or limit. Sixteen bytes a step where
+// SSE2 is there (every x86-64): lines of NC programs are some 20 to 40 bytes long.
 uint32_t FindLineEnd(const uint8_t* buffer, uint32_t pos, uint32_t limit) {
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (pos + 16 <= limit) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buffer + pos));
+        const int ends = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+        if (ends != 0) return pos + static_cast<uint32_t>(__builtin_ctz(static_cast<unsigned>(ends)));
+        pos += 16;
+    }
+#endif
     while (pos < limit && !IsLineEnd(buffer[pos])) ++pos;
     return pos;
 }

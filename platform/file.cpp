@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 FileFaults fileFaults = {nullptr, nullptr};
@@ -104,6 +105,31 @@ int32_t FileRead(FileHandle handle, void* buffer, uint32_t request, uint32_t* go
     slot->aheadPos += n;
     *got = n;
     return 0;
+}
+
+int32_t FileIdentityOf(FileHandle handle, FileIdentity* identity) {
+    *identity = FileIdentity{};
+    Slot* slot = SlotOf(handle);
+    if (slot == nullptr) return EBADF;
+    struct stat info;
+    if (fstat(slot->fd, &info) != 0) return errno;
+    identity->device = static_cast<uint64_t>(info.st_dev);
+    identity->inode = static_cast<uint64_t>(info.st_ino);
+    identity->size = static_cast<uint64_t>(info.st_size);
+    identity->modifiedSeconds = info.st_mtim.tv_sec;
+    identity->modifiedNanoseconds = info.st_mtim.tv_nsec;
+    identity->changedSeconds = info.st_ctim.tv_sec;
+    identity->changedNanoseconds = info.st_ctim.tv_nsec;
+    return 0;
+}
+
+int32_t FileChangedLately(const FileIdentity* identity) {
+    constexpr int64_t kSettledNanoseconds = 100 * 1000 * 1000;
+    struct timespec now;
+    if (clock_gettime(CLOCK_REALTIME, &now) != 0) return 1;
+    const int64_t since = (static_cast<int64_t>(now.tv_sec) - identity->modifiedSeconds) * 1000000000 +
+                          (static_cast<int64_t>(now.tv_nsec) - identity->modifiedNanoseconds);
+    return since < kSettledNanoseconds ? 1 : 0;
 }
 
 void FileClose(FileHandle handle) {

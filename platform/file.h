@@ -18,6 +18,26 @@ uint64_t FileSize(FileHandle handle);
 // Returns 0 and the count in `*got` (0 at the end of the file), or an errno value.
 int32_t FileRead(FileHandle handle, void* buffer, uint32_t request, uint32_t* got);
 
+// What tells one version of a file from another: a file rewritten in place changes its size or
+// modification time, one replaced by rename its inode.
+struct FileIdentity {
+    uint64_t device;
+    uint64_t inode;
+    uint64_t size;
+    int64_t modifiedSeconds;
+    int64_t modifiedNanoseconds;
+    int64_t changedSeconds;  // status change: also moves on a write that keeps size and mtime
+    int64_t changedNanoseconds;
+};
+
+// The identity of the open file as it is now (fstat). Returns 0, or an errno value.
+int32_t FileIdentityOf(FileHandle handle, FileIdentity* identity);
+
+// 1 when the identity's modification time is less than 100 ms before now (or after it): the file
+// system stamps times from a clock of a few milliseconds' grain, so a write that follows at once
+// could leave the identity as it is.
+int32_t FileChangedLately(const FileIdentity* identity);
+
 // Closes the handle; a handle of kNoFile is ignored.
 void FileClose(FileHandle handle);
 

@@ -3,7 +3,39 @@
 
 #include <cmath>
 
-void DrawArc(TraceState* trace, const Point3& centre, const Point3& end, int32_t flags) {
+#include "render/drawing_surface.h"
+
+namespace {
+
+// Slack in pixels around the circle for its test against the clip rectangle: the projection of a
+// view turned by a rounded pi/2 is a rotation only to about 1e-9.
+constexpr double kCircleSlack = 2.0;
+constexpr double kSmallCircle = 12.0;  // pixels of radius
+
+// True when the whole circle lies beyond one edge of the clip rectangle, so that no chord of it,
+// and no line between two of its points, can be seen. NaN or infinite sizes give false.
+bool CircleOutsideClip(const Point3& centre, double radius) {
+    Point3 screen = {centre.x, centre.y, centre.z};
+    ProjectPoint(&screen);
+    const double x = viewTransform.originX + screen.x;
+    const double y = viewTransform.originY - screen.y;
+    const double reach = radius * viewTransform.scale + kCircleSlack;
+    return x + reach < drawContext.clipLeft || x - reach > drawContext.clipRight + 1.0 ||
+           y + reach < drawContext.clipTop || y - reach > drawContext.clipBottom + 1.0;
+}
+
+// Most arcs of a picture take the largest or the smallest step: their turn is kept.
+struct StepTurn {
+    double step;
+    double cosStep;
+    double sinStep;
+};
+StepTurn lastTurn = {0.0, 1.0, 0.0};
+
+}  // namespace
+
+void BeginArcChords(const Point3& start, const Point3& centre, const Point3& end, int32_t flags, double scale,
+                    ArcChords* chords) {
     // The bounds are these quotients as doubles, not shorter decimals.
     const double turn = 2 * kPi;
     const double stepMax = kPi / 6;
@@ -15,7 +47,7 @@ void DrawArc(TraceState* trace, const Point3& centre, const Point3& end, int32_t
     double r = std::sqrt(dx * dx + dy * dy);
     // Angle under which 6 pixels are seen at radius r. Infinity (r = 0) takes the largest
     // step and NaN the smallest, which the comparisons give by themselves.
-    double s = 6.0 / r / viewTransform.scale;
+    double s = 6.0 / r / scale;
     if (s > stepMax) {
         s = stepMax;
     } else if (!(s > stepMin)) {
@@ -23,17 +55,78 @@ void DrawArc(TraceState* trace, const Point3& centre, const Point3& end, int32_t
     }
     if (clockwise) s = -s;
 
-    double a0 = std::atan2(trace->lastModel.y - centre.y, trace->lastModel.x - centre.x);
+    const double sx = start.x - centre.x;
+    const double sy = start.y - centre.y;
+    double a0 = std::atan2(sy, sx);
     double a1 = std::atan2(end.y - centre.y, end.x - centre.x);
     if (!clockwise && a0 > a1) a1 = a1 + turn;
     if (clockwise && a0 < a1) a1 = a1 - turn;
     // An end in the start's direction means a full circle.
     if (a1 == a0 || (flags & kArcExtraTurn) != 0) a1 = clockwise ? a1 - turn : a1 + turn;
 
+    chords->centreX = centre.x;
+    chords->centreY = centre.y;
+    chords->radius = r;
+    chords->angle = a0;
+    chords->step = s;
+    chords->endAngle = a1;
+    chords->angleDrift = 0.0;
+    if (s != lastTurn.step) {
+        // Off in direction by about an ulp of s each, which adds up to under 2e-15 radians over two turns.
+        lastTurn.step = s;
+        lastTurn.cosStep = std::cos(s);
+        lastTurn.sinStep = std::sin(s);
+    }
+    chords->cosStep = lastTurn.cosStep;
+    chords->sinStep = lastTurn.sinStep;
+    // The start's direction is (cos a0, sin a0); a start on the centre has none and takes a0's.
+    const double startRadius = std::sqrt(sx * sx + sy * sy);
+    if (startRadius > 0.0 && std::isfinite(startRadius)) {
+        chords->unitX = sx / startRadius;
+        chords->unitY = sy / startRadius;
+    } else {
+        chords->unitX = std::cos(a0);
+        chords->unitY = std::sin(a0);
+    }
+}
+
+int32_t NextArcChord(ArcChords* chords, double* x, double* y) {
     // |s| >= stepMin and the sweep is under two turns, so at most about 2000 chords;
-    // a NaN angle ends the loop at once.
-    for (double a = a0 + s; clockwise ? a > a1 : a < a1; a = a + s) {
-        DrawPathTo(trace, centre.x + r * std::cos(a), centre.y + r * std::sin(a), centre.z);
+    // a NaN angle ends at once.
+    const double a = chords->angle + chords->step;
+    if (!(chords->step < 0 ? a > chords->endAngle : a < chords->endAngle)) return 0;
+    // The addition's rounding error, exactly (two-sum): a = angle + step - error.
+    const double stepTaken = a - chords->angle;
+    const double error = (chords->angle - (a - stepTaken)) + (chords->step - stepTaken);
+    chords->angleDrift -= error;
+    chords->angle = a;
+    double ux = chords->unitX * chords->cosStep - chords->unitY * chords->sinStep;
+    double uy = chords->unitX * chords->sinStep + chords->unitY * chords->cosStep;
+    // Back to length 1 (one Newton step for 1 / length): rounding would otherwise add up step by step.
+    const double stretch = (3.0 - (ux * ux + uy * uy)) * 0.5;
+    ux *= stretch;
+    uy *= stretch;
+    chords->unitX = ux;
+    chords->unitY = uy;
+    // Turned on by the drift, a few ulps of the angle at most: first order is exact enough.
+    const double cx = ux - chords->angleDrift * uy;
+    const double cy = uy + chords->angleDrift * ux;
+    *x = chords->centreX + chords->radius * cx;
+    *y = chords->centreY + chords->radius * cy;
+    return 1;
+}
+
+void DrawArc(TraceState* trace, const Point3& centre, const Point3& end, int32_t flags) {
+    // A circle of a few pixels costs a few chords at most: not worth the test. One beyond the clip
+    // rectangle needs not even its angles.
+    const double dx = end.x - centre.x;
+    const double dy = end.y - centre.y;
+    const double r = std::sqrt(dx * dx + dy * dy);
+    if (r * viewTransform.scale < kSmallCircle || !CircleOutsideClip(centre, r)) {
+        ArcChords chords;
+        BeginArcChords(trace->lastModel, centre, end, flags, viewTransform.scale, &chords);
+        double x, y;
+        while (NextArcChord(&chords, &x, &y)) DrawPathTo(trace, x, y, centre.z);
     }
     DrawPathTo(trace, end.x, end.y, end.z);
 }

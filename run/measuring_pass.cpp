@@ -8,6 +8,7 @@
 #include "render/drawing_surface.h"
 #include "render/palette.h"
 #include "render/view_transform.h"
+#include "run/extents_cache.h"
 #include "run/fit.h"
 #include "run/line_rules.h"
 
@@ -94,10 +95,16 @@ void MeasureLine(ViewState* state, const char* line, const ViewRequest* request)
 }
 
 void EndMeasuringPass(ViewState* state, const ViewRequest* request) {
-    FileClose(state->file);
-    state->file = kNoFile;
     state->extentFirst = state->maxFirst - state->minFirst;
     state->extentSecond = state->maxSecond - state->minSecond;
+    KeepMeasuredExtents(state, request);
+    FileClose(state->file);
+    state->file = kNoFile;
+    StartDrawingPass(state, request);
+    ReopenForDrawing(state, request);
+}
+
+void StartDrawingPass(ViewState* state, const ViewRequest* request) {
     state->inProgram = 0;
     state->extentsPending = 0;
     state->pass = kDrawingPass;
@@ -108,5 +115,4 @@ void EndMeasuringPass(ViewState* state, const ViewRequest* request) {
     const Point3 noOffset = {0.0, 0.0, 0.0};
     SetupView(fit.turn, fit.tilt, kFarAway, fit.scale, noOffset, fit.originX, fit.originY);
     SetupTrace(&state->trace);
-    ReopenForDrawing(state, request);
 }

@@ -9,3 +9,6 @@ void MeasureLine(ViewState* state, const char* line, const ViewRequest* request)
 // Ends the measuring pass: extents, fit, view and pen set up, the file reopened for drawing
 // (a failed reopen finishes the run as failed).
 void EndMeasuringPass(ViewState* state, const ViewRequest* request);
+
+// Sets up the drawing pass from the state's extents: fit, view and pen; the file is left as it is.
+void StartDrawingPass(ViewState* state, const ViewRequest* request);

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "render/drawing_surface.h"
 #include "run/drawing_pass.h"
+#include "run/extents_cache.h"
 #include "run/line_rules.h"
 #include "run/measuring_pass.h"
 #include "status/screen_layout.h"
@@ -36,6 +37,12 @@ void OpenForRun(ViewState* state, const ViewRequest* request) {
         return;
     }
     state->fileSize = FileSize(state->file);
+    // An unchanged file read the same way has known extents: the run draws from its first line.
+    MeasuredExtents known;
+    if (FindMeasuredExtents(state->file, request, &known)) {
+        RestoreMeasuredExtents(&known, state);
+        StartDrawingPass(state, request);
+    }
 }
 
 void EndRun(ViewState* state) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -143,6 +144,89 @@ TEST_F(ArcInterpolation, NonFiniteArcsDrawOnlyABoundedNumberOfChords) {
         std::vector<RecordedCall> lines = device.Only(RecordedCall::LINE);
         EXPECT_GE(lines.size(), 1u);
         EXPECT_LE(lines.size(), c.maxChords);
+    }
+}
+
+// The chord ends as they were computed one sine and cosine per chord, the angle stepped by additions.
+std::vector<Point3> ChordEndsByAngle(Point3 start, Point3 centre, Point3 end, int32_t flags, double scale) {
+    const double pi = 3.14159265;
+    const bool clockwise = (flags & kArcClockwise) != 0;
+    const double r = std::sqrt((end.x - centre.x) * (end.x - centre.x) + (end.y - centre.y) * (end.y - centre.y));
+    double s = 6.0 / r / scale;
+    if (s > pi / 6) {
+        s = pi / 6;
+    } else if (!(s > 2 * pi / 1000)) {
+        s = 2 * pi / 1000;
+    }
+    if (clockwise) s = -s;
+    const double a0 = std::atan2(start.y - centre.y, start.x - centre.x);
+    double a1 = std::atan2(end.y - centre.y, end.x - centre.x);
+    if (!clockwise && a0 > a1) a1 = a1 + 2 * pi;
+    if (clockwise && a0 < a1) a1 = a1 - 2 * pi;
+    if (a1 == a0 || (flags & kArcExtraTurn) != 0) a1 = clockwise ? a1 - 2 * pi : a1 + 2 * pi;
+    std::vector<Point3> points;
+    for (double a = a0 + s; clockwise ? a > a1 : a < a1; a = a + s)
+        points.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a), 0});
+    return points;
+}
+
+TEST_F(ArcInterpolation, ChordEndsByTurningStayWithinANanopixelOfOnePerAngle) {
+    uint64_t seed = 12345;
+    auto uniform = [&seed](double low, double high) {
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        return low + (high - low) * double(seed >> 11) / double(uint64_t(1) << 53);
+    };
+    double worst = 0;
+    for (int arc = 0; arc < 20000; ++arc) {
+        const double scale = uniform(0.05, 20);
+        const double radius = uniform(0.5, 2000) / scale;  // up to 2000 pixels
+        const Point3 centre = {uniform(-1000, 1000), uniform(-1000, 1000), 0};
+        const double from = uniform(-4, 4), to = uniform(-4, 4);
+        const double endRadius = radius * uniform(0.999, 1.001);  // centres a little off, as programs have them
+        const Point3 start = {centre.x + radius * std::cos(from), centre.y + radius * std::sin(from), 0};
+        const Point3 end = {centre.x + endRadius * std::cos(to), centre.y + endRadius * std::sin(to), 0};
+        const int32_t flags = arc % 4;
+
+        const std::vector<Point3> expected = ChordEndsByAngle(start, centre, end, flags, scale);
+        ArcChords chords;
+        BeginArcChords(start, centre, end, flags, scale, &chords);
+        size_t count = 0;
+        double x, y;
+        while (NextArcChord(&chords, &x, &y)) {
+            ASSERT_LT(count, expected.size()) << "arc " << arc;
+            worst = std::max(worst, std::fabs(x - expected[count].x) * scale);
+            worst = std::max(worst, std::fabs(y - expected[count].y) * scale);
+            ++count;
+        }
+        ASSERT_EQ(count, expected.size()) << "arc " << arc;
+    }
+    EXPECT_LE(worst, 1e-9);
+}
+
+TEST_F(ArcInterpolation, CircleWhollyOutsideTheClipCostsNoChords) {
+    // A deep zoom: 10,000 pixels a unit, the picture 0..999 x 0..699 around the model's origin.
+    SetupView(0, 0, 1.7e308, 10000, {0, 0, 0}, 500, 350);
+    SetClipOrdered(0, 0, 999, 699);
+    struct Case {
+        const char* what;
+        Point3 start, centre, end;
+        bool seen;
+    } cases[] = {
+        {"small circle far to the right", {12, 0, 0}, {10, 0, 0}, {10, 2, 0}, false},
+        {"full circle just above", {0, 0.05, 0}, {0, 0.045, 0}, {0, 0.05, 0}, false},
+        {"large circle through the picture, ends outside", {-0.6, -0.2, 0}, {0, -1, 0}, {0.6, -0.2, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        device.calls.clear();
+        TraceState trace = TraceFrom(c.start);
+        DrawArc(&trace, c.centre, c.end, kArcClockwise);
+        EXPECT_EQ(device.Only(RecordedCall::LINE).empty(), !c.seen);
+        if (!c.seen) {
+            EXPECT_EQ(device.Only(RecordedCall::BK_COLOR).size(), 1u) << "one segment to the end";
+        }
+        EXPECT_EQ(trace.lastModel.x, c.end.x);
+        EXPECT_EQ(trace.lastModel.y, c.end.y);
     }
 }
 

@@ -12,8 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -92,6 +94,59 @@ TEST_P(Golden, ExportedPictureMatchesTheStoredImage) {
     }
 }
 
+// Pixels that are not the picture's background: ink, the gaps of dashes, the frame. Antialiased
+// strokes of black dashes over their white gaps can mix to near the background: a low threshold.
+bool Drawn(const QImage& image, int x, int y, int threshold) {
+    const QRgb p = image.pixel(x, y);
+    const QRgb back = Palette[9];
+    return std::abs(qRed(p) - qRed(back)) + std::abs(qGreen(p) - qGreen(back)) + std::abs(qBlue(p) - qBlue(back)) >
+           threshold;
+}
+
+bool DrawnNear(const QImage& image, int x, int y, int threshold) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx >= 0 && ny >= 0 && nx < image.width() && ny < image.height() && Drawn(image, nx, ny, threshold))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The SVG export is the same picture: every drawn pixel of the PNG has a drawn pixel within one
+// pixel in the SVG rendered by Qt, and the other way round (antialiasing and the rasterizers'
+// rules move edges by a pixel, nothing more).
+TEST_P(Golden, SvgExportShowsThePngsPicture) {
+    const GoldenCase& c = GetParam();
+    const QImage png = Export(c);
+    CommandLine line;
+    line.fileName = SourcePath(std::string("examples/") + c.example + ".nc");
+    line.axes = c.axes;
+    const QString path = QString::fromStdString(WriteTempFile(GoldenName(c) + ".svg", ""));
+    QString error;
+    ASSERT_TRUE(WritePicture(RequestFor(line, kWidth, kHeight), path, PictureFormat::Svg, &error)) << error.toStdString();
+    QSvgRenderer renderer(path);
+    ASSERT_TRUE(renderer.isValid());
+    QImage svg(kWidth, kHeight, QImage::Format_RGB32);
+    svg.fill(Qt::white);
+    QPainter painter(&svg);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
+
+    int missing = 0, extra = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if (InTextBand(x, y)) continue;
+            if (Drawn(png, x, y, 60) && !DrawnNear(svg, x, y, 6)) ++missing;
+            if (Drawn(svg, x, y, 60) && !DrawnNear(png, x, y, 6)) ++extra;
+        }
+    }
+    EXPECT_EQ(missing, 0) << "pixels of the PNG without a stroke near them in the SVG";
+    EXPECT_EQ(extra, 0) << "strokes of the SVG where the PNG has none";
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, Golden,
                          testing::Values(GoldenCase{"bracket", "XY"}, GoldenCase{"bracket", "YX"},
                                          GoldenCase{"bracket", "XZ"}, GoldenCase{"bracket", "ZX"},
@@ -131,9 +186,55 @@ TEST_F(WrittenFile, PngAndSvgAreChosenByTheNameAndReplaceAnOlderFile) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     // The bracket is drawn as strokes: its outline solid, its rapid moves dashed 18/6.
-    EXPECT_GT(text.count("<polyline") + text.count("<path"), 50);
+    EXPECT_GT(text.count("<polyline"), 0);
+    EXPECT_GT(text.count(","), 50) << "the outline as points";
     EXPECT_TRUE(text.contains("stroke-dasharray=\"18,6\"")) << "no horizontal rapid move";
     EXPECT_EQ(QDir(folder).entryList({"picture*"}, QDir::Files).size(), 2) << "a temporary file was left behind";
+}
+
+TEST_F(WrittenFile, SvgOfAProgramWithMarkupAndControlCharactersInItsNameIsWellFormed) {
+    const std::string program = WriteTempFile("a<b>&\"c\"\x01.nc", "G1X10Y10\n");
+    line.fileName = program;
+    const QString svg = folder + "/named.svg";
+    QString error;
+    ASSERT_TRUE(WritePicture(Request(), svg, &error)) << error.toStdString();
+    QSvgRenderer renderer(svg);
+    EXPECT_TRUE(renderer.isValid()) << "the title broke the document";
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("<title>a&lt;b&gt;&amp;&quot;c&quot;?.nc</title>"));
+}
+
+TEST_F(WrittenFile, SteppedSvgExportReplacesTheFileOnlyWhenFinished) {
+    const QString svg = folder + "/stepped.svg";
+    struct Case {
+        const char* what;
+        bool cancel;
+    } cases[] = {{"cancelled after a slice", true}, {"finished", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile older(svg);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("older");
+        older.close();
+        const ViewRequest request = Request();
+        SvgExport job;
+        job.Begin(request, svg);
+        job.Step();
+        EXPECT_EQ(QFile(svg).size(), 5) << "the file is replaced only at the end";
+        QString error;
+        if (c.cancel) {
+            job.Cancel();
+        } else {
+            EXPECT_EQ(job.Finish(&error), SvgExport::kWritten) << error.toStdString();
+        }
+        QFile file(svg);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        EXPECT_EQ(text == "older", c.cancel);
+        EXPECT_EQ(text.endsWith("</svg>\n"), !c.cancel);
+        EXPECT_EQ(QDir(folder).entryList({"stepped*"}, QDir::Files).size(), 1) << "a temporary file was left behind";
+    }
 }
 
 TEST_F(WrittenFile, FailuresLeaveNoFileAndKeepAnExistingOne) {

@@ -56,6 +56,7 @@ std::string SourcePath(const std::string& relative) { return std::string(QUARNEL
 #include "platform/clock.h"
 #include "render/drawing_surface.h"
 #include "render/view_transform.h"
+#include "run/extents_cache.h"
 #include "run/run_control.h"
 
 ViewRequest MakeRequest(const char* fileName, int width, int height, const char* axisLetters, char orientation) {
@@ -84,4 +85,5 @@ void ResetGlobals() {
     memset(&viewState, 0, sizeof viewState);
     memset(&drawContext, 0, sizeof drawContext);
     memset(&viewTransform, 0, sizeof viewTransform);
+    ClearExtentsCache();
 }

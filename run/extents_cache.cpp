@@ -1,0 +1,94 @@
+// A few measured extents, keyed by the file's identity and the reading, replaced least recently used first.
+#include "run/extents_cache.h"
+
+#include <cstring>
+
+ExtentsCache extentsCache;
+
+namespace {
+
+bool SameIdentity(const FileIdentity& a, const FileIdentity& b) {
+    return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modifiedSeconds == b.modifiedSeconds &&
+           a.modifiedNanoseconds == b.modifiedNanoseconds && a.changedSeconds == b.changedSeconds &&
+           a.changedNanoseconds == b.changedNanoseconds;
+}
+
+// 0 when the request's reading cannot be kept (axis letters too long for the key).
+int32_t MakeReadingKey(const ViewRequest* request, ReadingKey* key) {
+    memset(key, 0, sizeof *key);
+    const char* letters = request->axisLetters ? request->axisLetters : "";
+    size_t length = strlen(letters);
+    if (length >= sizeof key->axisLetters) return 0;
+    memcpy(key->axisLetters, letters, length);
+    key->options = request->options;
+    return 1;
+}
+
+bool SameReading(const ReadingKey& a, const ReadingKey& b) {
+    return memcmp(a.axisLetters, b.axisLetters, sizeof a.axisLetters) == 0 && a.options == b.options;
+}
+
+void CaptureMeasuredExtents(const ViewState* state, MeasuredExtents* extents) {
+    extents->maxFirst = state->maxFirst;
+    extents->minFirst = state->minFirst;
+    extents->maxSecond = state->maxSecond;
+    extents->minSecond = state->minSecond;
+    extents->extentFirst = state->extentFirst;
+    extents->extentSecond = state->extentSecond;
+    extents->programSeen = state->programSeen;
+    extents->progressBytes = state->progressBytes;
+}
+
+}  // namespace
+
+int32_t FindMeasuredExtents(FileHandle file, const ViewRequest* request, MeasuredExtents* extents) {
+    ExtentsCache* cache = &extentsCache;
+    cache->runFileKnown = FileIdentityOf(file, &cache->runFile) == 0;
+    ReadingKey reading;
+    if (!cache->runFileKnown || !MakeReadingKey(request, &reading)) return 0;
+    for (ExtentsCacheEntry& entry : cache->entries) {
+        if (!entry.used || !SameIdentity(entry.identity, cache->runFile) || !SameReading(entry.reading, reading))
+            continue;
+        entry.lastUse = ++cache->useClock;
+        *extents = entry.extents;
+        return 1;
+    }
+    return 0;
+}
+
+void KeepMeasuredExtents(const ViewState* state, const ViewRequest* request) {
+    ExtentsCache* cache = &extentsCache;
+    FileIdentity now;
+    ReadingKey reading;
+    // A file written while it was measured may have given extents of neither version, and one
+    // written just now may be written again without a new identity.
+    if (!cache->runFileKnown || FileIdentityOf(state->file, &now) != 0 || !SameIdentity(now, cache->runFile) ||
+        FileChangedLately(&now) || !MakeReadingKey(request, &reading))
+        return;
+    ExtentsCacheEntry* slot = &cache->entries[0];
+    for (ExtentsCacheEntry& entry : cache->entries) {
+        if (entry.used && SameIdentity(entry.identity, now) && SameReading(entry.reading, reading)) {
+            slot = &entry;
+            break;
+        }
+        if (!entry.used || (slot->used && entry.lastUse < slot->lastUse)) slot = &entry;
+    }
+    slot->used = 1;
+    slot->lastUse = ++cache->useClock;
+    slot->identity = now;
+    slot->reading = reading;
+    CaptureMeasuredExtents(state, &slot->extents);
+}
+
+void RestoreMeasuredExtents(const MeasuredExtents* extents, ViewState* state) {
+    state->maxFirst = extents->maxFirst;
+    state->minFirst = extents->minFirst;
+    state->maxSecond = extents->maxSecond;
+    state->minSecond = extents->minSecond;
+    state->extentFirst = extents->extentFirst;
+    state->extentSecond = extents->extentSecond;
+    state->programSeen = extents->programSeen;
+    state->progressBytes = extents->progressBytes;
+}
+
+void ClearExtentsCache() { memset(&extentsCache, 0, sizeof extentsCache); }

@@ -1,0 +1,58 @@
+// The extents of files already measured, so that a redraw of an unchanged file skips the measuring pass.
+#pragma once
+#include <cstdint>
+
+#include "platform/file.h"
+#include "state/view_state.h"
+
+// What the measuring pass leaves in ViewState for the drawing pass and the status texts.
+struct MeasuredExtents {
+    double maxFirst;
+    double minFirst;
+    double maxSecond;
+    double minSecond;
+    double extentFirst;
+    double extentSecond;
+    int32_t programSeen;     // a "%" line decides which blocks of the drawing pass count
+    uint64_t progressBytes;  // the measuring pass's share of the progress
+};
+
+constexpr int kExtentsCacheEntries = 4;
+constexpr int kReadingLettersSize = 8;
+
+// The request fields that change how blocks are read; zoom, pan, area and orientation do not.
+struct ReadingKey {
+    char axisLetters[kReadingLettersSize];
+    int32_t options;
+};
+
+struct ExtentsCacheEntry {
+    int32_t used;
+    uint32_t lastUse;  // the entry used longest ago is replaced first
+    FileIdentity identity;
+    ReadingKey reading;
+    MeasuredExtents extents;
+};
+
+struct ExtentsCache {
+    ExtentsCacheEntry entries[kExtentsCacheEntries];
+    uint32_t useClock;
+    int32_t runFileKnown;      // runFile holds the identity of the run's file when it was opened
+    FileIdentity runFile;
+};
+
+extern ExtentsCache extentsCache;
+
+// Notes the identity of the run's freshly opened file and looks it up with the request's reading.
+// Returns 1 and fills *extents on a match, else 0.
+int32_t FindMeasuredExtents(FileHandle file, const ViewRequest* request, MeasuredExtents* extents);
+
+// Keeps the state's measured extents for the run's file and the request's reading, provided the
+// file is still the one opened at the start of the run and was not written in the last 100 ms.
+void KeepMeasuredExtents(const ViewState* state, const ViewRequest* request);
+
+// Copies the measured fields into the state.
+void RestoreMeasuredExtents(const MeasuredExtents* extents, ViewState* state);
+
+// Forgets every entry.
+void ClearExtentsCache();

@@ -1,0 +1,179 @@
+// Redraws of a file already measured: skipped measuring, the same picture and texts, and changed files measured again.
+#include "run/extents_cache.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/file.h"
+#include "render/drawing_surface.h"
+#include "render/recording_device.h"
+#include "run/run_control.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+int32_t opens = 0;
+int32_t CountOpen(const char*) {
+    ++opens;
+    return 0;
+}
+
+// 40 ms a reading: every slice handles exactly one line, so slices of two runs line up.
+uint32_t ticks = 0;
+uint32_t OneLineClock() { return ticks += 40; }
+
+// Blocks in front of the first "%" count only while measuring: the drawing pass must know one was seen.
+const char kProgram[] = "G1X500Y500\n%\nG1X10Y20\nG2X30Y20I10J0\nG0X0Y0\nG3X-5Y0I-2.5J0\n%\n";
+
+struct Seen {
+    std::vector<std::string> texts;  // progress and dimensions after each drawing slice
+    std::vector<RecordedCall> lines;
+    int32_t opens;
+};
+
+Seen View(const ViewRequest& request) {
+    RecordingDevice device;
+    drawContext.dc = &device;
+    opens = 0;
+    fileFaults.beforeOpen = CountOpen;
+    tickSource = OneLineClock;
+    Seen seen;
+    BeginRun(&request);
+    for (int steps = 0; steps < 10000; ++steps) {
+        const int32_t over = StepRun(&request);
+        if (viewState.pass == kDrawingPass && (viewState.lineNumber > 0 || over))
+            seen.texts.push_back(std::string(viewState.progressText) + "|" + viewState.dimensionsText);
+        if (over) break;
+    }
+    tickSource = nullptr;
+    fileFaults.beforeOpen = nullptr;
+    drawContext.dc = nullptr;
+    seen.lines = device.Only(RecordedCall::LINE);
+    seen.opens = opens;
+    return seen;
+}
+
+// A file written some time ago: its extents may be kept.
+std::string SettledFile(const std::string& name, const std::string& bytes, time_t modified = 1600000000) {
+    const std::string path = WriteTempFile(name, bytes);
+    struct timespec times[2] = {{0, UTIME_OMIT}, {modified, 0}};
+    EXPECT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    return path;
+}
+
+class ExtentsCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetGlobals(); }
+    void TearDown() override { ResetGlobals(); }
+};
+
+TEST_F(ExtentsCacheTest, RedrawOfAnUnchangedFileOpensItOnceAndMatchesAFullRun) {
+    const std::string path = SettledFile("known.nc", kProgram);
+    ViewRequest first = MakeRequest(path.c_str(), 400, 300);
+    ASSERT_EQ(View(first).opens, 2);
+
+    struct Case {
+        const char* what;
+        double zoom, panX;
+        int width;
+        char orientation;
+    } cases[] = {
+        {"zoom", 3.5, 0.0, 400, 0},
+        {"pan", 1.0, -40.0, 400, 0},
+        {"resize", 1.0, 0.0, 640, 0},
+        {"inverted pair", 1.0, 0.0, 400, kOrientationInverted},
+        {"transposed pair", 2.0, 10.0, 300, kOrientationTransposed},
+    };
+    for (const Case& c : cases) {
+        ViewRequest request = MakeRequest(path.c_str(), c.width, 300, "XY", c.orientation);
+        request.zoom = c.zoom;
+        request.panX = c.panX;
+        const Seen cached = View(request);
+        ClearExtentsCache();
+        const Seen full = View(request);
+        EXPECT_EQ(cached.opens, 1) << c.what;
+        EXPECT_EQ(full.opens, 2) << c.what;
+        EXPECT_EQ(cached.lines, full.lines) << c.what;
+        EXPECT_EQ(cached.texts, full.texts) << c.what;
+        ASSERT_FALSE(cached.texts.empty());
+        EXPECT_EQ(cached.texts.back().rfind("viewing completed", 0), 0u) << cached.texts.back();
+        EXPECT_NE(cached.texts.back().find("Dimensions:35x30"), std::string::npos) << cached.texts.back();
+    }
+}
+
+TEST_F(ExtentsCacheTest, ChangedFileOrOtherReadingIsMeasuredAgain) {
+    struct Case {
+        const char* what;
+        const char* rewrite;  // null: the file stays as it is
+        const char* axes;
+        int32_t options;
+        const char* dimensions;
+    } cases[] = {
+        {"other content, same size", "G1X500Y500\n%\nG1X70Y20\nG2X90Y20I10J0\nG0X0Y0\nG3X-5Y0I-2.5J0\n%\n", "XY", 0,
+         "Dimensions:95x30"},
+        {"other size", "G1X100Y50\n", "XY", 0, "Dimensions:100x50"},
+        {"other axis pair", nullptr, "XZ", 0, "Dimensions:"},
+        {"reversed arcs", nullptr, "XY", kOptionReversedArcs, "Dimensions:"},
+    };
+    for (const Case& c : cases) {
+        ResetGlobals();
+        const std::string path = SettledFile("changing.nc", kProgram);
+        ASSERT_EQ(View(MakeRequest(path.c_str())).opens, 2) << c.what;
+        if (c.rewrite) {
+            // Rewritten in place with a modification time of its own, as a later save gives it.
+            WriteTempFile("changing.nc", c.rewrite);
+            struct timespec times[2] = {{0, UTIME_OMIT}, {1700000000, 123456789}};
+            ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        }
+        ViewRequest request = MakeRequest(path.c_str(), 400, 300, c.axes);
+        request.options = c.options;
+        request.zoom = 2.0;
+        const Seen again = View(request);
+        EXPECT_EQ(again.opens, 2) << c.what;
+        ASSERT_FALSE(again.texts.empty());
+        EXPECT_NE(again.texts.back().find(c.dimensions), std::string::npos) << c.what << ": " << again.texts.back();
+    }
+}
+
+TEST_F(ExtentsCacheTest, FifthFileReplacesTheOneUsedLongestAgo) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < kExtentsCacheEntries + 1; ++i)
+        paths.push_back(SettledFile("file" + std::to_string(i) + ".nc", "G1X" + std::to_string(i + 1) + "\n"));
+    for (int i = 0; i < kExtentsCacheEntries; ++i) View(MakeRequest(paths[i].c_str()));
+    View(MakeRequest(paths[0].c_str()));  // file 0 used again: file 1 is now the oldest
+    View(MakeRequest(paths[kExtentsCacheEntries].c_str()));
+    EXPECT_EQ(View(MakeRequest(paths[0].c_str())).opens, 1);
+    EXPECT_EQ(View(MakeRequest(paths[1].c_str())).opens, 2);
+}
+
+TEST_F(ExtentsCacheTest, FileWrittenJustNowIsMeasuredAgainUntilItHasSettled) {
+    const std::string path = WriteTempFile("fresh.nc", kProgram);
+    EXPECT_EQ(View(MakeRequest(path.c_str())).opens, 2);
+    EXPECT_EQ(View(MakeRequest(path.c_str())).opens, 2) << "a write in the same tick would keep the identity";
+    SettledFile("fresh.nc", kProgram, time(nullptr) - 1);
+    EXPECT_EQ(View(MakeRequest(path.c_str())).opens, 2);
+    EXPECT_EQ(View(MakeRequest(path.c_str())).opens, 1);
+}
+
+TEST_F(ExtentsCacheTest, FileWrittenWhileItIsMeasuredIsNotKept) {
+    const std::string path = SettledFile("growing.nc", kProgram);
+    ViewRequest request = MakeRequest(path.c_str());
+    tickSource = OneLineClock;
+    BeginRun(&request);
+    StepRun(&request);  // the open
+    StepRun(&request);  // the first line
+    struct timespec times[2] = {{0, UTIME_OMIT}, {1600000000, 5}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    while (StepRun(&request) == 0) {
+    }
+    tickSource = nullptr;
+    EXPECT_EQ(View(request).opens, 2);
+}
+
+}  // namespace
