@@ -52,6 +52,11 @@ void CDrawArea::ClearPreview() {
     update(m_previewBand);
 }
 
+void CDrawArea::SetMarks(const PictureMarks& marks) {
+    m_marks = marks;
+    update();  // the label and the lines may be anywhere in the band: cheap next to a run's slice
+}
+
 void CDrawArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect shown = event->rect() & m_image.rect();
@@ -61,9 +66,13 @@ void CDrawArea::paintEvent(QPaintEvent* event) {
     for (const QRect& r : rest) painter.fillRect(r, AreaColour());
 
     const QRect band = event->rect() & m_previewBand;
-    if (m_preview.isNull() || !m_previewShown || band.isEmpty()) return;
-    painter.setClipRect(band);
-    painter.fillRect(band, AreaColour());
-    painter.setTransform(m_previewMap);
-    painter.drawImage(m_previewBand.topLeft(), m_preview);
+    if (!m_preview.isNull() && m_previewShown && !band.isEmpty()) {
+        painter.save();
+        painter.setClipRect(band);
+        painter.fillRect(band, AreaColour());
+        painter.setTransform(m_previewMap);
+        painter.drawImage(m_previewBand.topLeft(), m_preview);
+        painter.restore();
+    }
+    PaintPictureMarks(&painter, m_marks);
 }

@@ -5,6 +5,7 @@
 #include <QTransform>
 #include <QWidget>
 
+#include "app/picture_marks.h"
 #include "app/user_view.h"
 
 class CDrawArea : public QWidget {
@@ -24,6 +25,10 @@ public:
     void ClearPreview();
     bool HasPreview() const { return !m_preview.isNull(); }
 
+    // What is shown over the picture; repaints where the marks were and where they are.
+    void SetMarks(const PictureMarks& marks);
+    const PictureMarks& Marks() const { return m_marks; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -33,4 +38,5 @@ private:
     QRect m_previewBand;
     QTransform m_previewMap;
     bool m_previewShown = true;
+    PictureMarks m_marks;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include "app/quarnel_app.h"
 #include "app/quarnel_dlg.h"
 #include "app/settings.h"
+#include "app/text_font.h"
 #include "render/drawing_surface.h"
 #include "state/view_state.h"
 #include "tests/app/window_support.h"
@@ -25,7 +27,7 @@
 namespace {
 
 const std::string kBlanks(27, ' ');
-constexpr int kFirstPairItem = 3;  // after Open, Save picture and a separator
+constexpr int kFirstPairItem = 5;  // after Open, Save picture, Reload, Fit and a separator
 
 // Black pixels inside the picture of the last run: the drawn path.
 int PathPixels(const CQuarnelDlg& dialog) {
@@ -97,16 +99,22 @@ TEST_F(Window, ResizesBeforeATickBeginOneRunAndARepaintNone) {
     EXPECT_EQ(viewState.progressText, "viewing completed" + kBlanks);
 }
 
-TEST_F(Window, TinyWindowStillRunsToTheEnd) {
+TEST_F(Window, ShrinkingStopsWhereTheStripsTextsStillFitAndTheRunEnds) {
     CQuarnelDlg dialog;
     dialog.m_cmdInfo.fileName = SourcePath("examples/bracket.nc");
     dialog.show();
-    for (QSize size : {QSize(1, 1), QSize(4, 3), QSize(12, 60)}) {
+    const QSize least = dialog.minimumSize();
+    // The dimensions strip's text at its everyday widest, with the strips' margins.
+    EXPECT_GE(least.width(), QFontMetrics(StatusFont()).horizontalAdvance("Dimensions:10000x10000     Axes:XY") + 10);
+    EXPECT_GT(least.height(), 2 * 26);
+    for (QSize size : {QSize(1, 1), QSize(60, 40), QSize(160, 80)}) {
         dialog.resize(size);
-        ASSERT_TRUE(ProcessUntil([&] { return dialog.Request().areaRight == size.width() && !dialog.TimerActive(); }))
+        const QSize held = size.expandedTo(least);
+        EXPECT_EQ(dialog.size(), held);
+        ASSERT_TRUE(ProcessUntil([&] { return dialog.Request().areaRight == held.width() && !dialog.TimerActive(); }))
             << size.width() << "x" << size.height();
-        EXPECT_EQ(dialog.Request().areaBottom, size.height());
-        EXPECT_EQ(dialog.DrawArea()->Image().size(), size);
+        EXPECT_EQ(dialog.Request().areaBottom, held.height());
+        EXPECT_EQ(dialog.DrawArea()->Image().size(), held);
     }
 }
 
@@ -147,11 +155,22 @@ TEST_F(Window, ContextMenuListsOpenSaveThePairsWithShortcutsThenAboutWithTheShow
         if (action->isChecked()) item += "|checked";
         items.push_back(item.toStdString());
     }
-    const std::vector<std::string> expected = {"Open...|Ctrl+O",        "Save picture...|Ctrl+S",
-                                               "-",                     "XY coordinates|Ctrl+1",
-                                               "YX coordinates|Ctrl+2", "XZ coordinates|Ctrl+3",
-                                               "ZX coordinates|Ctrl+4|checked", "-",
-                                               "About...|F1"};
+    const std::vector<std::string> expected = {"Open...|Ctrl+O",
+                                               "Save picture...|Ctrl+S",
+                                               "Reload|F5",
+                                               "Fit|Ctrl+0",
+                                               "-",
+                                               "XY coordinates|Ctrl+1",
+                                               "YX coordinates|Ctrl+2",
+                                               "XZ coordinates|Ctrl+3",
+                                               "ZX coordinates|Ctrl+4|checked",
+                                               "-",
+                                               "Measure|",
+                                               "Origin mark|",
+                                               "Scale bar|",
+                                               "-",
+                                               "Keys...|F1",
+                                               "About...|"};
     EXPECT_EQ(items, expected);
 }
 
@@ -168,7 +187,7 @@ TEST_F(Window, MenuKeyAndShiftF10OpenTheMenuOnce) {
         QTest::keyClick(&dialog, c.key, c.modifiers);
         QTest::qWait(50);
         EXPECT_EQ(closer.opened, 1) << c.key;
-        EXPECT_EQ(closer.menuItems, 9) << c.key;
+        EXPECT_EQ(closer.menuItems, 16) << c.key;
         EXPECT_TRUE(dialog.isVisible());
     }
 }
@@ -195,7 +214,7 @@ TEST_F(Window, AboutBoxOpensAndClosesWithEnterOrEscAndChangesNothing) {
         EXPECT_EQ(dialog.Request().orientation, 'F');
         EXPECT_TRUE(dialog.isVisible());
     }
-    EXPECT_EQ(StoredSettings(), "[Quarnel]\nInverted=YES\nCoordinates=XZ\n");
+    EXPECT_TRUE(StoredSettings().startsWith("[Quarnel]\nInverted=YES\nCoordinates=XZ\n"));  // then the window's place
 }
 
 TEST_F(Window, EnterAndEscCloseTheWindow) {
@@ -298,7 +317,7 @@ TEST_F(Window, AxesOptionShowsItsPairWithoutStoringIt) {
         EXPECT_STREQ(dialog.Request().axisLetters, "XZ");
         EXPECT_EQ(dialog.Request().orientation, 'F');
     }
-    EXPECT_EQ(StoredSettings(), "[Quarnel]\nInverted=NO\nCoordinates=XY\n");
+    EXPECT_TRUE(StoredSettings().startsWith("[Quarnel]\nInverted=NO\nCoordinates=XY\n"));  // then the window's place
 }
 
 TEST_F(Window, UnwritableSettingsFolderStillLetsTheWindowClose) {
