@@ -2,10 +2,12 @@
 // settings file, the About box and the start without a display.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "app/quarnel_dlg.h"
 #include "app/settings.h"
 #include "app/text_font.h"
+#include "app/version.h"
 #include "render/drawing_surface.h"
 #include "state/view_state.h"
 #include "tests/app/window_support.h"
@@ -205,7 +208,7 @@ TEST_F(Window, AboutBoxOpensAndClosesWithEnterOrEscAndChangesNothing) {
             EXPECT_EQ(closer.opened, 1);
             EXPECT_EQ(closer.title, "About Quarnel...");
             EXPECT_TRUE(closer.labels.contains("This program can show ISO NC code"));
-            EXPECT_TRUE(closer.labels.contains("Version 1.0\tQuarnel developers"));
+            EXPECT_TRUE(closer.labels.contains(QString("Version %1\tQuarnel developers").arg(VersionNumber())));
         }
         QTest::qWait(30);
         EXPECT_FALSE(dialog.TimerActive());
@@ -392,4 +395,45 @@ TEST(WindowStart, UnreachableDisplayIsToldAndExitsWithOne) {
     EXPECT_EQ(quarnel.exitCode(), 1);
     const QString err = QString::fromLocal8Bit(quarnel.readAllStandardError());
     EXPECT_TRUE(err.contains("quarnel: cannot open the display \":4242\"; use --png")) << err.toStdString();
+}
+
+// --version and the About box tell the same version: the project's.
+TEST(CommandLineTexts, VersionIsTheProjectsInBothPlaces) {
+    QProcess quarnel;
+    quarnel.start(QStringLiteral(QUARNEL_BINARY), {QStringLiteral("--version")});
+    ASSERT_TRUE(quarnel.waitForFinished(30000));
+    EXPECT_EQ(QString::fromLatin1(quarnel.readAllStandardOutput()), QString("Quarnel %1\n").arg(VersionNumber()));
+    EXPECT_TRUE(QString::fromLatin1(VersionNumber()).contains(QRegularExpression("^[0-9]+(\\.[0-9]+)+$")));
+}
+
+// Started as cron or a thumbnailer starts it, without XDG_RUNTIME_DIR, a picture export says
+// nothing on standard error and leaves no folder of its own behind.
+TEST(CommandLineTexts, HeadlessExportsPrintNothingButTheirOwnMessages) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("TMPDIR", tmp.path());
+    const QString bracket = QString::fromStdString(SourcePath("examples/bracket.nc"));
+    const struct {
+        QStringList arguments;
+        int status;
+        QString err;
+    } cases[] = {
+        {{"--png", tmp.filePath("out.png"), bracket}, 0, ""},
+        {{"--svg", tmp.filePath("out.svg"), bracket}, 0, ""},
+        {{"--info", bracket}, 0, ""},
+        {{"--png", tmp.filePath("none.png"), tmp.filePath("missing.nc")}, 1,
+         "quarnel: " + tmp.filePath("missing.nc") + ": No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        QProcess quarnel;
+        quarnel.setProcessEnvironment(environment);
+        quarnel.start(QStringLiteral(QUARNEL_BINARY), c.arguments);
+        ASSERT_TRUE(quarnel.waitForFinished(30000));
+        EXPECT_EQ(quarnel.exitCode(), c.status) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(QString::fromLocal8Bit(quarnel.readAllStandardError()), c.err) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(QDir(tmp.path()).entryList({"quarnel-runtime-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    }
 }
