@@ -58,7 +58,10 @@ void PaintScaleBar(QPainter* painter, const PictureMarks& marks) {
     painter->drawLine(a, a + QPointF(0, -5));
     painter->drawLine(b, b + QPointF(0, -5));
     const int textWidth = metrics.horizontalAdvance(marks.scaleBarText);
-    painter->drawText(QPointF((a.x() + b.x() - textWidth) / 2, bottom - 4 - metrics.descent()), marks.scaleBarText);
+    const QPointF at((a.x() + b.x() - textWidth) / 2, bottom - 4 - metrics.descent());
+    // On the label's ground, so that the path under it does not garble the length.
+    painter->fillRect(QRectF(at.x() - 2, at.y() - metrics.ascent(), textWidth + 4, metrics.height()), kLabelBack);
+    painter->drawText(at, marks.scaleBarText);
 }
 
 }  // namespace

@@ -257,7 +257,12 @@ void CQuarnelDlg::OnTimer() {
         return;
     }
     if (!restartPending && m_finder.Running()) {
-        if (m_finder.Step()) OnSearchOver();
+        QElapsedTimer clock;
+        if (m_traceSlices) clock.start();
+        const bool over = m_finder.Step();
+        if (m_traceSlices)
+            fprintf(stderr, "quarnel: search slice %.1f ms\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        if (over) OnSearchOver();
         return;
     }
     if (restartPending) {
