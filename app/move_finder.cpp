@@ -9,13 +9,13 @@ MoveFinder::MoveFinder() : m_device(std::make_unique<NearestMoveDevice>()) {}
 
 MoveFinder::~MoveFinder() { Cancel(); }
 
-void MoveFinder::Begin(const ViewRequest& request, double x, double y) {
+void MoveFinder::Begin(const ViewRequest& request, double x, double y, double reach) {
     m_request = request;
     m_fileName = request.fileName ? request.fileName : "";
     m_request.fileName = m_fileName.c_str();
     m_lineNumber = 0;
     m_lineText.clear();
-    BeginNearestMoveSearch(&m_request, m_device.get(), x, y, kReach);
+    BeginNearestMoveSearch(&m_request, m_device.get(), x, y, reach);
     m_running = true;
 }
 

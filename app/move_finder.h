@@ -10,15 +10,16 @@
 
 class MoveFinder {
 public:
-    // How near a drawn line must pass to the point, in drawing-area pixels.
+    // How near a drawn line must pass to the point, in the window's pixels.
     static constexpr double kReach = 4.0;
 
     MoveFinder();
     ~MoveFinder();
 
-    // Begins a search of `request`'s view for the move drawn nearest to device pixel (x, y).
+    // Begins a search of `request`'s view for the move drawn within `reach` device pixels of
+    // device pixel (x, y), the nearest.
     // The request's file name is copied; the run's globals are the search's until it ends.
-    void Begin(const ViewRequest& request, double x, double y);
+    void Begin(const ViewRequest& request, double x, double y, double reach);
     // One slice of the search; returns true once it is over (also when none is under way).
     bool Step();
     // Drops a search under way and forgets the last result.

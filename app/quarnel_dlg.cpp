@@ -269,7 +269,7 @@ void CQuarnelDlg::OnTimer() {
         ForgetRunMarks();
         ReleaseDevice();  // the device of an abandoned run
         // The image follows the area's size here, so a burst of resizes costs one allocation.
-        m_dc.emplace(m_drawArea->PrepareImage());
+        m_dc.emplace(m_drawArea->PrepareImage(), m_drawArea->DeviceScale());
         drawContext.dc = &*m_dc;
         // A copy the run can keep: an open may change m_cmdInfo while this run still goes on.
         m_runFileName = m_cmdInfo.fileName;
@@ -296,10 +296,17 @@ void CQuarnelDlg::OnTimer() {
 }
 
 void CQuarnelDlg::FillRequest(ViewRequest* request, const char* fileName) const {
-    MakeViewRequest(request, fileName, static_cast<uint16_t>(m_drawArea->width()),
-                    static_cast<uint16_t>(m_drawArea->height()), m_axisLetters.constData(),
+    const QSize device = m_drawArea->DeviceSize();
+    MakeViewRequest(request, fileName, static_cast<uint16_t>(device.width()), static_cast<uint16_t>(device.height()),
+                    m_axisLetters.constData(),
                     m_inverted ? kOrientationInverted : kOrientationNormal);
     m_view.FillRequest(request);
+    request->layoutScale = static_cast<int32_t>(std::ceil(m_drawArea->DeviceScale() - 1e-6));
+}
+
+QPointF CQuarnelDlg::ToDevice(QPointF at) const {
+    const QPointF inArea = m_drawArea ? m_drawArea->mapFrom(this, at) : at;
+    return inArea * (m_drawArea ? m_drawArea->DeviceScale() : 1.0);
 }
 
 void CQuarnelDlg::OnSize(int cx, int cy) {
@@ -525,10 +532,11 @@ void CQuarnelDlg::wheelEvent(QWheelEvent* event) {
     const double notches = event->angleDelta().y() / 120.0;
     event->accept();
     if (notches == 0.0 || !m_drawArea) return;
-    ZoomAbout(m_drawArea->mapFrom(this, event->position()), std::pow(UserView::kZoomStep, notches));
+    const QPointF at = ToDevice(event->position());
+    ZoomAbout(at, std::pow(UserView::kZoomStep, notches));
     // A drag goes on from the new view.
     if (m_dragButton != Qt::NoButton)
-        m_view.StartDrag({event->position().x(), event->position().y()}, PictureMiddle());
+        m_view.StartDrag({at.x(), at.y()}, PictureMiddle());
 }
 
 void CQuarnelDlg::mousePressEvent(QMouseEvent* event) {
@@ -537,7 +545,7 @@ void CQuarnelDlg::mousePressEvent(QMouseEvent* event) {
         QDialog::mousePressEvent(event);
         return;
     }
-    const QPointF at = event->position();
+    const QPointF at = ToDevice(event->position());
     if (button == Qt::LeftButton && m_measure.State() == MeasureTool::Phase::Shown) {
         m_measure.End();  // a click ends the measure, and is no more than that
         m_infoText.clear();
@@ -547,7 +555,7 @@ void CQuarnelDlg::mousePressEvent(QMouseEvent* event) {
         return;
     }
     m_dragButton = button;
-    m_pressAt = at;
+    m_pressAt = event->position();
     m_dragMoved = false;
     if (button == Qt::LeftButton &&
         ((event->modifiers() & Qt::ShiftModifier) || m_measure.State() == MeasureTool::Phase::Armed)) {
@@ -560,7 +568,7 @@ void CQuarnelDlg::mousePressEvent(QMouseEvent* event) {
 }
 
 void CQuarnelDlg::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF at = event->position();
+    const QPointF at = ToDevice(event->position());
     m_pointer = at;
     if (m_dragButton == Qt::NoButton) {
         UpdateMarks();
@@ -575,7 +583,7 @@ void CQuarnelDlg::mouseMoveEvent(QMouseEvent* event) {
     }
     if (!m_dragMoved) {
         // A hand's tremor during a click is not a pan.
-        if ((at - m_pressAt).manhattanLength() < QApplication::startDragDistance()) return;
+        if ((event->position() - m_pressAt).manhattanLength() < QApplication::startDragDistance()) return;
         m_dragMoved = true;
         setCursor(Qt::ClosedHandCursor);
     }
@@ -592,7 +600,7 @@ void CQuarnelDlg::mouseReleaseEvent(QMouseEvent* event) {
         m_measure.Release();
         return;
     }
-    if (!m_dragMoved && event->button() == Qt::LeftButton) FindLineAt(event->position());
+    if (!m_dragMoved && event->button() == Qt::LeftButton) FindLineAt(ToDevice(event->position()));
     if (m_dragMoved && !m_measure.Active()) unsetCursor();
 }
 
@@ -632,7 +640,7 @@ QString CQuarnelDlg::ModelText(QPointF at) const {
     double x = 0;
     double y = 0;
     DeviceToModel(at.x(), at.y(), &x, &y);
-    return QString::fromStdString(CoordinateText(m_axisLetters.constData(), x, y, DecimalsForScale(viewTransform.scale)));
+    return QString::fromStdString(CoordinateText(m_axisLetters.constData(), x, y, DecimalsForScale(viewTransform.scale / m_drawArea->DeviceScale())));
 }
 
 QString CQuarnelDlg::MeasureLabel() const {
@@ -641,39 +649,44 @@ QString CQuarnelDlg::MeasureLabel() const {
     DeviceToModel(m_measure.From().x, m_measure.From().y, &x1, &y1);
     DeviceToModel(m_measure.To().x, m_measure.To().y, &x2, &y2);
     return QString::fromStdString(
-        MeasureText(m_axisLetters.constData(), MeasureBetween(x1, y1, x2, y2), DecimalsForScale(viewTransform.scale)));
+        MeasureText(m_axisLetters.constData(), MeasureBetween(x1, y1, x2, y2), DecimalsForScale(viewTransform.scale / m_drawArea->DeviceScale())));
 }
 
 void CQuarnelDlg::UpdateMarks() {
     if (!m_drawArea) return;
+    // The run's records are in device pixels, the marks in the area's own.
+    const double scale = m_drawArea->DeviceScale();
+    const auto widget = [scale](double x, double y) { return QPointF(x / scale, y / scale); };
     PictureMarks marks;
     const Rect32& p = viewState.layout.picture;
-    marks.band = QRect(QPoint(p.left, p.top), QPoint(p.right - 1, p.bottom - 1));
+    marks.band = QRectF(widget(p.left, p.top), widget(p.right, p.bottom)).toRect();
     if (m_cmdInfo.fileName.empty())
         marks.message = tr(kStartHint);
     else
         marks.message = m_failureText;
     marks.info = m_infoText;
     const bool known = ViewKnown();
-    if (known && m_pointer && marks.band.contains(m_pointer->toPoint())) marks.coordinates = ModelText(*m_pointer);
+    const bool overPicture = m_pointer && m_pointer->x() >= p.left && m_pointer->x() < p.right &&
+                             m_pointer->y() >= p.top && m_pointer->y() < p.bottom;
+    if (known && overPicture) marks.coordinates = ModelText(*m_pointer);
     if (known && m_finder.LineNumber() > 0 && !m_finder.Running()) {
         const NearestMoveDevice& found = m_finder.Device();
         for (int32_t i = 0; i < found.SegmentCount(); ++i) {
             const DeviceSegment& d = found.Segments()[i];
-            marks.highlight.append(QLineF(d.x1, d.y1, d.x2, d.y2));
+            marks.highlight.append(QLineF(widget(d.x1, d.y1), widget(d.x2, d.y2)));
         }
     }
     if (m_measure.HasLine())
-        marks.measure = QLineF(m_measure.From().x, m_measure.From().y, m_measure.To().x, m_measure.To().y);
+        marks.measure = QLineF(widget(m_measure.From().x, m_measure.From().y), widget(m_measure.To().x, m_measure.To().y));
     if (known && m_settings.originMark) {
         Point3 zero = {0, 0, 0};
         ProjectPoint(&zero);
-        marks.origin = QPointF(viewTransform.originX + zero.x, viewTransform.originY - zero.y);
+        marks.origin = widget(viewTransform.originX + zero.x, viewTransform.originY - zero.y);
     }
     if (known && m_settings.scaleBar) {
-        const double units = ScaleBarUnits(viewTransform.scale, marks.band.width() / 4.0);
+        const double units = ScaleBarUnits(viewTransform.scale / scale, marks.band.width() / 4.0);
         if (units > 0) {
-            marks.scaleBarPixels = units * viewTransform.scale;
+            marks.scaleBarPixels = units * viewTransform.scale / scale;
             marks.scaleBarText = QString::fromStdString(ModelNumber(units));
         }
     }
@@ -714,7 +727,7 @@ void CQuarnelDlg::FindLineAt(QPointF at) {
 }
 
 void CQuarnelDlg::BeginSearch(QPointF at) {
-    m_finder.Begin(m_request, at.x(), at.y());
+    m_finder.Begin(m_request, at.x(), at.y(), MoveFinder::kReach * m_drawArea->DeviceScale());
     m_infoText = tr("looking for the line drawn here...");
     UpdateMarks();
     m_timer.start(1, this);

@@ -157,6 +157,8 @@ private:
     void BeginSearch(QPointF at);
     void OnSearchOver();
     void PlaceWindow();
+    // A point of the window as a device pixel of the drawing area, where the run's records are.
+    QPointF ToDevice(QPointF at) const;
 
     ViewRequest m_request;
     QIcon m_hIcon;
@@ -187,7 +189,7 @@ private:
 
     UserView m_view;  // the zoom and pan of the next run
     Qt::MouseButton m_dragButton = Qt::NoButton;
-    QPointF m_pressAt;         // where the left or middle button went down
+    QPointF m_pressAt;         // where the left or middle button went down, in window pixels
     bool m_dragMoved = false;  // beyond the drag distance: a pan, not a click
 
     MeasureTool m_measure;
@@ -195,7 +197,7 @@ private:
     std::optional<QPointF> m_searchAt;  // a click waiting for the picture's run to end
     QString m_infoText;                 // the label's first row: the found line or the measure
     QString m_failureText;              // the last run's reason for failing
-    std::optional<QPointF> m_pointer;   // over the picture area
+    std::optional<QPointF> m_pointer;   // over the drawing area, in device pixels
     bool m_pictureDrawn = false;  // the image's picture band holds the drawing of m_request's view
     bool m_traceSlices = false;  // QUARNEL_TRACE_SLICES=1: each slice's time on stderr
 };
