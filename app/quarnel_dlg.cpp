@@ -187,7 +187,8 @@ void CQuarnelDlg::OnInitDialog() {
 void CQuarnelDlg::PlaceWindow() {
     // The strips' widest everyday text side by side with its margins: no smaller than that.
     const QFontMetrics metrics(StatusFont());
-    const AreaSize least = MinimumAreaSize(metrics.horizontalAdvance(QStringLiteral("Dimensions:10000x10000     Axes:XY")));
+    const AreaSize least =
+        MinimumAreaSize(metrics.horizontalAdvance(QStringLiteral("Dimensions:10000x10000     Axes:XY")));
     setMinimumSize(least.width, least.height);
     resize(m_cmdInfo.width, m_cmdInfo.height);
     // --size gives the size; else the stored place, brought onto the screen it is on.
@@ -640,7 +641,8 @@ QString CQuarnelDlg::ModelText(QPointF at) const {
     double x = 0;
     double y = 0;
     DeviceToModel(at.x(), at.y(), &x, &y);
-    return QString::fromStdString(CoordinateText(m_axisLetters.constData(), x, y, DecimalsForScale(viewTransform.scale / m_drawArea->DeviceScale())));
+    const int decimals = DecimalsForScale(viewTransform.scale / m_drawArea->DeviceScale());
+    return QString::fromStdString(CoordinateText(m_axisLetters.constData(), x, y, decimals));
 }
 
 QString CQuarnelDlg::MeasureLabel() const {
@@ -648,8 +650,9 @@ QString CQuarnelDlg::MeasureLabel() const {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     DeviceToModel(m_measure.From().x, m_measure.From().y, &x1, &y1);
     DeviceToModel(m_measure.To().x, m_measure.To().y, &x2, &y2);
+    const int decimals = DecimalsForScale(viewTransform.scale / m_drawArea->DeviceScale());
     return QString::fromStdString(
-        MeasureText(m_axisLetters.constData(), MeasureBetween(x1, y1, x2, y2), DecimalsForScale(viewTransform.scale / m_drawArea->DeviceScale())));
+        MeasureText(m_axisLetters.constData(), MeasureBetween(x1, y1, x2, y2), decimals));
 }
 
 void CQuarnelDlg::UpdateMarks() {
@@ -677,7 +680,8 @@ void CQuarnelDlg::UpdateMarks() {
         }
     }
     if (m_measure.HasLine())
-        marks.measure = QLineF(widget(m_measure.From().x, m_measure.From().y), widget(m_measure.To().x, m_measure.To().y));
+        marks.measure =
+            QLineF(widget(m_measure.From().x, m_measure.From().y), widget(m_measure.To().x, m_measure.To().y));
     if (known && m_settings.originMark) {
         Point3 zero = {0, 0, 0};
         ProjectPoint(&zero);

@@ -16,8 +16,9 @@ TEST(PointerLabel, ModelNumbersKeepFourDecimalsWithoutTrailingZerosOrANegativeZe
     const struct {
         double value;
         const char* text;
-    } cases[] = {{0, "0"},          {12.5, "12.5"},   {-3.25, "-3.25"}, {1e-5, "0"},      {-1e-5, "0"},
-                 {-0.0001, "-0.0001"}, {100, "100"}, {2.00004, "2"},    {2.00006, "2.0001"}, {-1234567.125, "-1234567.125"}};
+    } cases[] = {{0, "0"},       {12.5, "12.5"},       {-3.25, "-3.25"}, {1e-5, "0"},
+                 {-1e-5, "0"},   {-0.0001, "-0.0001"}, {100, "100"},     {2.00004, "2"},
+                 {2.00006, "2.0001"}, {-1234567.125, "-1234567.125"}};
     for (const auto& c : cases) EXPECT_EQ(ModelNumber(c.value), c.text) << c.value;
     EXPECT_EQ(ModelNumber(1250, 0), "1250");  // no decimals: the zeros of the integer stay
     EXPECT_EQ(ModelNumber(-0.04, 1), "0");

@@ -89,7 +89,8 @@ TEST_F(WindowHiDpi, ClicksAndThePointerAreTakenAtTheDevicePixelUnderThem) {
     ASSERT_TRUE(RunOver(dialog));
     const QPointF at = WindowPoint(50, 0);
     Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, at);
-    EXPECT_TRUE(dialog.DrawArea()->Marks().coordinates.startsWith("X 50")) << dialog.DrawArea()->Marks().coordinates.toStdString();
+    const QString coordinates = dialog.DrawArea()->Marks().coordinates;
+    EXPECT_TRUE(coordinates.startsWith("X 50  Y 0")) << coordinates.toStdString();
     Mouse(&dialog, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at);
     Mouse(&dialog, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
     ASSERT_TRUE(RunOver(dialog));

@@ -92,7 +92,7 @@ TEST_F(WindowTells, PointerCoordinatesAreTheModelPointUnderItInEveryPairAndZoom)
                 const QPointF at = DevicePoint(model.x(), model.y());
                 Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, at);
                 const std::vector<double> numbers = Numbers(Marks(dialog).coordinates);
-                ASSERT_EQ(numbers.size(), 2u) << axes << zoomed << " " << model.x() << "," << model.y() << " at " << at.x() << "," << at.y();
+                ASSERT_EQ(numbers.size(), 2u) << axes << zoomed << " " << model.x() << "," << model.y();
                 // Within one pixel of the model point.
                 EXPECT_NEAR(numbers[0], model.x(), 1.0 / viewTransform.scale) << axes << zoomed;
                 EXPECT_NEAR(numbers[1], model.y(), 1.0 / viewTransform.scale) << axes << zoomed;
