@@ -1,5 +1,6 @@
 // The search for the program line under a click, run in slices from the window's timer like a
-// drawing run; the picture's records are left as they are.
+// drawing run, then the found line's text read in slices too; the picture's records are left as
+// they are.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "run/nearest_move.h"
 #include "state/view_request.h"
+#include "state/view_state.h"
 
 class MoveFinder {
 public:
@@ -24,7 +26,7 @@ public:
     bool Step();
     // Drops a search under way and forgets the last result.
     void Cancel();
-    bool Running() const { return m_running; }
+    bool Running() const { return m_running || m_reading; }
 
     // The result of the last search that ended: line number (0: nothing near), its text and pieces.
     int32_t LineNumber() const { return m_lineNumber; }
@@ -32,7 +34,12 @@ public:
     const NearestMoveDevice& Device() const { return *m_device; }
 
 private:
+    // Reads on towards the found line for at most a slice; returns true once its text is known.
+    bool ReadSome();
+
     std::unique_ptr<NearestMoveDevice> m_device;  // two moves' pieces: kept off the stack
+    std::unique_ptr<ViewState> m_reader;          // a line reader of its own: the run's stays as it is
+    bool m_reading = false;
     ViewRequest m_request{};
     std::string m_fileName;
     bool m_running = false;
