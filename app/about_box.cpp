@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/quarnel_app.h"
+#include "app/version.h"
 
 CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("About Quarnel..."));
@@ -18,7 +19,7 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
     about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     about->setMinimumWidth(300);
 
-    auto* version = new QLabel(tr("Version 1.0") + QLatin1Char('\t') + tr("Quarnel developers"), this);
+    auto* version = new QLabel(tr("Version %1").arg(QLatin1String(VersionNumber())) + QLatin1Char('\t') + tr("Quarnel developers"), this);
 
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);

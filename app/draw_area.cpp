@@ -21,9 +21,21 @@ CDrawArea::CDrawArea(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+QSize CDrawArea::DeviceSize() const {
+    const double scale = DeviceScale();
+    return QSize(qRound(width() * scale), qRound(height() * scale));
+}
+
+QRect CDrawArea::WidgetRect(const QRect& device) const {
+    const double scale = DeviceScale();
+    return QRectF(device.x() / scale, device.y() / scale, device.width() / scale, device.height() / scale)
+        .toAlignedRect();
+}
+
 QImage* CDrawArea::PrepareImage() {
-    if (m_image.size() != size()) {
-        m_image = size().isEmpty() ? QImage() : QImage(size(), QImage::Format_RGB32);
+    const QSize device = DeviceSize();
+    if (m_image.size() != device) {
+        m_image = device.isEmpty() ? QImage() : QImage(device, QImage::Format_RGB32);
         m_image.fill(AreaColour());
     }
     return &m_image;
@@ -34,7 +46,7 @@ void CDrawArea::TakePreview(const QRect& band) {
     m_preview = m_image.copy(m_previewBand);  // a copy: the next run draws into m_image
     m_previewMap = QTransform();
     m_previewShown = true;
-    update(m_previewBand);
+    update(WidgetRect(m_previewBand));
 }
 
 void CDrawArea::SetPreviewMove(const PreviewMove& move) {
@@ -43,27 +55,42 @@ void CDrawArea::SetPreviewMove(const PreviewMove& move) {
     m_previewMap.scale(move.scale, move.scale);
     m_previewMap.translate(-move.from.x, -move.from.y);
     m_previewShown = move.shown;
-    update(m_previewBand);
+    update(WidgetRect(m_previewBand));
 }
 
 void CDrawArea::ClearPreview() {
     if (m_preview.isNull()) return;
     m_preview = QImage();
-    update(m_previewBand);
+    update(WidgetRect(m_previewBand));
+}
+
+void CDrawArea::SetMarks(const PictureMarks& marks) {
+    m_marks = marks;
+    update();  // the label and the lines may be anywhere in the band: cheap next to a run's slice
 }
 
 void CDrawArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect shown = event->rect() & m_image.rect();
-    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), m_image, shown);
+    const double scale = DeviceScale();
+    // Image pixels onto device pixels one to one: the painter maps widget pixels by `scale`.
+    const QRect imageArea = WidgetRect(m_image.rect()) & rect();
+    const QRect shown = event->rect() & imageArea;
+    if (!shown.isEmpty()) {
+        const QRectF source(shown.x() * scale, shown.y() * scale, shown.width() * scale, shown.height() * scale);
+        painter.drawImage(QRectF(shown), m_image, source);
+    }
     // Grown by a resize whose run has not begun yet: the area's colour until the next tick.
-    const QRegion rest = QRegion(event->rect()) - QRegion(m_image.rect());
+    const QRegion rest = QRegion(event->rect()) - QRegion(imageArea);
     for (const QRect& r : rest) painter.fillRect(r, AreaColour());
 
-    const QRect band = event->rect() & m_previewBand;
-    if (m_preview.isNull() || !m_previewShown || band.isEmpty()) return;
-    painter.setClipRect(band);
-    painter.fillRect(band, AreaColour());
-    painter.setTransform(m_previewMap);
-    painter.drawImage(m_previewBand.topLeft(), m_preview);
+    if (!m_preview.isNull() && m_previewShown && event->rect().intersects(WidgetRect(m_previewBand))) {
+        painter.save();
+        painter.scale(1.0 / scale, 1.0 / scale);  // the preview's band and map are in device pixels
+        painter.setClipRect(m_previewBand);
+        painter.fillRect(m_previewBand, AreaColour());
+        painter.setTransform(m_previewMap, true);
+        painter.drawImage(m_previewBand.topLeft(), m_preview);
+        painter.restore();
+    }
+    PaintPictureMarks(&painter, m_marks);
 }

@@ -1,22 +1,28 @@
-// The drawing area: a widget that keeps the run's picture in an image of its own size and shows it.
+// The drawing area: a widget that keeps the run's picture in an image of its size in device pixels
+// (twice its size in each direction on a screen of twice the density) and shows it pixel for pixel.
 #pragma once
 #include <QImage>
 #include <QRect>
 #include <QTransform>
 #include <QWidget>
 
+#include "app/picture_marks.h"
 #include "app/user_view.h"
 
 class CDrawArea : public QWidget {
 public:
     explicit CDrawArea(QWidget* parent);
 
-    // The retained picture, first reallocated if the widget's size has changed; a run draws into it.
+    // The retained picture, first reallocated if the widget's size or its screen's density has
+    // changed; a run draws into it in device pixels.
     QImage* PrepareImage();
+    // Device pixels to a widget pixel, and the widget's size in device pixels.
+    double DeviceScale() const { return devicePixelRatioF(); }
+    QSize DeviceSize() const;
     const QImage& Image() const { return m_image; }
 
-    // Until a new run draws: the picture band as it is now, shown through `map` (area pixels to
-    // area pixels) over the band, so a zoom or pan is seen at once on a long program.
+    // Until a new run draws: the picture band (device pixels) as it is now, shown through `map`
+    // (device pixels to device pixels) over the band, so a zoom or pan is seen at once on a long program.
     void TakePreview(const QRect& band);
     // Maps the preview by `move` (from the origin it was drawn at onto the new one); a move that is
     // not shown keeps the preview for a later move but paints the band as the run left it.
@@ -24,13 +30,21 @@ public:
     void ClearPreview();
     bool HasPreview() const { return !m_preview.isNull(); }
 
+    // What is shown over the picture, in widget pixels; repaints the area.
+    void SetMarks(const PictureMarks& marks);
+    const PictureMarks& Marks() const { return m_marks; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A rectangle of device pixels as the widget pixels that cover it.
+    QRect WidgetRect(const QRect& device) const;
+
     QImage m_image;  // Format_RGB32; null while the widget has no area
     QImage m_preview;  // a copy of the band of m_image; null when no preview is shown
     QRect m_previewBand;
     QTransform m_previewMap;
     bool m_previewShown = true;
+    PictureMarks m_marks;
 };

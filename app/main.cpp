@@ -5,7 +5,9 @@
 #include "app/headless_export.h"
 #include "app/headless_run.h"
 #include "app/quarnel_app.h"
+#include "app/runtime_dir.h"
 #include "app/thumbnail.h"
+#include "app/version.h"
 
 int main(int argc, char** argv) {
     CommandLine line = ParseCommandLine(argc, argv);
@@ -14,7 +16,7 @@ int main(int argc, char** argv) {
         fputs(UsageText(), stdout);
         return 0;
     case LaunchMode::Version:
-        puts("Quarnel 1.0.0.1");
+        puts(VersionText());
         return 0;
     case LaunchMode::UsageError:
         fprintf(stderr, "quarnel: %s\n%s", line.error.c_str(), UsageText());
@@ -22,10 +24,15 @@ int main(int argc, char** argv) {
     case LaunchMode::Info:
         return RunInfo(line);
     case LaunchMode::Png:
-    case LaunchMode::Svg:
+    case LaunchMode::Svg: {
+        // Qt's font and platform set-up wants a runtime folder: without one it warns on stderr.
+        const PrivateRuntimeDir runtime;
         return ExportPicture(argc, argv, line);
-    case LaunchMode::Thumbnail:
+    }
+    case LaunchMode::Thumbnail: {
+        const PrivateRuntimeDir runtime;
         return WriteThumbnail(argc, argv, line);
+    }
     case LaunchMode::Window:
         break;
     }

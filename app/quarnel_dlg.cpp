@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QDragEnterEvent>
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QWheelEvent>
 #include <cmath>
 #include <cstdio>
@@ -27,11 +29,15 @@
 #include "app/draw_area.h"
 #include "app/file_choice.h"
 #include "app/file_watch.h"
+#include "app/keys_help.h"
 #include "app/picture_save.h"
+#include "app/pointer_label.h"
 #include "app/quarnel_app.h"
 #include "app/settings.h"
 #include "app/text_font.h"
+#include "app/window_place.h"
 #include "render/drawing_surface.h"
+#include "render/view_transform.h"
 #include "run/run_control.h"
 
 int restartPending = 1;
@@ -51,6 +57,7 @@ CQuarnelDlg::CQuarnelDlg(QWidget* parent) : QDialog(parent) {
     CreateActions();
     CreateFileWatch();
     setAcceptDrops(true);
+    setMouseTracking(true);  // the pointer's coordinates follow it without a button down
     m_traceSlices = qEnvironmentVariable("QUARNEL_TRACE_SLICES") == QLatin1String("1");
     // The drawing area and the first run wait for the first show: OnInitDialog.
 }
@@ -101,21 +108,54 @@ void CQuarnelDlg::CreateActions() {
     connect(m_reloadAction, &QAction::triggered, this, &CQuarnelDlg::Reload);
     addAction(m_reloadAction);
 
+    m_fitAction = new QAction(tr("Fit"), this);
+    m_fitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(m_fitAction, &QAction::triggered, this, &CQuarnelDlg::ResetView);
+    addAction(m_fitAction);
+    m_closeAction = new QAction(tr("Close"), this);
+    m_closeAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(m_closeAction);
+
+    m_measureAction = new QAction(tr("Measure"), this);
+    m_measureAction->setToolTip(tr("Drag from one point to another; Shift+drag measures at any time"));
+    connect(m_measureAction, &QAction::triggered, this, &CQuarnelDlg::StartMeasure);
+    m_originAction = new QAction(tr("Origin mark"), this);
+    m_originAction->setCheckable(true);
+    connect(m_originAction, &QAction::toggled, this, [this](bool on) {
+        m_settings.originMark = on;
+        UpdateMarks();
+    });
+    m_scaleBarAction = new QAction(tr("Scale bar"), this);
+    m_scaleBarAction->setCheckable(true);
+    connect(m_scaleBarAction, &QAction::toggled, this, [this](bool on) {
+        m_settings.scaleBar = on;
+        UpdateMarks();
+    });
+
+    m_keysAction = new QAction(tr("Keys..."), this);
+    m_keysAction->setShortcut(QKeySequence::HelpContents);
+    connect(m_keysAction, &QAction::triggered, this, &CQuarnelDlg::ShowKeysHelp);
+    addAction(m_keysAction);
     m_aboutAction = new QAction(tr("About..."), this);
-    m_aboutAction->setShortcut(QKeySequence::HelpContents);
     connect(m_aboutAction, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
-    addAction(m_aboutAction);
 }
 
 void CQuarnelDlg::ReadSettings() {
     m_settings = ReadWindowSettings();
     m_inverted = m_settings.inverted;
     m_axisLetters = m_settings.axisLetters;
+    // Actions are made after the settings are read: set their marks here once they exist.
 }
 
 void CQuarnelDlg::WriteSettings() const {
     QString error;
-    if (!WriteWindowSettings(m_settings, &error))
+    WindowSettings settings = m_settings;
+    if (m_drawArea) {
+        const QRect g = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+        settings.geometry = QByteArray::fromStdString(GeometryText({g.x(), g.y(), g.width(), g.height()}));
+    }
+    if (!WriteWindowSettings(settings, &error))
         fprintf(stderr, "quarnel: settings not saved to %s: %s\n", qPrintable(SettingsFilePath()), qPrintable(error));
 }
 
@@ -129,7 +169,9 @@ void CQuarnelDlg::OnInitDialog() {
     setWindowIcon(m_hIcon);
     // Loading the font database takes tens of milliseconds: done here, not in the first slice.
     QFontMetrics(StatusFont()).height();
-    resize(m_cmdInfo.width, m_cmdInfo.height);
+    m_originAction->setChecked(m_settings.originMark);
+    m_scaleBarAction->setChecked(m_settings.scaleBar);
+    PlaceWindow();
     m_drawArea = new CDrawArea(this);
     m_drawArea->setGeometry(rect());
     // Only this session's view: the stored pair stays.
@@ -140,6 +182,25 @@ void CQuarnelDlg::OnInitDialog() {
     UpdateTitle();
     WatchShownFile();
     RestartRequest();
+}
+
+void CQuarnelDlg::PlaceWindow() {
+    // The strips' widest everyday text side by side with its margins: no smaller than that.
+    const QFontMetrics metrics(StatusFont());
+    const AreaSize least =
+        MinimumAreaSize(metrics.horizontalAdvance(QStringLiteral("Dimensions:10000x10000     Axes:XY")));
+    setMinimumSize(least.width, least.height);
+    resize(m_cmdInfo.width, m_cmdInfo.height);
+    // --size gives the size; else the stored place, brought onto the screen it is on.
+    const std::optional<PlaceRect> stored = ParseGeometry(m_settings.geometry.constData());
+    if (m_cmdInfo.sizeGiven || !stored) return;
+    QScreen* screen = QGuiApplication::screenAt(QPoint(stored->x, stored->y));
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const PlaceRect placed =
+        PlaceWithin(*stored, {area.x(), area.y(), area.width(), area.height()}, least.width, least.height);
+    setGeometry(placed.x, placed.y, placed.width, placed.height);
 }
 
 void CQuarnelDlg::RestartRequest() {
@@ -162,6 +223,7 @@ void CQuarnelDlg::SetAxisPair(const AxisPairItem& pair) {
     m_settings.inverted = m_inverted;
     // A zoom and pan of one plane mean nothing in another: back to the fit.
     m_view.Reset();
+    m_searchAt.reset();
     RestartWithNewPicture();
 }
 
@@ -195,10 +257,20 @@ void CQuarnelDlg::OnTimer() {
         m_timer.stop();
         return;
     }
+    if (!restartPending && m_finder.Running()) {
+        QElapsedTimer clock;
+        if (m_traceSlices) clock.start();
+        const bool over = m_finder.Step();
+        if (m_traceSlices)
+            fprintf(stderr, "quarnel: search slice %.1f ms\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        if (over) OnSearchOver();
+        return;
+    }
     if (restartPending) {
+        ForgetRunMarks();
         ReleaseDevice();  // the device of an abandoned run
         // The image follows the area's size here, so a burst of resizes costs one allocation.
-        m_dc.emplace(m_drawArea->PrepareImage());
+        m_dc.emplace(m_drawArea->PrepareImage(), m_drawArea->DeviceScale());
         drawContext.dc = &*m_dc;
         // A copy the run can keep: an open may change m_cmdInfo while this run still goes on.
         m_runFileName = m_cmdInfo.fileName;
@@ -220,14 +292,22 @@ void CQuarnelDlg::OnTimer() {
     if (over) {
         m_timer.stop();
         ReleaseDevice();
+        OnRunOver();
     }
 }
 
 void CQuarnelDlg::FillRequest(ViewRequest* request, const char* fileName) const {
-    MakeViewRequest(request, fileName, static_cast<uint16_t>(m_drawArea->width()),
-                    static_cast<uint16_t>(m_drawArea->height()), m_axisLetters.constData(),
+    const QSize device = m_drawArea->DeviceSize();
+    MakeViewRequest(request, fileName, static_cast<uint16_t>(device.width()), static_cast<uint16_t>(device.height()),
+                    m_axisLetters.constData(),
                     m_inverted ? kOrientationInverted : kOrientationNormal);
     m_view.FillRequest(request);
+    request->layoutScale = static_cast<int32_t>(std::ceil(m_drawArea->DeviceScale() - 1e-6));
+}
+
+QPointF CQuarnelDlg::ToDevice(QPointF at) const {
+    const QPointF inArea = m_drawArea ? m_drawArea->mapFrom(this, at) : at;
+    return inArea * (m_drawArea ? m_drawArea->DeviceScale() : 1.0);
 }
 
 void CQuarnelDlg::OnSize(int cx, int cy) {
@@ -250,6 +330,8 @@ void CQuarnelDlg::OnContextMenu(const QPoint& screenPos) {
 void CQuarnelDlg::FillContextMenu(QMenu* menu) {
     menu->addAction(m_openAction);
     menu->addAction(m_saveAction);
+    menu->addAction(m_reloadAction);
+    menu->addAction(m_fitAction);
     menu->addSeparator();
     for (int i = 0; i < kAxisPairCount; ++i) {
         const bool shown = m_axisLetters == kAxisPairs[i].letters &&
@@ -258,6 +340,11 @@ void CQuarnelDlg::FillContextMenu(QMenu* menu) {
         menu->addAction(m_pairActions[i]);
     }
     menu->addSeparator();
+    menu->addAction(m_measureAction);
+    menu->addAction(m_originAction);
+    menu->addAction(m_scaleBarAction);
+    menu->addSeparator();
+    menu->addAction(m_keysAction);
     menu->addAction(m_aboutAction);
 }
 
@@ -289,6 +376,17 @@ void CQuarnelDlg::keyPressEvent(QKeyEvent* event) {
         accept();  // Enter ends the dialog as its OK would; QDialog needs a default button for it
         return;
     }
+    if (key == Qt::Key_Escape && m_measure.Active()) {
+        m_measure.End();
+        m_infoText.clear();
+        unsetCursor();
+        UpdateMarks();
+        return;
+    }
+    if (key == Qt::Key_Question) {  // Shift+/ on most layouts: not a shortcut of its own
+        ShowKeysHelp();
+        return;
+    }
     if ((key == Qt::Key_Menu && mods == Qt::NoModifier) || (key == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
         // At the mouse pointer when it is over the window, else at the window's centre.
         QPoint point = QCursor::pos();
@@ -306,6 +404,21 @@ void CQuarnelDlg::keyPressEvent(QKeyEvent* event) {
     if (key == Qt::Key_Home && mods == Qt::NoModifier) {
         ResetView();
         return;
+    }
+    if (mods == Qt::NoModifier && m_dragButton == Qt::NoButton) {
+        // The picture moves so that the side the key names comes into view.
+        const Rect32& p = viewState.layout.picture;
+        const double step = std::max(8, (p.right - p.left) / 8);
+        const double page = std::max(8, (p.bottom - p.top) * 3 / 4);
+        switch (key) {
+        case Qt::Key_Left: PanBy(step, 0); return;
+        case Qt::Key_Right: PanBy(-step, 0); return;
+        case Qt::Key_Up: PanBy(0, step); return;
+        case Qt::Key_Down: PanBy(0, -step); return;
+        case Qt::Key_PageUp: PanBy(0, page); return;
+        case Qt::Key_PageDown: PanBy(0, -page); return;
+        default: break;
+        }
     }
     QDialog::keyPressEvent(event);  // Esc: reject
 }
@@ -330,6 +443,7 @@ void CQuarnelDlg::OpenFile(const QString& path) {
     m_cmdInfo.fileName = QFile::encodeName(path).toStdString();
     m_settings.lastFolder = QFileInfo(path).absolutePath();
     m_view.Reset();
+    m_searchAt.reset();
     UpdateTitle();
     if (!m_drawArea) return;  // before the first show: OnInitDialog watches and restarts
     WatchShownFile();
@@ -387,6 +501,7 @@ ViewPoint CQuarnelDlg::PictureMiddle() const {
 }
 
 void CQuarnelDlg::ShowViewChange() {
+    m_searchAt.reset();  // the click was on the picture as it was
     if (!m_drawArea) return;
     // Until the new run draws, the last drawn picture moved as the new view moves it.
     if (!m_drawArea->HasPreview() && m_pictureDrawn) {
@@ -407,15 +522,22 @@ void CQuarnelDlg::ResetView() {
     if (m_view.Reset()) ShowViewChange();
 }
 
+void CQuarnelDlg::PanBy(double dx, double dy) {
+    const ViewPoint middle = PictureMiddle();
+    m_view.StartDrag(middle, middle);
+    if (m_view.DragTo({middle.x + dx, middle.y + dy}, middle)) ShowViewChange();
+}
+
 void CQuarnelDlg::wheelEvent(QWheelEvent* event) {
     // 120 to a notch; touchpads send fractions of one.
     const double notches = event->angleDelta().y() / 120.0;
     event->accept();
     if (notches == 0.0 || !m_drawArea) return;
-    ZoomAbout(m_drawArea->mapFrom(this, event->position()), std::pow(UserView::kZoomStep, notches));
+    const QPointF at = ToDevice(event->position());
+    ZoomAbout(at, std::pow(UserView::kZoomStep, notches));
     // A drag goes on from the new view.
     if (m_dragButton != Qt::NoButton)
-        m_view.StartDrag({event->position().x(), event->position().y()}, PictureMiddle());
+        m_view.StartDrag({at.x(), at.y()}, PictureMiddle());
 }
 
 void CQuarnelDlg::mousePressEvent(QMouseEvent* event) {
@@ -424,17 +546,49 @@ void CQuarnelDlg::mousePressEvent(QMouseEvent* event) {
         QDialog::mousePressEvent(event);
         return;
     }
+    const QPointF at = ToDevice(event->position());
+    if (button == Qt::LeftButton && m_measure.State() == MeasureTool::Phase::Shown) {
+        m_measure.End();  // a click ends the measure, and is no more than that
+        m_infoText.clear();
+        UpdateMarks();
+        m_dragButton = button;
+        m_dragMoved = true;  // its release is neither a click nor the end of a pan
+        return;
+    }
     m_dragButton = button;
-    m_view.StartDrag({event->position().x(), event->position().y()}, PictureMiddle());
-    setCursor(Qt::ClosedHandCursor);
+    m_pressAt = event->position();
+    m_dragMoved = false;
+    if (button == Qt::LeftButton &&
+        ((event->modifiers() & Qt::ShiftModifier) || m_measure.State() == MeasureTool::Phase::Armed)) {
+        m_measure.Start({at.x(), at.y()});
+        m_infoText = MeasureLabel();
+        UpdateMarks();
+        return;
+    }
+    m_view.StartDrag({at.x(), at.y()}, PictureMiddle());
 }
 
 void CQuarnelDlg::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = ToDevice(event->position());
+    m_pointer = at;
     if (m_dragButton == Qt::NoButton) {
+        UpdateMarks();
         QDialog::mouseMoveEvent(event);
         return;
     }
-    if (m_view.DragTo({event->position().x(), event->position().y()}, PictureMiddle())) ShowViewChange();
+    if (m_measure.State() == MeasureTool::Phase::Drawing) {
+        m_measure.MoveTo({at.x(), at.y()});
+        m_infoText = MeasureLabel();
+        UpdateMarks();
+        return;
+    }
+    if (!m_dragMoved) {
+        // A hand's tremor during a click is not a pan.
+        if ((event->position() - m_pressAt).manhattanLength() < QApplication::startDragDistance()) return;
+        m_dragMoved = true;
+        setCursor(Qt::ClosedHandCursor);
+    }
+    if (m_view.DragTo({at.x(), at.y()}, PictureMiddle())) ShowViewChange();
 }
 
 void CQuarnelDlg::mouseReleaseEvent(QMouseEvent* event) {
@@ -443,7 +597,18 @@ void CQuarnelDlg::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     m_dragButton = Qt::NoButton;
-    unsetCursor();
+    if (m_measure.State() == MeasureTool::Phase::Drawing) {
+        m_measure.Release();
+        return;
+    }
+    if (!m_dragMoved && event->button() == Qt::LeftButton) FindLineAt(ToDevice(event->position()));
+    if (m_dragMoved && !m_measure.Active()) unsetCursor();
+}
+
+void CQuarnelDlg::leaveEvent(QEvent* event) {
+    m_pointer.reset();
+    UpdateMarks();
+    QDialog::leaveEvent(event);
 }
 
 void CQuarnelDlg::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -451,4 +616,134 @@ void CQuarnelDlg::mouseDoubleClickEvent(QMouseEvent* event) {
         ResetView();
     else
         QDialog::mouseDoubleClickEvent(event);
+}
+
+// ---- What the picture area tells: reasons, coordinates, the measure, the line under a click
+
+void CQuarnelDlg::ShowKeysHelp() {
+    CKeysHelp help(this);
+    help.exec();
+}
+
+void CQuarnelDlg::StartMeasure() {
+    m_measure.Arm();
+    m_infoText = tr("Measure: drag from one point to the other");
+    setCursor(Qt::CrossCursor);
+    UpdateMarks();
+}
+
+bool CQuarnelDlg::ViewKnown() const {
+    return m_drawArea && m_pictureDrawn && !viewState.failed && !m_drawArea->HasPreview() &&
+           !m_cmdInfo.fileName.empty();
+}
+
+QString CQuarnelDlg::ModelText(QPointF at) const {
+    double x = 0;
+    double y = 0;
+    DeviceToModel(at.x(), at.y(), &x, &y);
+    const int decimals = DecimalsForScale(viewTransform.scale / m_drawArea->DeviceScale());
+    return QString::fromStdString(CoordinateText(m_axisLetters.constData(), x, y, decimals));
+}
+
+QString CQuarnelDlg::MeasureLabel() const {
+    if (!ViewKnown()) return QString();
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    DeviceToModel(m_measure.From().x, m_measure.From().y, &x1, &y1);
+    DeviceToModel(m_measure.To().x, m_measure.To().y, &x2, &y2);
+    const int decimals = DecimalsForScale(viewTransform.scale / m_drawArea->DeviceScale());
+    return QString::fromStdString(
+        MeasureText(m_axisLetters.constData(), MeasureBetween(x1, y1, x2, y2), decimals));
+}
+
+void CQuarnelDlg::UpdateMarks() {
+    if (!m_drawArea) return;
+    // The run's records are in device pixels, the marks in the area's own.
+    const double scale = m_drawArea->DeviceScale();
+    const auto widget = [scale](double x, double y) { return QPointF(x / scale, y / scale); };
+    PictureMarks marks;
+    const Rect32& p = viewState.layout.picture;
+    marks.band = QRectF(widget(p.left, p.top), widget(p.right, p.bottom)).toRect();
+    if (m_cmdInfo.fileName.empty())
+        marks.message = tr(kStartHint);
+    else
+        marks.message = m_failureText;
+    marks.info = m_infoText;
+    const bool known = ViewKnown();
+    const bool overPicture = m_pointer && m_pointer->x() >= p.left && m_pointer->x() < p.right &&
+                             m_pointer->y() >= p.top && m_pointer->y() < p.bottom;
+    if (known && overPicture) marks.coordinates = ModelText(*m_pointer);
+    if (known && m_finder.LineNumber() > 0 && !m_finder.Running()) {
+        const NearestMoveDevice& found = m_finder.Device();
+        for (int32_t i = 0; i < found.SegmentCount(); ++i) {
+            const DeviceSegment& d = found.Segments()[i];
+            marks.highlight.append(QLineF(widget(d.x1, d.y1), widget(d.x2, d.y2)));
+        }
+    }
+    if (m_measure.HasLine())
+        marks.measure =
+            QLineF(widget(m_measure.From().x, m_measure.From().y), widget(m_measure.To().x, m_measure.To().y));
+    if (known && m_settings.originMark) {
+        Point3 zero = {0, 0, 0};
+        ProjectPoint(&zero);
+        marks.origin = widget(viewTransform.originX + zero.x, viewTransform.originY - zero.y);
+    }
+    if (known && m_settings.scaleBar) {
+        const double units = ScaleBarUnits(viewTransform.scale / scale, marks.band.width() / 4.0);
+        if (units > 0) {
+            marks.scaleBarPixels = units * viewTransform.scale / scale;
+            marks.scaleBarText = QString::fromStdString(ModelNumber(units));
+        }
+    }
+    m_drawArea->SetMarks(marks);
+}
+
+void CQuarnelDlg::ForgetRunMarks() {
+    m_finder.Cancel();
+    m_failureText.clear();
+    if (m_measure.State() != MeasureTool::Phase::Off && m_measure.State() != MeasureTool::Phase::Armed) {
+        m_measure.End();  // its ends were points of the old view
+        unsetCursor();
+    }
+    if (m_measure.State() != MeasureTool::Phase::Armed) m_infoText.clear();
+    UpdateMarks();
+}
+
+void CQuarnelDlg::OnRunOver() {
+    if (viewState.failed && !m_cmdInfo.fileName.empty())
+        m_failureText = QString::fromLocal8Bit(FailureText(m_runFileName.c_str(), viewState.errorCode));
+    UpdateMarks();
+    if (m_searchAt) {
+        const QPointF at = *m_searchAt;
+        m_searchAt.reset();
+        if (!viewState.failed) BeginSearch(at);
+    }
+}
+
+void CQuarnelDlg::FindLineAt(QPointF at) {
+    if (!m_drawArea || m_cmdInfo.fileName.empty()) return;
+    const Rect32& p = viewState.layout.picture;
+    if (at.x() < p.left || at.x() >= p.right || at.y() < p.top || at.y() >= p.bottom) return;
+    if (m_timer.isActive() && !m_finder.Running()) {
+        m_searchAt = at;  // the picture's run first: the search needs its view
+        return;
+    }
+    if (!viewState.failed) BeginSearch(at);
+}
+
+void CQuarnelDlg::BeginSearch(QPointF at) {
+    m_finder.Begin(m_request, at.x(), at.y(), MoveFinder::kReach * m_drawArea->DeviceScale());
+    m_infoText = tr("looking for the line drawn here...");
+    UpdateMarks();
+    m_timer.start(1, this);
+}
+
+void CQuarnelDlg::OnSearchOver() {
+    m_timer.stop();
+    if (m_finder.LineNumber() > 0) {
+        const std::string text = ProgramLineText(m_finder.LineNumber(), m_finder.LineText().c_str());
+        m_infoText = DecodeText(text.data(), static_cast<int>(text.size()));
+    } else {
+        m_infoText = tr("no move drawn within %1 pixels").arg(MoveFinder::kReach);
+    }
+    UpdateMarks();
 }

@@ -11,6 +11,8 @@
 
 #include "app/axis_pairs.h"
 #include "app/command_line.h"
+#include "app/measure_tool.h"
+#include "app/move_finder.h"
 #include "app/raster_device.h"
 #include "app/settings.h"
 #include "app/user_view.h"
@@ -64,7 +66,8 @@ public:
     void OnCoordinatesXZ();
     void OnCoordinatesZX();
 
-    // Adds to `menu` Open and Save picture, the four axis pairs with the shown one checked, then About.
+    // Adds to `menu` Open, Save picture, Reload and Fit, the four axis pairs with the shown one
+    // checked, the measure and the two marks, then Keys and About.
     void FillContextMenu(QMenu* menu);
 
     // Shows `path` in place of the shown program, at the fit; the open dialog and a drop end here.
@@ -76,6 +79,16 @@ public:
     bool SavePicture(const QString& path);
     // Returns "<program>.png" in the last folder used.
     QString DefaultPicturePath() const;
+
+    // Shows the keys help until it is closed.
+    void ShowKeysHelp();
+    // Arms the measure tool: the next drag measures.
+    void StartMeasure();
+    // Looks for the program line drawn nearest to area point `at`, once the picture's run is over.
+    void FindLineAt(QPointF at);
+    // Whether a search for a line is under way or waits for the run; its last result.
+    bool Searching() const { return m_finder.Running() || m_searchAt.has_value(); }
+    const MoveFinder& Finder() const { return m_finder; }
 
     // What a test looks at: the last run's request, whether a run is under way, how many began,
     // the drawing area (null before the first show).
@@ -102,6 +115,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -128,6 +142,23 @@ private:
     void ShowViewChange();
     void ZoomAbout(QPointF point, double factor);
     void ResetView();
+    // Pans by (dx, dy) area pixels: the picture moves that way.
+    void PanBy(double dx, double dy);
+
+    // The last run's transform is the one on screen: the pointer can be turned into model units.
+    bool ViewKnown() const;
+    QString ModelText(QPointF at) const;
+    QString MeasureLabel() const;
+    // Hands the draw area what it shows over the picture.
+    void UpdateMarks();
+    // A new run: the found line, a failure's reason and a search under way are forgotten.
+    void ForgetRunMarks();
+    void OnRunOver();
+    void BeginSearch(QPointF at);
+    void OnSearchOver();
+    void PlaceWindow();
+    // A point of the window as a device pixel of the drawing area, where the run's records are.
+    QPointF ToDevice(QPointF at) const;
 
     ViewRequest m_request;
     QIcon m_hIcon;
@@ -145,6 +176,12 @@ private:
     QAction* m_openAction = nullptr;
     QAction* m_saveAction = nullptr;
     QAction* m_reloadAction = nullptr;
+    QAction* m_fitAction = nullptr;
+    QAction* m_closeAction = nullptr;
+    QAction* m_keysAction = nullptr;
+    QAction* m_measureAction = nullptr;
+    QAction* m_originAction = nullptr;
+    QAction* m_scaleBarAction = nullptr;
     int m_runsBegun = 0;
     std::string m_runFileName;  // the running request's file name points here
 
@@ -152,6 +189,15 @@ private:
 
     UserView m_view;  // the zoom and pan of the next run
     Qt::MouseButton m_dragButton = Qt::NoButton;
+    QPointF m_pressAt;         // where the left or middle button went down, in window pixels
+    bool m_dragMoved = false;  // beyond the drag distance: a pan, not a click
+
+    MeasureTool m_measure;
+    MoveFinder m_finder;
+    std::optional<QPointF> m_searchAt;  // a click waiting for the picture's run to end
+    QString m_infoText;                 // the label's first row: the found line or the measure
+    QString m_failureText;              // the last run's reason for failing
+    std::optional<QPointF> m_pointer;   // over the drawing area, in device pixels
     bool m_pictureDrawn = false;  // the image's picture band holds the drawing of m_request's view
     bool m_traceSlices = false;  // QUARNEL_TRACE_SLICES=1: each slice's time on stderr
 };

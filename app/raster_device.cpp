@@ -55,7 +55,7 @@ int64_t MinorOffset(uint64_t i, uint64_t n, uint64_t m) {
 
 }  // namespace
 
-RasterDevice::RasterDevice(QImage* image) : m_image(image) {}
+RasterDevice::RasterDevice(QImage* image, double textScale) : m_image(image), m_textScale(textScale) {}
 
 void RasterDevice::SetBkColor(uint32_t rgb) { m_bkColor = rgb; }
 
@@ -225,7 +225,8 @@ void RasterDevice::FillRect(int32_t left, int32_t top, int32_t right, int32_t bo
 void RasterDevice::Text(int32_t x, int32_t y, const char* text, int32_t count) {
     if (!Pixels() || count <= 0) return;
     const QString string = DecodeText(text, count);
-    const QFont font = StatusFont();
+    QFont font = StatusFont();
+    if (m_textScale != 1.0) font.setPixelSize(qRound(font.pixelSize() * m_textScale));
     const QFontMetrics metrics(font);
     const int64_t textWidth = metrics.horizontalAdvance(string);
     const int64_t textHeight = metrics.height();

@@ -7,7 +7,8 @@
 
 class RasterDevice : public DrawDevice {
 public:
-    explicit RasterDevice(QImage* image);
+    // `textScale`: the status font's size times this, for an image of a dense screen's pixels.
+    explicit RasterDevice(QImage* image, double textScale = 1.0);
 
     void SetBkColor(uint32_t rgb) override;
     void SetBkMode(int32_t opaque) override;
@@ -24,4 +25,5 @@ private:
     uint32_t m_bkColor = 0xFFFFFF;
     int32_t m_opaque = 1;
     uint32_t m_textColor = 0;
+    double m_textScale = 1.0;
 };

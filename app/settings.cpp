@@ -159,6 +159,9 @@ WindowSettings ReadWindowSettings() {
     // A run reads two axis letters; a shorter stored text would leave it without one.
     if (qstrlen(settings.axisLetters.constData()) < 2) settings.axisLetters = "XY";
     settings.lastFolder = QFile::decodeName(ProfileValue(text, kWindowSection, "LastFolder", "", kPathValueLimit));
+    settings.originMark = ProfileValue(text, kWindowSection, "OriginMark", "NO") == "YES";
+    settings.scaleBar = ProfileValue(text, kWindowSection, "ScaleBar", "NO") == "YES";
+    settings.geometry = ProfileValue(text, kWindowSection, "WindowGeometry", "");
     return settings;
 }
 
@@ -171,5 +174,13 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
     const QByteArray folder = QFile::encodeName(settings.lastFolder);
     if (!folder.isEmpty() && !folder.contains('\n') && !folder.contains('\r'))
         text = WithProfileValue(text, kWindowSection, "LastFolder", folder);
+    // The marks' keys once either was turned on, so that the default file keeps its two keys.
+    const auto markKey = [&](const char* key, bool on) {
+        if (on || !ProfileValue(text, kWindowSection, key, "").isEmpty())
+            text = WithProfileValue(text, kWindowSection, key, on ? "YES" : "NO");
+    };
+    markKey("OriginMark", settings.originMark);
+    markKey("ScaleBar", settings.scaleBar);
+    if (!settings.geometry.isEmpty()) text = WithProfileValue(text, kWindowSection, "WindowGeometry", settings.geometry);
     return WriteSettingsText(path, text, error);
 }

@@ -34,9 +34,13 @@ struct WindowSettings {
     bool inverted = false;          // the pair is shown inverted: YX or ZX
     QByteArray axisLetters = "XY";  // "XY", "XZ", or the stored text
     QString lastFolder;             // of the last open, drop or save; empty: none yet
+    bool originMark = false;        // the program's zero marked over the picture
+    bool scaleBar = false;          // a scale bar over the picture
+    QByteArray geometry;            // "x y width height" of the window; empty: not shown yet
 };
 
-// Returns the stored settings: inverted unless "Inverted" is exactly NO, XY for fewer than two letters.
+// Returns the stored settings: inverted unless "Inverted" is exactly NO, XY for fewer than two letters;
+// the marks on only for YES.
 WindowSettings ReadWindowSettings();
 
 // Stores `settings` in the settings file, its other lines kept; false with a reason in *error.

@@ -17,6 +17,8 @@ struct ViewRequest {
     double zoom;              // 0 or 1: the fit itself
     double panX;              // device pixels added to the zoomed origin
     double panY;
+    // Device pixels to a pixel of the strips' layout: 2 on a screen of twice the density; 0 or 1: one.
+    int32_t layoutScale;
 };
 
 constexpr uint16_t kViewRequestSize = 52;

@@ -18,12 +18,17 @@ void LayoutScreen(const ViewRequest* request, ScreenLayout* layout) {
     const int32_t t = request->areaTop;
     const int32_t r = request->areaRight;
     const int32_t b = request->areaBottom;
+    // On a dense screen the strips keep their size to the eye: the run draws in device pixels.
+    const int32_t scale = request->layoutScale > 1 ? request->layoutScale : 1;
+    const int32_t margin = kMargin * scale;
+    const int32_t stripBottom = kStripBottom * scale;
+    const int32_t pictureInset = kPictureInset * scale;
 
     SetClipOrdered(l, t, r, b);
 
-    layout->progressStrip = {l + kMargin, t + kMargin, r - kMargin, t + kStripBottom};
-    layout->dimensionsStrip = {l + kMargin, b - kStripBottom, r - kMargin, b - kMargin};
-    layout->picture = {l + kMargin, t + kPictureInset, r - kMargin, b - kPictureInset};
+    layout->progressStrip = {l + margin, t + margin, r - margin, t + stripBottom};
+    layout->dimensionsStrip = {l + margin, b - stripBottom, r - margin, b - margin};
+    layout->picture = {l + margin, t + pictureInset, r - margin, b - pictureInset};
 
     SetDrawColours(kColourSilverGrey, kColourSilverGrey);
     FillClippedRect(l, t, r, b);

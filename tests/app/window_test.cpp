@@ -2,9 +2,12 @@
 // settings file, the About box and the start without a display.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -17,6 +20,8 @@
 #include "app/quarnel_app.h"
 #include "app/quarnel_dlg.h"
 #include "app/settings.h"
+#include "app/text_font.h"
+#include "app/version.h"
 #include "render/drawing_surface.h"
 #include "state/view_state.h"
 #include "tests/app/window_support.h"
@@ -25,7 +30,7 @@
 namespace {
 
 const std::string kBlanks(27, ' ');
-constexpr int kFirstPairItem = 3;  // after Open, Save picture and a separator
+constexpr int kFirstPairItem = 5;  // after Open, Save picture, Reload, Fit and a separator
 
 // Black pixels inside the picture of the last run: the drawn path.
 int PathPixels(const CQuarnelDlg& dialog) {
@@ -97,16 +102,22 @@ TEST_F(Window, ResizesBeforeATickBeginOneRunAndARepaintNone) {
     EXPECT_EQ(viewState.progressText, "viewing completed" + kBlanks);
 }
 
-TEST_F(Window, TinyWindowStillRunsToTheEnd) {
+TEST_F(Window, ShrinkingStopsWhereTheStripsTextsStillFitAndTheRunEnds) {
     CQuarnelDlg dialog;
     dialog.m_cmdInfo.fileName = SourcePath("examples/bracket.nc");
     dialog.show();
-    for (QSize size : {QSize(1, 1), QSize(4, 3), QSize(12, 60)}) {
+    const QSize least = dialog.minimumSize();
+    // The dimensions strip's text at its everyday widest, with the strips' margins.
+    EXPECT_GE(least.width(), QFontMetrics(StatusFont()).horizontalAdvance("Dimensions:10000x10000     Axes:XY") + 10);
+    EXPECT_GT(least.height(), 2 * 26);
+    for (QSize size : {QSize(1, 1), QSize(60, 40), QSize(160, 80)}) {
         dialog.resize(size);
-        ASSERT_TRUE(ProcessUntil([&] { return dialog.Request().areaRight == size.width() && !dialog.TimerActive(); }))
+        const QSize held = size.expandedTo(least);
+        EXPECT_EQ(dialog.size(), held);
+        ASSERT_TRUE(ProcessUntil([&] { return dialog.Request().areaRight == held.width() && !dialog.TimerActive(); }))
             << size.width() << "x" << size.height();
-        EXPECT_EQ(dialog.Request().areaBottom, size.height());
-        EXPECT_EQ(dialog.DrawArea()->Image().size(), size);
+        EXPECT_EQ(dialog.Request().areaBottom, held.height());
+        EXPECT_EQ(dialog.DrawArea()->Image().size(), held);
     }
 }
 
@@ -147,11 +158,22 @@ TEST_F(Window, ContextMenuListsOpenSaveThePairsWithShortcutsThenAboutWithTheShow
         if (action->isChecked()) item += "|checked";
         items.push_back(item.toStdString());
     }
-    const std::vector<std::string> expected = {"Open...|Ctrl+O",        "Save picture...|Ctrl+S",
-                                               "-",                     "XY coordinates|Ctrl+1",
-                                               "YX coordinates|Ctrl+2", "XZ coordinates|Ctrl+3",
-                                               "ZX coordinates|Ctrl+4|checked", "-",
-                                               "About...|F1"};
+    const std::vector<std::string> expected = {"Open...|Ctrl+O",
+                                               "Save picture...|Ctrl+S",
+                                               "Reload|F5",
+                                               "Fit|Ctrl+0",
+                                               "-",
+                                               "XY coordinates|Ctrl+1",
+                                               "YX coordinates|Ctrl+2",
+                                               "XZ coordinates|Ctrl+3",
+                                               "ZX coordinates|Ctrl+4|checked",
+                                               "-",
+                                               "Measure|",
+                                               "Origin mark|",
+                                               "Scale bar|",
+                                               "-",
+                                               "Keys...|F1",
+                                               "About...|"};
     EXPECT_EQ(items, expected);
 }
 
@@ -168,7 +190,7 @@ TEST_F(Window, MenuKeyAndShiftF10OpenTheMenuOnce) {
         QTest::keyClick(&dialog, c.key, c.modifiers);
         QTest::qWait(50);
         EXPECT_EQ(closer.opened, 1) << c.key;
-        EXPECT_EQ(closer.menuItems, 9) << c.key;
+        EXPECT_EQ(closer.menuItems, 16) << c.key;
         EXPECT_TRUE(dialog.isVisible());
     }
 }
@@ -186,7 +208,7 @@ TEST_F(Window, AboutBoxOpensAndClosesWithEnterOrEscAndChangesNothing) {
             EXPECT_EQ(closer.opened, 1);
             EXPECT_EQ(closer.title, "About Quarnel...");
             EXPECT_TRUE(closer.labels.contains("This program can show ISO NC code"));
-            EXPECT_TRUE(closer.labels.contains("Version 1.0\tQuarnel developers"));
+            EXPECT_TRUE(closer.labels.contains(QString("Version %1\tQuarnel developers").arg(VersionNumber())));
         }
         QTest::qWait(30);
         EXPECT_FALSE(dialog.TimerActive());
@@ -195,7 +217,7 @@ TEST_F(Window, AboutBoxOpensAndClosesWithEnterOrEscAndChangesNothing) {
         EXPECT_EQ(dialog.Request().orientation, 'F');
         EXPECT_TRUE(dialog.isVisible());
     }
-    EXPECT_EQ(StoredSettings(), "[Quarnel]\nInverted=YES\nCoordinates=XZ\n");
+    EXPECT_TRUE(StoredSettings().startsWith("[Quarnel]\nInverted=YES\nCoordinates=XZ\n"));  // then the window's place
 }
 
 TEST_F(Window, EnterAndEscCloseTheWindow) {
@@ -298,7 +320,7 @@ TEST_F(Window, AxesOptionShowsItsPairWithoutStoringIt) {
         EXPECT_STREQ(dialog.Request().axisLetters, "XZ");
         EXPECT_EQ(dialog.Request().orientation, 'F');
     }
-    EXPECT_EQ(StoredSettings(), "[Quarnel]\nInverted=NO\nCoordinates=XY\n");
+    EXPECT_TRUE(StoredSettings().startsWith("[Quarnel]\nInverted=NO\nCoordinates=XY\n"));  // then the window's place
 }
 
 TEST_F(Window, UnwritableSettingsFolderStillLetsTheWindowClose) {
@@ -373,4 +395,45 @@ TEST(WindowStart, UnreachableDisplayIsToldAndExitsWithOne) {
     EXPECT_EQ(quarnel.exitCode(), 1);
     const QString err = QString::fromLocal8Bit(quarnel.readAllStandardError());
     EXPECT_TRUE(err.contains("quarnel: cannot open the display \":4242\"; use --png")) << err.toStdString();
+}
+
+// --version and the About box tell the same version: the project's.
+TEST(CommandLineTexts, VersionIsTheProjectsInBothPlaces) {
+    QProcess quarnel;
+    quarnel.start(QStringLiteral(QUARNEL_BINARY), {QStringLiteral("--version")});
+    ASSERT_TRUE(quarnel.waitForFinished(30000));
+    EXPECT_EQ(QString::fromLatin1(quarnel.readAllStandardOutput()), QString("Quarnel %1\n").arg(VersionNumber()));
+    EXPECT_TRUE(QString::fromLatin1(VersionNumber()).contains(QRegularExpression("^[0-9]+(\\.[0-9]+)+$")));
+}
+
+// Started as cron or a thumbnailer starts it, without XDG_RUNTIME_DIR, a picture export says
+// nothing on standard error and leaves no folder of its own behind.
+TEST(CommandLineTexts, HeadlessExportsPrintNothingButTheirOwnMessages) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("TMPDIR", tmp.path());
+    const QString bracket = QString::fromStdString(SourcePath("examples/bracket.nc"));
+    const struct {
+        QStringList arguments;
+        int status;
+        QString err;
+    } cases[] = {
+        {{"--png", tmp.filePath("out.png"), bracket}, 0, ""},
+        {{"--svg", tmp.filePath("out.svg"), bracket}, 0, ""},
+        {{"--info", bracket}, 0, ""},
+        {{"--png", tmp.filePath("none.png"), tmp.filePath("missing.nc")}, 1,
+         "quarnel: " + tmp.filePath("missing.nc") + ": No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        QProcess quarnel;
+        quarnel.setProcessEnvironment(environment);
+        quarnel.start(QStringLiteral(QUARNEL_BINARY), c.arguments);
+        ASSERT_TRUE(quarnel.waitForFinished(30000));
+        EXPECT_EQ(quarnel.exitCode(), c.status) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(QString::fromLocal8Bit(quarnel.readAllStandardError()), c.err) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(QDir(tmp.path()).entryList({"quarnel-runtime-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    }
 }

@@ -1,0 +1,31 @@
+// What the drawing area shows over the retained picture: a message, the label, the found move's
+// highlight, the measure's rubber line, the origin mark and the scale bar. None of it is part of
+// the picture, so a saved or exported picture is the run's alone.
+#pragma once
+#include <QLineF>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+struct PictureMarks {
+    QRect band;                   // the picture band the marks belong to (area pixels)
+    QString message;              // in the band's middle: a failed run's reason or the start hint
+    QString info;                 // the label's first row: the found line or the measure
+    QString coordinates;          // the label's last row: the point under the pointer
+    QVector<QLineF> highlight;    // the found move's pieces
+    std::optional<QLineF> measure;  // the rubber line
+    std::optional<QPointF> origin;  // where the program's zero is drawn
+    double scaleBarPixels = 0;    // 0: no scale bar
+    QString scaleBarText;
+};
+
+class QPainter;
+
+// Paints `marks` in area pixels.
+void PaintPictureMarks(QPainter* painter, const PictureMarks& marks);
+
+// The scale bar's length in model units: 1, 2 or 5 times a power of ten, the longest that is at
+// most `maxPixels` long at `pixelsPerUnit`; 0 when no such length is meaningful.
+double ScaleBarUnits(double pixelsPerUnit, double maxPixels);

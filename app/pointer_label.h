@@ -1,0 +1,25 @@
+// The texts of the picture area's label and message: coordinates under the pointer, the program
+// line under a click, the reason a run failed, the hint of an empty window.
+// Plain C++ (UTF-8 strings), no Qt.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// "X 12.5  Y -3.25": the model point (x, y) named by the pair's two letters (x the first), with
+// `decimals` decimals at most.
+std::string CoordinateText(const char* letters, double x, double y, int decimals = 4);
+
+// "line 12: G1 X10"; the text's control characters shown as blanks.
+std::string ProgramLineText(int32_t lineNumber, const char* text);
+
+// "FILE: reason", the words --info prints on standard error for a failed run.
+std::string FailureText(const char* fileName, int32_t errorCode);
+
+// What the area of a window without a program says.
+extern const char* const kStartHint;
+
+// A model value with at most `decimals` (0 to 4) decimals and no trailing zeros: "12.5", "-0.0001", "0".
+std::string ModelNumber(double value, int decimals = 4);
+
+// The decimals that tell one pixel from the next at `pixelsPerUnit`, 0 to 4.
+int DecimalsForScale(double pixelsPerUnit);

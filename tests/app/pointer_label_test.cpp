@@ -1,0 +1,81 @@
+// The picture area's texts and the measure's arithmetic: numbers as a user reads them, the axes
+// named by the shown pair, the scale bar's round lengths.
+#include "app/pointer_label.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cmath>
+
+#include "app/measure_tool.h"
+#include "app/picture_marks.h"
+
+namespace {
+
+TEST(PointerLabel, ModelNumbersKeepFourDecimalsWithoutTrailingZerosOrANegativeZero) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0, "0"},       {12.5, "12.5"},       {-3.25, "-3.25"}, {1e-5, "0"},
+                 {-1e-5, "0"},   {-0.0001, "-0.0001"}, {100, "100"},     {2.00004, "2"},
+                 {2.00006, "2.0001"}, {-1234567.125, "-1234567.125"}};
+    for (const auto& c : cases) EXPECT_EQ(ModelNumber(c.value), c.text) << c.value;
+    EXPECT_EQ(ModelNumber(1250, 0), "1250");  // no decimals: the zeros of the integer stay
+    EXPECT_EQ(ModelNumber(-0.04, 1), "0");
+    EXPECT_EQ(ModelNumber(2.96, 1), "3");
+}
+
+TEST(PointerLabel, DecimalsTellOnePixelFromTheNext) {
+    const struct {
+        double pixelsPerUnit;
+        int decimals;
+    } cases[] = {{0.5, 0}, {1, 0}, {5.4, 1}, {10, 1}, {10.5, 2}, {250, 3}, {1e7, 4}, {0, 4}};
+    for (const auto& c : cases) EXPECT_EQ(DecimalsForScale(c.pixelsPerUnit), c.decimals) << c.pixelsPerUnit;
+}
+
+TEST(PointerLabel, CoordinatesAreNamedByThePairsLettersFirstAxisFirst) {
+    EXPECT_EQ(CoordinateText("XY", 12.5, -3.25), "X 12.5  Y -3.25");
+    EXPECT_EQ(CoordinateText("XZ", 0, 7), "X 0  Z 7");
+    EXPECT_EQ(CoordinateText("XY", 12.345, -0.04, 1), "X 12.3  Y 0");
+}
+
+TEST(PointerLabel, LineTextsAndReasons) {
+    EXPECT_EQ(ProgramLineText(6, "N40 G1 X90\tY0\r"), "line 6: N40 G1 X90 Y0 ");
+    EXPECT_EQ(FailureText("/no/such.nc", ENOENT), "/no/such.nc: No such file or directory");
+    EXPECT_EQ(FailureText("dir", EISDIR), "dir: Is a directory");
+}
+
+TEST(Measure, LengthDeltasAndAngleInEveryQuadrant) {
+    const struct {
+        double x1, y1, x2, y2;
+        double length, d1, d2, angle;
+    } cases[] = {
+        {0, 0, 40, 30, 50, 40, 30, 36.869897645844},
+        {10, 10, 10, 10, 0, 0, 0, 0},
+        {5, 5, -35, 35, 50, -40, 30, 143.130102354156},
+        {0, 0, -3, -4, 5, -3, -4, -126.869897645844},
+        {1, 2, 1, -8, 10, 0, -10, -90},
+    };
+    for (const auto& c : cases) {
+        const Measure m = MeasureBetween(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_NEAR(m.length, c.length, 1e-9);
+        EXPECT_EQ(m.delta1, c.d1);
+        EXPECT_EQ(m.delta2, c.d2);
+        EXPECT_NEAR(m.angle, c.angle, 1e-9) << c.x2 << " " << c.y2;
+    }
+    EXPECT_EQ(MeasureText("XZ", MeasureBetween(0, 0, -40, 30)),
+              "length 50  \xCE\x94X -40  \xCE\x94Z 30  angle 143.13\xC2\xB0");
+}
+
+TEST(ScaleBar, TheLongestRoundLengthThatFits) {
+    const struct {
+        double pixelsPerUnit, maxPixels, units;
+    } cases[] = {
+        {1, 150, 100},  {1, 99, 50},    {1, 100, 100},    {3.5, 150, 20}, {1000, 150, 0.1},
+        {0.01, 150, 10000}, {2, 19.9, 5}, {1, 1000, 1000}, {0, 150, 0},    {1, 0.5, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(ScaleBarUnits(c.pixelsPerUnit, c.maxPixels), c.units) << c.pixelsPerUnit << " " << c.maxPixels;
+}
+
+}  // namespace
