@@ -35,6 +35,12 @@ bool AxisPair(const std::string& name, const char** letters, char* orientation) 
     return false;
 }
 
+bool DialectNamed(const std::string& name, int32_t* dialect) {
+    if (name == "classic") { *dialect = kDialectClassic; return true; }
+    if (name == "modern") { *dialect = kDialectModern; return true; }
+    return false;
+}
+
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CommandLine line;
     bool optionsEnded = false;
@@ -50,7 +56,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             continue;
         }
         const bool takesValue = !strcmp(arg, "--size") || !strcmp(arg, "--axes") || !strcmp(arg, "--png") ||
-                                !strcmp(arg, "--svg");
+                                !strcmp(arg, "--svg") || !strcmp(arg, "--dialect");
         if (takesValue && i + 1 >= argc) return Failed(line, std::string(arg) + " needs a value");
         if (!strcmp(arg, "--")) {
             optionsEnded = true;
@@ -73,6 +79,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             if (!AxisPair(argv[++i], &letters, &orientation))
                 return Failed(line, std::string("bad axes \"") + argv[i] + "\": give XY, YX, XZ or ZX");
             line.axes = argv[i];
+        } else if (!strcmp(arg, "--dialect")) {
+            if (!DialectNamed(argv[++i], &line.dialect))
+                return Failed(line, std::string("bad dialect \"") + argv[i] + "\": give classic or modern");
+            line.dialectGiven = true;
         } else {
             return Failed(line, std::string("unknown option ") + arg);
         }
@@ -92,6 +102,9 @@ const char* UsageText() {
            "  --svg OUT.svg      write the picture to an SVG file, without a window\n"
            "  --size WxH         drawing area in pixels for --info, --png, --svg (default 627x392)\n"
            "  --axes PAIR        XY, YX, XZ or ZX (default: XY, or the window's stored choice)\n"
+           "  --dialect NAME     how the program is read: classic (default: quoted comments, G0-G3,\n"
+           "                     G90, G91) or modern (RS-274/NGC: ( ) and ; comments, planes, R arcs,\n"
+           "                     units, canned cycles)\n"
            "  --version          print the version\n"
            "  --help             print this help\n"
            "  --                 end of options: the next argument is the file even if it begins with -\n"

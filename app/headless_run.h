@@ -6,7 +6,7 @@
 #include "render/device.h"
 #include "state/view_state.h"
 
-// The request for a command line's file, size and axis pair. `letters` must outlive the run.
+// The request for a command line's file, size, axis pair and reading. `letters` must outlive the run.
 ViewRequest RequestFor(const CommandLine& line, uint16_t width, uint16_t height);
 
 // Runs to the end on `device` (may be null); returns 0 when the run completed, 1 when it failed.
@@ -17,6 +17,10 @@ std::string FinalStatusLines();
 
 // "quarnel: FILE: reason" for a failed run.
 std::string FailureMessage(const ViewRequest& request);
+
+// What the run noticed about the reading, for standard error: the lines the modern reading passed
+// over, or the classic reading's hint that the program has comments of the modern dialect; or "".
+std::string ReadingNotes(const ViewRequest& request);
 
 // quarnel --info: prints the two status lines; returns the exit status.
 int RunInfo(const CommandLine& line);

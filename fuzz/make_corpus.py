@@ -34,7 +34,7 @@ PROGRAMS = {
 
 # Headers of the whole-run target: drawing area (left, top, right, bottom); the settings byte
 # (bit 0 XZ, bits 1-2 orientation, bit 3 reversed arcs, bit 4 swapped centres, bits 5-7 clock step);
-# zoom (0 none, else 2 ** ((byte - 128) / 4)); pan x and y (signed bytes of 128 pixels).
+# zoom (0 none, else 2 ** ((byte - 128) / 4); an odd byte reads the modern dialect); pan x and y (signed bytes of 128 pixels).
 HEADERS = [
     ((0, 0, 627, 392), 0x00, 0, 0, 0),
     ((0, 0, 400, 300), 0x02 | 0x20, 136, 1, -1),

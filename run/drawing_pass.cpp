@@ -1,9 +1,11 @@
 // The second pass: every counted move of a line drawn into the picture.
 #include "run/drawing_pass.h"
 
+#include "input/arc_planes.h"
 #include "input/block_interpreter.h"
 #include "render/arc_interpolation.h"
 #include "run/line_rules.h"
+#include "run/move_projection.h"
 
 namespace {
 
@@ -12,9 +14,45 @@ bool PictureIsEmpty(const ScreenLayout& layout) {
     return layout.picture.right <= layout.picture.left || layout.picture.bottom <= layout.picture.top;
 }
 
+Point3 Seen(const Point3& point, ViewedAxes axes) { return {AxisOf(point, axes.first), AxisOf(point, axes.second), 0.0}; }
+
+// An arc of the modern reading: a true arc in the viewed plane, else its chords projected.
+void DrawModernArc(TraceState* trace, const ModernMove& move, ViewedAxes axes) {
+    const MotionKind viewed = ViewedArcKind(move, axes);
+    if (viewed == kEmptyLine) {
+        const int32_t count = ArcChordCount(move);
+        for (int32_t i = 1; i <= count; ++i) {
+            const Point3 point = Seen(ArcChordPoint(move, i, count), axes);
+            DrawPathTo(trace, point.x, point.y, 0.0);
+        }
+        return;
+    }
+    const int32_t flags = (viewed == kClockwiseArc ? kArcClockwise : 0) | (move.turns > 0 ? kArcExtraTurn : 0);
+    DrawArc(trace, Seen(move.centre, axes), Seen(move.end, axes), flags);
+}
+
+void DrawModernLine(ViewState* state, const char* line, const ViewRequest* request) {
+    ModernMove move;
+    InterpretModernBlock(state, line, &move);
+    if (!BlockCounts(state) || move.kind < kRapid) return;
+    const ViewedAxes axes = AxesOfView(request);
+    PlaceAt(state, move.end, axes);
+    if (PictureIsEmpty(state->layout)) return;
+    TraceState* trace = &state->trace;
+    trace->lineStyle = move.kind == kRapid ? kDashedLine : kSolidLine;
+    if (move.kind == kRapid || move.kind == kLinear)
+        DrawPathTo(trace, state->posFirst, state->posSecond, 0.0);
+    else
+        DrawModernArc(trace, move, axes);
+}
+
 }  // namespace
 
 void DrawLine(ViewState* state, const char* line, const ViewRequest* request) {
+    if (request->dialect == kDialectModern) {
+        DrawModernLine(state, line, request);
+        return;
+    }
     double incFirst, incSecond, centreFirst, centreSecond;
     MotionKind kind = InterpretBlock(line, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
     if (!BlockCounts(state) || kind < kRapid || kind > kCounterClockwiseArc) return;

@@ -6,6 +6,7 @@
 
 #include "input/block_interpreter.h"
 #include "input/line_reader.h"
+#include "input/modern_cleaner.h"
 #include "input/word_scanner.h"
 #include "platform/clock.h"
 #include "render/drawing_surface.h"
@@ -77,6 +78,10 @@ void BeginRun(const ViewRequest* request) {
     ResetModalState(state);
     state->errorCode = 0;
     state->extentsPending = 0;
+    state->sectionMeasured = 0;
+    state->extentUnits = kUnitsUnset;
+    state->unevaluatedLines = 0;
+    state->otherDialectHint = 0;
 }
 
 int32_t StepRun(const ViewRequest* request) {
@@ -103,7 +108,10 @@ int32_t RunSlice(ViewState* state, const ViewRequest* request) {
     for (;;) {
         if (state->finished) return 1;
         int32_t r = ReadNextLine(state, line);
-        StripBlanks(line);
+        if (request->dialect == kDialectModern)
+            CleanModernLine(line);
+        else
+            StripBlanks(line);
         ApplyLineRules(state, line);
         if (r == kLineRead) {
             if (state->pass == kMeasuringPass)

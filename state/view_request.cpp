@@ -13,4 +13,5 @@ void MakeViewRequest(ViewRequest* request, const char* fileName, uint16_t width,
     request->centreLetters = "IJK";
     request->options = 0;
     request->zoom = 1.0;
+    request->dialect = kDialectClassic;
 }
