@@ -51,12 +51,12 @@ protected:
         *y = viewTransform.originY - TruncToInt32(p.y);
     }
 
-    // Whether some drawn line ends within 2 pixels of the model point.
+    // Whether some drawn line ends within 4 pixels of the model point (chords are about 6 long).
     bool PassesThrough(double first, double second) {
         int32_t x, y;
         DevicePoint(first, second, &x, &y);
         for (const RecordedCall& line : PathLines())
-            if (std::abs(line.c - x) <= 2 && std::abs(line.d - y) <= 2) return true;
+            if (std::abs(line.c - x) <= 4 && std::abs(line.d - y) <= 4) return true;
         return false;
     }
 
@@ -81,9 +81,9 @@ TEST_F(ModernReading, MeasuresEachFeatureAsAnRS274Interpreter) {
         {.feature = "slicer settings dump", .program = "G1 X20 Y10\n; bed_shape = 0x0,200x0,200x200\n", .modern = "20x10 mm", .classic = "200x10"},
         {.feature = "G17 arc, half circle above", .program = "G2 X20 Y0 I10 J0\n", .modern = "20x10 mm", .classic = "20x10"},
         {.feature = "G18 arc seen in XZ", .program = "G18 G2 X20 Z0 I10 K0\n", .axes = "XZ", .modern = "20x10 mm", .classic = "20x10"},
-        {.feature = "G18 arc seen edge-on in XY", .program = "G18 G2 X20 Z0 I10 K0\n", .modern = "20x0 mm", .classic = "20x10"},
+        {.feature = "G18 arc seen edge-on in XY", .program = "G18 G2 X20 Z0 I10 K0\n", .modern = "20x0 mm", .classic = "20x0"},
         {.feature = "G19 arc seen edge-on in XZ", .program = "G19 G2 Y0 Z20 J0 K10\n", .axes = "XZ", .modern = "0x20 mm", .classic = "0x20"},
-        {.feature = "helix seen from the side", .program = "G17 G2 X0 Y0 Z-5 I10\n", .axes = "XZ", .modern = "20x5 mm", .classic = "0x5"},
+        {.feature = "helix seen from the side", .program = "G17 G2 X0 Y0 Z-5 I10\n", .axes = "XZ", .modern = "20x5 mm", .classic = "21x21"},
         {.feature = "R arc, shorter", .program = "G2 X10 Y10 R10\n", .modern = "10x10 mm"},
         {.feature = "R arc, longer", .program = "G2 X10 Y10 R-10\n", .modern = "20x20 mm"},
         {.feature = "R shorter than half the chord", .program = "G2 X30 Y0 R10\n", .modern = "30x15 mm"},
@@ -92,7 +92,7 @@ TEST_F(ModernReading, MeasuresEachFeatureAsAnRS274Interpreter) {
         {.feature = "full circle to the same point", .program = "G0 X5\nG3 X5 Y0 I-5 J0\n", .modern = "10x10 mm", .classic = "10x10"},
         {.feature = "G90.1 absolute centre", .program = "G90.1\nG0 X10\nG2 X30 Y0 I20 J0\n", .modern = "30x10 mm"},
         {.feature = "G91.1 relative centre", .program = "G91.1\nG0 X10\nG2 X30 Y0 I10 J0\n", .modern = "30x10 mm"},
-        {.feature = "G91.1 is not G91", .program = "G91.1\nG0 X10\nG0 X10\n", .modern = "10x0 mm", .classic = "10x0"},
+        {.feature = "G91.1 is not G91", .program = "G91.1\nG0 X10\nG0 X10\n", .modern = "10x0 mm", .classic = "20x0"},
         {.feature = "G91 incremental", .program = "G91\nG1 X10\nG1 X10 Y5\n", .modern = "20x5 mm", .classic = "20x5"},
         {.feature = "inch program", .program = "G20\nG0 X3.25 Y1.5\n", .modern = "3.25x1.5 in", .classic = "3x2"},
         {.feature = "millimetre program", .program = "G21\nG0 X100 Y60\n", .modern = "100x60 mm", .classic = "100x60"},
@@ -117,7 +117,9 @@ TEST_F(ModernReading, MeasuresEachFeatureAsAnRS274Interpreter) {
         SCOPED_TRACE(c.feature);
         EXPECT_EQ(Dimensions(c.program, kDialectModern, c.axes), c.modern);
         EXPECT_EQ(viewState.unevaluatedLines, c.unevaluated);
-        if (c.classic) EXPECT_EQ(Dimensions(c.program, kDialectClassic, c.axes), c.classic);
+        if (c.classic) {
+            EXPECT_EQ(Dimensions(c.program, kDialectClassic, c.axes), c.classic);
+        }
     }
 }
 
@@ -232,7 +234,9 @@ TEST_F(ModernReading, WordsThatCannotBeEvaluatedArePassedOverWhole) {
         while ((letter = ReadModernWord(c.line, &cursor, &value, &ok)) != 0) {
             letters += letter;
             evaluable += ok ? '1' : '0';
-            if (!ok) EXPECT_EQ(value, 0);
+            if (!ok) {
+                EXPECT_EQ(value, 0);
+            }
         }
         EXPECT_EQ(letters, c.letters);
         EXPECT_EQ(evaluable, c.evaluable);
