@@ -146,7 +146,7 @@ void EndMeasuringPass(ViewState* state, const ViewRequest* request) {
     // with nothing after it must not blank the picture.
     state->programSeen = state->sectionMeasured;
     state->extentsPending = 0;
-    state->extentUnits = state->firstMoveUnits;
+    state->extentUnits = state->firstMoveUnits != kUnitsUnset ? state->firstMoveUnits : state->units;
     state->pass = kDrawingPass;
     state->lineNumber = 0;
 
