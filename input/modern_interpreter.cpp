@@ -56,7 +56,8 @@ struct BlockWords {
     int32_t distance;      // kNoCode or a kDistance... code
     int32_t arcCentre;     // kNoCode or a kArcCentre... code
     int32_t diameter;      // kNoCode or kRadiusMode, kDiameterMode
-    bool nonMoving;        // G4, G10, G28, G30, G52, G53, G92 or a vendor code: axis words are its parameters
+    bool nonMoving;        // G10, G28, G30, G52, G53, G92 or a vendor code: axis words are its parameters
+    bool dwell;            // G4: axis words are its parameters unless the block has a motion word too
     bool mWord;
     bool unevaluable;
     bool controlLine;      // an O-word line: passed over whole
@@ -98,7 +99,8 @@ void TakeGCode(int32_t code, BlockWords* words) {
     else if (code == kGArcCentreRelative) words->arcCentre = kArcCentreRelative;
     else if (code == kGDiameter) words->diameter = kDiameterMode;
     else if (code == kGRadius) words->diameter = kRadiusMode;
-    else if (code == kGDwell || code == kGSetData || code == kGLocalOffset || code == kGMachineCoordinates ||
+    else if (code == kGDwell) words->dwell = true;
+    else if (code == kGSetData || code == kGLocalOffset || code == kGMachineCoordinates ||
              InRange(code, kGHomeFirst, kGHomeLast) || InRange(code, kGSecondHomeFirst, kGSecondHomeLast) ||
              InRange(code, kGOffsetFirst, kGOffsetLast) || code >= kGVendorFirst)
         words->nonMoving = true;
@@ -219,7 +221,7 @@ void InterpretModernBlock(ViewState* state, const char* line, ModernMove* move) 
     if ((words.controlLine || words.unevaluable) && state->pass == kMeasuringPass) state->unevaluatedLines += 1;
     if (words.controlLine) return;
     ApplyModalWords(state, words);
-    if (words.nonMoving || (words.mWord && words.motion == kNoCode)) return;
+    if (words.nonMoving || ((words.mWord || words.dwell) && words.motion == kNoCode)) return;
 
     const int32_t motion = state->modernMotion;
     const bool arc = motion == kMotionClockwise || motion == kMotionCounterClockwise;

@@ -104,6 +104,7 @@ TEST_F(ModernReading, MeasuresEachFeatureAsAnRS274Interpreter) {
          .modern = "10x10 mm", .classic = "100x50"},
         {.feature = "M, G130, G161 with axis words do not move",
          .program = "G1 X10 Y10\nM92 X80 Y80\nG130 X127 Y127\nG161 X Y\nM3 G1 X20\n", .modern = "20x10 mm", .classic = "127x127"},
+        {.feature = "G4 beside a motion word moves", .program = "G4 P0.5 G0 X5 Y2\nG4 P1 X9\n", .modern = "5x2 mm", .classic = "9x2"},
         {.feature = "canned cycle: rapids to the holes",
          .program = "G0 Z5\nG81 X10 Y10 Z-3 R2\nX20\nG73 X5 Y5 Z-1 R1 Q0.5\nG80\nG0 Z5\n", .modern = "20x10 mm", .classic = "20x10"},
         {.feature = "canned cycle seen from the side keeps Z",
