@@ -55,8 +55,9 @@ MotionKind InterpretBlock(const char* line, double* incFirst, double* incSecond,
         }
         if (letter == 'I') *(swapped ? centreSecond : centreFirst) = value;
         if (letter == 'J' || letter == 'K') *(swapped ? centreFirst : centreSecond) = value;
-        // Comments of the other dialect read as words here: worth a hint to the user.
-        if (letter == '(' || letter == ';') viewState.otherDialectHint = 1;
+        // Comments of the other dialect read as words here: worth a hint to the user. Both sort
+        // below the letters, so most words pass one comparison.
+        if (static_cast<unsigned char>(letter) < 'A' && (letter == '(' || letter == ';')) viewState.otherDialectHint = 1;
     }
     viewState.motion = m;
 

@@ -31,28 +31,10 @@ void DrawModernArc(TraceState* trace, const ModernMove& move, ViewedAxes axes) {
     DrawArc(trace, Seen(move.centre, axes), Seen(move.end, axes), flags);
 }
 
-void DrawModernLine(ViewState* state, const char* line, const ViewRequest* request) {
-    ModernMove move;
-    InterpretModernBlock(state, line, &move);
-    if (!BlockCounts(state) || move.kind < kRapid) return;
-    const ViewedAxes axes = AxesOfView(request);
-    PlaceAt(state, move.end, axes);
-    if (PictureIsEmpty(state->layout)) return;
-    TraceState* trace = &state->trace;
-    trace->lineStyle = move.kind == kRapid ? kDashedLine : kSolidLine;
-    if (move.kind == kRapid || move.kind == kLinear)
-        DrawPathTo(trace, state->posFirst, state->posSecond, 0.0);
-    else
-        DrawModernArc(trace, move, axes);
-}
 
 }  // namespace
 
 void DrawLine(ViewState* state, const char* line, const ViewRequest* request) {
-    if (request->dialect == kDialectModern) {
-        DrawModernLine(state, line, request);
-        return;
-    }
     double incFirst, incSecond, centreFirst, centreSecond;
     MotionKind kind = InterpretBlock(line, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
     if (!BlockCounts(state) || kind < kRapid || kind > kCounterClockwiseArc) return;
@@ -71,4 +53,19 @@ void DrawLine(ViewState* state, const char* line, const ViewRequest* request) {
     state->posSecond += incSecond;
     const Point3 end = {state->posFirst, state->posSecond, 0.0};
     if (draw) DrawArc(trace, centre, end, kind == kClockwiseArc ? kArcClockwise : 0);
+}
+
+void DrawModernLine(ViewState* state, const char* line, const ViewRequest* request) {
+    ModernMove move;
+    InterpretModernBlock(state, line, &move);
+    if (!BlockCounts(state) || move.kind < kRapid) return;
+    const ViewedAxes axes = AxesOfView(request);
+    PlaceAt(state, move.end, axes);
+    if (PictureIsEmpty(state->layout)) return;
+    TraceState* trace = &state->trace;
+    trace->lineStyle = move.kind == kRapid ? kDashedLine : kSolidLine;
+    if (move.kind == kRapid || move.kind == kLinear)
+        DrawPathTo(trace, state->posFirst, state->posSecond, 0.0);
+    else
+        DrawModernArc(trace, move, axes);
 }

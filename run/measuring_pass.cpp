@@ -70,17 +70,6 @@ void WidenByModernArc(ViewState* state, const ModernMove& move, ViewedAxes axes)
     if (move.turns > 0) WidenByArc(state, viewed, 0.0, 0.0, centreFirst, centreSecond);
 }
 
-void MeasureModernLine(ViewState* state, const char* line, const ViewRequest* request) {
-    ModernMove move;
-    InterpretModernBlock(state, line, &move);
-    if (!BlockCounts(state) || move.kind < kRapid) return;
-    TakePendingExtents(state);
-    const ViewedAxes axes = AxesOfView(request);
-    PlaceAt(state, move.start, axes);
-    if (move.kind == kClockwiseArc || move.kind == kCounterClockwiseArc) WidenByModernArc(state, move, axes);
-    PlaceAt(state, move.end, axes);
-    WidenByPoint(state);
-}
 
 void SetupTrace(TraceState* trace) {
     trace->clipMin = {-kFarAway, -kFarAway, -kFarAway};
@@ -117,10 +106,6 @@ void ReopenForDrawing(ViewState* state, const ViewRequest* request) {
 }  // namespace
 
 void MeasureLine(ViewState* state, const char* line, const ViewRequest* request) {
-    if (request->dialect == kDialectModern) {
-        MeasureModernLine(state, line, request);
-        return;
-    }
     double incFirst, incSecond, centreFirst, centreSecond;
     MotionKind kind = InterpretBlock(line, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
     if (!BlockCounts(state) || kind < kRapid || kind > kCounterClockwiseArc) return;
@@ -134,6 +119,18 @@ void MeasureLine(ViewState* state, const char* line, const ViewRequest* request)
         state->posSecond += incSecond;
         WidenByPoint(state);
     }
+}
+
+void MeasureModernLine(ViewState* state, const char* line, const ViewRequest* request) {
+    ModernMove move;
+    InterpretModernBlock(state, line, &move);
+    if (!BlockCounts(state) || move.kind < kRapid) return;
+    TakePendingExtents(state);
+    const ViewedAxes axes = AxesOfView(request);
+    PlaceAt(state, move.start, axes);
+    if (move.kind == kClockwiseArc || move.kind == kCounterClockwiseArc) WidenByModernArc(state, move, axes);
+    PlaceAt(state, move.end, axes);
+    WidenByPoint(state);
 }
 
 void EndMeasuringPass(ViewState* state, const ViewRequest* request) {

@@ -104,20 +104,22 @@ int32_t RunSlice(ViewState* state, const ViewRequest* request) {
     char line[kLineBufferSize];
     memset(line, 0, sizeof line);
     if (Elapsed(t0) >= kSliceMilliseconds) return SliceResult(state);
+    // The reading's cleaner and passes, chosen once a slice so that a line pays no test for it.
+    const bool modern = request->dialect == kDialectModern;
+    void (*const clean)(char*) = modern ? CleanModernLine : StripBlanks;
+    void (*const measure)(ViewState*, const char*, const ViewRequest*) = modern ? MeasureModernLine : MeasureLine;
+    void (*const draw)(ViewState*, const char*, const ViewRequest*) = modern ? DrawModernLine : DrawLine;
 
     for (;;) {
         if (state->finished) return 1;
         int32_t r = ReadNextLine(state, line);
-        if (request->dialect == kDialectModern)
-            CleanModernLine(line);
-        else
-            StripBlanks(line);
+        clean(line);
         ApplyLineRules(state, line);
         if (r == kLineRead) {
             if (state->pass == kMeasuringPass)
-                MeasureLine(state, line, request);
+                measure(state, line, request);
             else
-                DrawLine(state, line, request);
+                draw(state, line, request);
         } else if (r == kEndOfFile) {
             if (state->pass == kDrawingPass) {
                 EndRun(state);
