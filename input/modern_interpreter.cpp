@@ -133,12 +133,22 @@ void ReadBlockWords(const char* line, BlockWords* words) {
         }
         const int32_t axis = AxisIndex(letter);
         const int32_t centre = CentreIndex(letter);
-        if (letter == 'G') TakeGCode(GCodeTenths(value), words);
-        else if (letter == 'M') words->mWord = true;
-        else if (axis >= 0) words->axisSeen[axis] = true, words->axis[axis] = value;
-        else if (centre >= 0) words->centreSeen = true, words->centre[centre] = value;
-        else if (letter == 'R') words->radiusSeen = true, words->radius = value;
-        else if (letter == 'P') words->turns = value;
+        if (letter == 'G') {
+            TakeGCode(GCodeTenths(value), words);
+        } else if (letter == 'M') {
+            words->mWord = true;
+        } else if (axis >= 0) {
+            words->axisSeen[axis] = true;
+            words->axis[axis] = value;
+        } else if (centre >= 0) {
+            words->centreSeen = true;
+            words->centre[centre] = value;
+        } else if (letter == 'R') {
+            words->radiusSeen = true;
+            words->radius = value;
+        } else if (letter == 'P') {
+            words->turns = value;
+        }
     }
 }
 
