@@ -29,6 +29,12 @@ CommandLine Failed(CommandLine line, const std::string& error) {
 
 }  // namespace
 
+bool DialectNamed(const std::string& name, int32_t* dialect) {
+    if (name == "classic") { *dialect = kDialectClassic; return true; }
+    if (name == "modern") { *dialect = kDialectModern; return true; }
+    return false;
+}
+
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CommandLine line;
     bool optionsEnded = false;
@@ -44,7 +50,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             continue;
         }
         const bool takesValue = !strcmp(arg, "--size") || !strcmp(arg, "--axes") || !strcmp(arg, "--png") ||
-                                !strcmp(arg, "--svg");
+                                !strcmp(arg, "--svg") || !strcmp(arg, "--dialect");
         if (takesValue && i + 1 >= argc) return Failed(line, std::string(arg) + " needs a value");
         if (!strcmp(arg, "--")) {
             optionsEnded = true;
@@ -78,6 +84,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             if (!FindAxisPair(argv[++i]))
                 return Failed(line, std::string("bad axes \"") + argv[i] + "\": give XY, YX, XZ or ZX");
             line.axes = argv[i];
+        } else if (!strcmp(arg, "--dialect")) {
+            if (!DialectNamed(argv[++i], &line.dialect))
+                return Failed(line, std::string("bad dialect \"") + argv[i] + "\": give classic or modern");
+            line.dialectGiven = true;
         } else {
             return Failed(line, std::string("unknown option ") + arg);
         }
@@ -102,12 +112,16 @@ const char* UsageText() {
            "  --thumbnail SIZE FILE OUT.png\n"
            "                     write the tool path alone, SIZE pixels square on a transparent\n"
            "                     background, drawing for about a second at most\n"
+           "  --dialect NAME     how the program is read: classic (the default; quoted comments,\n"
+           "                     G0-G3, G90, G91) or modern (RS-274/NGC: ( ) and ; comments, planes,\n"
+           "                     R arcs, units, canned cycles); in the window, for this session\n"
            "  --version          print the version\n"
            "  --help             print this help\n"
            "  --                 end of options: the next argument is the file even if it begins with -\n"
            "\n"
-           "--info, --png, --svg and --thumbnail read nothing from the settings file: their picture depends on\n"
-           "the command line alone. The window keeps its axis pair, last folder, marks and place in\n"
+           "--info, --png, --svg and --thumbnail read nothing from the settings file: their output\n"
+           "depends on the command line alone. The window keeps its axis pair, reading, last folder,\n"
+           "marks and place in\n"
            "$XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).\n"
            "\n"
            "Exit status: 0 the run completed, 1 the file could not be read or written, 2 usage error,\n"

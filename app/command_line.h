@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "state/view_request.h"
+
 enum class LaunchMode { Window, Info, Png, Svg, Thumbnail, Help, Version, UsageError };
 
 struct CommandLine {
@@ -14,11 +16,16 @@ struct CommandLine {
     uint16_t height = 392;
     bool sizeGiven = false;
     std::string axes = "";   // "XY", "YX", "XZ" or "ZX"; empty: the stored setting (window) or XY
+    int32_t dialect = kDialectClassic;  // --dialect classic|modern
+    bool dialectGiven = false;           // false: the window keeps its stored choice
     std::string error;       // what was wrong, for UsageError
 };
 
 // Returns the parsed line; mode UsageError with `error` set when an option or its value is wrong.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// The reading named "classic" or "modern"; false for any other name.
+bool DialectNamed(const std::string& name, int32_t* dialect);
 
 // Returns the text of --help.
 const char* UsageText();

@@ -27,10 +27,11 @@ namespace {
 constexpr uint16_t kWidth = 1000;
 constexpr uint16_t kHeight = 700;
 
-ViewRequest RequestForProgram(const std::string& path) {
+ViewRequest RequestForProgram(const std::string& path, int32_t dialect = kDialectClassic) {
     static CommandLine line;  // the request points into it
     line = CommandLine{};
     line.fileName = path;
+    line.dialect = dialect;
     return RequestFor(line, kWidth, kHeight);
 }
 
@@ -202,5 +203,29 @@ void BM_SvgExport(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_SvgExport)->ArgsProduct({ProgramSizes()})->ArgNames({"lines"})->Unit(benchmark::kMillisecond);
+
+// The same cold runs in the modern reading: the cost of its cleaner, word reader and three-axis moves.
+void BM_RunToEndModern(benchmark::State& state) {
+    const std::string& path = ProgramFile(state.range(0));
+    const ViewRequest request = RequestForProgram(path, kDialectModern);
+    const bool raster = state.range(1) != 0;
+    QImage image = BlankImage();
+    RasterDevice device(&image);
+    for (auto _ : state) {
+        ClearExtentsCache();
+        if (raster) image.fill(QColor::fromRgb(0xFF000000u | Palette[9]));
+        if (RunToEnd(request, raster ? &device : nullptr) != 0) {
+            state.SkipWithError("the run failed");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * FileBytes(path));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+    state.SetLabel(raster ? "raster, modern" : "null device, modern");
+}
+BENCHMARK(BM_RunToEndModern)
+    ->ArgsProduct({ProgramSizes(), {0, 1}})
+    ->ArgNames({"lines", "raster"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

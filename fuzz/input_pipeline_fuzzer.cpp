@@ -13,6 +13,9 @@
 #include "input/arc_extents.h"
 #include "input/block_interpreter.h"
 #include "input/line_reader.h"
+#include "input/modern_cleaner.h"
+#include "input/modern_interpreter.h"
+#include "input/modern_words.h"
 #include "input/word_scanner.h"
 #include "platform/file.h"
 #include "state/view_state.h"
@@ -84,6 +87,37 @@ void ScanAndInterpret(const char* cleaned, const ViewRequest* request) {
     viewState.posSecond += incSecond;
 }
 
+bool IsFinite(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// The modern reading of a cleaned line: words that move forward, finite values, passed-over words
+// valued 0, and a move with finite points whose start is where the last one ended.
+void ScanAndInterpretModern(const char* cleaned) {
+    const int32_t length = static_cast<int32_t>(strlen(cleaned));
+    int32_t cursor = 0;
+    int32_t wordStart = 0;
+    int32_t evaluable = 1;
+    double value = 0;
+    while (ReadModernWord(cleaned, &cursor, &value, &evaluable) != 0) {
+        FUZZ_CHECK(cursor > wordStart && cursor <= length);
+        FUZZ_CHECK(std::isfinite(value));
+        FUZZ_CHECK(evaluable || value == 0);
+        wordStart = cursor;
+    }
+    FUZZ_CHECK(cursor == length);
+
+    const Point3 before = {viewState.axisX, viewState.axisY, viewState.axisZ};
+    const int32_t counted = viewState.unevaluatedLines;
+    ModernMove move;
+    InterpretModernBlock(&viewState, cleaned, &move);
+    FUZZ_CHECK(move.kind >= kEmptyLine && move.kind <= kCounterClockwiseArc);
+    FUZZ_CHECK(viewState.unevaluatedLines == counted || viewState.unevaluatedLines == counted + 1);
+    FUZZ_CHECK(memcmp(&move.start, &before, sizeof before) == 0);
+    FUZZ_CHECK(IsFinite(move.start) && IsFinite(move.end) && IsFinite(move.centre));
+    FUZZ_CHECK(move.end.x == viewState.axisX && move.end.y == viewState.axisY && move.end.z == viewState.axisZ);
+    FUZZ_CHECK(move.turns >= 0 && move.turns <= kMostExtraTurns);
+    FUZZ_CHECK(viewState.firstMoveUnits != kUnitsUnset || move.kind == kEmptyLine);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -105,11 +139,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetModalState(&viewState);
     FUZZ_CHECK(FileOpenRead(memoryPath, &viewState.file) == 0);
 
-    // The input's length picks the axes and the option bits, so that every seed is a plain NC file.
+    // The input's length picks the axes, the option bits and the reading, so that every seed is a
+    // plain NC file.
     static const char* const kAxes[] = {"XY", "XZ"};
     ViewRequest request;
     MakeViewRequest(&request, "", 0, 0, kAxes[size & 1], kOrientationNormal);
     request.options = ((size >> 1) & 1 ? kOptionReversedArcs : 0) | ((size >> 2) & 1 ? kOptionSwappedCentres : 0);
+    request.dialect = (size >> 3) & 1 ? kDialectModern : kDialectClassic;
 
     char* line = static_cast<char*>(malloc(kPromisedLineBuffer));
     char cleaned[kLineBufferSize];
@@ -138,6 +174,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
 
         memcpy(cleaned, line, static_cast<size_t>(n) + 1);
+        if (request.dialect == kDialectModern) {
+            CleanModernLine(cleaned);
+            FUZZ_CHECK(strlen(cleaned) <= static_cast<size_t>(n));
+            FUZZ_CHECK(strpbrk(cleaned, " \t\";(") == nullptr);
+            ScanAndInterpretModern(cleaned);
+            continue;
+        }
         const size_t before = strlen(cleaned);
         StripBlanks(cleaned);
         const size_t after = strlen(cleaned);

@@ -30,11 +30,19 @@ PROGRAMS = {
     "incremental": b"G91G1X5Y5\nX5\nG90X20\nG90\nG91G2X10Y0I5J0\n",
     "axes_xz": b"G0X0Z0\nG1X10Z-5\nG2X20Z-5I5K0\nG3X30Z0I5K5\nY99\n",
     "lower_case": b"g1x10y10\ng2x20y0i5j-5\n",
+    # Words of the modern dialect (read as plain words by the classic one).
+    "modern_comments": b"G0 X10 (move to x0 y0)\nG1 Y20 ; Y0 X0\n(open\n\"q(\" G1 X1\n",
+    "modern_planes": b"G18 G2 X20 Z0 I10 K0\nG19 G3 Y5 Z5 R5\nG17 G2 X0 Y0 Z-5 I10 P3\nG2 I25\n",
+    "modern_radius": b"G90.1 G2 X10 Y10 R10\nG3 X0 Y0 R-10\nG91.1 G2 X30 Y0 R1\nG20 G91 X1 Y1\n",
+    "modern_words": b"G1 X[#1+2] Y20\n#1=5\no100 sub\nG1 X#<_x>\nG1 @5 ^30\nG81 X1 Y1 Z-1 R1\nX2\nG80\nM92 X80\nG28 X5\n",
 }
+
+# Examples written in the modern dialect.
+MODERN_EXAMPLES = {"inch_plate", "lathe_profile", "printer"}
 
 # Headers of the whole-run target: drawing area (left, top, right, bottom); the settings byte
 # (bit 0 XZ, bits 1-2 orientation, bit 3 reversed arcs, bit 4 swapped centres, bits 5-7 clock step);
-# zoom (0 none, else 2 ** ((byte - 128) / 4)); pan x and y (signed bytes of 128 pixels).
+# zoom (0 none, else 2 ** ((byte - 128) / 4); an odd byte reads the modern dialect); pan x and y (signed bytes of 128 pixels).
 HEADERS = [
     ((0, 0, 627, 392), 0x00, 0, 0, 0),
     ((0, 0, 400, 300), 0x02 | 0x20, 136, 1, -1),
@@ -62,6 +70,8 @@ def main():
     for i, (name, data) in enumerate(sorted(programs.items())):
         write(pipeline, name, data)
         (left, top, right, bottom), settings, zoom, pan_x, pan_y = HEADERS[i % len(HEADERS)]
+        if name.startswith("modern_") or name[len("example_"):] in MODERN_EXAMPLES:
+            zoom = 129 if zoom == 0 else zoom | 1  # an odd zoom byte reads the modern dialect
         header = struct.pack("<4HBBbb", left, top, right, bottom, settings, zoom, pan_x, pan_y)
         write(whole, name, header + data)
 

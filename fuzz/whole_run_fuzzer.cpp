@@ -32,7 +32,8 @@ namespace {
 
 // Header: areaLeft, areaTop, areaRight, areaBottom (16-bit little-endian); one byte of settings:
 // bit 0 axes XZ, bits 1-2 orientation, bit 3 reversed arcs, bit 4 swapped centres, bits 5-7 the
-// clock step; the user's zoom (0: none, else 2 to the power (byte - 128) / 4); pan x and pan y
+// clock step; the user's zoom (0: none, else 2 to the power (byte - 128) / 4), whose lowest bit also
+// picks the reading (1 modern); pan x and pan y
 // (signed bytes, 128 pixels each). The rest of the input is the NC file.
 constexpr size_t kHeaderSize = 12;
 constexpr char kOrientations[4] = {0, 'F', '<', 'x'};
@@ -160,6 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     request.areaTop = Read16(data + 2);
     request.options = (settings & 8 ? kOptionReversedArcs : 0) | (settings & 16 ? kOptionSwappedCentres : 0);
     request.zoom = data[9] == 0 ? 0.0 : std::exp2((data[9] - 128) / 4.0);
+    request.dialect = data[9] & 1 ? kDialectModern : kDialectClassic;
     request.panX = static_cast<int8_t>(data[10]) * 128.0;
     request.panY = static_cast<int8_t>(data[11]) * 128.0;
     clockStep = kClockSteps[settings >> 5];

@@ -55,6 +55,9 @@ MotionKind InterpretBlock(const char* line, double* incFirst, double* incSecond,
         }
         if (letter == 'I') *(swapped ? centreSecond : centreFirst) = value;
         if (letter == 'J' || letter == 'K') *(swapped ? centreFirst : centreSecond) = value;
+        // Comments of the other dialect read as words here: worth a hint to the user. Both sort
+        // below the letters, so most words pass one comparison.
+        if (static_cast<unsigned char>(letter) < 'A' && (letter == '(' || letter == ';')) viewState.otherDialectHint = 1;
     }
     viewState.motion = m;
 
@@ -79,4 +82,14 @@ void ResetModalState(ViewState* state) {
     state->motion = kLinear;
     state->lastAbsFirst = 0.0;
     state->lastAbsSecond = 0.0;
+    state->axisX = 0.0;
+    state->axisY = 0.0;
+    state->axisZ = 0.0;
+    state->modernMotion = kMotionSeek;
+    state->plane = kPlaneXY;
+    state->units = kUnitsUnset;
+    state->firstMoveUnits = kUnitsUnset;
+    state->arcCentreMode = kArcCentreRelative;
+    state->distanceMode = kDistanceAbsolute;
+    state->diameterMode = kRadiusMode;
 }

@@ -18,6 +18,7 @@ constexpr MotionKind kCounterClockwiseArc = 3;
 MotionKind InterpretBlock(const char* line, double* incFirst, double* incSecond, double* centreFirst,
                           double* centreSecond, const ViewRequest* request);
 
-// Puts the interpreter's modal state in *state to its start: absolute mode, linear feed, the last
-// absolute position at zero.
+// Puts the modal state of both readings in *state to its start: absolute mode, linear feed, the last
+// absolute position at zero; for the modern reading the position X Y Z at zero, G0, G17, no unit yet,
+// relative arc centres, G90, radius mode.
 void ResetModalState(ViewState* state);

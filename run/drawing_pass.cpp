@@ -1,9 +1,11 @@
 // The second pass: every counted move of a line drawn into the picture.
 #include "run/drawing_pass.h"
 
+#include "input/arc_planes.h"
 #include "input/block_interpreter.h"
 #include "render/arc_interpolation.h"
 #include "run/line_rules.h"
+#include "run/move_projection.h"
 
 namespace {
 
@@ -11,6 +13,24 @@ namespace {
 bool PictureIsEmpty(const ScreenLayout& layout) {
     return layout.picture.right <= layout.picture.left || layout.picture.bottom <= layout.picture.top;
 }
+
+Point3 Seen(const Point3& point, ViewedAxes axes) { return {AxisOf(point, axes.first), AxisOf(point, axes.second), 0.0}; }
+
+// An arc of the modern reading: a true arc in the viewed plane, else its chords projected.
+void DrawModernArc(TraceState* trace, const ModernMove& move, ViewedAxes axes) {
+    const MotionKind viewed = ViewedArcKind(move, axes);
+    if (viewed == kEmptyLine) {
+        const int32_t count = ArcChordCount(move);
+        for (int32_t i = 1; i <= count; ++i) {
+            const Point3 point = Seen(ArcChordPoint(move, i, count), axes);
+            DrawPathTo(trace, point.x, point.y, 0.0);
+        }
+        return;
+    }
+    const int32_t flags = (viewed == kClockwiseArc ? kArcClockwise : 0) | (move.turns > 0 ? kArcExtraTurn : 0);
+    DrawArc(trace, Seen(move.centre, axes), Seen(move.end, axes), flags);
+}
+
 
 }  // namespace
 
@@ -33,4 +53,19 @@ void DrawLine(ViewState* state, const char* line, const ViewRequest* request) {
     state->posSecond += incSecond;
     const Point3 end = {state->posFirst, state->posSecond, 0.0};
     if (draw) DrawArc(trace, centre, end, kind == kClockwiseArc ? kArcClockwise : 0);
+}
+
+void DrawModernLine(ViewState* state, const char* line, const ViewRequest* request) {
+    ModernMove move;
+    InterpretModernBlock(state, line, &move);
+    if (!BlockCounts(state) || move.kind < kRapid) return;
+    const ViewedAxes axes = AxesOfView(request);
+    PlaceAt(state, move.end, axes);
+    if (PictureIsEmpty(state->layout)) return;
+    TraceState* trace = &state->trace;
+    trace->lineStyle = move.kind == kRapid ? kDashedLine : kSolidLine;
+    if (move.kind == kRapid || move.kind == kLinear)
+        DrawPathTo(trace, state->posFirst, state->posSecond, 0.0);
+    else
+        DrawModernArc(trace, move, axes);
 }

@@ -5,3 +5,6 @@
 
 // Interprets one cleaned line and draws its counted move, if any, from the current position.
 void DrawLine(ViewState* state, const char* line, const ViewRequest* request);
+
+// The same for the modern reading: an arc in the viewed plane as an arc, others as projected chords.
+void DrawModernLine(ViewState* state, const char* line, const ViewRequest* request);

@@ -21,11 +21,13 @@ int32_t MakeReadingKey(const ViewRequest* request, ReadingKey* key) {
     if (length >= sizeof key->axisLetters) return 0;
     memcpy(key->axisLetters, letters, length);
     key->options = request->options;
+    key->dialect = request->dialect;
     return 1;
 }
 
 bool SameReading(const ReadingKey& a, const ReadingKey& b) {
-    return memcmp(a.axisLetters, b.axisLetters, sizeof a.axisLetters) == 0 && a.options == b.options;
+    return memcmp(a.axisLetters, b.axisLetters, sizeof a.axisLetters) == 0 && a.options == b.options &&
+           a.dialect == b.dialect;
 }
 
 void CaptureMeasuredExtents(const ViewState* state, MeasuredExtents* extents) {
@@ -36,6 +38,7 @@ void CaptureMeasuredExtents(const ViewState* state, MeasuredExtents* extents) {
     extents->extentFirst = state->extentFirst;
     extents->extentSecond = state->extentSecond;
     extents->programSeen = state->programSeen;
+    extents->extentUnits = state->extentUnits;
     extents->progressBytes = state->progressBytes;
 }
 
@@ -88,6 +91,7 @@ void RestoreMeasuredExtents(const MeasuredExtents* extents, ViewState* state) {
     state->extentFirst = extents->extentFirst;
     state->extentSecond = extents->extentSecond;
     state->programSeen = extents->programSeen;
+    state->extentUnits = extents->extentUnits;
     state->progressBytes = extents->progressBytes;
 }
 

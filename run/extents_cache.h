@@ -13,7 +13,8 @@ struct MeasuredExtents {
     double minSecond;
     double extentFirst;
     double extentSecond;
-    int32_t programSeen;     // a "%" line decides which blocks of the drawing pass count
+    int32_t programSeen;     // a "%" section measured a move: the drawing pass draws only sections
+    int32_t extentUnits;     // the unit the extents are in (modern reading)
     uint64_t progressBytes;  // the measuring pass's share of the progress
 };
 
@@ -24,6 +25,7 @@ constexpr int kReadingLettersSize = 8;
 struct ReadingKey {
     char axisLetters[kReadingLettersSize];
     int32_t options;
+    int32_t dialect;
 };
 
 struct ExtentsCacheEntry {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "input/arc_extents.h"
+#include "input/arc_planes.h"
 #include "input/block_interpreter.h"
 #include "render/drawing_surface.h"
 #include "render/palette.h"
@@ -11,6 +12,7 @@
 #include "run/extents_cache.h"
 #include "run/fit.h"
 #include "run/line_rules.h"
+#include "run/move_projection.h"
 
 namespace {
 
@@ -40,6 +42,35 @@ void WidenByArc(ViewState* state, MotionKind kind, double incFirst, double incSe
     if (state->posSecond + maxOffSecond > state->maxSecond) state->maxSecond = state->posSecond + maxOffSecond;
     if (state->posSecond + minOffSecond < state->minSecond) state->minSecond = state->posSecond + minOffSecond;
 }
+
+// A "%" line's extents go once its section measures a move; the drawing pass then keeps to sections.
+void TakePendingExtents(ViewState* state) {
+    if (!state->extentsPending) return;
+    ResetExtents(state);
+    state->extentsPending = 0;
+    state->sectionMeasured = 1;
+}
+
+// Widens by an arc of the modern reading: as an arc in the viewed plane, else by its chords' ends.
+void WidenByModernArc(ViewState* state, const ModernMove& move, ViewedAxes axes) {
+    const MotionKind viewed = ViewedArcKind(move, axes);
+    if (viewed == kEmptyLine) {
+        const int32_t count = ArcChordCount(move);
+        for (int32_t i = 1; i <= count; ++i) {
+            PlaceAt(state, ArcChordPoint(move, i, count), axes);
+            WidenByPoint(state);
+        }
+        return;
+    }
+    const double incFirst = AxisOf(move.end, axes.first) - state->posFirst;
+    const double incSecond = AxisOf(move.end, axes.second) - state->posSecond;
+    const double centreFirst = AxisOf(move.centre, axes.first) - state->posFirst;
+    const double centreSecond = AxisOf(move.centre, axes.second) - state->posSecond;
+    WidenByArc(state, viewed, incFirst, incSecond, centreFirst, centreSecond);
+    // More than one turn covers the whole circle.
+    if (move.turns > 0) WidenByArc(state, viewed, 0.0, 0.0, centreFirst, centreSecond);
+}
+
 
 void SetupTrace(TraceState* trace) {
     trace->clipMin = {-kFarAway, -kFarAway, -kFarAway};
@@ -79,10 +110,7 @@ void MeasureLine(ViewState* state, const char* line, const ViewRequest* request)
     double incFirst, incSecond, centreFirst, centreSecond;
     MotionKind kind = InterpretBlock(line, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
     if (!BlockCounts(state) || kind < kRapid || kind > kCounterClockwiseArc) return;
-    if (state->extentsPending) {
-        ResetExtents(state);
-        state->extentsPending = 0;
-    }
+    TakePendingExtents(state);
     if (kind == kClockwiseArc || kind == kCounterClockwiseArc) {
         WidenByArc(state, kind, incFirst, incSecond, centreFirst, centreSecond);
         state->posFirst += incFirst;
@@ -94,9 +122,25 @@ void MeasureLine(ViewState* state, const char* line, const ViewRequest* request)
     }
 }
 
+void MeasureModernLine(ViewState* state, const char* line, const ViewRequest* request) {
+    ModernMove move;
+    InterpretModernBlock(state, line, &move);
+    if (!BlockCounts(state) || move.kind < kRapid) return;
+    TakePendingExtents(state);
+    const ViewedAxes axes = AxesOfView(request);
+    PlaceAt(state, move.start, axes);
+    if (move.kind == kClockwiseArc || move.kind == kCounterClockwiseArc) WidenByModernArc(state, move, axes);
+    PlaceAt(state, move.end, axes);
+    WidenByPoint(state);
+}
+
 void EndMeasuringPass(ViewState* state, const ViewRequest* request) {
     state->extentFirst = state->maxFirst - state->minFirst;
     state->extentSecond = state->maxSecond - state->minSecond;
+    // Blocks before the first "%" are drawn unless a section measured a move of its own: a "%"
+    // with nothing after it must not blank the picture.
+    state->programSeen = state->sectionMeasured;
+    state->extentUnits = state->firstMoveUnits != kUnitsUnset ? state->firstMoveUnits : state->units;
     KeepMeasuredExtents(state, request);
     FileClose(state->file);
     state->file = kNoFile;

@@ -6,6 +6,9 @@
 // Interprets one cleaned line and widens the state's extents by its counted move, if any.
 void MeasureLine(ViewState* state, const char* line, const ViewRequest* request);
 
+// The same for the modern reading: its move, seen on the viewed pair, widens the extents.
+void MeasureModernLine(ViewState* state, const char* line, const ViewRequest* request);
+
 // Ends the measuring pass: extents, fit, view and pen set up, the file reopened for drawing
 // (a failed reopen finishes the run as failed).
 void EndMeasuringPass(ViewState* state, const ViewRequest* request);

@@ -6,6 +6,7 @@
 
 #include "input/block_interpreter.h"
 #include "input/line_reader.h"
+#include "input/modern_cleaner.h"
 #include "input/word_scanner.h"
 #include "platform/clock.h"
 #include "render/drawing_surface.h"
@@ -84,6 +85,10 @@ void BeginRun(const ViewRequest* request) {
     ResetModalState(state);
     state->errorCode = 0;
     state->extentsPending = 0;
+    state->sectionMeasured = 0;
+    state->extentUnits = kUnitsUnset;
+    state->unevaluatedLines = 0;
+    state->otherDialectHint = 0;
 }
 
 int32_t StepRun(const ViewRequest* request) {
@@ -106,17 +111,22 @@ int32_t RunSlice(ViewState* state, const ViewRequest* request) {
     char line[kLineBufferSize];
     memset(line, 0, sizeof line);
     if (Elapsed(t0) >= kSliceMilliseconds) return SliceResult(state);
+    // The reading's cleaner and passes, chosen once a slice so that a line pays no test for it.
+    const bool modern = request->dialect == kDialectModern;
+    void (*const clean)(char*) = modern ? CleanModernLine : StripBlanks;
+    void (*const measure)(ViewState*, const char*, const ViewRequest*) = modern ? MeasureModernLine : MeasureLine;
+    void (*const draw)(ViewState*, const char*, const ViewRequest*) = modern ? DrawModernLine : DrawLine;
 
     for (;;) {
         if (state->finished) return 1;
         int32_t r = ReadNextLine(state, line);
-        StripBlanks(line);
+        clean(line);
         ApplyLineRules(state, line);
         if (r == kLineRead) {
             if (state->pass == kMeasuringPass)
-                MeasureLine(state, line, request);
+                measure(state, line, request);
             else
-                DrawLine(state, line, request);
+                draw(state, line, request);
         } else if (r == kEndOfFile) {
             if (state->pass == kDrawingPass) {
                 EndRun(state);

@@ -14,4 +14,5 @@ void MakeViewRequest(ViewRequest* request, const char* fileName, uint16_t width,
     request->options = 0;
     request->zoom = 1.0;
     request->layoutScale = 1;
+    request->dialect = kDialectClassic;
 }

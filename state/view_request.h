@@ -19,18 +19,24 @@ struct ViewRequest {
     double panY;
     // Device pixels to a pixel of the strips' layout: 2 on a screen of twice the density; 0 or 1: one.
     int32_t layoutScale;
+    int32_t dialect;          // kDialectClassic or kDialectModern: how the program is read
 };
 
 constexpr uint16_t kViewRequestSize = 52;
 constexpr int32_t kOptionReversedArcs = 0x1;
 constexpr int32_t kOptionSwappedCentres = 0x1000;
 
+// The two readings of a program.
+constexpr int32_t kDialectClassic = 0;  // the controller's own: quoted comments, G0-G3, G90, G91
+constexpr int32_t kDialectModern = 1;   // RS-274/NGC as controllers, CAM and slicers write it
+
 // Orientation characters of a request.
 constexpr char kOrientationNormal = 0;
 constexpr char kOrientationInverted = 'F';
 constexpr char kOrientationTransposed = '<';
 
-// Fills *request for a drawing area of width x height at (0, 0): no options, the fit itself.
+// Fills *request for a drawing area of width x height at (0, 0): no options, the fit itself, the
+// classic reading.
 // fileName and axisLetters are kept as pointers and must outlive the run.
 void MakeViewRequest(ViewRequest* request, const char* fileName, uint16_t width, uint16_t height,
                      const char* axisLetters, char orientation);

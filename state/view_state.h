@@ -5,6 +5,7 @@
 #include "platform/file.h"
 #include "render/path_segments.h"
 #include "state/layout.h"
+#include "state/modal_codes.h"
 #include "state/view_request.h"
 
 constexpr int kReadBlockSize = 512;
@@ -49,6 +50,22 @@ struct ViewState {
     // Our additions:
     int32_t errorCode;       // errno of a failed open or read, 0 if none
     int32_t extentsPending;  // a "%" line drops the extents once the next counted move is measured
+    int32_t sectionMeasured; // a counted move followed a "%" line: the drawing pass draws only sections
+    // The modern reading's modal state, zero the default of each; reset by ResetModalState.
+    double axisX;            // the tool's position, in the unit of the first move
+    double axisY;
+    double axisZ;
+    int32_t modernMotion;    // kMotionSeek G0, kMotionLinear G1, kMotionClockwise G2, ...
+    int32_t plane;           // kPlaneXY G17, kPlaneZX G18, kPlaneYZ G19
+    int32_t units;           // kUnitsUnset, kUnitsMillimetre G21, kUnitsInch G20
+    int32_t firstMoveUnits;  // the unit of the program's first move: kUnitsUnset until then
+    int32_t arcCentreMode;   // kArcCentreRelative G91.1, kArcCentreAbsolute G90.1
+    int32_t distanceMode;    // kDistanceAbsolute G90, kDistanceIncremental G91
+    int32_t diameterMode;    // kRadiusMode G8, kDiameterMode G7 (lathe X words)
+    // What the run found out about the program, kept from BeginRun to the end of the run:
+    int32_t extentUnits;         // the unit of the extents (modern): kUnitsUnset, mm or inch
+    int32_t unevaluatedLines;    // modern: lines with [..], #, @, ^ words or O-word control lines
+    int32_t otherDialectHint;    // classic: a "(" or ";" word was read
 };
 
 extern ViewState viewState;

@@ -51,6 +51,47 @@ int32_t RoundDimension(double value) {
     return static_cast<int32_t>(rounded);
 }
 
+// Decimals enough for a small part: a thousandth of a millimetre, a ten-thousandth of an inch.
+constexpr int32_t kMillimetreDecimals = 3;
+constexpr int32_t kInchDecimals = 4;
+constexpr double kLargestDecimal = 1e12;  // beyond it, whole units as the classic text shows them
+
+// The value rounded to `decimals` places, without trailing zeros; written by hand, as the locale's
+// decimal comma must not reach the text.
+void AppendDecimal(char* text, double value, int32_t decimals) {
+    if (!(value > -kLargestDecimal && value < kLargestDecimal)) {
+        AppendSigned(text, RoundDimension(value));
+        return;
+    }
+    int64_t scale = 1;
+    for (int32_t i = 0; i < decimals; ++i) scale *= 10;
+    int64_t units = static_cast<int64_t>(std::llround(value * static_cast<double>(scale)));
+    if (units < 0) {
+        Append(text, "-");
+        units = -units;
+    }
+    AppendUnsigned(text, static_cast<uint64_t>(units / scale));
+    int64_t fraction = units % scale;
+    if (fraction == 0) return;
+    char digits[16];
+    int32_t n = decimals;
+    digits[n] = '\0';
+    for (int32_t i = n - 1; i >= 0; --i, fraction /= 10) digits[i] = static_cast<char>('0' + fraction % 10);
+    while (n > 0 && digits[n - 1] == '0') digits[--n] = '\0';
+    Append(text, ".");
+    Append(text, digits);
+}
+
+// "3.25x1.5 in", "100x60 mm": the modern reading's dimensions in the program's unit.
+void AppendModernDimensions(char* text, const ViewState* state) {
+    const bool inch = state->extentUnits == kUnitsInch;
+    const int32_t decimals = inch ? kInchDecimals : kMillimetreDecimals;
+    AppendDecimal(text, state->extentFirst, decimals);
+    Append(text, "x");
+    AppendDecimal(text, state->extentSecond, decimals);
+    Append(text, inch ? " in" : " mm");
+}
+
 void DrawIfChanged(char* stored, const char* text, const Rect32& strip) {
     if (strcmp(stored, text) == 0) return;
     strcpy(stored, text);
@@ -96,9 +137,13 @@ void ShowDimensions(ViewState* state, const ViewRequest* request) {
         strcpy(text, "Error");
     } else if (state->pass) {
         strcpy(text, "Dimensions:");
-        AppendSigned(text, RoundDimension(state->extentFirst));
-        Append(text, "x");
-        AppendSigned(text, RoundDimension(state->extentSecond));
+        if (request->dialect == kDialectModern) {
+            AppendModernDimensions(text, state);
+        } else {
+            AppendSigned(text, RoundDimension(state->extentFirst));
+            Append(text, "x");
+            AppendSigned(text, RoundDimension(state->extentSecond));
+        }
         Append(text, "    ");
     }
     Append(text, " Axes:");

@@ -5,5 +5,6 @@
 
 // Writes the progress text ("N%  line L", "viewing completed") into its strip if it changed.
 void ShowProgress(ViewState* state);
-// Writes the dimensions text ("Dimensions:WxH     Axes:XY", "Error") into its strip if it changed.
+// Writes the dimensions text ("Dimensions:WxH     Axes:XY", "Error"; in the modern reading with
+// decimals and the unit, "Dimensions:3.25x1.5 in") into its strip if it changed.
 void ShowDimensions(ViewState* state, const ViewRequest* request);

@@ -22,9 +22,13 @@ protected:
     void TearDown() override { ResetGlobals(); }
 
     // The lines of the path: everything drawn after the four frame lines.
-    std::vector<RecordedCall> PathLines(const std::string& program) {
+    std::vector<RecordedCall> PathLines(const std::string& program, int32_t dialect = kDialectClassic) {
+        ResetGlobals();
+        drawContext.dc = &device;
+        device.calls.clear();
         path = WriteTempFile("draw.nc", program);
         request = MakeRequest(path.c_str());
+        request.dialect = dialect;
         RunToCompletion(request);
         std::vector<RecordedCall> lines = device.Only(RecordedCall::LINE);
         EXPECT_GE(lines.size(), 4u);
@@ -94,6 +98,20 @@ TEST_F(DrawingPass, ArcsAreDrawnAsSolidChordsEndingAtTheEndPoint) {
     EXPECT_LT(lines[lines.size() / 2].b, 242 - 150);  // the middle of the arc lies above the chord
     EXPECT_EQ(lines.back().c, 384);
     EXPECT_EQ(lines.back().d, 242);
+}
+
+// A "%" line with no counted move after it begins an empty section: the picture must still hold
+// the program in front of it, in both readings.
+TEST_F(DrawingPass, TrailingPercentLineKeepsThePicture) {
+    for (int32_t dialect : {kDialectClassic, kDialectModern}) {
+        SCOPED_TRACE(dialect);
+        auto plain = PathLines("G0 X10\nG1 Y10\nG1 X0\n", dialect);
+        ASSERT_EQ(plain.size(), 3u);
+        EXPECT_EQ(PathLines("G0 X10\nG1 Y10\nG1 X0\n%\n", dialect), plain);
+        EXPECT_EQ(PathLines("G0 X10\nG1 Y10\nG1 X0\n%\n*\nG1 X99\n", dialect), plain);
+        // A section that does measure a move still draws alone.
+        EXPECT_EQ(PathLines("G0 X10\nG1 Y10\nG1 X0\n%\nG1 X5\n", dialect).size(), 1u);
+    }
 }
 
 }  // namespace

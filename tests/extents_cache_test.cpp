@@ -107,6 +107,28 @@ TEST_F(ExtentsCacheTest, RedrawOfAnUnchangedFileOpensItOnceAndMatchesAFullRun) {
     }
 }
 
+// The modern reading's redraw keeps what its measuring pass settled: the unit of the extents and
+// which blocks count; the count of passed-over lines comes from the drawing pass.
+TEST_F(ExtentsCacheTest, ModernRedrawKeepsTheUnitAndTheCountOfPassedOverLines) {
+    const std::string path =
+        SettledFile("inch.ngc", "G20 (inch)\nG0 X1 Y0.5\nG1 X3.25 ; cut\nG1 Y[#1+2]\n#1 = 3\nG1 Y1.5\nM30\n");
+    ViewRequest request = MakeRequest(path.c_str(), 400, 300);
+    request.dialect = kDialectModern;
+    ASSERT_EQ(View(request).opens, 2);
+    const int32_t passedOver = viewState.unevaluatedLines;
+    EXPECT_EQ(passedOver, 2);
+    request.zoom = 1.5;
+    const Seen cached = View(request);
+    EXPECT_EQ(viewState.unevaluatedLines, passedOver);
+    ClearExtentsCache();
+    const Seen full = View(request);
+    EXPECT_EQ(cached.opens, 1);
+    EXPECT_EQ(cached.lines, full.lines);
+    EXPECT_EQ(cached.texts, full.texts);
+    ASSERT_FALSE(cached.texts.empty());
+    EXPECT_NE(cached.texts.back().find("Dimensions:3.25x1.5 in"), std::string::npos) << cached.texts.back();
+}
+
 TEST_F(ExtentsCacheTest, ChangedFileOrOtherReadingIsMeasuredAgain) {
     struct Case {
         const char* what;
@@ -114,12 +136,14 @@ TEST_F(ExtentsCacheTest, ChangedFileOrOtherReadingIsMeasuredAgain) {
         const char* axes;
         int32_t options;
         const char* dimensions;
+        int32_t dialect = kDialectClassic;
     } cases[] = {
         {"other content, same size", "G1X500Y500\n%\nG1X70Y20\nG2X90Y20I10J0\nG0X0Y0\nG3X-5Y0I-2.5J0\n%\n", "XY", 0,
          "Dimensions:95x30"},
         {"other size", "G1X100Y50\n", "XY", 0, "Dimensions:100x50"},
         {"other axis pair", nullptr, "XZ", 0, "Dimensions:"},
         {"reversed arcs", nullptr, "XY", kOptionReversedArcs, "Dimensions:"},
+        {"other reading", nullptr, "XY", 0, "Dimensions:", kDialectModern},
     };
     for (const Case& c : cases) {
         ResetGlobals();
@@ -133,6 +157,7 @@ TEST_F(ExtentsCacheTest, ChangedFileOrOtherReadingIsMeasuredAgain) {
         }
         ViewRequest request = MakeRequest(path.c_str(), 400, 300, c.axes);
         request.options = c.options;
+        request.dialect = c.dialect;
         request.zoom = 2.0;
         const Seen again = View(request);
         EXPECT_EQ(again.opens, 2) << c.what;

@@ -1,0 +1,250 @@
+// One cleaned line of the modern reading as a block of RS-274/NGC code, on three axes.
+#include "input/modern_interpreter.h"
+
+#include <cmath>
+
+#include "input/arc_planes.h"
+#include "input/modern_words.h"
+
+namespace {
+
+// G codes in tenths, so that G90.1 is 901.
+constexpr int32_t kGRapid = 0;                 // G0
+constexpr int32_t kGLinear = 10;               // G1
+constexpr int32_t kGClockwise = 20;            // G2
+constexpr int32_t kGCounterClockwise = 30;     // G3
+constexpr int32_t kGDwell = 40;                // G4
+constexpr int32_t kGSplineFirst = 50;          // G5 .. G5.2: splines, drawn as a straight feed
+constexpr int32_t kGSplineLast = 52;
+constexpr int32_t kGDiameter = 70;             // G7
+constexpr int32_t kGRadius = 80;               // G8
+constexpr int32_t kGSetData = 100;             // G10
+constexpr int32_t kGPlaneXY = 170;             // G17
+constexpr int32_t kGPlaneZX = 180;             // G18
+constexpr int32_t kGPlaneYZ = 190;             // G19
+constexpr int32_t kGInch = 200;                // G20
+constexpr int32_t kGMillimetre = 210;          // G21
+constexpr int32_t kGHomeFirst = 280;           // G28, G28.1
+constexpr int32_t kGHomeLast = 281;
+constexpr int32_t kGSecondHomeFirst = 300;     // G30, G30.1
+constexpr int32_t kGSecondHomeLast = 301;
+constexpr int32_t kGSpindleSynchronised = 330; // G33, G33.1: straight feeds
+constexpr int32_t kGSpindleTapping = 331;
+constexpr int32_t kGProbeFirst = 382;          // G38.2 .. G38.5: straight probe moves
+constexpr int32_t kGProbeLast = 385;
+constexpr int32_t kGLocalOffset = 520;         // G52
+constexpr int32_t kGMachineCoordinates = 530;  // G53
+constexpr int32_t kGPeckDrilling = 730;        // G73
+constexpr int32_t kGCycleCancel = 800;         // G80
+constexpr int32_t kGCycleFirst = 810;          // G81 .. G89
+constexpr int32_t kGCycleLast = 890;
+constexpr int32_t kGAbsolute = 900;            // G90
+constexpr int32_t kGArcCentreAbsolute = 901;   // G90.1
+constexpr int32_t kGIncremental = 910;         // G91
+constexpr int32_t kGArcCentreRelative = 911;   // G91.1
+constexpr int32_t kGOffsetFirst = 920;         // G92 .. G92.3
+constexpr int32_t kGOffsetLast = 923;
+constexpr int32_t kGVendorFirst = 1000;        // G100 and up: printer firmware settings (G130, G161)
+
+constexpr int32_t kNoCode = -1;
+
+// Everything of one block, before any of it acts.
+struct BlockWords {
+    int32_t motion;        // kNoCode or a kMotion... code named in the block
+    int32_t plane;         // kNoCode or a kPlane... code
+    int32_t units;         // kNoCode or kUnitsInch, kUnitsMillimetre
+    int32_t distance;      // kNoCode or a kDistance... code
+    int32_t arcCentre;     // kNoCode or a kArcCentre... code
+    int32_t diameter;      // kNoCode or kRadiusMode, kDiameterMode
+    bool nonMoving;        // G10, G28, G30, G52, G53, G92 or a vendor code: axis words are its parameters
+    bool dwell;            // G4: axis words are its parameters unless the block has a motion word too
+    bool mWord;
+    bool unevaluable;
+    bool controlLine;      // an O-word line: passed over whole
+    bool axisSeen[3];
+    double axis[3];
+    bool centreSeen;       // I, J or K
+    double centre[3];      // I, J, K
+    bool radiusSeen;
+    double radius;
+    double turns;          // P
+};
+
+// The code in tenths, or kNoCode for a value out of range.
+int32_t GCodeTenths(double value) {
+    if (!(value >= 0 && value < 100000)) return kNoCode;
+    return static_cast<int32_t>(std::lround(value * 10));
+}
+
+bool InRange(int32_t code, int32_t first, int32_t last) { return code >= first && code <= last; }
+
+void TakeGCode(int32_t code, BlockWords* words) {
+    if (code == kGRapid) words->motion = kMotionSeek;
+    else if (code == kGLinear || InRange(code, kGSplineFirst, kGSplineLast)) words->motion = kMotionLinear;
+    else if (code == kGSpindleSynchronised || code == kGSpindleTapping) words->motion = kMotionLinear;
+    else if (InRange(code, kGProbeFirst, kGProbeLast)) words->motion = kMotionLinear;
+    else if (code == kGClockwise) words->motion = kMotionClockwise;
+    else if (code == kGCounterClockwise) words->motion = kMotionCounterClockwise;
+    else if (code == kGPeckDrilling || (InRange(code, kGCycleFirst, kGCycleLast) && code % 10 == 0))
+        words->motion = kMotionCannedCycle;
+    else if (code == kGCycleCancel) words->motion = kMotionCancelled;
+    else if (code == kGPlaneXY) words->plane = kPlaneXY;
+    else if (code == kGPlaneZX) words->plane = kPlaneZX;
+    else if (code == kGPlaneYZ) words->plane = kPlaneYZ;
+    else if (code == kGInch) words->units = kUnitsInch;
+    else if (code == kGMillimetre) words->units = kUnitsMillimetre;
+    else if (code == kGAbsolute) words->distance = kDistanceAbsolute;
+    else if (code == kGIncremental) words->distance = kDistanceIncremental;
+    else if (code == kGArcCentreAbsolute) words->arcCentre = kArcCentreAbsolute;
+    else if (code == kGArcCentreRelative) words->arcCentre = kArcCentreRelative;
+    else if (code == kGDiameter) words->diameter = kDiameterMode;
+    else if (code == kGRadius) words->diameter = kRadiusMode;
+    else if (code == kGDwell) words->dwell = true;
+    else if (code == kGSetData || code == kGLocalOffset || code == kGMachineCoordinates ||
+             InRange(code, kGHomeFirst, kGHomeLast) || InRange(code, kGSecondHomeFirst, kGSecondHomeLast) ||
+             InRange(code, kGOffsetFirst, kGOffsetLast) || code >= kGVendorFirst)
+        words->nonMoving = true;
+}
+
+int32_t AxisIndex(char letter) { return letter == 'X' ? 0 : letter == 'Y' ? 1 : letter == 'Z' ? 2 : -1; }
+int32_t CentreIndex(char letter) { return letter == 'I' ? 0 : letter == 'J' ? 1 : letter == 'K' ? 2 : -1; }
+
+// An O word followed by more text ("o100sub", "o<name>call") is flow control; "O1234" alone is a
+// program number and is passed over quietly.
+bool IsControlWord(const char* line, int32_t after) { return line[after] != '\0'; }
+
+void ReadBlockWords(const char* line, BlockWords* words) {
+    *words = BlockWords{};
+    words->motion = words->plane = words->units = words->distance = kNoCode;
+    words->arcCentre = words->diameter = kNoCode;
+    words->turns = 1;
+    int32_t cursor = 0;
+    double value = 0;
+    int32_t evaluable = 1;
+    char letter;
+    while ((letter = ReadModernWord(line, &cursor, &value, &evaluable)) != 0) {
+        if (letter == 'O' && (IsControlWord(line, cursor) || !evaluable)) {
+            words->controlLine = true;
+            return;
+        }
+        if (!evaluable) {
+            words->unevaluable = true;
+            continue;
+        }
+        const int32_t axis = AxisIndex(letter);
+        const int32_t centre = CentreIndex(letter);
+        if (letter == 'G') {
+            TakeGCode(GCodeTenths(value), words);
+        } else if (letter == 'M') {
+            words->mWord = true;
+        } else if (axis >= 0) {
+            words->axisSeen[axis] = true;
+            words->axis[axis] = value;
+        } else if (centre >= 0) {
+            words->centreSeen = true;
+            words->centre[centre] = value;
+        } else if (letter == 'R') {
+            words->radiusSeen = true;
+            words->radius = value;
+        } else if (letter == 'P') {
+            words->turns = value;
+        }
+    }
+}
+
+void ApplyModalWords(ViewState* state, const BlockWords& words) {
+    if (words.motion != kNoCode) state->modernMotion = words.motion;
+    if (words.plane != kNoCode) state->plane = words.plane;
+    if (words.units != kNoCode) state->units = words.units;
+    if (words.distance != kNoCode) state->distanceMode = words.distance;
+    if (words.arcCentre != kNoCode) state->arcCentreMode = words.arcCentre;
+    if (words.diameter != kNoCode) state->diameterMode = words.diameter;
+}
+
+int32_t UnitOf(int32_t units) { return units == kUnitsInch ? kUnitsInch : kUnitsMillimetre; }
+
+// Program units to the unit of the first move.
+double UnitFactor(const ViewState* state) {
+    const int32_t from = UnitOf(state->units);
+    const int32_t to = UnitOf(state->firstMoveUnits);
+    if (from == to) return 1.0;
+    return from == kUnitsInch ? kMillimetresPerInch : 1.0 / kMillimetresPerInch;
+}
+
+Point3 Position(const ViewState* state) { return {state->axisX, state->axisY, state->axisZ}; }
+
+Point3 Target(const ViewState* state, const BlockWords& words, double factor, bool holesOnly) {
+    Point3 target = Position(state);
+    for (int32_t axis = 0; axis < 3; ++axis) {
+        if (!words.axisSeen[axis] || (holesOnly && axis == 2)) continue;
+        double value = words.axis[axis] * factor;
+        if (axis == 0 && state->diameterMode == kDiameterMode) value = value * 0.5;
+        if (state->distanceMode == kDistanceIncremental) value = value + AxisOf(target, axis);
+        SetAxis(&target, axis, value);
+    }
+    return target;
+}
+
+// The arc's centre from I J K (relative or absolute) or from R; false for an arc without a radius.
+bool ArcCentre(const ViewState* state, const BlockWords& words, double factor, ModernMove* move) {
+    const PlaneAxes p = AxesOfPlane(state->plane);
+    const double su = AxisOf(move->start, p.u), sv = AxisOf(move->start, p.v);
+    double cu, cv;
+    if (words.radiusSeen) {
+        const double eu = AxisOf(move->end, p.u), ev = AxisOf(move->end, p.v);
+        if (words.radius == 0 || (eu == su && ev == sv)) return false;
+        RadiusArcCentre(move->kind == kClockwiseArc, su, sv, eu, ev, words.radius * factor, &cu, &cv);
+    } else {
+        const bool absolute = state->arcCentreMode == kArcCentreAbsolute;
+        cu = words.centre[p.u] * factor + (absolute ? 0 : su);
+        cv = words.centre[p.v] * factor + (absolute ? 0 : sv);
+        if (cu == su && cv == sv) return false;
+    }
+    if (!std::isfinite(cu) || !std::isfinite(cv)) return false;
+    move->centre = move->start;
+    SetAxis(&move->centre, p.u, cu);
+    SetAxis(&move->centre, p.v, cv);
+    return true;
+}
+
+bool AnyAxis(const BlockWords& words) { return words.axisSeen[0] || words.axisSeen[1] || words.axisSeen[2]; }
+
+void MakeArc(ViewState* state, const BlockWords& words, double factor, ModernMove* move) {
+    move->kind = state->modernMotion == kMotionClockwise ? kClockwiseArc : kCounterClockwiseArc;
+    move->plane = state->plane;
+    const double extra = words.turns - 1;
+    move->turns = extra >= kMostExtraTurns ? kMostExtraTurns : extra >= 1 ? static_cast<int32_t>(extra) : 0;
+    // An arc without its radius is a straight feed, as a controller would refuse it.
+    if (!ArcCentre(state, words, factor, move)) move->kind = kLinear;
+}
+
+}  // namespace
+
+void InterpretModernBlock(ViewState* state, const char* line, ModernMove* move) {
+    *move = ModernMove{};
+    move->kind = kEmptyLine;
+    move->start = move->end = move->centre = Position(state);
+    if (line[0] == '\0') return;
+
+    BlockWords words;
+    ReadBlockWords(line, &words);
+    if ((words.controlLine || words.unevaluable) && state->pass == kDrawingPass) state->unevaluatedLines += 1;
+    if (words.controlLine) return;
+    ApplyModalWords(state, words);
+    if (words.nonMoving || ((words.mWord || words.dwell) && words.motion == kNoCode)) return;
+
+    const int32_t motion = state->modernMotion;
+    const bool arc = motion == kMotionClockwise || motion == kMotionCounterClockwise;
+    // A whole circle needs no axis word, but at least its centre or radius.
+    if (!AnyAxis(words) && !(arc && (words.centreSeen || words.radiusSeen))) return;
+    if (motion == kMotionCannedCycle && !words.axisSeen[0] && !words.axisSeen[1]) return;
+    if (state->firstMoveUnits == kUnitsUnset) state->firstMoveUnits = UnitOf(state->units);
+
+    const double factor = UnitFactor(state);
+    move->end = Target(state, words, factor, motion == kMotionCannedCycle);
+    if (arc) MakeArc(state, words, factor, move);
+    else move->kind = motion == kMotionLinear ? kLinear : kRapid;
+    state->axisX = move->end.x;
+    state->axisY = move->end.y;
+    state->axisZ = move->end.z;
+}

@@ -1,0 +1,34 @@
+// Codes of the modern reading's modal state in ViewState: each names the G-code it stands for.
+#pragma once
+#include <cstdint>
+
+// modernMotion
+constexpr int32_t kMotionSeek = 0;              // G0
+constexpr int32_t kMotionLinear = 1;            // G1 (also G5.x, G33, G38.x: drawn straight)
+constexpr int32_t kMotionClockwise = 2;         // G2
+constexpr int32_t kMotionCounterClockwise = 3;  // G3
+constexpr int32_t kMotionCannedCycle = 4;       // G73, G81-G89: each X/Y position a rapid to the hole
+constexpr int32_t kMotionCancelled = 5;         // G80: axis words move as rapids
+
+// plane: the arc's plane, named by its two axes in the order that makes clockwise standard
+constexpr int32_t kPlaneXY = 0;  // G17, centre I J, clockwise seen from +Z
+constexpr int32_t kPlaneZX = 1;  // G18, centre K I, clockwise seen from +Y
+constexpr int32_t kPlaneYZ = 2;  // G19, centre J K, clockwise seen from +X
+
+// units, firstMoveUnits, extentUnits
+constexpr int32_t kUnitsUnset = 0;  // read as millimetres
+constexpr int32_t kUnitsMillimetre = 1;  // G21
+constexpr int32_t kUnitsInch = 2;        // G20
+constexpr double kMillimetresPerInch = 25.4;
+
+// arcCentreMode
+constexpr int32_t kArcCentreRelative = 0;  // G91.1: I J K from the arc's start
+constexpr int32_t kArcCentreAbsolute = 1;  // G90.1
+
+// distanceMode
+constexpr int32_t kDistanceAbsolute = 0;     // G90
+constexpr int32_t kDistanceIncremental = 1;  // G91
+
+// diameterMode
+constexpr int32_t kRadiusMode = 0;    // G8
+constexpr int32_t kDiameterMode = 1;  // G7: X words are diameters on a lathe

@@ -1,0 +1,247 @@
+// The modern reading end to end: dimensions and pictures of small programs, one row a feature,
+// beside the classic reading of the same text where the two differ.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "input/modern_cleaner.h"
+#include "input/modern_words.h"
+#include "render/drawing_surface.h"
+#include "render/recording_device.h"
+#include "render/view_transform.h"
+#include "state/view_state.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+class ModernReading : public ::testing::Test {
+protected:
+    void SetUp() override { ResetGlobals(); }
+    void TearDown() override { ResetGlobals(); }
+
+    // Runs the program and returns its dimensions, "WxH" or "WxH unit", without the axes.
+    std::string Dimensions(const std::string& program, int32_t dialect, const char* axes = "XY",
+                           char orientation = 0) {
+        ResetGlobals();
+        drawContext.dc = &device;
+        path = WriteTempFile("modern.nc", program);
+        request = MakeRequest(path.c_str(), 400, 300, axes, orientation);
+        request.dialect = dialect;
+        RunToCompletion(request);
+        std::string text = viewState.dimensionsText;
+        const std::string head = "Dimensions:";
+        if (text.compare(0, head.size(), head) != 0) return text;
+        return text.substr(head.size(), text.find("  ") - head.size());
+    }
+
+    // The path's lines: everything drawn after the four frame lines.
+    std::vector<RecordedCall> PathLines() {
+        std::vector<RecordedCall> lines = device.Only(RecordedCall::LINE);
+        lines.erase(lines.begin(), lines.begin() + std::min<size_t>(4, lines.size()));
+        return lines;
+    }
+
+    // The device point of a model point on the viewed pair.
+    static void DevicePoint(double first, double second, int32_t* x, int32_t* y) {
+        Point3 p = {first, second, 0.0};
+        ProjectPoint(&p);
+        *x = viewTransform.originX + TruncToInt32(p.x);
+        *y = viewTransform.originY - TruncToInt32(p.y);
+    }
+
+    // Whether some drawn line ends within 4 pixels of the model point (chords are about 6 long).
+    bool PassesThrough(double first, double second) {
+        int32_t x, y;
+        DevicePoint(first, second, &x, &y);
+        for (const RecordedCall& line : PathLines())
+            if (std::abs(line.c - x) <= 4 && std::abs(line.d - y) <= 4) return true;
+        return false;
+    }
+
+    RecordingDevice device;
+    std::string path;
+    ViewRequest request{};
+};
+
+struct ReadingCase {
+    const char* feature;
+    const char* program;
+    const char* axes = "XY";
+    const char* modern;              // dimensions in the modern reading
+    const char* classic = nullptr;   // in the classic reading, where it differs
+    int32_t unevaluated = 0;         // lines the modern reading passed over
+};
+
+TEST_F(ModernReading, MeasuresEachFeatureAsAnRS274Interpreter) {
+    const ReadingCase cases[] = {
+        {.feature = "( ) and ; comments", .program = "G0 X10 (move to x0 y0)\nG1 Y20 ; Y0 X0\n", .modern = "10x20 mm", .classic = "0x0"},
+        {.feature = "unclosed ( runs to the end", .program = "G0 X10 (to X0\nG0 Y5\n", .modern = "10x5 mm", .classic = "0x5"},
+        {.feature = "slicer settings dump", .program = "G1 X20 Y10\n; bed_shape = 0x0,200x0,200x200\n", .modern = "20x10 mm", .classic = "200x10"},
+        {.feature = "G17 arc, half circle above", .program = "G2 X20 Y0 I10 J0\n", .modern = "20x10 mm", .classic = "20x10"},
+        {.feature = "G18 arc seen in XZ", .program = "G18 G2 X20 Z0 I10 K0\n", .axes = "XZ", .modern = "20x10 mm", .classic = "20x10"},
+        {.feature = "G18 arc seen edge-on in XY", .program = "G18 G2 X20 Z0 I10 K0\n", .modern = "20x0 mm", .classic = "20x0"},
+        {.feature = "G19 arc seen edge-on in XZ", .program = "G19 G2 Y0 Z20 J0 K10\n", .axes = "XZ", .modern = "0x20 mm", .classic = "0x20"},
+        {.feature = "helix seen from the side", .program = "G17 G2 X0 Y0 Z-5 I10\n", .axes = "XZ", .modern = "20x5 mm", .classic = "21x21"},
+        {.feature = "R arc, shorter", .program = "G2 X10 Y10 R10\n", .modern = "10x10 mm"},
+        {.feature = "R arc, longer", .program = "G2 X10 Y10 R-10\n", .modern = "20x20 mm"},
+        {.feature = "R shorter than half the chord", .program = "G2 X30 Y0 R10\n", .modern = "30x15 mm"},
+        {.feature = "R arc in G18", .program = "G18 G3 X10 Z-10 R10\n", .axes = "XZ", .modern = "10x10 mm"},
+        {.feature = "full circle without axis words", .program = "G2 I25\n", .modern = "50x50 mm", .classic = "0x0"},
+        {.feature = "full circle to the same point", .program = "G0 X5\nG3 X5 Y0 I-5 J0\n", .modern = "10x10 mm", .classic = "10x10"},
+        {.feature = "G90.1 absolute centre", .program = "G90.1\nG0 X10\nG2 X30 Y0 I20 J0\n", .modern = "30x10 mm"},
+        {.feature = "G91.1 relative centre", .program = "G91.1\nG0 X10\nG2 X30 Y0 I10 J0\n", .modern = "30x10 mm"},
+        {.feature = "G91.1 is not G91", .program = "G91.1\nG0 X10\nG0 X10\n", .modern = "10x0 mm", .classic = "20x0"},
+        {.feature = "G91 incremental", .program = "G91\nG1 X10\nG1 X10 Y5\n", .modern = "20x5 mm", .classic = "20x5"},
+        {.feature = "inch program", .program = "G20\nG0 X3.25 Y1.5\n", .modern = "3.25x1.5 in", .classic = "3x2"},
+        {.feature = "millimetre program", .program = "G21\nG0 X100 Y60\n", .modern = "100x60 mm", .classic = "100x60"},
+        {.feature = "small part keeps its decimals", .program = "G1 X2.4 Y0.3\n", .modern = "2.4x0.3 mm", .classic = "2x0"},
+        {.feature = "switch to mm after an inch move", .program = "G20\nG0 X1\nG21\nG0 X50.8 Y25.4\n", .modern = "2x1 in", .classic = "51x25"},
+        {.feature = "switch to inch after a mm move", .program = "G0 X10\nG20 G0 X2\n", .modern = "50.8x0 mm", .classic = "10x0"},
+        {.feature = "G4 G10 G28 G30 G52 G53 G92 do not move",
+         .program = "G1 X10 Y10\nG4 P2 X99\nG10 L2 P1 X100\nG28 X50 Y50\nG28.1\nG30 X70\nG30.1\nG52 X40\nG53 G0 X80\nG92 X90\nG92.1\n",
+         .modern = "10x10 mm", .classic = "100x50"},
+        {.feature = "M, G130, G161 with axis words do not move",
+         .program = "G1 X10 Y10\nM92 X80 Y80\nG130 X127 Y127\nG161 X Y\nM3 G1 X20\n", .modern = "20x10 mm", .classic = "127x127"},
+        {.feature = "G4 beside a motion word moves", .program = "G4 P0.5 G0 X5 Y2\nG4 P1 X9\n", .modern = "5x2 mm", .classic = "9x2"},
+        {.feature = "canned cycle: rapids to the holes",
+         .program = "G0 Z5\nG81 X10 Y10 Z-3 R2\nX20\nG73 X5 Y5 Z-1 R1 Q0.5\nG80\nG0 Z5\n", .modern = "20x10 mm", .classic = "20x10"},
+        {.feature = "canned cycle seen from the side keeps Z",
+         .program = "G0 Z5\nG81 X10 Y10 Z-3 R2\nX20\nG80\n", .axes = "XZ", .modern = "20x5 mm", .classic = "20x8"},
+        {.feature = "expressions, parameters, polar words, O-words",
+         .program = "G1 X10 Y10\nG1 X[#1+2] Y20\n#1=5\no100 sub\nG1 X#<_x>\no100 endsub\nG1 @5 ^30\nO1234\n",
+         .modern = "10x20 mm", .unevaluated = 6},
+        {.feature = "G7 diameter words on a lathe", .program = "G7\nG1 X40 Z-10\nG8\nG1 X30\n", .axes = "XZ", .modern = "30x10 mm", .classic = "40x10"},
+    };
+    for (const ReadingCase& c : cases) {
+        SCOPED_TRACE(c.feature);
+        EXPECT_EQ(Dimensions(c.program, kDialectModern, c.axes), c.modern);
+        EXPECT_EQ(viewState.unevaluatedLines, c.unevaluated);
+        if (c.classic) {
+            EXPECT_EQ(Dimensions(c.program, kDialectClassic, c.axes), c.classic);
+        }
+    }
+}
+
+TEST_F(ModernReading, ClassicReadingHintsAtCommentsOfTheOtherDialect) {
+    const struct {
+        const char* program;
+        int32_t hint;
+    } cases[] = {
+        {"G1 X10 (comment)\n", 1},
+        {"G1 X10 ; comment\n", 1},
+        {"G1 X10 \"quoted (comment)\"\n", 0},
+        {"G1 X10\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        Dimensions(c.program, kDialectClassic);
+        EXPECT_EQ(viewState.otherDialectHint, c.hint);
+        Dimensions(c.program, kDialectModern);
+        EXPECT_EQ(viewState.otherDialectHint, 0);
+    }
+}
+
+// Arcs in the viewed plane turn the standard way for their plane: G18's clockwise is seen from +Y,
+// so an XZ view sees it mirrored.
+TEST_F(ModernReading, ArcsInTheViewedPlaneTurnTheRightWayInEveryOrientation) {
+    const struct {
+        const char* program;
+        const char* axes;
+        char orientation;
+        double throughFirst, throughSecond;  // the arc's far point, on the viewed pair
+    } cases[] = {
+        {"G17 G2 X20 Y0 I10 J0\n", "XY", 0, 10, 10},
+        {"G17 G2 X20 Y0 I10 J0\n", "XY", 'F', 10, 10},
+        {"G17 G3 X20 Y0 I10 J0\n", "XY", 0, 10, -10},
+        {"G18 G2 X20 Z0 I10 K0\n", "XZ", 0, 10, -10},
+        {"G18 G2 X20 Z0 I10 K0\n", "XZ", 'F', 10, -10},
+        {"G18 G3 X20 Z0 I10 K0\n", "XZ", 0, 10, 10},
+        {"G18 G3 X20 Z0 I10 K0\n", "XZ", 'F', 10, 10},
+        {"G18 G2 X20 Z0 R10\n", "XZ", 0, 10, -10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + c.axes + (c.orientation ? " transposed" : ""));
+        Dimensions(c.program, kDialectModern, c.axes, c.orientation);
+        EXPECT_GE(PathLines().size(), 6u);
+        EXPECT_TRUE(PassesThrough(c.throughFirst, c.throughSecond));
+        EXPECT_FALSE(PassesThrough(c.throughFirst, -c.throughSecond));
+    }
+}
+
+TEST_F(ModernReading, ArcsInAnotherPlaneAreDrawnAsProjectedChords) {
+    // A G18 half circle seen from above lies on the X axis: every chord on the same screen row.
+    Dimensions("G18 G2 X20 Z0 I10 K0\n", kDialectModern);
+    std::vector<RecordedCall> lines = PathLines();
+    ASSERT_GE(lines.size(), 30u);
+    int32_t x, y;
+    DevicePoint(0, 0, &x, &y);
+    for (const RecordedCall& line : lines) {
+        EXPECT_EQ(line.b, y);
+        EXPECT_EQ(line.d, y);
+    }
+    // A helix seen from the side: a zigzag down to its end, through X 20 halfway.
+    Dimensions("G17 G2 X0 Y0 Z-5 I10\n", kDialectModern, "XZ");
+    EXPECT_TRUE(PassesThrough(20, -2.5));
+    EXPECT_TRUE(PassesThrough(0, -5));
+}
+
+TEST_F(ModernReading, AFullCircleIsDrawnWhole) {
+    Dimensions("G2 I25\n", kDialectModern);
+    EXPECT_TRUE(PassesThrough(50, 0));
+    EXPECT_TRUE(PassesThrough(25, 25));
+    EXPECT_TRUE(PassesThrough(25, -25));
+}
+
+TEST_F(ModernReading, CleaningRemovesTheThreeKindsOfComment) {
+    const struct {
+        const char* line;
+        const char* cleaned;
+    } cases[] = {
+        {"G1 X1 (a (nested) b) Y2", "G1X1b)Y2"},
+        {"G1 X1 (open", "G1X1"},
+        {"G1 X1 ; rest (ignored)", "G1X1"},
+        {"G1 \"q;(\" X1\tY2", "G1X1Y2"},
+        {";TYPE:External perimeter", ""},
+    };
+    for (const auto& c : cases) {
+        char line[kLineBufferSize];
+        strcpy(line, c.line);
+        CleanModernLine(line);
+        EXPECT_STREQ(line, c.cleaned) << c.line;
+    }
+}
+
+TEST_F(ModernReading, WordsThatCannotBeEvaluatedArePassedOverWhole) {
+    const struct {
+        const char* line;
+        const char* letters;      // the words read, in order
+        const char* evaluable;    // '1' or '0' for each
+    } cases[] = {
+        {"X[1+[2*3]]Y2", "XY", "01"},
+        {"X#1Y#<_a>Z##2", "XYZ", "000"},
+        {"X#[1+2]Y3", "XY", "01"},
+        {"#1=[2+3]", "#", "0"},
+        {"G1@5^30X1", "G@^X", "1001"},
+        {"X[unclosed", "X", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string letters, evaluable;
+        int32_t cursor = 0, ok = 0;
+        double value = 0;
+        char letter;
+        while ((letter = ReadModernWord(c.line, &cursor, &value, &ok)) != 0) {
+            letters += letter;
+            evaluable += ok ? '1' : '0';
+            if (!ok) {
+                EXPECT_EQ(value, 0);
+            }
+        }
+        EXPECT_EQ(letters, c.letters);
+        EXPECT_EQ(evaluable, c.evaluable);
+    }
+}
+
+}  // namespace
