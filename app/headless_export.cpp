@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/headless_run.h"
+#include "app/pointer_label.h"
 #include "app/raster_device.h"
 #include "app/svg_device.h"
 #include "render/drawing_surface.h"
@@ -32,11 +33,9 @@ QSize AreaSize(const ViewRequest& request) {
     return QSize(request.areaRight, request.areaBottom);
 }
 
-// The reason a run could not be read, without the program's name in front.
+// "FILE: reason" of a run that could not be read.
 QString ReadFailure(const ViewRequest& request) {
-    QString message = QString::fromLocal8Bit(FailureMessage(request).c_str()).trimmed();
-    if (message.startsWith(QLatin1String("quarnel: "))) message.remove(0, 9);
-    return message;
+    return QString::fromLocal8Bit(FailureText(request.fileName, viewState.errorCode).c_str());
 }
 
 Outcome ExportSvg(const ViewRequest& request, const QString& outPath, QString* error) {

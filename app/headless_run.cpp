@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/axis_pairs.h"
+#include "app/pointer_label.h"
 #include "render/drawing_surface.h"
 #include "run/run_control.h"
 
@@ -43,18 +44,13 @@ std::string FinalStatusLines() {
 }
 
 std::string FailureMessage(const ViewRequest& request) {
-    return std::string("quarnel: ") + request.fileName + ": " + FileErrorText(viewState.errorCode) + "\n";
+    return "quarnel: " + FailureText(request.fileName, viewState.errorCode) + "\n";
 }
 
 std::string ReadingNotes(const ViewRequest& request) {
-    if (request.dialect == kDialectModern && viewState.unevaluatedLines > 0)
-        return "quarnel: " + std::to_string(viewState.unevaluatedLines) +
-               (viewState.unevaluatedLines == 1 ? " line" : " lines") +
-               " with expressions, parameters or O-words " + (viewState.unevaluatedLines == 1 ? "was" : "were") +
-               " passed over\n";
-    if (request.dialect == kDialectClassic && viewState.otherDialectHint)
-        return "quarnel: this program has ( ) or ; comments; --dialect modern reads it as an RS-274/NGC program\n";
-    return "";
+    const std::string note = ReadingNoteText(request.dialect, viewState.unevaluatedLines, viewState.otherDialectHint,
+                                             "--dialect modern");
+    return note.empty() ? note : "quarnel: " + note + "\n";
 }
 
 int RunInfo(const CommandLine& line) {

@@ -15,6 +15,7 @@ const KeyHelpRow kKeyHelpRows[] = {
     {"click", "the program line drawn there"},
     {"Shift+drag", "measure a distance (Esc or a click ends it)"},
     {"Ctrl+1 to Ctrl+4", "the axis pair XY, YX, XZ, ZX"},
+    {"Ctrl+D", "read the program as RS-274/NGC (modern) or classic"},
     {"right-click, Menu, Shift+F10", "the menu"},
     {"F1, ?", "this help"},
     {"Ctrl+W, Ctrl+Q, Enter, Esc", "close the window"},

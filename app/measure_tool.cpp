@@ -14,10 +14,10 @@ Measure MeasureBetween(double x1, double y1, double x2, double y2) {
     return {std::hypot(d1, d2), d1, d2, angle};
 }
 
-std::string MeasureText(const char* letters, const Measure& measure, int decimals) {
+std::string MeasureText(const char* letters, const Measure& measure, int decimals, const char* unit) {
     char angle[32];
     snprintf(angle, sizeof angle, "%.2f", measure.angle);
-    return "length " + ModelNumber(measure.length, decimals) + "  \xCE\x94" + letters[0] + " " +
+    return "length " + ModelNumber(measure.length, decimals) + unit + "  \xCE\x94" + letters[0] + " " +
            ModelNumber(measure.delta1, decimals) + "  \xCE\x94" + letters[1] + " " +
            ModelNumber(measure.delta2, decimals) + "  angle " + angle + "\xC2\xB0";
 }

@@ -15,8 +15,8 @@ struct Measure {
 };
 Measure MeasureBetween(double x1, double y1, double x2, double y2);
 // "length 50  ΔX 40  ΔY 30  angle 36.87°".
-// Lengths with `decimals` decimals at most.
-std::string MeasureText(const char* letters, const Measure& measure, int decimals = 4);
+// Lengths with `decimals` decimals at most; `unit` (" mm", " in" or "") follows the length.
+std::string MeasureText(const char* letters, const Measure& measure, int decimals = 4, const char* unit = "");
 
 
 // What the tool is doing: armed by the menu (the next press begins a line), drawing a line under

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/file.h"
+#include "state/view_request.h"
 
 const char* const kStartHint = "No program shown.\nOpen one with Ctrl+O, or drop a file here.";
 
@@ -39,6 +40,18 @@ std::string ProgramLineText(int32_t lineNumber, const char* text) {
     std::string out = "line " + std::to_string(lineNumber) + ": ";
     for (const char* c = text; *c; ++c) out += static_cast<unsigned char>(*c) < 0x20 ? ' ' : *c;
     return out;
+}
+
+std::string ReadingNoteText(int32_t dialect, int32_t unevaluatedLines, int32_t otherDialectHint,
+                            const char* switchKey) {
+    if (dialect == kDialectModern && unevaluatedLines > 0)
+        return std::to_string(unevaluatedLines) + (unevaluatedLines == 1 ? " line" : " lines") +
+               " with expressions, parameters or O-words " + (unevaluatedLines == 1 ? "was" : "were") +
+               " passed over";
+    if (dialect == kDialectClassic && otherDialectHint)
+        return std::string("this program has ( ) or ; comments; ") + switchKey +
+               " reads it as an RS-274/NGC program";
+    return "";
 }
 
 std::string FailureText(const char* fileName, int32_t errorCode) {

@@ -15,6 +15,12 @@ std::string ProgramLineText(int32_t lineNumber, const char* text);
 // "FILE: reason", the words --info prints on standard error for a failed run.
 std::string FailureText(const char* fileName, int32_t errorCode);
 
+// What a run noticed about the reading, in one line, or "": the lines the modern reading passed
+// over, or the classic reading's hint that the program has the modern dialect's comments, naming
+// `switchKey`, the way to switch the reading ("--dialect modern", "Ctrl+D").
+std::string ReadingNoteText(int32_t dialect, int32_t unevaluatedLines, int32_t otherDialectHint,
+                            const char* switchKey);
+
 // What the area of a window without a program says.
 extern const char* const kStartHint;
 

@@ -39,6 +39,7 @@
 #include "render/drawing_surface.h"
 #include "render/view_transform.h"
 #include "run/run_control.h"
+#include "state/modal_codes.h"
 
 int restartPending = 1;
 
@@ -133,6 +134,12 @@ void CQuarnelDlg::CreateActions() {
         UpdateMarks();
     });
 
+    m_dialectAction = new QAction(tr("Modern dialect (RS-274/NGC)"), this);
+    m_dialectAction->setCheckable(true);
+    m_dialectAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(m_dialectAction, &QAction::triggered, this, [this](bool on) { SetDialect(on); });
+    addAction(m_dialectAction);
+
     m_keysAction = new QAction(tr("Keys..."), this);
     m_keysAction->setShortcut(QKeySequence::HelpContents);
     connect(m_keysAction, &QAction::triggered, this, &CQuarnelDlg::ShowKeysHelp);
@@ -145,6 +152,7 @@ void CQuarnelDlg::ReadSettings() {
     m_settings = ReadWindowSettings();
     m_inverted = m_settings.inverted;
     m_axisLetters = m_settings.axisLetters;
+    m_modern = m_settings.modernDialect;
     // Actions are made after the settings are read: set their marks here once they exist.
 }
 
@@ -179,6 +187,8 @@ void CQuarnelDlg::OnInitDialog() {
         m_axisLetters = pair->letters;
         m_inverted = pair->orientation == kOrientationInverted;
     }
+    if (m_cmdInfo.dialectGiven) m_modern = m_cmdInfo.dialect == kDialectModern;
+    m_dialectAction->setChecked(m_modern);
     UpdateTitle();
     WatchShownFile();
     RestartRequest();
@@ -222,6 +232,16 @@ void CQuarnelDlg::SetAxisPair(const AxisPairItem& pair) {
     m_settings.axisLetters = m_axisLetters;
     m_settings.inverted = m_inverted;
     // A zoom and pan of one plane mean nothing in another: back to the fit.
+    m_view.Reset();
+    m_searchAt.reset();
+    RestartWithNewPicture();
+}
+
+void CQuarnelDlg::SetDialect(bool modern) {
+    m_modern = modern;
+    m_settings.modernDialect = modern;
+    if (m_dialectAction) m_dialectAction->setChecked(modern);
+    // Another reading may give other extents and moves: back to the fit.
     m_view.Reset();
     m_searchAt.reset();
     RestartWithNewPicture();
@@ -302,6 +322,7 @@ void CQuarnelDlg::FillRequest(ViewRequest* request, const char* fileName) const 
                     m_axisLetters.constData(),
                     m_inverted ? kOrientationInverted : kOrientationNormal);
     m_view.FillRequest(request);
+    request->dialect = m_modern ? kDialectModern : kDialectClassic;
     request->layoutScale = static_cast<int32_t>(std::ceil(m_drawArea->DeviceScale() - 1e-6));
 }
 
@@ -339,6 +360,7 @@ void CQuarnelDlg::FillContextMenu(QMenu* menu) {
         m_pairActions[i]->setChecked(shown);
         menu->addAction(m_pairActions[i]);
     }
+    menu->addAction(m_dialectAction);
     menu->addSeparator();
     menu->addAction(m_measureAction);
     menu->addAction(m_originAction);
@@ -642,7 +664,7 @@ QString CQuarnelDlg::ModelText(QPointF at) const {
     double y = 0;
     DeviceToModel(at.x(), at.y(), &x, &y);
     const int decimals = DecimalsForScale(viewTransform.scale / m_drawArea->DeviceScale());
-    return QString::fromStdString(CoordinateText(m_axisLetters.constData(), x, y, decimals));
+    return QString::fromStdString(CoordinateText(m_axisLetters.constData(), x, y, decimals)) + UnitSuffix();
 }
 
 QString CQuarnelDlg::MeasureLabel() const {
@@ -652,7 +674,7 @@ QString CQuarnelDlg::MeasureLabel() const {
     DeviceToModel(m_measure.To().x, m_measure.To().y, &x2, &y2);
     const int decimals = DecimalsForScale(viewTransform.scale / m_drawArea->DeviceScale());
     return QString::fromStdString(
-        MeasureText(m_axisLetters.constData(), MeasureBetween(x1, y1, x2, y2), decimals));
+        MeasureText(m_axisLetters.constData(), MeasureBetween(x1, y1, x2, y2), decimals, UnitSuffix().toLatin1().constData()));
 }
 
 void CQuarnelDlg::UpdateMarks() {
@@ -691,7 +713,7 @@ void CQuarnelDlg::UpdateMarks() {
         const double units = ScaleBarUnits(viewTransform.scale / scale, marks.band.width() / 4.0);
         if (units > 0) {
             marks.scaleBarPixels = units * viewTransform.scale / scale;
-            marks.scaleBarText = QString::fromStdString(ModelNumber(units));
+            marks.scaleBarText = QString::fromStdString(ModelNumber(units)) + UnitSuffix();
         }
     }
     m_drawArea->SetMarks(marks);
@@ -711,12 +733,27 @@ void CQuarnelDlg::ForgetRunMarks() {
 void CQuarnelDlg::OnRunOver() {
     if (viewState.failed && !m_cmdInfo.fileName.empty())
         m_failureText = QString::fromLocal8Bit(FailureText(m_runFileName.c_str(), viewState.errorCode));
+    if (!viewState.failed) NoteReading();
     UpdateMarks();
     if (m_searchAt) {
         const QPointF at = *m_searchAt;
         m_searchAt.reset();
         if (!viewState.failed) BeginSearch(at);
     }
+}
+
+void CQuarnelDlg::NoteReading() {
+    const std::string note = ReadingNoteText(m_request.dialect, viewState.unevaluatedLines,
+                                             viewState.otherDialectHint, "Ctrl+D");
+    const QString key = QString::fromStdString(m_runFileName) + QLatin1Char('|') + QString::number(m_request.dialect);
+    if (note.empty() || !m_infoText.isEmpty() || m_notedReadings.contains(key)) return;
+    m_notedReadings.insert(key);
+    m_infoText = QString::fromStdString(note);
+}
+
+QString CQuarnelDlg::UnitSuffix() const {
+    if (m_request.dialect != kDialectModern) return QString();
+    return viewState.extentUnits == kUnitsInch ? QStringLiteral(" in") : QStringLiteral(" mm");
 }
 
 void CQuarnelDlg::FindLineAt(QPointF at) {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QPointF>
+#include <QSet>
 #include <optional>
 #include <string>
 
@@ -157,6 +158,12 @@ private:
     void BeginSearch(QPointF at);
     void OnSearchOver();
     void PlaceWindow();
+    // Reads the program in the modern dialect or the classic one, from the next run on; stored.
+    void SetDialect(bool modern);
+    // The reading's note after a run, once for each file and reading.
+    void NoteReading();
+    // " mm" or " in" after model values of the modern reading; empty in the classic one.
+    QString UnitSuffix() const;
     // A point of the window as a device pixel of the drawing area, where the run's records are.
     QPointF ToDevice(QPointF at) const;
 
@@ -165,6 +172,7 @@ private:
     CDrawArea* m_drawArea = nullptr;  // created by OnInitDialog
     bool m_inverted = false;          // the pair is shown inverted: YX or ZX
     QByteArray m_axisLetters;         // "XY", "XZ", or the stored text
+    bool m_modern = false;            // read in the modern dialect (RS-274/NGC), else the classic one
 
     // What is stored on exit: a menu choice changes the pair, an --axes pair only this session's view.
     WindowSettings m_settings;
@@ -182,6 +190,7 @@ private:
     QAction* m_measureAction = nullptr;
     QAction* m_originAction = nullptr;
     QAction* m_scaleBarAction = nullptr;
+    QAction* m_dialectAction = nullptr;
     int m_runsBegun = 0;
     std::string m_runFileName;  // the running request's file name points here
 
@@ -197,6 +206,7 @@ private:
     std::optional<QPointF> m_searchAt;  // a click waiting for the picture's run to end
     QString m_infoText;                 // the label's first row: the found line or the measure
     QString m_failureText;              // the last run's reason for failing
+    QSet<QString> m_notedReadings;      // file and reading whose reading note was shown once
     std::optional<QPointF> m_pointer;   // over the drawing area, in device pixels
     bool m_pictureDrawn = false;  // the image's picture band holds the drawing of m_request's view
     bool m_traceSlices = false;  // QUARNEL_TRACE_SLICES=1: each slice's time on stderr

@@ -162,6 +162,7 @@ WindowSettings ReadWindowSettings() {
     settings.originMark = ProfileValue(text, kWindowSection, "OriginMark", "NO") == "YES";
     settings.scaleBar = ProfileValue(text, kWindowSection, "ScaleBar", "NO") == "YES";
     settings.geometry = ProfileValue(text, kWindowSection, "WindowGeometry", "");
+    settings.modernDialect = ProfileValue(text, kWindowSection, "Dialect", "classic") == "modern";
     return settings;
 }
 
@@ -181,6 +182,9 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
     };
     markKey("OriginMark", settings.originMark);
     markKey("ScaleBar", settings.scaleBar);
+    // Likewise the reading, once the modern one was chosen.
+    if (settings.modernDialect || !ProfileValue(text, kWindowSection, "Dialect", "").isEmpty())
+        text = WithProfileValue(text, kWindowSection, "Dialect", settings.modernDialect ? "modern" : "classic");
     if (!settings.geometry.isEmpty()) text = WithProfileValue(text, kWindowSection, "WindowGeometry", settings.geometry);
     return WriteSettingsText(path, text, error);
 }

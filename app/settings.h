@@ -36,11 +36,12 @@ struct WindowSettings {
     QString lastFolder;             // of the last open, drop or save; empty: none yet
     bool originMark = false;        // the program's zero marked over the picture
     bool scaleBar = false;          // a scale bar over the picture
+    bool modernDialect = false;     // the program is read as RS-274/NGC ("Dialect=modern")
     QByteArray geometry;            // "x y width height" of the window; empty: not shown yet
 };
 
 // Returns the stored settings: inverted unless "Inverted" is exactly NO, XY for fewer than two letters;
-// the marks on only for YES.
+// the marks on only for YES; the modern reading only for "Dialect=modern".
 WindowSettings ReadWindowSettings();
 
 // Stores `settings` in the settings file, its other lines kept; false with a reason in *error.

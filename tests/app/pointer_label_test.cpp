@@ -1,6 +1,7 @@
 // The picture area's texts and the measure's arithmetic: numbers as a user reads them, the axes
 // named by the shown pair, the scale bar's round lengths.
 #include "app/pointer_label.h"
+#include "state/view_request.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,20 @@ TEST(PointerLabel, LineTextsAndReasons) {
     EXPECT_EQ(FailureText("dir", EISDIR), "dir: Is a directory");
 }
 
+TEST(PointerLabel, ReadingNotesNameWhatWasPassedOverOrHowToSwitch) {
+    const struct {
+        int32_t dialect, unevaluated, hint;
+        const char* note;
+    } cases[] = {
+        {kDialectModern, 0, 1, ""},
+        {kDialectModern, 1, 0, "1 line with expressions, parameters or O-words was passed over"},
+        {kDialectModern, 12, 1, "12 lines with expressions, parameters or O-words were passed over"},
+        {kDialectClassic, 5, 0, ""},
+        {kDialectClassic, 0, 1, "this program has ( ) or ; comments; KEY reads it as an RS-274/NGC program"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadingNoteText(c.dialect, c.unevaluated, c.hint, "KEY"), c.note);
+}
+
 TEST(Measure, LengthDeltasAndAngleInEveryQuadrant) {
     const struct {
         double x1, y1, x2, y2;
@@ -65,6 +80,8 @@ TEST(Measure, LengthDeltasAndAngleInEveryQuadrant) {
     }
     EXPECT_EQ(MeasureText("XZ", MeasureBetween(0, 0, -40, 30)),
               "length 50  \xCE\x94X -40  \xCE\x94Z 30  angle 143.13\xC2\xB0");
+    EXPECT_EQ(MeasureText("XY", MeasureBetween(0, 0, 3, 4), 4, " in"),
+              "length 5 in  \xCE\x94X 3  \xCE\x94Y 4  angle 53.13\xC2\xB0");
 }
 
 TEST(ScaleBar, TheLongestRoundLengthThatFits) {

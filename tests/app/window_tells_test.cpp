@@ -193,6 +193,38 @@ TEST_F(WindowTells, ShiftDragMeasuresAndEscOrAClickEndsIt) {
     EXPECT_EQ(dialog.RunsBegun(), runs);
 }
 
+// Ctrl+D reads the program in the other dialect, at once, and is stored; the classic reading of a
+// program with ( ) and ; comments says once how to switch; the modern reading names its unit.
+TEST_F(WindowTells, CtrlDSwitchesTheReadingAndTheClassicReadingHintsOnce) {
+    const std::string path = WriteTempFile("inch.ngc", "G20 (inch)\nG0 X1 Y0.5 ; rapid\nG1 X3.25\nG1 Y1.5\n");
+    const QString hint = QStringLiteral("this program has ( ) or ; comments; Ctrl+D reads it as an RS-274/NGC program");
+    {
+        CQuarnelDlg dialog;
+        Start(&dialog, QString::fromStdString(path));
+        EXPECT_EQ(dialog.Request().dialect, kDialectClassic);
+        EXPECT_EQ(Marks(dialog).info, hint);
+
+        QTest::keyClick(&dialog, Qt::Key_D, Qt::ControlModifier);
+        ASSERT_TRUE(RunOver(dialog));
+        EXPECT_EQ(dialog.Request().dialect, kDialectModern);
+        EXPECT_STREQ(viewState.dimensionsText, "Dimensions:3.25x1.5 in     Axes:XY");
+        EXPECT_EQ(Marks(dialog).info, "");
+        Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, DevicePoint(2, 1));
+        EXPECT_TRUE(Marks(dialog).coordinates.endsWith(" in")) << Marks(dialog).coordinates.toStdString();
+
+        QTest::keyClick(&dialog, Qt::Key_D, Qt::ControlModifier);
+        ASSERT_TRUE(RunOver(dialog));
+        EXPECT_EQ(dialog.Request().dialect, kDialectClassic);
+        EXPECT_EQ(Marks(dialog).info, "");  // said once
+        QTest::keyClick(&dialog, Qt::Key_D, Qt::ControlModifier);
+        ASSERT_TRUE(RunOver(dialog));
+    }
+    EXPECT_TRUE(StoredSettings().contains("Dialect=modern")) << StoredSettings().toStdString();
+    CQuarnelDlg again;
+    Start(&again, QString::fromStdString(path));
+    EXPECT_EQ(again.Request().dialect, kDialectModern);
+}
+
 TEST_F(WindowTells, F1AndQuestionMarkShowTheKeysAndCtrlWCloses) {
     CQuarnelDlg dialog;
     Start(&dialog, bracket);

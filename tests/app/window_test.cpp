@@ -167,6 +167,7 @@ TEST_F(Window, ContextMenuListsOpenSaveThePairsWithShortcutsThenAboutWithTheShow
                                                "YX coordinates|Ctrl+2",
                                                "XZ coordinates|Ctrl+3",
                                                "ZX coordinates|Ctrl+4|checked",
+                                               "Modern dialect (RS-274/NGC)|Ctrl+D",
                                                "-",
                                                "Measure|",
                                                "Origin mark|",
@@ -190,7 +191,7 @@ TEST_F(Window, MenuKeyAndShiftF10OpenTheMenuOnce) {
         QTest::keyClick(&dialog, c.key, c.modifiers);
         QTest::qWait(50);
         EXPECT_EQ(closer.opened, 1) << c.key;
-        EXPECT_EQ(closer.menuItems, 16) << c.key;
+        EXPECT_EQ(closer.menuItems, 17) << c.key;
         EXPECT_TRUE(dialog.isVisible());
     }
 }
