@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/file.h"
 #include "render/drawing_surface.h"
 #include "render/view_transform.h"
 #include "run/run_control.h"
@@ -109,6 +113,25 @@ TEST_F(NearestMove, KeepsTheWholeMoveForTheHighlightAndFindsNothingFarAway) {
 
     EXPECT_EQ(LineAtDevice(2, 2, request), 0);  // a corner of the drawing area: no move within reach
     EXPECT_FALSE(device.Found());
+}
+
+int32_t opens = 0;
+int32_t CountOpen(const char*) {
+    ++opens;
+    return 0;
+}
+
+// A search right after the picture's run reads the file once: the extents are known.
+TEST_F(NearestMove, SearchAfterThePicturesRunReadsTheFileOnce) {
+    struct timespec times[2] = {{0, UTIME_OMIT}, {1600000000, 0}};  // settled long ago
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    ViewRequest request = MakeRequest(path.c_str(), 500, 400);
+    RunToCompletion(request);
+    opens = 0;
+    fileFaults.beforeOpen = CountOpen;
+    EXPECT_EQ(LineAtDevice(0, 0, request), 0);
+    fileFaults.beforeOpen = nullptr;
+    EXPECT_EQ(opens, 1);
 }
 
 TEST_F(NearestMove, ReadsTheTextOfTheLineFound) {
