@@ -343,6 +343,8 @@ QPointF CQuarnelDlg::ToDevice(QPointF at) const {
 
 void CQuarnelDlg::OnSize(int cx, int cy) {
     if (!m_drawArea) return;  // not created yet: OnInitDialog sizes it
+    // The first show repeats the size OnInitDialog gave: its run is already due.
+    if (m_drawArea->geometry() == QRect(0, 0, cx, cy)) return;
     m_drawArea->setGeometry(0, 0, cx, cy);
     m_pictureDrawn = false;
     m_view.ForgetFitOrigin();
