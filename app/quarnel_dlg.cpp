@@ -355,6 +355,7 @@ void CQuarnelDlg::OnSize(int cx, int cy) {
         ReleaseDevice();
     }
     m_drawArea->ShowFront();
+    UpdateMarks();  // the pointer's coordinates were of the old view
     restartPending = 1;
     m_settle.start(kResizeSettleMs, this);
 }

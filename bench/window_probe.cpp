@@ -1,6 +1,7 @@
-// quarnel_window_probe FILE [ROUNDS]: the window itself (offscreen) shows FILE, then zooms in with "+"
-// ROUNDS times; reports for each zoom the time until the new picture is complete and the longest
-// event the window handled meanwhile (a slice, a paint): how long the window could not answer.
+// quarnel_window_probe FILE [ROUNDS [OUT.svg]]: the window itself (offscreen) shows FILE, then zooms in
+// with "+" ROUNDS times, then saves the picture as OUT.svg if named; reports for each the time until
+// it is complete and the longest event the window handled meanwhile (a slice, a paint): how long
+// the window could not answer.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -48,8 +49,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     ProbeApp app(argc, argv);
     int rounds = 5;
-    if (argc < 2 || argc > 3 || (argc == 3 && sscanf(argv[2], "%d", &rounds) != 1) || rounds < 1) {
-        fputs("Usage: quarnel_window_probe FILE [ROUNDS]\n", stderr);
+    if (argc < 2 || argc > 4 || (argc >= 3 && sscanf(argv[2], "%d", &rounds) != 1) || rounds < 1) {
+        fputs("Usage: quarnel_window_probe FILE [ROUNDS [OUT.svg]]\n", stderr);
         return 2;
     }
     CQuarnelDlg dialog;
@@ -71,5 +72,14 @@ int main(int argc, char** argv) {
     }
     std::sort(times.begin(), times.end());
     printf("zoom to complete picture, median of %d: %.0f ms\n", rounds, times[times.size() / 2]);
+    if (argc == 4) {
+        app.longestMs = 0.0;
+        clock.restart();
+        dialog.SavePicture(QString::fromLocal8Bit(argv[3]));
+        const double call = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        WaitForRun(dialog);
+        printf("save: the call returned after %.0f ms, complete after %.0f ms, longest event %.1f ms\n", call,
+               static_cast<double>(clock.nsecsElapsed()) / 1e6, app.longestMs);
+    }
     return 0;
 }
