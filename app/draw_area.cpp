@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 
 #include "render/palette.h"
 
@@ -32,21 +33,54 @@ QRect CDrawArea::WidgetRect(const QRect& device) const {
         .toAlignedRect();
 }
 
+namespace {
+
+void SizeImage(QImage* image, QSize device) {
+    if (image->size() == device) return;
+    *image = device.isEmpty() ? QImage() : QImage(device, QImage::Format_RGB32);
+    image->fill(AreaColour());
+}
+
+}  // namespace
+
 QImage* CDrawArea::PrepareImage() {
-    const QSize device = DeviceSize();
-    if (m_image.size() != device) {
-        m_image = device.isEmpty() ? QImage() : QImage(device, QImage::Format_RGB32);
-        m_image.fill(AreaColour());
-    }
+    m_drawingBack = false;
+    SizeImage(&m_image, DeviceSize());
     return &m_image;
+}
+
+QImage* CDrawArea::PrepareBack() {
+    m_drawingBack = true;
+    SizeImage(&m_back, DeviceSize());
+    return &m_back;
+}
+
+void CDrawArea::SwapInBack() {
+    if (!m_drawingBack) return;
+    m_image.swap(m_back);  // the old picture's image is reused by the next back run
+    m_drawingBack = false;
+    m_preview = QImage();
+    update();
+}
+
+void CDrawArea::ShowFront() {
+    if (!m_drawingBack) return;
+    m_drawingBack = false;
+    update();
 }
 
 void CDrawArea::TakePreview(const QRect& band) {
     m_previewBand = band & m_image.rect();
-    m_preview = m_image.copy(m_previewBand);  // a copy: the next run draws into m_image
+    m_previewFrom = m_image.size();
+    m_preview = m_image.copy(m_previewBand);  // a copy: the next run may draw into m_image
     m_previewMap = QTransform();
     m_previewShown = true;
     update(WidgetRect(m_previewBand));
+}
+
+QRect CDrawArea::PreviewTarget() const {
+    const QSize grown = DeviceSize() - m_previewFrom;
+    return QRect(m_previewBand.topLeft(), m_previewBand.bottomRight() + QPoint(grown.width(), grown.height()));
 }
 
 void CDrawArea::SetPreviewMove(const PreviewMove& move) {
@@ -61,7 +95,7 @@ void CDrawArea::SetPreviewMove(const PreviewMove& move) {
 void CDrawArea::ClearPreview() {
     if (m_preview.isNull()) return;
     m_preview = QImage();
-    update(WidgetRect(m_previewBand));
+    update(WidgetRect(PreviewTarget()));
 }
 
 void CDrawArea::SetMarks(const PictureMarks& marks) {
@@ -73,22 +107,37 @@ void CDrawArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const double scale = DeviceScale();
     // Image pixels onto device pixels one to one: the painter maps widget pixels by `scale`.
-    const QRect imageArea = WidgetRect(m_image.rect()) & rect();
+    // A back run shows its strips (its progress) from the start; its band is covered by the preview.
+    const QImage& base = m_drawingBack ? m_back : m_image;
+    const QRect imageArea = WidgetRect(base.rect()) & rect();
     const QRect shown = event->rect() & imageArea;
     if (!shown.isEmpty()) {
         const QRectF source(shown.x() * scale, shown.y() * scale, shown.width() * scale, shown.height() * scale);
-        painter.drawImage(QRectF(shown), m_image, source);
+        painter.drawImage(QRectF(shown), base, source);
     }
-    // Grown by a resize whose run has not begun yet: the area's colour until the next tick.
+    // Grown by a resize whose run has not begun yet: the area's colour until it begins.
     const QRegion rest = QRegion(event->rect()) - QRegion(imageArea);
     for (const QRect& r : rest) painter.fillRect(r, AreaColour());
 
-    if (!m_preview.isNull() && m_previewShown && event->rect().intersects(WidgetRect(m_previewBand))) {
+    const QRect target = m_preview.isNull() ? QRect() : PreviewTarget();
+    if (!target.isEmpty() && m_previewShown && event->rect().intersects(WidgetRect(target))) {
         painter.save();
         painter.scale(1.0 / scale, 1.0 / scale);  // the preview's band and map are in device pixels
-        painter.setClipRect(m_previewBand);
-        painter.fillRect(m_previewBand, AreaColour());
-        painter.setTransform(m_previewMap, true);
+        painter.setClipRect(target);
+        painter.fillRect(target, AreaColour());
+        // Resized: the old band scaled to fit the new one about their centres (the identity otherwise).
+        QTransform fit;
+        if (target.size() != m_previewBand.size()) {
+            const double s = std::min(static_cast<double>(target.width()) / m_previewBand.width(),
+                                      static_cast<double>(target.height()) / m_previewBand.height());
+            const QPointF from = QRectF(m_previewBand).center();
+            const QPointF to = QRectF(target).center();
+            fit.translate(to.x(), to.y());
+            fit.scale(s, s);
+            fit.translate(-from.x(), -from.y());
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        }
+        painter.setTransform(m_previewMap * fit, true);
         painter.drawImage(m_previewBand.topLeft(), m_preview);
         painter.restore();
     }

@@ -1,5 +1,5 @@
 // The main window. One 1 ms timer drives the run: a restart event only sets restartPending, and the
-// next tick begins one new run, so a burst of events costs one run.
+// next tick begins one new run, so a burst of events costs one run; a resize waits for its size to settle.
 #include "app/quarnel_dlg.h"
 
 #include <QAction>
@@ -29,6 +29,7 @@
 #include "app/draw_area.h"
 #include "app/file_choice.h"
 #include "app/file_watch.h"
+#include "app/headless_export.h"
 #include "app/keys_help.h"
 #include "app/picture_save.h"
 #include "app/pointer_label.h"
@@ -44,6 +45,9 @@
 int restartPending = 1;
 
 namespace {
+
+// A resize's run begins once no resize has come for this long: a drag of the window's edge stays smooth.
+constexpr int kResizeSettleMs = 120;
 
 // The command of each row of kAxisPairs, in its order.
 constexpr int kPairCommands[kAxisPairCount] = {ID_COORDINATES_XY, ID_COORDINATES_YX, ID_COORDINATES_XZ,
@@ -65,6 +69,8 @@ CQuarnelDlg::CQuarnelDlg(QWidget* parent) : QDialog(parent) {
 
 CQuarnelDlg::~CQuarnelDlg() {
     m_timer.stop();
+    m_settle.stop();
+    m_save.Cancel();
     ReleaseDevice();
     WriteSettings();
 }
@@ -219,11 +225,21 @@ void CQuarnelDlg::RestartRequest() {
 }
 
 void CQuarnelDlg::RestartWithNewPicture() {
-    // The band no longer shows what the next run will draw over: no preview from it.
     m_pictureDrawn = false;
     m_view.ForgetFitOrigin();
-    if (m_drawArea) m_drawArea->ClearPreview();
+    KeepShownPicture();
     RestartRequest();
+}
+
+void CQuarnelDlg::KeepShownPicture() {
+    if (!m_drawArea) return;
+    // The next run's view is not the shown one: the picture stays as it is (scaled by a resize).
+    if (!m_pictureComplete) {
+        m_drawArea->ClearPreview();
+    } else if (!m_drawArea->HasPreview()) {
+        m_drawArea->TakePreview(m_shownBand);
+    }
+    m_previewMovable = false;
 }
 
 void CQuarnelDlg::SetAxisPair(const AxisPairItem& pair) {
@@ -286,11 +302,21 @@ void CQuarnelDlg::OnTimer() {
         if (over) OnSearchOver();
         return;
     }
+    if (m_save.Running()) {
+        StepSave();
+        return;
+    }
     if (restartPending) {
         ForgetRunMarks();
         ReleaseDevice();  // the device of an abandoned run
         // The image follows the area's size here, so a burst of resizes costs one allocation.
-        m_dc.emplace(m_drawArea->PrepareImage(), m_drawArea->DeviceScale());
+        // A finished picture stays on screen while the new one is drawn behind it.
+        if (m_pictureComplete && !m_drawArea->HasPreview()) {
+            m_drawArea->TakePreview(m_shownBand);
+            m_previewMovable = false;
+        }
+        QImage* image = m_pictureComplete ? m_drawArea->PrepareBack() : m_drawArea->PrepareImage();
+        m_dc.emplace(image, m_drawArea->DeviceScale());
         drawContext.dc = &*m_dc;
         // A copy the run can keep: an open may change m_cmdInfo while this run still goes on.
         m_runFileName = m_cmdInfo.fileName;
@@ -305,13 +331,18 @@ void CQuarnelDlg::OnTimer() {
     const int32_t over = StepRun(&m_request);
     if (m_traceSlices) fprintf(stderr, "quarnel: slice %.1f ms\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
 
-    m_drawArea->update();  // the picture grows on screen slice by slice
+    m_drawArea->update();  // the picture (or behind the preview, the progress) grows slice by slice
     m_pictureDrawn = viewState.pass == 1;
     if (m_pictureDrawn && !m_view.HasFitOrigin()) m_view.SetFitOrigin(FitOrigin(viewState, m_request));
-    if (m_drawArea->HasPreview() && (m_pictureDrawn || over)) m_drawArea->ClearPreview();
+    const bool back = m_drawArea->DrawingBack();
+    if (!back && m_drawArea->HasPreview() && (m_pictureDrawn || over)) m_drawArea->ClearPreview();
     if (over) {
         m_timer.stop();
         ReleaseDevice();
+        m_drawArea->SwapInBack();
+        const Rect32& p = viewState.layout.picture;
+        m_shownBand = QRect(QPoint(p.left, p.top), QPoint(p.right, p.bottom));
+        m_pictureComplete = true;
         OnRunOver();
     }
 }
@@ -333,8 +364,21 @@ QPointF CQuarnelDlg::ToDevice(QPointF at) const {
 
 void CQuarnelDlg::OnSize(int cx, int cy) {
     if (!m_drawArea) return;  // not created yet: OnInitDialog sizes it
+    // The first show repeats the size OnInitDialog gave: its run is already due.
+    if (m_drawArea->geometry() == QRect(0, 0, cx, cy)) return;
     m_drawArea->setGeometry(0, 0, cx, cy);
-    RestartWithNewPicture();
+    m_pictureDrawn = false;
+    m_view.ForgetFitOrigin();
+    KeepShownPicture();
+    // A run for a size already left behind is of no use; its half-drawn strips are not shown.
+    if (!m_save.Running()) {
+        m_timer.stop();
+        ReleaseDevice();
+    }
+    m_drawArea->ShowFront();
+    UpdateMarks();  // the pointer's coordinates were of the old view
+    restartPending = 1;
+    m_settle.start(kResizeSettleMs, this);
 }
 
 void CQuarnelDlg::OnPaint() {
@@ -373,10 +417,14 @@ void CQuarnelDlg::FillContextMenu(QMenu* menu) {
 void CQuarnelDlg::paintEvent(QPaintEvent*) { OnPaint(); }
 
 void CQuarnelDlg::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == m_timer.timerId())
+    if (event->timerId() == m_timer.timerId()) {
         OnTimer();
-    else
+    } else if (event->timerId() == m_settle.timerId()) {
+        m_settle.stop();
+        RestartRequest();
+    } else {
         QDialog::timerEvent(event);
+    }
 }
 
 void CQuarnelDlg::resizeEvent(QResizeEvent* event) {
@@ -396,6 +444,10 @@ void CQuarnelDlg::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
         accept();  // Enter ends the dialog as its OK would; QDialog needs a default button for it
+        return;
+    }
+    if (key == Qt::Key_Escape && m_save.Running()) {
+        CancelSave();
         return;
     }
     if (key == Qt::Key_Escape && m_measure.Active()) {
@@ -467,6 +519,8 @@ void CQuarnelDlg::OpenFile(const QString& path) {
     m_view.Reset();
     m_searchAt.reset();
     UpdateTitle();
+    // Another program: its first run is seen as it grows, over no picture of the last one.
+    m_pictureComplete = false;
     if (!m_drawArea) return;  // before the first show: OnInitDialog watches and restarts
     WatchShownFile();
     RestartWithNewPicture();
@@ -501,17 +555,63 @@ void CQuarnelDlg::OnSavePicture() {
 bool CQuarnelDlg::SavePicture(const QString& path) {
     if (!m_drawArea) return false;
     m_settings.lastFolder = QFileInfo(path).absolutePath();
-    const std::string fileName = m_cmdInfo.fileName;
     ViewRequest request;
-    FillRequest(&request, fileName.c_str());
-    const bool running = m_timer.isActive();
-    // A finished picture is saved as it stands; else the export runs in the run's own records.
-    const bool finished = !running && !viewState.failed;
+    FillRequest(&request, m_cmdInfo.fileName.c_str());
+    const bool running = TimerActive() && !m_save.Running();
+    // A finished picture's PNG is the image as it stands, without reading the program again.
+    const bool finished = !running && !m_save.Running() && !viewState.failed && !m_drawArea->DrawingBack();
+    const QImage& shown = m_drawArea->Image();
+    if (finished && PictureFormatFor(path) == PictureFormat::Png &&
+        shown.size() == QSize(request.areaRight, request.areaBottom)) {
+        QString error;
+        const bool written = WritePng(shown, path, &error);
+        if (!written) QMessageBox::warning(this, tr("Save picture"), tr("The picture was not saved.\n%1").arg(error));
+        return written;
+    }
+    // Otherwise a run of its own, in the run's records: the window's run, if any, begins again after it.
+    if (m_save.Running()) CancelSave();
+    m_finder.Cancel();
+    if (running) restartPending = 1;
+    m_settle.stop();
+    ReleaseDevice();
+    m_save.Begin(request, path);
+    m_infoText = tr("saving the picture: 0 %   (Esc cancels)");
+    UpdateMarks();
+    m_timer.start(1, this);
+    return true;
+}
+
+void CQuarnelDlg::StepSave() {
+    QElapsedTimer clock;
+    if (m_traceSlices) clock.start();
+    const bool over = m_save.Step();
+    if (m_traceSlices)
+        fprintf(stderr, "quarnel: save slice %.1f ms\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    if (!over) {
+        m_infoText = tr("saving the picture: %1 %   (Esc cancels)").arg(m_save.Percent());
+        UpdateMarks();
+        return;
+    }
     QString error;
-    const bool written = SavePictureFile(request, finished ? &m_drawArea->Image() : nullptr, path, &error);
-    if (running) RestartRequest();  // the window's run was overwritten: it begins again
+    const bool written = m_save.Finish(&error);
+    m_infoText.clear();
+    UpdateMarks();
+    if (!restartPending) {
+        m_timer.stop();
+        if (m_searchAt) {  // a click that waited for the save
+            const QPointF at = *m_searchAt;
+            m_searchAt.reset();
+            if (!viewState.failed) BeginSearch(at);
+        }
+    }
     if (!written) QMessageBox::warning(this, tr("Save picture"), tr("The picture was not saved.\n%1").arg(error));
-    return written;
+}
+
+void CQuarnelDlg::CancelSave() {
+    m_save.Cancel();
+    m_infoText.clear();
+    UpdateMarks();
+    if (!restartPending) m_timer.stop();
 }
 
 // ---- Zoom and pan
@@ -525,14 +625,16 @@ ViewPoint CQuarnelDlg::PictureMiddle() const {
 void CQuarnelDlg::ShowViewChange() {
     m_searchAt.reset();  // the click was on the picture as it was
     if (!m_drawArea) return;
-    // Until the new run draws, the last drawn picture moved as the new view moves it.
+    // Until the new run is over (or, over a first run, until it draws), the last drawn picture
+    // moved as the new view moves it.
     if (!m_drawArea->HasPreview() && m_pictureDrawn) {
         const Rect32& p = viewState.layout.picture;
         m_drawArea->TakePreview(QRect(QPoint(p.left, p.top), QPoint(p.right, p.bottom)));
         m_view.KeepPreviewView(m_request.zoom > 0.0 ? m_request.zoom : 1.0, {m_request.panX, m_request.panY});
+        m_previewMovable = true;
     }
     const std::optional<PreviewMove> move = m_view.PreviewFor(PictureMiddle());
-    if (m_drawArea->HasPreview() && move) m_drawArea->SetPreviewMove(*move);
+    if (m_drawArea->HasPreview() && m_previewMovable && move) m_drawArea->SetPreviewMove(*move);
     RestartRequest();
 }
 

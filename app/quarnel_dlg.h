@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QPointF>
+#include <QRect>
 #include <QSet>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/command_line.h"
 #include "app/measure_tool.h"
 #include "app/move_finder.h"
+#include "app/picture_save_run.h"
 #include "app/raster_device.h"
 #include "app/settings.h"
 #include "app/user_view.h"
@@ -75,9 +77,13 @@ public:
     void OpenFile(const QString& path);
     // Reads the shown program again, keeping the zoom and pan.
     void Reload();
-    // Writes the current view as PNG or SVG (by the name's ending); returns false after a warning box.
-    // Restarts a run under way, whose records the export used.
+    // Writes the current view as PNG or SVG (by the name's ending). A finished picture's PNG is
+    // written at once; anything else runs in slices from the timer (Esc cancels it, leaving no file)
+    // and a run under way begins again after it. Returns false after a warning box when the file
+    // could not be written at once, true when it was written or its run has begun.
     bool SavePicture(const QString& path);
+    // Whether a save's run is under way.
+    bool Saving() const { return m_save.Running(); }
     // Returns "<program>.png" in the last folder used.
     QString DefaultPicturePath() const;
 
@@ -94,7 +100,7 @@ public:
     // What a test looks at: the last run's request, whether a run is under way, how many began,
     // the drawing area (null before the first show).
     const ViewRequest& Request() const { return m_request; }
-    bool TimerActive() const { return m_timer.isActive(); }
+    bool TimerActive() const { return m_timer.isActive() || m_settle.isActive(); }
     int RunsBegun() const { return m_runsBegun; }
     const CDrawArea* DrawArea() const { return m_drawArea; }
 
@@ -129,6 +135,11 @@ private:
     void SetAxisPair(const AxisPairItem& pair);
     void RestartRequest();
     void RestartWithNewPicture();
+    // Keeps the shown picture, as it is, on screen until the next run is over.
+    void KeepShownPicture();
+    // One slice of a save; at its end the file is written or the reason shown.
+    void StepSave();
+    void CancelSave();
     void ReleaseDevice();
     void FillRequest(ViewRequest* request, const char* fileName) const;
 
@@ -178,6 +189,7 @@ private:
     WindowSettings m_settings;
 
     QBasicTimer m_timer;
+    QBasicTimer m_settle;  // a resize's run waits until the size has not changed for a while
     std::optional<RasterDevice> m_dc;  // the running run's device over the drawing area's picture
     QAction* m_pairActions[kAxisPairCount] = {};
     QAction* m_aboutAction = nullptr;
@@ -209,5 +221,11 @@ private:
     QSet<QString> m_notedReadings;      // file and reading whose reading note was shown once
     std::optional<QPointF> m_pointer;   // over the drawing area, in device pixels
     bool m_pictureDrawn = false;  // the image's picture band holds the drawing of m_request's view
+    // The shown image holds a run's finished picture (of the shown file): a new run keeps it on
+    // screen, drawing into the back image, until it is over.
+    bool m_pictureComplete = false;
+    QRect m_shownBand;             // that picture's band, device pixels
+    bool m_previewMovable = false;  // the preview is of the shown view: a zoom or pan moves it
+    PictureSaveRun m_save;
     bool m_traceSlices = false;  // QUARNEL_TRACE_SLICES=1: each slice's time on stderr
 };

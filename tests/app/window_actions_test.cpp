@@ -369,7 +369,8 @@ TEST_F(WindowActions, SavedPictureIsTheExportOfTheViewShown) {
     EXPECT_EQ(dialog.RunsBegun(), runs);                // a finished picture stands
 
     const QString svg = folder.filePath("view.svg");
-    ASSERT_TRUE(dialog.SavePicture(svg));
+    ASSERT_TRUE(dialog.SavePicture(svg));  // its run has begun
+    ASSERT_TRUE(RunOver(dialog));
     QFile file(svg);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("<svg"));
@@ -396,7 +397,8 @@ TEST_F(WindowActions, FinishedPictureIsSavedAsShownEvenWhenItsProgramIsGone) {
     EXPECT_TRUE(Rgb32(QImage(png)) == dialog.DrawArea()->Image());
 
     ModalCloser closer;
-    EXPECT_FALSE(dialog.SavePicture(folder.filePath("gone.svg")));
+    EXPECT_TRUE(dialog.SavePicture(folder.filePath("gone.svg")));  // its run has begun
+    ASSERT_TRUE(RunOver(dialog));
     EXPECT_EQ(closer.opened, 1);
     EXPECT_TRUE(closer.text.contains("No such file")) << closer.text.toStdString();
     EXPECT_FALSE(QFile::exists(folder.filePath("gone.svg")));

@@ -1,0 +1,85 @@
+// quarnel_window_probe FILE [ROUNDS [OUT.svg]]: the window itself (offscreen) shows FILE, then zooms in
+// with "+" ROUNDS times, then saves the picture as OUT.svg if named; reports for each the time until
+// it is complete and the longest event the window handled meanwhile (a slice, a paint): how long
+// the window could not answer.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "app/quarnel_dlg.h"
+
+namespace {
+
+// Times every event delivered from the event loop (not those sent from inside another).
+class ProbeApp : public QApplication {
+public:
+    using QApplication::QApplication;
+    double longestMs = 0.0;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (m_depth > 0) return QApplication::notify(receiver, event);
+        ++m_depth;
+        QElapsedTimer clock;
+        clock.start();
+        const bool result = QApplication::notify(receiver, event);
+        longestMs = std::max(longestMs, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        --m_depth;
+        return result;
+    }
+
+private:
+    int m_depth = 0;
+};
+
+// Lets the event loop run until the window's timer has stopped: its run (or export) is over.
+void WaitForRun(const CQuarnelDlg& dialog) {
+    while (dialog.TimerActive()) QTest::qWait(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;  // the window's settings are its own, not the user's
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    ProbeApp app(argc, argv);
+    int rounds = 5;
+    if (argc < 2 || argc > 4 || (argc >= 3 && sscanf(argv[2], "%d", &rounds) != 1) || rounds < 1) {
+        fputs("Usage: quarnel_window_probe FILE [ROUNDS [OUT.svg]]\n", stderr);
+        return 2;
+    }
+    CQuarnelDlg dialog;
+    dialog.m_cmdInfo.fileName = argv[1];
+    QElapsedTimer clock;
+    clock.start();
+    dialog.show();
+    WaitForRun(dialog);
+    printf("first view: %lld ms, longest event %.1f ms\n", static_cast<long long>(clock.elapsed()), app.longestMs);
+
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        app.longestMs = 0.0;
+        clock.restart();
+        QTest::keyClick(&dialog, Qt::Key_Plus);
+        WaitForRun(dialog);
+        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        printf("zoom %d: complete after %.0f ms, longest event %.1f ms\n", i + 1, times.back(), app.longestMs);
+    }
+    std::sort(times.begin(), times.end());
+    printf("zoom to complete picture, median of %d: %.0f ms\n", rounds, times[times.size() / 2]);
+    if (argc == 4) {
+        app.longestMs = 0.0;
+        clock.restart();
+        dialog.SavePicture(QString::fromLocal8Bit(argv[3]));
+        const double call = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        WaitForRun(dialog);
+        printf("save: the call returned after %.0f ms, complete after %.0f ms, longest event %.1f ms\n", call,
+               static_cast<double>(clock.nsecsElapsed()) / 1e6, app.longestMs);
+    }
+    return 0;
+}
