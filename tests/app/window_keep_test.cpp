@@ -72,9 +72,10 @@ TEST_F(WindowKeep, ZoomOrPanShowsTheOldPictureMovedUntilTheNewRunIsOverThenTheFr
                 EXPECT_GT(DarkIn(shown, band), DarkIn(before, band) / 3) << "tick " << ticks;
             }
             // Above the band, once the run has begun: its progress strip, not the old "viewing completed".
-            if (ticks == 1)
+            if (ticks == 1) {
                 EXPECT_FALSE(shown.copy(0, 0, shown.width(), band.top() - 1) ==
                              before.copy(0, 0, shown.width(), band.top() - 1));
+            }
         }
         EXPECT_GE(ticks, 1) << c.key;
         QTest::qWait(1);
