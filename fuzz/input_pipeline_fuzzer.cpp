@@ -48,6 +48,76 @@ void CheckArcExtents(int32_t clockwise, double a, double b, double cF, double cS
     FUZZ_CHECK(maxF <= reach && -minF <= reach && maxS <= reach && -minS <= reach);
 }
 
+// The cleaner and the block interpreter as they were before their fast paths, one branch a
+// character and every word's value read: the fast ones must give the same bits.
+void ReferenceStripBlanks(char* line) {
+    const char* from = line;
+    char* to = line;
+    for (char c = *from; c != '\0'; c = *from) {
+        ++from;
+        if (c == ' ' || c == '\t') continue;
+        if (c == '"') {
+            while (*from != '\0' && *from != '"') ++from;
+            if (*from == '"') ++from;
+            continue;
+        }
+        *to++ = c;
+    }
+    *to = '\0';
+}
+
+struct ReferenceBlock {
+    MotionKind kind;
+    double inc[2];
+    double centre[2];
+};
+
+ReferenceBlock ReferenceInterpretBlock(ViewState* state, const char* line, const ViewRequest* request) {
+    const bool reversed = (request->options & kOptionReversedArcs) != 0;
+    const bool swapped = (request->options & kOptionSwappedCentres) != 0;
+    ReferenceBlock r = {kEmptyLine, {0, 0}, {0, 0}};
+    if (line[0] == '\0') return r;
+    MotionKind m = state->motion;
+    bool seen[2] = {false, false};
+    int32_t cursor = 0;
+    double value = 0;
+    char letter;
+    while ((letter = ReadWord(line, &cursor, &value)) != 0) {
+        if (letter == 'G' && value > -2147483649.0 && value < 2147483648.0) {
+            switch (static_cast<int32_t>(value)) {
+                case 0: m = kRapid; break;
+                case 1: m = kLinear; break;
+                case 2: m = reversed ? kCounterClockwiseArc : kClockwiseArc; break;
+                case 3: m = reversed ? kClockwiseArc : kCounterClockwiseArc; break;
+                case 90: state->absoluteMode = 1; break;
+                case 91: state->absoluteMode = 0; break;
+                default: break;
+            }
+        }
+        for (int32_t axis = 0; axis < 2; ++axis) {
+            if (letter != request->axisLetters[axis]) continue;
+            r.inc[axis] = value;
+            seen[axis] = true;
+        }
+        if (letter == 'I') r.centre[swapped ? 1 : 0] = value;
+        if (letter == 'J' || letter == 'K') r.centre[swapped ? 0 : 1] = value;
+        if (letter == '(' || letter == ';') state->otherDialectHint = 1;
+    }
+    state->motion = m;
+    if (state->absoluteMode == 1) {
+        if (!seen[0]) r.inc[0] = state->lastAbsFirst;
+        if (!seen[1]) r.inc[1] = state->lastAbsSecond;
+        state->lastAbsFirst = r.inc[0];
+        state->lastAbsSecond = r.inc[1];
+        r.inc[0] = r.inc[0] - state->posFirst;
+        r.inc[1] = r.inc[1] - state->posSecond;
+    }
+    r.kind = (m == kClockwiseArc || m == kCounterClockwiseArc) && (!seen[0] || !seen[1]) ? kLinear : m;
+    return r;
+}
+
+bool SameBits(double a, double b) { return memcmp(&a, &b, sizeof a) == 0; }
+
 void ScanAndInterpret(const char* cleaned, const ViewRequest* request) {
     const int32_t length = static_cast<int32_t>(strlen(cleaned));
     int32_t cursor = 0;
@@ -68,12 +138,22 @@ void ScanAndInterpret(const char* cleaned, const ViewRequest* request) {
         double expected = ParseNumber(text);
         if (expected == kInvalidNumber) expected = 0;
         FUZZ_CHECK(memcmp(&expected, &value, sizeof value) == 0);
+        FUZZ_CHECK(NumberRunEnd(cleaned, wordStart + 1) == cursor);
         wordStart = cursor;
     }
     FUZZ_CHECK(cursor == length);
 
+    ViewState expected = viewState;
+    const ReferenceBlock block = ReferenceInterpretBlock(&expected, cleaned, request);
     double incFirst, incSecond, centreFirst, centreSecond;
     MotionKind kind = InterpretBlock(cleaned, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
+    FUZZ_CHECK(kind == block.kind);
+    FUZZ_CHECK(SameBits(incFirst, block.inc[0]) && SameBits(incSecond, block.inc[1]));
+    FUZZ_CHECK(SameBits(centreFirst, block.centre[0]) && SameBits(centreSecond, block.centre[1]));
+    FUZZ_CHECK(viewState.motion == expected.motion && viewState.absoluteMode == expected.absoluteMode);
+    FUZZ_CHECK(SameBits(viewState.lastAbsFirst, expected.lastAbsFirst));
+    FUZZ_CHECK(SameBits(viewState.lastAbsSecond, expected.lastAbsSecond));
+    FUZZ_CHECK(viewState.otherDialectHint == expected.otherDialectHint);
     FUZZ_CHECK(kind >= kEmptyLine && kind <= kCounterClockwiseArc);
     FUZZ_CHECK((kind == kEmptyLine) == (cleaned[0] == '\0'));
     FUZZ_CHECK(viewState.motion >= kRapid && viewState.motion <= kCounterClockwiseArc);
@@ -182,7 +262,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         }
         const size_t before = strlen(cleaned);
+        char reference[kLineBufferSize];
+        memcpy(reference, cleaned, before + 1);
+        ReferenceStripBlanks(reference);
         StripBlanks(cleaned);
+        FUZZ_CHECK(strcmp(reference, cleaned) == 0);
         const size_t after = strlen(cleaned);
         FUZZ_CHECK(after <= before);
         FUZZ_CHECK(strpbrk(cleaned, " \t\"") == nullptr);
