@@ -118,7 +118,19 @@ ReferenceBlock ReferenceInterpretBlock(ViewState* state, const char* line, const
 
 bool SameBits(double a, double b) { return memcmp(&a, &b, sizeof a) == 0; }
 
-void ScanAndInterpret(const char* cleaned, const ViewRequest* request) {
+// The block interpreter's results and modal state against the reference's.
+void CheckBlock(MotionKind kind, const double* values, const ReferenceBlock& block, const ViewState& expected) {
+    FUZZ_CHECK(kind == block.kind);
+    FUZZ_CHECK(SameBits(values[0], block.inc[0]) && SameBits(values[1], block.inc[1]));
+    FUZZ_CHECK(SameBits(values[2], block.centre[0]) && SameBits(values[3], block.centre[1]));
+    FUZZ_CHECK(viewState.motion == expected.motion && viewState.absoluteMode == expected.absoluteMode);
+    FUZZ_CHECK(SameBits(viewState.lastAbsFirst, expected.lastAbsFirst));
+    FUZZ_CHECK(SameBits(viewState.lastAbsSecond, expected.lastAbsSecond));
+    FUZZ_CHECK(viewState.otherDialectHint == expected.otherDialectHint);
+}
+
+// `raw` is the line as read, `cleaned` after StripBlanks: the interpreter must read both alike.
+void ScanAndInterpret(const char* cleaned, const char* raw, const ViewRequest* request) {
     const int32_t length = static_cast<int32_t>(strlen(cleaned));
     int32_t cursor = 0;
     double value = 0;
@@ -145,15 +157,14 @@ void ScanAndInterpret(const char* cleaned, const ViewRequest* request) {
 
     ViewState expected = viewState;
     const ReferenceBlock block = ReferenceInterpretBlock(&expected, cleaned, request);
-    double incFirst, incSecond, centreFirst, centreSecond;
-    MotionKind kind = InterpretBlock(cleaned, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
-    FUZZ_CHECK(kind == block.kind);
-    FUZZ_CHECK(SameBits(incFirst, block.inc[0]) && SameBits(incSecond, block.inc[1]));
-    FUZZ_CHECK(SameBits(centreFirst, block.centre[0]) && SameBits(centreSecond, block.centre[1]));
-    FUZZ_CHECK(viewState.motion == expected.motion && viewState.absoluteMode == expected.absoluteMode);
-    FUZZ_CHECK(SameBits(viewState.lastAbsFirst, expected.lastAbsFirst));
-    FUZZ_CHECK(SameBits(viewState.lastAbsSecond, expected.lastAbsSecond));
-    FUZZ_CHECK(viewState.otherDialectHint == expected.otherDialectHint);
+    const ViewState saved = viewState;
+    double values[4];
+    MotionKind kind = InterpretBlock(raw, &values[0], &values[1], &values[2], &values[3], request);
+    CheckBlock(kind, values, block, expected);
+    viewState = saved;
+    kind = InterpretBlock(cleaned, &values[0], &values[1], &values[2], &values[3], request);
+    CheckBlock(kind, values, block, expected);
+    const double incFirst = values[0], incSecond = values[1], centreFirst = values[2], centreSecond = values[3];
     FUZZ_CHECK(kind >= kEmptyLine && kind <= kCounterClockwiseArc);
     FUZZ_CHECK((kind == kEmptyLine) == (cleaned[0] == '\0'));
     FUZZ_CHECK(viewState.motion >= kRapid && viewState.motion <= kCounterClockwiseArc);
@@ -267,10 +278,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ReferenceStripBlanks(reference);
         StripBlanks(cleaned);
         FUZZ_CHECK(strcmp(reference, cleaned) == 0);
+        // The run's cleaner leaves the first character as StripBlanks does, for the line rules.
+        memcpy(reference, line, before + 1);
+        CleanClassicLine(reference);
+        FUZZ_CHECK(reference[0] == cleaned[0]);
         const size_t after = strlen(cleaned);
         FUZZ_CHECK(after <= before);
         FUZZ_CHECK(strpbrk(cleaned, " \t\"") == nullptr);
-        ScanAndInterpret(cleaned, &request);
+        ScanAndInterpret(cleaned, line, &request);
     }
     while (taken < size && IsLineEnd(static_cast<char>(data[taken]))) ++taken;
     FUZZ_CHECK(taken == size);

@@ -1,5 +1,7 @@
-// One cleaned line as a block of ISO code, projected on the run's two axes.
+// One line as a block of ISO code, projected on the run's two axes.
 #include "input/block_interpreter.h"
+
+#include <cstring>
 
 #include "input/word_scanner.h"
 #include "state/view_state.h"
@@ -35,6 +37,52 @@ bool ValueWanted(char letter, char first, char second) {
            letter == second;
 }
 
+// Characters of a number run (digits, point, signs): the skip of an unwanted word's number pays
+// one load a character.
+struct NumberRunTable {
+    bool in[256];
+    constexpr NumberRunTable() : in() {
+        for (int c = '0'; c <= '9'; ++c) in[c] = true;
+        in[static_cast<int>('.')] = in[static_cast<int>('+')] = in[static_cast<int>('-')] = true;
+    }
+};
+constexpr NumberRunTable kNumberRun;
+
+// NumberRunEnd by the table.
+int32_t SkipNumberRun(const char* line, int32_t at) {
+    while (kNumberRun.in[static_cast<unsigned char>(line[at])]) ++at;
+    return at;
+}
+
+bool IsRemovable(char c) { return c == ' ' || c == '\t' || c == '"'; }
+
+// Index of the first character at or after `at` that StripBlanks keeps, or of the line's end.
+int32_t SkipRemovable(const char* line, int32_t at) {
+    for (;;) {
+        const char c = line[at];
+        if (c == ' ' || c == '\t') {
+            ++at;
+            continue;
+        }
+        if (c != '"') return at;
+        ++at;
+        while (line[at] != '\0' && line[at] != '"') ++at;
+        if (line[at] == '"') ++at;  // an unclosed quote runs to the end of the line
+    }
+}
+
+// InterpretBlock of the line as StripBlanks leaves it, in a copy: for the rare line whose blanks
+// or quoted texts split a word.
+MotionKind InterpretCleanedCopy(const char* line, double* incFirst, double* incSecond, double* centreFirst,
+                                double* centreSecond, const ViewRequest* request) {
+    char cleaned[kLineBufferSize];
+    size_t length = strnlen(line, kLongestLine);
+    memcpy(cleaned, line, length);
+    cleaned[length] = '\0';
+    StripBlanks(cleaned);
+    return InterpretBlock(cleaned, incFirst, incSecond, centreFirst, centreSecond, request);
+}
+
 }  // namespace
 
 MotionKind InterpretBlock(const char* line, double* incFirst, double* incSecond, double* centreFirst,
@@ -43,7 +91,8 @@ MotionKind InterpretBlock(const char* line, double* incFirst, double* incSecond,
     *incSecond = 0;
     *centreFirst = 0;
     *centreSecond = 0;
-    if (line[0] == '\0') return kEmptyLine;
+    int32_t cursor = SkipRemovable(line, 0);
+    if (line[cursor] == '\0') return kEmptyLine;
     const bool reversed = (request->options & kOptionReversedArcs) != 0;
     const bool swapped = (request->options & kOptionSwappedCentres) != 0;
     const char first = request->axisLetters[0];
@@ -56,31 +105,37 @@ MotionKind InterpretBlock(const char* line, double* incFirst, double* incSecond,
     bool firstSeen = false;
     bool secondSeen = false;
     bool hint = false;
-    int32_t cursor = 0;
     for (;;) {
         char letter = line[cursor];
         if (letter == '\0') break;
         if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 32);
         if (!ValueWanted(letter, first, second)) {
             // N, F, S, M and the like: only the end of their number is needed.
-            cursor = NumberRunEnd(line, cursor + 1);
+            cursor = SkipNumberRun(line, cursor + 1);
             // Comments of the other dialect read as words here: worth a hint to the user.
             if (letter == '(' || letter == ';') hint = true;
-            continue;
+        } else {
+            double value = 0;
+            ReadWord(line, &cursor, &value);
+            if (letter == 'G') TakeGWord(value, reversed, &m, &absolute);
+            if (letter == first) {
+                a = value;
+                firstSeen = true;
+            }
+            if (letter == second) {
+                b = value;
+                secondSeen = true;
+            }
+            if (letter == 'I') ci = value;
+            if (letter == 'J' || letter == 'K') cjk = value;
         }
-        double value = 0;
-        ReadWord(line, &cursor, &value);
-        if (letter == 'G') TakeGWord(value, reversed, &m, &absolute);
-        if (letter == first) {
-            a = value;
-            firstSeen = true;
+        // Blanks and quoted texts between words are passed over; where they split a word, the
+        // line is read again cleaned (nothing has been stored yet).
+        if (IsRemovable(line[cursor])) {
+            cursor = SkipRemovable(line, cursor);
+            if (InNumberRun(line[cursor]))
+                return InterpretCleanedCopy(line, incFirst, incSecond, centreFirst, centreSecond, request);
         }
-        if (letter == second) {
-            b = value;
-            secondSeen = true;
-        }
-        if (letter == 'I') ci = value;
-        if (letter == 'J' || letter == 'K') cjk = value;
     }
     viewState.motion = m;
     viewState.absoluteMode = absolute;

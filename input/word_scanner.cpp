@@ -54,6 +54,12 @@ void StripBlanks(char* line) {
     *to = '\0';
 }
 
+void CleanClassicLine(char* line) {
+    const char first = static_cast<char>(line[0] | 0x20);  // a letter in lower case
+    if (first >= 'a' && first <= 'z') return;
+    StripBlanks(line);
+}
+
 double ParseLongNumberRun(const char* text, int32_t run) {
     // A run longer than the scanner's buffer is passed over whole; its value is that of its first
     // 107 characters.

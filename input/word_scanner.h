@@ -9,9 +9,17 @@ constexpr int kNumberTextSize = 108;  // 107 characters and a NUL
 // Removes blanks, tabs and double-quoted texts from line, in place.
 void StripBlanks(char* line);
 
+// The run's cleaner of the classic reading: StripBlanks for a line that does not begin with a letter.
+// A line that does keeps its first character, all the "%" and "*" rules look at, and its blanks and
+// quoted texts, which InterpretBlock passes over itself.
+void CleanClassicLine(char* line);
+
 // Reads the word at *cursor: returns its first character, a lower-case letter raised (0 at the end),
 // puts its number in *value (0 when there is none or it is not a number) and moves *cursor past it.
 inline char ReadWord(const char* line, int32_t* cursor, double* value);
+
+// Whether c continues a word's number run: a digit, a point or a sign.
+inline bool InNumberRun(char c);
 
 // Index just past the number run (digits, points and signs) that starts at line[at]: where ReadWord
 // ends a word, for a word whose value is not wanted.
@@ -31,15 +39,15 @@ namespace word_scanner_detail {
 constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+}  // namespace word_scanner_detail
+
 inline bool InNumberRun(char c) {
     const unsigned char u = static_cast<unsigned char>(c);
     return static_cast<uint32_t>(u - '0') < 10 || u == '.' || u == '-' || u == '+';
 }
 
-}  // namespace word_scanner_detail
-
 inline int32_t NumberRunEnd(const char* line, int32_t at) {
-    while (word_scanner_detail::InNumberRun(line[at])) ++at;
+    while (InNumberRun(line[at])) ++at;
     return at;
 }
 
