@@ -74,6 +74,42 @@ void BM_InterpretBlocks(benchmark::State& state) {
 }
 BENCHMARK(BM_InterpretBlocks)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Reading, cleaning and interpreting every line as the run does it (no device): with StripBlanks on
+// every line (0), or with the run's cleaner, which leaves lines that begin with a letter to
+// InterpretBlock's own sweep (1).
+void BM_ReadCleanAndInterpret(benchmark::State& state) {
+    const std::string& path = ProgramFile(state.range(0));
+    void (*const clean)(char*) = state.range(1) != 0 ? CleanClassicLine : StripBlanks;
+    const ViewRequest request = XYRequest();
+    char line[kLineBufferSize];
+    double incFirst, incSecond, centreFirst, centreSecond;
+    for (auto _ : state) {
+        viewState = ViewState{};
+        ResetPass();
+        if (FileOpenRead(path.c_str(), &viewState.file) != 0) {
+            state.SkipWithError("cannot open the program");
+            return;
+        }
+        while (ReadNextLine(&viewState, line) == 0) {
+            clean(line);
+            if (InterpretBlock(line, &incFirst, &incSecond, &centreFirst, &centreSecond, &request) >= kRapid) {
+                viewState.posFirst += incFirst;
+                viewState.posSecond += incSecond;
+            }
+        }
+        benchmark::DoNotOptimize(viewState.posFirst);
+        FileClose(viewState.file);
+    }
+    viewState.file = kNoFile;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * FileBytes(path));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+    state.SetLabel(state.range(1) != 0 ? "run's cleaner" : "StripBlanks");
+}
+BENCHMARK(BM_ReadCleanAndInterpret)
+    ->ArgsProduct({{1000000}, {0, 1}})
+    ->ArgNames({"lines", "sweep"})
+    ->Unit(benchmark::kMillisecond);
+
 struct ArcMove {
     int32_t clockwise;
     double incFirst, incSecond, centreFirst, centreSecond;

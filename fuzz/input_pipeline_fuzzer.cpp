@@ -48,7 +48,89 @@ void CheckArcExtents(int32_t clockwise, double a, double b, double cF, double cS
     FUZZ_CHECK(maxF <= reach && -minF <= reach && maxS <= reach && -minS <= reach);
 }
 
-void ScanAndInterpret(const char* cleaned, const ViewRequest* request) {
+// The cleaner and the block interpreter as they were before their fast paths, one branch a
+// character and every word's value read: the fast ones must give the same bits.
+void ReferenceStripBlanks(char* line) {
+    const char* from = line;
+    char* to = line;
+    for (char c = *from; c != '\0'; c = *from) {
+        ++from;
+        if (c == ' ' || c == '\t') continue;
+        if (c == '"') {
+            while (*from != '\0' && *from != '"') ++from;
+            if (*from == '"') ++from;
+            continue;
+        }
+        *to++ = c;
+    }
+    *to = '\0';
+}
+
+struct ReferenceBlock {
+    MotionKind kind;
+    double inc[2];
+    double centre[2];
+};
+
+ReferenceBlock ReferenceInterpretBlock(ViewState* state, const char* line, const ViewRequest* request) {
+    const bool reversed = (request->options & kOptionReversedArcs) != 0;
+    const bool swapped = (request->options & kOptionSwappedCentres) != 0;
+    ReferenceBlock r = {kEmptyLine, {0, 0}, {0, 0}};
+    if (line[0] == '\0') return r;
+    MotionKind m = state->motion;
+    bool seen[2] = {false, false};
+    int32_t cursor = 0;
+    double value = 0;
+    char letter;
+    while ((letter = ReadWord(line, &cursor, &value)) != 0) {
+        if (letter == 'G' && value > -2147483649.0 && value < 2147483648.0) {
+            switch (static_cast<int32_t>(value)) {
+                case 0: m = kRapid; break;
+                case 1: m = kLinear; break;
+                case 2: m = reversed ? kCounterClockwiseArc : kClockwiseArc; break;
+                case 3: m = reversed ? kClockwiseArc : kCounterClockwiseArc; break;
+                case 90: state->absoluteMode = 1; break;
+                case 91: state->absoluteMode = 0; break;
+                default: break;
+            }
+        }
+        for (int32_t axis = 0; axis < 2; ++axis) {
+            if (letter != request->axisLetters[axis]) continue;
+            r.inc[axis] = value;
+            seen[axis] = true;
+        }
+        if (letter == 'I') r.centre[swapped ? 1 : 0] = value;
+        if (letter == 'J' || letter == 'K') r.centre[swapped ? 0 : 1] = value;
+        if (letter == '(' || letter == ';') state->otherDialectHint = 1;
+    }
+    state->motion = m;
+    if (state->absoluteMode == 1) {
+        if (!seen[0]) r.inc[0] = state->lastAbsFirst;
+        if (!seen[1]) r.inc[1] = state->lastAbsSecond;
+        state->lastAbsFirst = r.inc[0];
+        state->lastAbsSecond = r.inc[1];
+        r.inc[0] = r.inc[0] - state->posFirst;
+        r.inc[1] = r.inc[1] - state->posSecond;
+    }
+    r.kind = (m == kClockwiseArc || m == kCounterClockwiseArc) && (!seen[0] || !seen[1]) ? kLinear : m;
+    return r;
+}
+
+bool SameBits(double a, double b) { return memcmp(&a, &b, sizeof a) == 0; }
+
+// The block interpreter's results and modal state against the reference's.
+void CheckBlock(MotionKind kind, const double* values, const ReferenceBlock& block, const ViewState& expected) {
+    FUZZ_CHECK(kind == block.kind);
+    FUZZ_CHECK(SameBits(values[0], block.inc[0]) && SameBits(values[1], block.inc[1]));
+    FUZZ_CHECK(SameBits(values[2], block.centre[0]) && SameBits(values[3], block.centre[1]));
+    FUZZ_CHECK(viewState.motion == expected.motion && viewState.absoluteMode == expected.absoluteMode);
+    FUZZ_CHECK(SameBits(viewState.lastAbsFirst, expected.lastAbsFirst));
+    FUZZ_CHECK(SameBits(viewState.lastAbsSecond, expected.lastAbsSecond));
+    FUZZ_CHECK(viewState.otherDialectHint == expected.otherDialectHint);
+}
+
+// `raw` is the line as read, `cleaned` after StripBlanks: the interpreter must read both alike.
+void ScanAndInterpret(const char* cleaned, const char* raw, const ViewRequest* request) {
     const int32_t length = static_cast<int32_t>(strlen(cleaned));
     int32_t cursor = 0;
     double value = 0;
@@ -68,12 +150,21 @@ void ScanAndInterpret(const char* cleaned, const ViewRequest* request) {
         double expected = ParseNumber(text);
         if (expected == kInvalidNumber) expected = 0;
         FUZZ_CHECK(memcmp(&expected, &value, sizeof value) == 0);
+        FUZZ_CHECK(NumberRunEnd(cleaned, wordStart + 1) == cursor);
         wordStart = cursor;
     }
     FUZZ_CHECK(cursor == length);
 
-    double incFirst, incSecond, centreFirst, centreSecond;
-    MotionKind kind = InterpretBlock(cleaned, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
+    ViewState expected = viewState;
+    const ReferenceBlock block = ReferenceInterpretBlock(&expected, cleaned, request);
+    const ViewState saved = viewState;
+    double values[4];
+    MotionKind kind = InterpretBlock(raw, &values[0], &values[1], &values[2], &values[3], request);
+    CheckBlock(kind, values, block, expected);
+    viewState = saved;
+    kind = InterpretBlock(cleaned, &values[0], &values[1], &values[2], &values[3], request);
+    CheckBlock(kind, values, block, expected);
+    const double incFirst = values[0], incSecond = values[1], centreFirst = values[2], centreSecond = values[3];
     FUZZ_CHECK(kind >= kEmptyLine && kind <= kCounterClockwiseArc);
     FUZZ_CHECK((kind == kEmptyLine) == (cleaned[0] == '\0'));
     FUZZ_CHECK(viewState.motion >= kRapid && viewState.motion <= kCounterClockwiseArc);
@@ -182,11 +273,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         }
         const size_t before = strlen(cleaned);
+        char reference[kLineBufferSize];
+        memcpy(reference, cleaned, before + 1);
+        ReferenceStripBlanks(reference);
         StripBlanks(cleaned);
+        FUZZ_CHECK(strcmp(reference, cleaned) == 0);
+        // The run's cleaner leaves the first character as StripBlanks does, for the line rules.
+        memcpy(reference, line, before + 1);
+        CleanClassicLine(reference);
+        FUZZ_CHECK(reference[0] == cleaned[0]);
         const size_t after = strlen(cleaned);
         FUZZ_CHECK(after <= before);
         FUZZ_CHECK(strpbrk(cleaned, " \t\"") == nullptr);
-        ScanAndInterpret(cleaned, &request);
+        ScanAndInterpret(cleaned, line, &request);
     }
     while (taken < size && IsLineEnd(static_cast<char>(data[taken]))) ++taken;
     FUZZ_CHECK(taken == size);

@@ -1,5 +1,7 @@
-// One cleaned line as a block of ISO code, projected on the run's two axes.
+// One line as a block of ISO code, projected on the run's two axes.
 #include "input/block_interpreter.h"
+
+#include <cstring>
 
 #include "input/word_scanner.h"
 #include "state/view_state.h"
@@ -14,63 +16,145 @@ bool TruncateGCode(double value, int32_t* code) {
     return true;
 }
 
+// The motion or distance mode a G word sets.
+void TakeGWord(double value, bool reversed, MotionKind* m, int32_t* absolute) {
+    int32_t code = 0;
+    if (!TruncateGCode(value, &code)) return;
+    switch (code) {
+        case 0: *m = kRapid; break;
+        case 1: *m = kLinear; break;
+        case 2: *m = reversed ? kCounterClockwiseArc : kClockwiseArc; break;
+        case 3: *m = reversed ? kClockwiseArc : kCounterClockwiseArc; break;
+        case 90: *absolute = 1; break;
+        case 91: *absolute = 0; break;
+        default: break;
+    }
+}
+
+// Whether a word's value matters to the block: G, the centre words and the two axes.
+bool ValueWanted(char letter, char first, char second) {
+    return letter == 'G' || letter == 'I' || letter == 'J' || letter == 'K' || letter == first ||
+           letter == second;
+}
+
+// Characters of a number run (digits, point, signs): the skip of an unwanted word's number pays
+// one load a character.
+struct NumberRunTable {
+    bool in[256];
+    constexpr NumberRunTable() : in() {
+        for (int c = '0'; c <= '9'; ++c) in[c] = true;
+        in[static_cast<int>('.')] = in[static_cast<int>('+')] = in[static_cast<int>('-')] = true;
+    }
+};
+constexpr NumberRunTable kNumberRun;
+
+// NumberRunEnd by the table.
+int32_t SkipNumberRun(const char* line, int32_t at) {
+    while (kNumberRun.in[static_cast<unsigned char>(line[at])]) ++at;
+    return at;
+}
+
+bool IsRemovable(char c) { return c == ' ' || c == '\t' || c == '"'; }
+
+// Index of the first character at or after `at` that StripBlanks keeps, or of the line's end.
+int32_t SkipRemovable(const char* line, int32_t at) {
+    for (;;) {
+        const char c = line[at];
+        if (c == ' ' || c == '\t') {
+            ++at;
+            continue;
+        }
+        if (c != '"') return at;
+        ++at;
+        while (line[at] != '\0' && line[at] != '"') ++at;
+        if (line[at] == '"') ++at;  // an unclosed quote runs to the end of the line
+    }
+}
+
+// InterpretBlock of the line as StripBlanks leaves it, in a copy: for the rare line whose blanks
+// or quoted texts split a word.
+MotionKind InterpretCleanedCopy(const char* line, double* incFirst, double* incSecond, double* centreFirst,
+                                double* centreSecond, const ViewRequest* request) {
+    char cleaned[kLineBufferSize];
+    size_t length = strnlen(line, kLongestLine);
+    memcpy(cleaned, line, length);
+    cleaned[length] = '\0';
+    StripBlanks(cleaned);
+    return InterpretBlock(cleaned, incFirst, incSecond, centreFirst, centreSecond, request);
+}
+
 }  // namespace
 
 MotionKind InterpretBlock(const char* line, double* incFirst, double* incSecond, double* centreFirst,
                           double* centreSecond, const ViewRequest* request) {
-    bool reversed = (request->options & kOptionReversedArcs) != 0;
-    bool swapped = (request->options & kOptionSwappedCentres) != 0;
     *incFirst = 0;
     *incSecond = 0;
     *centreFirst = 0;
     *centreSecond = 0;
-    if (line[0] == '\0') return kEmptyLine;
+    int32_t cursor = SkipRemovable(line, 0);
+    if (line[cursor] == '\0') return kEmptyLine;
+    const bool reversed = (request->options & kOptionReversedArcs) != 0;
+    const bool swapped = (request->options & kOptionSwappedCentres) != 0;
+    const char first = request->axisLetters[0];
+    const char second = request->axisLetters[1];
 
+    // The words' effects are gathered in locals, which stay in registers, and stored once.
     MotionKind m = viewState.motion;
+    int32_t absolute = viewState.absoluteMode;
+    double a = 0, b = 0, ci = 0, cjk = 0;
     bool firstSeen = false;
     bool secondSeen = false;
-    int32_t cursor = 0;
-    double value = 0;
-    char letter;
-    while ((letter = ReadWord(line, &cursor, &value)) != 0) {
-        int32_t code = 0;
-        if (letter == 'G' && TruncateGCode(value, &code)) {
-            switch (code) {
-                case 0: m = kRapid; break;
-                case 1: m = kLinear; break;
-                case 2: m = reversed ? kCounterClockwiseArc : kClockwiseArc; break;
-                case 3: m = reversed ? kClockwiseArc : kCounterClockwiseArc; break;
-                case 90: viewState.absoluteMode = 1; break;
-                case 91: viewState.absoluteMode = 0; break;
-                default: break;
+    bool hint = false;
+    for (;;) {
+        char letter = line[cursor];
+        if (letter == '\0') break;
+        if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 32);
+        if (!ValueWanted(letter, first, second)) {
+            // N, F, S, M and the like: only the end of their number is needed.
+            cursor = SkipNumberRun(line, cursor + 1);
+            // Comments of the other dialect read as words here: worth a hint to the user.
+            if (letter == '(' || letter == ';') hint = true;
+        } else {
+            double value = 0;
+            ReadWord(line, &cursor, &value);
+            if (letter == 'G') TakeGWord(value, reversed, &m, &absolute);
+            if (letter == first) {
+                a = value;
+                firstSeen = true;
             }
+            if (letter == second) {
+                b = value;
+                secondSeen = true;
+            }
+            if (letter == 'I') ci = value;
+            if (letter == 'J' || letter == 'K') cjk = value;
         }
-        if (letter == request->axisLetters[0]) {
-            *incFirst = value;
-            firstSeen = true;
+        // Blanks and quoted texts between words are passed over; where they split a word, the
+        // line is read again cleaned (nothing has been stored yet).
+        if (IsRemovable(line[cursor])) {
+            cursor = SkipRemovable(line, cursor);
+            if (InNumberRun(line[cursor]))
+                return InterpretCleanedCopy(line, incFirst, incSecond, centreFirst, centreSecond, request);
         }
-        if (letter == request->axisLetters[1]) {
-            *incSecond = value;
-            secondSeen = true;
-        }
-        if (letter == 'I') *(swapped ? centreSecond : centreFirst) = value;
-        if (letter == 'J' || letter == 'K') *(swapped ? centreFirst : centreSecond) = value;
-        // Comments of the other dialect read as words here: worth a hint to the user. Both sort
-        // below the letters, so most words pass one comparison.
-        if (static_cast<unsigned char>(letter) < 'A' && (letter == '(' || letter == ';')) viewState.otherDialectHint = 1;
     }
     viewState.motion = m;
+    viewState.absoluteMode = absolute;
+    if (hint) viewState.otherDialectHint = 1;
+    *centreFirst = swapped ? cjk : ci;
+    *centreSecond = swapped ? ci : cjk;
 
     // Absolute mode as the whole line left it: an axis without a word stays at its
     // last absolute value, which incremental moves and "%" lines do not change.
-    if (viewState.absoluteMode == 1) {
-        if (!firstSeen) *incFirst = viewState.lastAbsFirst;
-        if (!secondSeen) *incSecond = viewState.lastAbsSecond;
-        viewState.lastAbsFirst = *incFirst;
-        viewState.lastAbsSecond = *incSecond;
-        *incFirst = *incFirst - viewState.posFirst;
-        *incSecond = *incSecond - viewState.posSecond;
+    if (absolute == 1) {
+        if (!firstSeen) a = viewState.lastAbsFirst;
+        if (!secondSeen) b = viewState.lastAbsSecond;
+        viewState.lastAbsFirst = a;
+        viewState.lastAbsSecond = b;
+        a = a - viewState.posFirst;
+        b = b - viewState.posSecond;
     }
+    *incFirst = a;
+    *incSecond = b;
 
     // An arc block without both axis words is a straight feed; the arc mode stays.
     if ((m == kClockwiseArc || m == kCounterClockwiseArc) && (!firstSeen || !secondSeen)) return kLinear;

@@ -113,7 +113,7 @@ int32_t RunSlice(ViewState* state, const ViewRequest* request) {
     if (Elapsed(t0) >= kSliceMilliseconds) return SliceResult(state);
     // The reading's cleaner and passes, chosen once a slice so that a line pays no test for it.
     const bool modern = request->dialect == kDialectModern;
-    void (*const clean)(char*) = modern ? CleanModernLine : StripBlanks;
+    void (*const clean)(char*) = modern ? CleanModernLine : CleanClassicLine;
     void (*const measure)(ViewState*, const char*, const ViewRequest*) = modern ? MeasureModernLine : MeasureLine;
     void (*const draw)(ViewState*, const char*, const ViewRequest*) = modern ? DrawModernLine : DrawLine;
 

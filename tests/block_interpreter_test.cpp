@@ -1,9 +1,11 @@
 // Block interpreter: motion kinds, increments and centres, and the modal state they leave.
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "input/block_interpreter.h"
+#include "input/word_scanner.h"
 #include "state/view_state.h"
 
 namespace {
@@ -118,6 +120,40 @@ TEST_F(BlockInterpreterTest, AbsoluteAxisWithoutWordReturnsToItsLastAbsoluteValu
         EXPECT_EQ(Run(c.last), kLinear);
         EXPECT_EQ(incFirst, c.incFirst);
         EXPECT_EQ(incSecond, c.incSecond);
+    }
+}
+
+// The run hands over lines that begin with a letter uncleaned: each must read as its cleaned form,
+// including the lines whose blanks or quoted texts split a word, which are read again cleaned.
+TEST_F(BlockInterpreterTest, UncleanedLineReadsAsItsCleanedForm) {
+    const char* const lines[] = {
+        "N6 G0 X134.458 Y107.878",  "G2 X10 Y0 I5 J0",   "X1 0 Y2",           "X5 -3",
+        "G 2 X1 Y1 I1",             "X1\"note\"0",       "G1 X5 \"a b\" Y6",  "  \t G0 X1",
+        "X1 \"never closed Y5",     "G91\tX-1.5\tY2 ",   "X . 5",             "(X5) ;",
+        "O1000 \"PART\"",           "G1 X+ 1 Y2",        "X\"\"7 Y\" \"-.5",  "\"only a note\"",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        char cleaned[64];
+        strcpy(cleaned, line);
+        StripBlanks(cleaned);
+        for (const char* before : {"G90", "G91G3X1Y1"}) {
+            SetUp();
+            Run(before);
+            const MotionKind kind = Run(cleaned);
+            const ViewState expected = viewState;
+            const double expectedValues[] = {incFirst, incSecond, centreFirst, centreSecond};
+            SetUp();
+            Run(before);
+            EXPECT_EQ(Run(line), kind);
+            const double values[] = {incFirst, incSecond, centreFirst, centreSecond};
+            EXPECT_EQ(memcmp(values, expectedValues, sizeof values), 0);
+            EXPECT_EQ(viewState.motion, expected.motion);
+            EXPECT_EQ(viewState.absoluteMode, expected.absoluteMode);
+            EXPECT_EQ(viewState.lastAbsFirst, expected.lastAbsFirst);
+            EXPECT_EQ(viewState.lastAbsSecond, expected.lastAbsSecond);
+            EXPECT_EQ(viewState.otherDialectHint, expected.otherDialectHint);
+        }
     }
 }
 

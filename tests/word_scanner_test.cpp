@@ -34,6 +34,26 @@ TEST(StripBlanksTest, RemovesBlanksTabsAndQuotedTexts) {
     }
 }
 
+// Only a line that does not begin with a letter is cleaned: the "%" and "*" rules see its first
+// character as StripBlanks leaves it.
+TEST(CleanClassicLineTest, CleansOnlyLinesNotBeginningWithALetter) {
+    struct {
+        const char* line;
+        const char* cleaned;
+    } const cases[] = {
+        {"N1 G0 X5 \"a\"", "N1 G0 X5 \"a\""}, {"g1 x5", "g1 x5"},  {" %", "%"},
+        {"\"note\" *X1", "*X1"},                {"\t\"a\"", ""},    {"% X1", "%X1"},
+        {"@ X1", "@X1"},                         {"[ X1", "[X1"},    {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        char line[64];
+        strcpy(line, c.line);
+        CleanClassicLine(line);
+        EXPECT_STREQ(line, c.cleaned);
+    }
+}
+
 using Words = std::vector<std::pair<char, double>>;
 
 Words ReadAllWords(const char* line) {
