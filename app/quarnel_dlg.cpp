@@ -3,7 +3,6 @@
 #include "app/quarnel_dlg.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -36,6 +35,7 @@
 #include "app/quarnel_app.h"
 #include "app/settings.h"
 #include "app/text_font.h"
+#include "app/window_actions.h"
 #include "app/window_place.h"
 #include "render/drawing_surface.h"
 #include "render/view_transform.h"
@@ -89,69 +89,28 @@ void CQuarnelDlg::CreateFileWatch() {
 }
 
 void CQuarnelDlg::CreateActions() {
-    // Radio marks; the checks are set from the shown pair each time the menu is filled.
-    auto* group = new QActionGroup(this);
-    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    m_actions = CreateWindowActions(this);
     for (int i = 0; i < kAxisPairCount; ++i) {
         const int id = kPairCommands[i];
-        QAction* action = new QAction(tr(kAxisPairs[i].menuText), this);
-        action->setCheckable(true);
-        action->setShortcut(QKeySequence(QString::fromLatin1(kAxisPairs[i].shortcut), QKeySequence::PortableText));
-        group->addAction(action);
-        connect(action, &QAction::triggered, this, [this, id] { OnSysCommand(id); });
-        addAction(action);  // the shortcut works without the menu open
-        m_pairActions[i] = action;
+        connect(m_actions.pairs[i], &QAction::triggered, this, [this, id] { OnSysCommand(id); });
     }
-    m_openAction = new QAction(tr("Open..."), this);
-    m_openAction->setShortcut(QKeySequence::Open);
-    connect(m_openAction, &QAction::triggered, this, &CQuarnelDlg::OnFileOpen);
-    addAction(m_openAction);
-    m_saveAction = new QAction(tr("Save picture..."), this);
-    m_saveAction->setShortcut(QKeySequence::Save);
-    connect(m_saveAction, &QAction::triggered, this, &CQuarnelDlg::OnSavePicture);
-    addAction(m_saveAction);
-    m_reloadAction = new QAction(tr("Reload"), this);
-    m_reloadAction->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
-    connect(m_reloadAction, &QAction::triggered, this, &CQuarnelDlg::Reload);
-    addAction(m_reloadAction);
-
-    m_fitAction = new QAction(tr("Fit"), this);
-    m_fitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    connect(m_fitAction, &QAction::triggered, this, &CQuarnelDlg::ResetView);
-    addAction(m_fitAction);
-    m_closeAction = new QAction(tr("Close"), this);
-    m_closeAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_Q)});
-    connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
-    addAction(m_closeAction);
-
-    m_measureAction = new QAction(tr("Measure"), this);
-    m_measureAction->setToolTip(tr("Drag from one point to another; Shift+drag measures at any time"));
-    connect(m_measureAction, &QAction::triggered, this, &CQuarnelDlg::StartMeasure);
-    m_originAction = new QAction(tr("Origin mark"), this);
-    m_originAction->setCheckable(true);
-    connect(m_originAction, &QAction::toggled, this, [this](bool on) {
+    connect(m_actions.open, &QAction::triggered, this, &CQuarnelDlg::OnFileOpen);
+    connect(m_actions.save, &QAction::triggered, this, &CQuarnelDlg::OnSavePicture);
+    connect(m_actions.reload, &QAction::triggered, this, &CQuarnelDlg::Reload);
+    connect(m_actions.fit, &QAction::triggered, this, &CQuarnelDlg::ResetView);
+    connect(m_actions.close, &QAction::triggered, this, &QWidget::close);
+    connect(m_actions.dialect, &QAction::triggered, this, [this](bool on) { SetDialect(on); });
+    connect(m_actions.measure, &QAction::triggered, this, &CQuarnelDlg::StartMeasure);
+    connect(m_actions.originMark, &QAction::toggled, this, [this](bool on) {
         m_settings.originMark = on;
         UpdateMarks();
     });
-    m_scaleBarAction = new QAction(tr("Scale bar"), this);
-    m_scaleBarAction->setCheckable(true);
-    connect(m_scaleBarAction, &QAction::toggled, this, [this](bool on) {
+    connect(m_actions.scaleBar, &QAction::toggled, this, [this](bool on) {
         m_settings.scaleBar = on;
         UpdateMarks();
     });
-
-    m_dialectAction = new QAction(tr("Modern dialect (RS-274/NGC)"), this);
-    m_dialectAction->setCheckable(true);
-    m_dialectAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    connect(m_dialectAction, &QAction::triggered, this, [this](bool on) { SetDialect(on); });
-    addAction(m_dialectAction);
-
-    m_keysAction = new QAction(tr("Keys..."), this);
-    m_keysAction->setShortcut(QKeySequence::HelpContents);
-    connect(m_keysAction, &QAction::triggered, this, &CQuarnelDlg::ShowKeysHelp);
-    addAction(m_keysAction);
-    m_aboutAction = new QAction(tr("About..."), this);
-    connect(m_aboutAction, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
+    connect(m_actions.keys, &QAction::triggered, this, &CQuarnelDlg::ShowKeysHelp);
+    connect(m_actions.about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
 }
 
 void CQuarnelDlg::ReadSettings() {
@@ -183,8 +142,8 @@ void CQuarnelDlg::OnInitDialog() {
     setWindowIcon(m_hIcon);
     // Loading the font database takes tens of milliseconds: done here, not in the first slice.
     QFontMetrics(StatusFont()).height();
-    m_originAction->setChecked(m_settings.originMark);
-    m_scaleBarAction->setChecked(m_settings.scaleBar);
+    m_actions.originMark->setChecked(m_settings.originMark);
+    m_actions.scaleBar->setChecked(m_settings.scaleBar);
     PlaceWindow();
     m_drawArea = new CDrawArea(this);
     m_drawArea->setGeometry(rect());
@@ -194,7 +153,7 @@ void CQuarnelDlg::OnInitDialog() {
         m_inverted = pair->orientation == kOrientationInverted;
     }
     if (m_cmdInfo.dialectGiven) m_modern = m_cmdInfo.dialect == kDialectModern;
-    m_dialectAction->setChecked(m_modern);
+    m_actions.dialect->setChecked(m_modern);
     UpdateTitle();
     WatchShownFile();
     RestartRequest();
@@ -256,7 +215,7 @@ void CQuarnelDlg::SetAxisPair(const AxisPairItem& pair) {
 void CQuarnelDlg::SetDialect(bool modern) {
     m_modern = modern;
     m_settings.modernDialect = modern;
-    if (m_dialectAction) m_dialectAction->setChecked(modern);
+    if (m_actions.dialect) m_actions.dialect->setChecked(modern);
     // Another reading may give other extents and moves: back to the fit.
     m_view.Reset();
     m_searchAt.reset();
@@ -393,25 +352,12 @@ void CQuarnelDlg::OnContextMenu(const QPoint& screenPos) {
 }
 
 void CQuarnelDlg::FillContextMenu(QMenu* menu) {
-    menu->addAction(m_openAction);
-    menu->addAction(m_saveAction);
-    menu->addAction(m_reloadAction);
-    menu->addAction(m_fitAction);
-    menu->addSeparator();
+    int shown = -1;
     for (int i = 0; i < kAxisPairCount; ++i) {
-        const bool shown = m_axisLetters == kAxisPairs[i].letters &&
-                           m_inverted == (kAxisPairs[i].orientation == kOrientationInverted);
-        m_pairActions[i]->setChecked(shown);
-        menu->addAction(m_pairActions[i]);
+        if (m_axisLetters == kAxisPairs[i].letters && m_inverted == (kAxisPairs[i].orientation == kOrientationInverted))
+            shown = i;
     }
-    menu->addAction(m_dialectAction);
-    menu->addSeparator();
-    menu->addAction(m_measureAction);
-    menu->addAction(m_originAction);
-    menu->addAction(m_scaleBarAction);
-    menu->addSeparator();
-    menu->addAction(m_keysAction);
-    menu->addAction(m_aboutAction);
+    FillWindowMenu(menu, m_actions, shown);
 }
 
 void CQuarnelDlg::paintEvent(QPaintEvent*) { OnPaint(); }

@@ -19,6 +19,7 @@
 #include "app/raster_device.h"
 #include "app/settings.h"
 #include "app/user_view.h"
+#include "app/window_actions.h"
 #include "state/view_state.h"
 
 class CDrawArea;
@@ -191,18 +192,7 @@ private:
     QBasicTimer m_timer;
     QBasicTimer m_settle;  // a resize's run waits until the size has not changed for a while
     std::optional<RasterDevice> m_dc;  // the running run's device over the drawing area's picture
-    QAction* m_pairActions[kAxisPairCount] = {};
-    QAction* m_aboutAction = nullptr;
-    QAction* m_openAction = nullptr;
-    QAction* m_saveAction = nullptr;
-    QAction* m_reloadAction = nullptr;
-    QAction* m_fitAction = nullptr;
-    QAction* m_closeAction = nullptr;
-    QAction* m_keysAction = nullptr;
-    QAction* m_measureAction = nullptr;
-    QAction* m_originAction = nullptr;
-    QAction* m_scaleBarAction = nullptr;
-    QAction* m_dialectAction = nullptr;
+    WindowActions m_actions;
     int m_runsBegun = 0;
     std::string m_runFileName;  // the running request's file name points here
 
