@@ -121,8 +121,7 @@ const char* UsageText() {
            "\n"
            "--info, --png, --svg and --thumbnail read nothing from the settings file: their output\n"
            "depends on the command line alone. The window keeps its axis pair, reading, last folder,\n"
-           "marks and place in\n"
-           "$XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).\n"
+           "marks and place in $XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).\n"
            "\n"
            "Exit status: 0 the run completed, 1 the file could not be read or written, 2 usage error,\n"
            "3 (--thumbnail) the time ran out and the thumbnail shows the part drawn so far.\n";
