@@ -99,6 +99,13 @@ void SvgDevice::PutEscaped(const QByteArray& utf8) {
     }
 }
 
+void SvgDevice::PutPoint(int32_t x, int32_t y) {
+    Put(" ");
+    PutInt(x);
+    Put(",");
+    PutInt(y);
+}
+
 void SvgDevice::PutRect(int64_t x, int64_t y, int64_t w, int64_t h, uint32_t rgb) {
     Put("<rect x=\"");
     PutInt(x);
@@ -175,17 +182,12 @@ void SvgDevice::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t pen
             Put("<polyline stroke=\"");
             PutColour(rgb);
             Put("\" points=\"");
-            PutInt(x1);
-            Put(",");
-            PutInt(y1);
+            PutPoint(x1, y1);
             m_inPolyline = true;
             m_polylineRgb = rgb;
             m_points = 1;
         }
-        Put(" ");
-        PutInt(x2);
-        Put(",");
-        PutInt(y2);
+        PutPoint(x2, y2);
         m_lastX = x2;
         m_lastY = y2;
         ++m_points;

@@ -30,6 +30,8 @@ private:
     void Put(const char* text, int64_t length);
     void Put(const char* text);
     void PutInt(int64_t value);
+    // " x,y" of a polyline's points attribute.
+    void PutPoint(int32_t x, int32_t y);
     void PutNumber(double value);  // two decimals at most, no trailing zeros
     void PutColour(uint32_t rgb);
     void PutEscaped(const QByteArray& utf8);

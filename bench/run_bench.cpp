@@ -137,9 +137,9 @@ BENCHMARK(BM_Arcs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // A whole cold run, both passes, as --info (null device) and --png (raster) do it: the extents
 // kept from the iteration before are forgotten. Bytes are the file's size once per run, though
 // the run reads it twice.
-void BM_RunToEnd(benchmark::State& state) {
+void RunCold(benchmark::State& state, int32_t dialect, const char* rasterLabel, const char* nullLabel) {
     const std::string& path = ProgramFile(state.range(0));
-    const ViewRequest request = RequestForProgram(path);
+    const ViewRequest request = RequestForProgram(path, dialect);
     const bool raster = state.range(1) != 0;
     QImage image = BlankImage();
     RasterDevice device(&image);
@@ -153,8 +153,10 @@ void BM_RunToEnd(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * FileBytes(path));
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
-    state.SetLabel(raster ? "raster" : "null device");
+    state.SetLabel(raster ? rasterLabel : nullLabel);
 }
+
+void BM_RunToEnd(benchmark::State& state) { RunCold(state, kDialectClassic, "raster", "null device"); }
 BENCHMARK(BM_RunToEnd)
     ->ArgsProduct({ProgramSizes(), {0, 1}})
     ->ArgNames({"lines", "raster"})
@@ -206,22 +208,7 @@ BENCHMARK(BM_SvgExport)->ArgsProduct({ProgramSizes()})->ArgNames({"lines"})->Uni
 
 // The same cold runs in the modern reading: the cost of its cleaner, word reader and three-axis moves.
 void BM_RunToEndModern(benchmark::State& state) {
-    const std::string& path = ProgramFile(state.range(0));
-    const ViewRequest request = RequestForProgram(path, kDialectModern);
-    const bool raster = state.range(1) != 0;
-    QImage image = BlankImage();
-    RasterDevice device(&image);
-    for (auto _ : state) {
-        ClearExtentsCache();
-        if (raster) image.fill(QColor::fromRgb(0xFF000000u | Palette[9]));
-        if (RunToEnd(request, raster ? &device : nullptr) != 0) {
-            state.SkipWithError("the run failed");
-            return;
-        }
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * FileBytes(path));
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
-    state.SetLabel(raster ? "raster, modern" : "null device, modern");
+    RunCold(state, kDialectModern, "raster, modern", "null device, modern");
 }
 BENCHMARK(BM_RunToEndModern)
     ->ArgsProduct({ProgramSizes(), {0, 1}})
