@@ -106,16 +106,6 @@ QImage WithHalo(const QImage& image, int radius) {
     return halo;
 }
 
-// Drops Qt's note that XDG_RUNTIME_DIR is unset, which a thumbnailer started by a file manager's
-// helper often sees and which means nothing for a run that writes one file; all else goes through.
-QtMessageHandler previousHandler = nullptr;
-
-void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
-        return;
-    if (previousHandler) previousHandler(type, context, message);
-}
-
 }  // namespace
 
 int DrawThumbnail(const CommandLine& line, int size, int budgetMs, QImage* image) {
@@ -166,7 +156,6 @@ int DrawThumbnail(const CommandLine& line, int size, int budgetMs, QImage* image
 }
 
 int WriteThumbnail(int argc, char** argv, const CommandLine& line) {
-    previousHandler = qInstallMessageHandler(FilterMessages);
     std::optional<QGuiApplication> app;
     if (!QCoreApplication::instance()) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
