@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
     dialog.show();
     WaitForRun(dialog);
     printf("first view: %lld ms, longest event %.1f ms\n", static_cast<long long>(clock.elapsed()), app.longestMs);
+    // The area the run drew: what makes the figures of two builds comparable.
+    const ViewRequest& request = dialog.Request();
+    printf("window area: %dx%d\n", request.areaRight - request.areaLeft, request.areaBottom - request.areaTop);
 
     std::vector<double> times;
     for (int i = 0; i < rounds; ++i) {
