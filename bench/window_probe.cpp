@@ -1,7 +1,7 @@
 // quarnel_window_probe FILE [ROUNDS [OUT.svg]]: the window itself (offscreen) shows FILE, then zooms in
 // with "+" ROUNDS times, then saves the picture as OUT.svg if named; reports for each the time until
-// it is complete and the longest event the window handled meanwhile (a slice, a paint): how long
-// the window could not answer.
+// it is complete, the longest event the window handled meanwhile (a slice, a paint: how long the
+// window could not answer) and the processor time of a zoom.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,6 +9,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "app/quarnel_dlg.h"
@@ -35,6 +36,9 @@ public:
 private:
     int m_depth = 0;
 };
+
+// The process's processor time: on a shared machine it varies less than the wall time.
+double CpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 // Lets the event loop run until the window's timer has stopped: its run (or export) is over.
 void WaitForRun(const CQuarnelDlg& dialog) {
@@ -67,11 +71,13 @@ int main(int argc, char** argv) {
     std::vector<double> times;
     for (int i = 0; i < rounds; ++i) {
         app.longestMs = 0.0;
+        const double cpuStart = CpuMs();
         clock.restart();
         QTest::keyClick(&dialog, Qt::Key_Plus);
         WaitForRun(dialog);
         times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-        printf("zoom %d: complete after %.0f ms, longest event %.1f ms\n", i + 1, times.back(), app.longestMs);
+        printf("zoom %d: complete after %.0f ms, longest event %.1f ms, processor time %.0f ms\n", i + 1,
+               times.back(), app.longestMs, CpuMs() - cpuStart);
     }
     std::sort(times.begin(), times.end());
     printf("zoom to complete picture, median of %d: %.0f ms\n", rounds, times[times.size() / 2]);
