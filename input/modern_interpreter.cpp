@@ -209,7 +209,9 @@ void InterpretModernWords(ViewState* state, const ModernBlockWords* block, Moder
     if (block == nullptr) return;
 
     const ModernBlockWords& words = *block;
-    if ((words.controlLine || words.unevaluable) && state->pass == kDrawingPass) state->unevaluatedLines += 1;
+    // Counted in the pass that reads the file last: a redraw of an unchanged file reads only that one.
+    if ((words.controlLine || words.unevaluable) && (state->pass == kDrawingPass || state->measureOnly))
+        state->unevaluatedLines += 1;
     if (words.controlLine) return;
     ApplyModalWords(state, words);
     if (words.nonMoving || ((words.mWord || words.dwell) && words.motion == kNoCode)) return;

@@ -49,6 +49,7 @@ void InterpretModernWords(ViewState* state, const ModernBlockWords* words, Moder
 
 // Interprets one cleaned line with the modern modal state in *state, updates that state and the
 // position axisX, axisY, axisZ, and says in *move what the block does. Lines with words that cannot
-// be evaluated are counted in state->unevaluatedLines during the drawing pass (the one
-// pass a redraw of an unchanged file reads).
+// be evaluated are counted in state->unevaluatedLines during the drawing pass, or the measuring pass of
+// a run without one (the pass that reads the file last; a redraw of an unchanged file reads only that
+// one).
 void InterpretModernBlock(ViewState* state, const char* line, ModernMove* move);

@@ -146,6 +146,12 @@ void EndMeasuringPass(ViewState* state, const ViewRequest* request) {
     FileClose(state->file);
     state->file = kNoFile;
     StartDrawingPass(state, request);
+    if (state->measureOnly) {
+        // Nothing is drawn: the run is complete with its extents.
+        state->progressBytes = state->fileSize;
+        state->finished = 1;
+        return;
+    }
     ReopenForDrawing(state, request);
 }
 

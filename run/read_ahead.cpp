@@ -17,9 +17,13 @@
 
 namespace {
 
-constexpr uint32_t kRingSize = 1024;  // lines; a power of two
+constexpr uint32_t kRingSize = 4096;  // lines; a power of two
 constexpr uint32_t kRingMask = kRingSize - 1;
 constexpr uint32_t kBatch = 64;       // lines published, and given back, at a time
+// A side that has to wait sleeps until this many lines (or free places) are there: a wake-up
+// costs some microseconds, so a reader and a pass of about the same speed must not take turns
+// line batch by line batch.
+constexpr uint32_t kWakeLines = 1024;
 
 struct ReadAhead {
     AheadLine ring[kRingSize];
@@ -93,11 +97,14 @@ void FillLine(AheadLine* out) {
     if (out->result != kLineRead) ahead.ended = true;
 }
 
-void Notify(std::atomic<bool>* waiting) {
-    if (!waiting->load()) return;
+void Notify() {
     std::lock_guard<std::mutex> lock(ahead.mutex);
     ahead.wake.notify_all();
 }
+
+// While the pass waits it has given back every line, so `given` is where it stands.
+bool EnoughForPass() { return ahead.written.load() - ahead.given.load() >= kWakeLines; }
+bool EnoughForReader() { return kRingSize - (ahead.written.load() - ahead.given.load()) >= kWakeLines; }
 
 // Fills up to `count` lines (stopping after the last one of the file) and publishes them.
 void FillBatch(uint32_t count) {
@@ -106,7 +113,7 @@ void FillBatch(uint32_t count) {
         ahead.filled += 1;
     }
     ahead.written.store(ahead.filled);
-    Notify(&ahead.passWaiting);
+    if (ahead.passWaiting.load() && (ahead.ended || EnoughForPass())) Notify();
 }
 
 void ReadLines() {
@@ -115,7 +122,7 @@ void ReadLines() {
         if (room == 0) {
             std::unique_lock<std::mutex> lock(ahead.mutex);
             ahead.readerWaiting.store(true);
-            ahead.wake.wait(lock, [] { return ahead.stop.load() || ahead.filled != ahead.given.load() + kRingSize; });
+            ahead.wake.wait(lock, [] { return ahead.stop.load() || EnoughForReader(); });
             ahead.readerWaiting.store(false);
             continue;
         }
@@ -146,12 +153,13 @@ void* ReaderThread(void*) {
 bool MakeReaderThread() {
     if (ahead.threadMade) return true;
     ahead.threadMade = pthread_create(&ahead.thread, nullptr, ReaderThread, nullptr) == 0;
+    if (ahead.threadMade) pthread_setname_np(ahead.thread, "quarnel-reader");
     return ahead.threadMade;
 }
 
 void GiveBack() {
     ahead.given.store(ahead.next);
-    Notify(&ahead.readerWaiting);
+    if (ahead.readerWaiting.load() && EnoughForReader()) Notify();
 }
 
 // Waits until the reader thread has left its pass.
@@ -227,7 +235,7 @@ const AheadLine* NextAheadLine(ViewState* state, const ViewRequest* request) {
         }
         std::unique_lock<std::mutex> lock(ahead.mutex);
         ahead.passWaiting.store(true);
-        ahead.wake.wait(lock, [] { return ahead.written.load() != ahead.next || ahead.readerEnded.load(); });
+        ahead.wake.wait(lock, [] { return EnoughForPass() || ahead.readerEnded.load(); });
         ahead.passWaiting.store(false);
     }
     ahead.holding = true;

@@ -99,6 +99,7 @@ void BeginRun(const ViewRequest* request) {
     state->extentUnits = kUnitsUnset;
     state->unevaluatedLines = 0;
     state->otherDialectHint = 0;
+    state->measureOnly = (request->options & kOptionMeasureOnly) != 0 ? 1 : 0;
 }
 
 void AbandonRun() {
