@@ -55,6 +55,7 @@ std::string ReadingNotes(const ViewRequest& request) {
 
 int RunInfo(const CommandLine& line) {
     ViewRequest request = RequestFor(line, line.width, line.height);
+    request.options |= kOptionMeasureOnly;
     int status = RunToEnd(request, nullptr);
     fputs(FinalStatusLines().c_str(), stdout);
     if (status != 0) fputs(FailureMessage(request).c_str(), stderr);

@@ -68,10 +68,7 @@ bool PictureSaveRun::Finish(QString* error) {
 }
 
 void PictureSaveRun::Cancel() {
-    if (m_running && viewState.file != kNoFile) {  // a run dropped half way holds the program open
-        FileClose(viewState.file);
-        viewState.file = kNoFile;
-    }
+    if (m_running) AbandonRun();  // a run dropped half way holds the program open
     if (m_svg) m_svg->Cancel();
     m_svg.reset();
     if (m_device && drawContext.dc == &*m_device) drawContext.dc = nullptr;

@@ -144,10 +144,7 @@ int DrawThumbnail(const CommandLine& line, int size, int budgetMs, QImage* image
     }
     drawContext.dc = nullptr;
     if (viewState.failed) return 1;
-    if (partial) {
-        FileClose(viewState.file);
-        viewState.file = kNoFile;
-    }
+    if (partial) AbandonRun();
 
     const QImage small = large.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                              .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -66,8 +66,7 @@ const DrawingSetup& Setup() {
     while (StepRun(&request) == 0 && viewState.pass == kMeasuringPass) {
     }
     setup.trace = viewState.trace;
-    FileClose(viewState.file);
-    viewState.file = kNoFile;
+    AbandonRun();
 
     ResetModalState(&viewState);
     viewState.posFirst = viewState.posSecond = 0.0;

@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(ftruncate(memoryFile, 0) == 0);
     if (fileSize > 0) FUZZ_CHECK(pwrite(memoryFile, data + kHeaderSize, fileSize, 0) == static_cast<ssize_t>(fileSize));
 
-    FileClose(viewState.file);
+    AbandonRun();
     memset(&viewState, 0, sizeof viewState);
     memset(&drawContext, 0, sizeof drawContext);
     memset(&viewTransform, 0, sizeof viewTransform);

@@ -16,17 +16,17 @@ bool TruncateGCode(double value, int32_t* code) {
     return true;
 }
 
-// The motion or distance mode a G word sets.
-void TakeGWord(double value, bool reversed, MotionKind* m, int32_t* absolute) {
+// The motion or distance mode a G word sets; the last such word of a block wins.
+void TakeGWord(double value, bool reversed, ClassicBlockWords* words) {
     int32_t code = 0;
     if (!TruncateGCode(value, &code)) return;
     switch (code) {
-        case 0: *m = kRapid; break;
-        case 1: *m = kLinear; break;
-        case 2: *m = reversed ? kCounterClockwiseArc : kClockwiseArc; break;
-        case 3: *m = reversed ? kClockwiseArc : kCounterClockwiseArc; break;
-        case 90: *absolute = 1; break;
-        case 91: *absolute = 0; break;
+        case 0: words->motion = kRapid; break;
+        case 1: words->motion = kLinear; break;
+        case 2: words->motion = reversed ? kCounterClockwiseArc : kClockwiseArc; break;
+        case 3: words->motion = reversed ? kClockwiseArc : kCounterClockwiseArc; break;
+        case 90: words->absolute = 1; break;
+        case 91: words->absolute = 0; break;
         default: break;
     }
 }
@@ -71,40 +71,30 @@ int32_t SkipRemovable(const char* line, int32_t at) {
     }
 }
 
-// InterpretBlock of the line as StripBlanks leaves it, in a copy: for the rare line whose blanks
+// ScanClassicBlock of the line as StripBlanks leaves it, in a copy: for the rare line whose blanks
 // or quoted texts split a word.
-MotionKind InterpretCleanedCopy(const char* line, double* incFirst, double* incSecond, double* centreFirst,
-                                double* centreSecond, const ViewRequest* request) {
+void ScanCleanedCopy(const char* line, const ViewRequest* request, ClassicBlockWords* words) {
     char cleaned[kLineBufferSize];
     size_t length = strnlen(line, kLongestLine);
     memcpy(cleaned, line, length);
     cleaned[length] = '\0';
     StripBlanks(cleaned);
-    return InterpretBlock(cleaned, incFirst, incSecond, centreFirst, centreSecond, request);
+    ScanClassicBlock(cleaned, request, words);
 }
 
 }  // namespace
 
-MotionKind InterpretBlock(const char* line, double* incFirst, double* incSecond, double* centreFirst,
-                          double* centreSecond, const ViewRequest* request) {
-    *incFirst = 0;
-    *incSecond = 0;
-    *centreFirst = 0;
-    *centreSecond = 0;
+void ScanClassicBlock(const char* line, const ViewRequest* request, ClassicBlockWords* words) {
+    *words = ClassicBlockWords{};
+    words->motion = kNoMotionWord;
+    words->absolute = kNoDistanceWord;
     int32_t cursor = SkipRemovable(line, 0);
-    if (line[cursor] == '\0') return kEmptyLine;
+    words->empty = line[cursor] == '\0';
+    if (words->empty) return;
     const bool reversed = (request->options & kOptionReversedArcs) != 0;
-    const bool swapped = (request->options & kOptionSwappedCentres) != 0;
     const char first = request->axisLetters[0];
     const char second = request->axisLetters[1];
 
-    // The words' effects are gathered in locals, which stay in registers, and stored once.
-    MotionKind m = viewState.motion;
-    int32_t absolute = viewState.absoluteMode;
-    double a = 0, b = 0, ci = 0, cjk = 0;
-    bool firstSeen = false;
-    bool secondSeen = false;
-    bool hint = false;
     for (;;) {
         char letter = line[cursor];
         if (letter == '\0') break;
@@ -113,41 +103,57 @@ MotionKind InterpretBlock(const char* line, double* incFirst, double* incSecond,
             // N, F, S, M and the like: only the end of their number is needed.
             cursor = SkipNumberRun(line, cursor + 1);
             // Comments of the other dialect read as words here: worth a hint to the user.
-            if (letter == '(' || letter == ';') hint = true;
+            if (letter == '(' || letter == ';') words->hint = true;
         } else {
             double value = 0;
             ReadWord(line, &cursor, &value);
-            if (letter == 'G') TakeGWord(value, reversed, &m, &absolute);
+            if (letter == 'G') TakeGWord(value, reversed, words);
             if (letter == first) {
-                a = value;
-                firstSeen = true;
+                words->first = value;
+                words->firstSeen = true;
             }
             if (letter == second) {
-                b = value;
-                secondSeen = true;
+                words->second = value;
+                words->secondSeen = true;
             }
-            if (letter == 'I') ci = value;
-            if (letter == 'J' || letter == 'K') cjk = value;
+            if (letter == 'I') words->centreI = value;
+            if (letter == 'J' || letter == 'K') words->centreJK = value;
         }
         // Blanks and quoted texts between words are passed over; where they split a word, the
-        // line is read again cleaned (nothing has been stored yet).
+        // line is read again cleaned.
         if (IsRemovable(line[cursor])) {
             cursor = SkipRemovable(line, cursor);
-            if (InNumberRun(line[cursor]))
-                return InterpretCleanedCopy(line, incFirst, incSecond, centreFirst, centreSecond, request);
+            if (InNumberRun(line[cursor])) {
+                ScanCleanedCopy(line, request, words);
+                return;
+            }
         }
     }
+}
+
+MotionKind ApplyClassicBlock(const ClassicBlockWords& words, double* incFirst, double* incSecond,
+                             double* centreFirst, double* centreSecond, const ViewRequest* request) {
+    *incFirst = 0;
+    *incSecond = 0;
+    *centreFirst = 0;
+    *centreSecond = 0;
+    if (words.empty) return kEmptyLine;
+    const MotionKind m = words.motion != kNoMotionWord ? words.motion : viewState.motion;
+    const int32_t absolute = words.absolute != kNoDistanceWord ? words.absolute : viewState.absoluteMode;
     viewState.motion = m;
     viewState.absoluteMode = absolute;
-    if (hint) viewState.otherDialectHint = 1;
-    *centreFirst = swapped ? cjk : ci;
-    *centreSecond = swapped ? ci : cjk;
+    if (words.hint) viewState.otherDialectHint = 1;
+    const bool swapped = (request->options & kOptionSwappedCentres) != 0;
+    *centreFirst = swapped ? words.centreJK : words.centreI;
+    *centreSecond = swapped ? words.centreI : words.centreJK;
 
     // Absolute mode as the whole line left it: an axis without a word stays at its
     // last absolute value, which incremental moves and "%" lines do not change.
+    double a = words.first;
+    double b = words.second;
     if (absolute == 1) {
-        if (!firstSeen) a = viewState.lastAbsFirst;
-        if (!secondSeen) b = viewState.lastAbsSecond;
+        if (!words.firstSeen) a = viewState.lastAbsFirst;
+        if (!words.secondSeen) b = viewState.lastAbsSecond;
         viewState.lastAbsFirst = a;
         viewState.lastAbsSecond = b;
         a = a - viewState.posFirst;
@@ -157,8 +163,15 @@ MotionKind InterpretBlock(const char* line, double* incFirst, double* incSecond,
     *incSecond = b;
 
     // An arc block without both axis words is a straight feed; the arc mode stays.
-    if ((m == kClockwiseArc || m == kCounterClockwiseArc) && (!firstSeen || !secondSeen)) return kLinear;
+    if ((m == kClockwiseArc || m == kCounterClockwiseArc) && (!words.firstSeen || !words.secondSeen)) return kLinear;
     return m;
+}
+
+MotionKind InterpretBlock(const char* line, double* incFirst, double* incSecond, double* centreFirst,
+                          double* centreSecond, const ViewRequest* request) {
+    ClassicBlockWords words;
+    ScanClassicBlock(line, request, &words);
+    return ApplyClassicBlock(words, incFirst, incSecond, centreFirst, centreSecond, request);
 }
 
 void ResetModalState(ViewState* state) {

@@ -12,6 +12,30 @@ constexpr MotionKind kLinear = 1;
 constexpr MotionKind kClockwiseArc = 2;
 constexpr MotionKind kCounterClockwiseArc = 3;
 
+// The words of one cleaned line that matter to the classic reading, before the modal state acts.
+// A function of the line and the request alone, so it can be read ahead of the passes.
+constexpr int8_t kNoMotionWord = -1;
+constexpr int8_t kNoDistanceWord = -1;
+struct ClassicBlockWords {
+    bool empty;          // nothing but blanks and quoted texts
+    bool firstSeen;      // a word of the first or second viewed axis
+    bool secondSeen;
+    bool hint;           // a "(" or ";" word: the program may be in the modern dialect
+    int8_t motion;       // the MotionKind of the block's last G0..G3 word, or kNoMotionWord
+    int8_t absolute;     // 1 G90, 0 G91 (the last of them), or kNoDistanceWord
+    double first;        // the axis words' values, 0 when absent
+    double second;
+    double centreI;      // the I word's value and the J or K word's (the last of them)
+    double centreJK;
+};
+
+// Reads the words of one cleaned line for the request's axes and options.
+void ScanClassicBlock(const char* line, const ViewRequest* request, ClassicBlockWords* words);
+
+// Applies a scanned block to the modal state in viewState, as InterpretBlock does.
+MotionKind ApplyClassicBlock(const ClassicBlockWords& words, double* incFirst, double* incSecond,
+                             double* centreFirst, double* centreSecond, const ViewRequest* request);
+
 // Interprets one cleaned line with the modal state in viewState, and updates that state. Returns
 // the block's kind; *incFirst, *incSecond get the increments from the current position to the
 // block's end point and *centreFirst, *centreSecond the arc centre relative to its start point.

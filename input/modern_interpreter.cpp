@@ -48,28 +48,6 @@ constexpr int32_t kGVendorFirst = 1000;        // G100 and up: printer firmware 
 
 constexpr int32_t kNoCode = -1;
 
-// Everything of one block, before any of it acts.
-struct BlockWords {
-    int32_t motion;        // kNoCode or a kMotion... code named in the block
-    int32_t plane;         // kNoCode or a kPlane... code
-    int32_t units;         // kNoCode or kUnitsInch, kUnitsMillimetre
-    int32_t distance;      // kNoCode or a kDistance... code
-    int32_t arcCentre;     // kNoCode or a kArcCentre... code
-    int32_t diameter;      // kNoCode or kRadiusMode, kDiameterMode
-    bool nonMoving;        // G10, G28, G30, G52, G53, G92 or a vendor code: axis words are its parameters
-    bool dwell;            // G4: axis words are its parameters unless the block has a motion word too
-    bool mWord;
-    bool unevaluable;
-    bool controlLine;      // an O-word line: passed over whole
-    bool axisSeen[3];
-    double axis[3];
-    bool centreSeen;       // I, J or K
-    double centre[3];      // I, J, K
-    bool radiusSeen;
-    double radius;
-    double turns;          // P
-};
-
 // The code in tenths, or kNoCode for a value out of range.
 int32_t GCodeTenths(double value) {
     if (!(value >= 0 && value < 100000)) return kNoCode;
@@ -78,7 +56,7 @@ int32_t GCodeTenths(double value) {
 
 bool InRange(int32_t code, int32_t first, int32_t last) { return code >= first && code <= last; }
 
-void TakeGCode(int32_t code, BlockWords* words) {
+void TakeGCode(int32_t code, ModernBlockWords* words) {
     if (code == kGRapid) words->motion = kMotionSeek;
     else if (code == kGLinear || InRange(code, kGSplineFirst, kGSplineLast)) words->motion = kMotionLinear;
     else if (code == kGSpindleSynchronised || code == kGSpindleTapping) words->motion = kMotionLinear;
@@ -113,8 +91,10 @@ int32_t CentreIndex(char letter) { return letter == 'I' ? 0 : letter == 'J' ? 1 
 // program number and is passed over quietly.
 bool IsControlWord(const char* line, int32_t after) { return line[after] != '\0'; }
 
-void ReadBlockWords(const char* line, BlockWords* words) {
-    *words = BlockWords{};
+}  // namespace
+
+void ReadModernBlockWords(const char* line, ModernBlockWords* words) {
+    *words = ModernBlockWords{};
     words->motion = words->plane = words->units = words->distance = kNoCode;
     words->arcCentre = words->diameter = kNoCode;
     words->turns = 1;
@@ -152,7 +132,9 @@ void ReadBlockWords(const char* line, BlockWords* words) {
     }
 }
 
-void ApplyModalWords(ViewState* state, const BlockWords& words) {
+namespace {
+
+void ApplyModalWords(ViewState* state, const ModernBlockWords& words) {
     if (words.motion != kNoCode) state->modernMotion = words.motion;
     if (words.plane != kNoCode) state->plane = words.plane;
     if (words.units != kNoCode) state->units = words.units;
@@ -173,7 +155,7 @@ double UnitFactor(const ViewState* state) {
 
 Point3 Position(const ViewState* state) { return {state->axisX, state->axisY, state->axisZ}; }
 
-Point3 Target(const ViewState* state, const BlockWords& words, double factor, bool holesOnly) {
+Point3 Target(const ViewState* state, const ModernBlockWords& words, double factor, bool holesOnly) {
     Point3 target = Position(state);
     for (int32_t axis = 0; axis < 3; ++axis) {
         if (!words.axisSeen[axis] || (holesOnly && axis == 2)) continue;
@@ -186,7 +168,7 @@ Point3 Target(const ViewState* state, const BlockWords& words, double factor, bo
 }
 
 // The arc's centre from I J K (relative or absolute) or from R; false for an arc without a radius.
-bool ArcCentre(const ViewState* state, const BlockWords& words, double factor, ModernMove* move) {
+bool ArcCentre(const ViewState* state, const ModernBlockWords& words, double factor, ModernMove* move) {
     const PlaneAxes p = AxesOfPlane(state->plane);
     const double su = AxisOf(move->start, p.u), sv = AxisOf(move->start, p.v);
     double cu, cv;
@@ -207,9 +189,9 @@ bool ArcCentre(const ViewState* state, const BlockWords& words, double factor, M
     return true;
 }
 
-bool AnyAxis(const BlockWords& words) { return words.axisSeen[0] || words.axisSeen[1] || words.axisSeen[2]; }
+bool AnyAxis(const ModernBlockWords& words) { return words.axisSeen[0] || words.axisSeen[1] || words.axisSeen[2]; }
 
-void MakeArc(ViewState* state, const BlockWords& words, double factor, ModernMove* move) {
+void MakeArc(ViewState* state, const ModernBlockWords& words, double factor, ModernMove* move) {
     move->kind = state->modernMotion == kMotionClockwise ? kClockwiseArc : kCounterClockwiseArc;
     move->plane = state->plane;
     const double extra = words.turns - 1;
@@ -220,15 +202,16 @@ void MakeArc(ViewState* state, const BlockWords& words, double factor, ModernMov
 
 }  // namespace
 
-void InterpretModernBlock(ViewState* state, const char* line, ModernMove* move) {
+void InterpretModernWords(ViewState* state, const ModernBlockWords* block, ModernMove* move) {
     *move = ModernMove{};
     move->kind = kEmptyLine;
     move->start = move->end = move->centre = Position(state);
-    if (line[0] == '\0') return;
+    if (block == nullptr) return;
 
-    BlockWords words;
-    ReadBlockWords(line, &words);
-    if ((words.controlLine || words.unevaluable) && state->pass == kDrawingPass) state->unevaluatedLines += 1;
+    const ModernBlockWords& words = *block;
+    // Counted in the pass that reads the file last: a redraw of an unchanged file reads only that one.
+    if ((words.controlLine || words.unevaluable) && (state->pass == kDrawingPass || state->measureOnly))
+        state->unevaluatedLines += 1;
     if (words.controlLine) return;
     ApplyModalWords(state, words);
     if (words.nonMoving || ((words.mWord || words.dwell) && words.motion == kNoCode)) return;
@@ -247,4 +230,14 @@ void InterpretModernBlock(ViewState* state, const char* line, ModernMove* move) 
     state->axisX = move->end.x;
     state->axisY = move->end.y;
     state->axisZ = move->end.z;
+}
+
+void InterpretModernBlock(ViewState* state, const char* line, ModernMove* move) {
+    if (line[0] == '\0') {
+        InterpretModernWords(state, nullptr, move);
+        return;
+    }
+    ModernBlockWords words;
+    ReadModernBlockWords(line, &words);
+    InterpretModernWords(state, &words, move);
 }

@@ -18,8 +18,38 @@ struct ModernMove {
 
 constexpr int32_t kMostExtraTurns = 15;
 
+// Everything of one block, before any of it acts: a function of the line alone, so it can be
+// read ahead of the passes. Codes are kNoCode (-1) when the block names none.
+struct ModernBlockWords {
+    int32_t motion;        // kNoCode or a kMotion... code named in the block
+    int32_t plane;         // kNoCode or a kPlane... code
+    int32_t units;         // kNoCode or kUnitsInch, kUnitsMillimetre
+    int32_t distance;      // kNoCode or a kDistance... code
+    int32_t arcCentre;     // kNoCode or a kArcCentre... code
+    int32_t diameter;      // kNoCode or kRadiusMode, kDiameterMode
+    bool nonMoving;        // G10, G28, G30, G52, G53, G92 or a vendor code: axis words are its parameters
+    bool dwell;            // G4: axis words are its parameters unless the block has a motion word too
+    bool mWord;
+    bool unevaluable;
+    bool controlLine;      // an O-word line: passed over whole
+    bool axisSeen[3];
+    double axis[3];
+    bool centreSeen;       // I, J or K
+    double centre[3];      // I, J, K
+    bool radiusSeen;
+    double radius;
+    double turns;          // P
+};
+
+// Reads the words of one cleaned, non-empty line.
+void ReadModernBlockWords(const char* line, ModernBlockWords* words);
+
+// InterpretModernBlock of a line already read into words; nullptr for an empty line.
+void InterpretModernWords(ViewState* state, const ModernBlockWords* words, ModernMove* move);
+
 // Interprets one cleaned line with the modern modal state in *state, updates that state and the
 // position axisX, axisY, axisZ, and says in *move what the block does. Lines with words that cannot
-// be evaluated are counted in state->unevaluatedLines during the drawing pass (the one
-// pass a redraw of an unchanged file reads).
+// be evaluated are counted in state->unevaluatedLines during the drawing pass, or the measuring pass of
+// a run without one (the pass that reads the file last; a redraw of an unchanged file reads only that
+// one).
 void InterpretModernBlock(ViewState* state, const char* line, ModernMove* move);

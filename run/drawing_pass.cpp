@@ -2,6 +2,7 @@
 #include "run/drawing_pass.h"
 
 #include "input/arc_planes.h"
+#include "render/drawing_surface.h"
 #include "input/block_interpreter.h"
 #include "render/arc_interpolation.h"
 #include "run/line_rules.h"
@@ -12,6 +13,18 @@ namespace {
 // A window smaller than the margins leaves no picture to draw in.
 bool PictureIsEmpty(const ScreenLayout& layout) {
     return layout.picture.right <= layout.picture.left || layout.picture.bottom <= layout.picture.top;
+}
+
+// Without a device nothing is seen: the trace goes to the move's end as drawing would leave it,
+// without the chords of an arc or any clipping.
+void PlaceTrace(TraceState* trace, double x, double y) {
+    const Point3 p = {x, y, 0.0};
+    Point3 s = p;
+    ProjectPoint(&s);
+    SetDrawColours(trace->inColour, trace->backColour);
+    trace->lastModel = p;
+    trace->outcode = OutcodeOf(p, *trace);
+    trace->lastScreen = s;
 }
 
 Point3 Seen(const Point3& point, ViewedAxes axes) { return {AxisOf(point, axes.first), AxisOf(point, axes.second), 0.0}; }
@@ -34,12 +47,19 @@ void DrawModernArc(TraceState* trace, const ModernMove& move, ViewedAxes axes) {
 
 }  // namespace
 
-void DrawLine(ViewState* state, const char* line, const ViewRequest* request) {
+void DrawLine(ViewState* state, const AheadLine& line, const ViewRequest* request) {
     double incFirst, incSecond, centreFirst, centreSecond;
-    MotionKind kind = InterpretBlock(line, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
+    MotionKind kind = ApplyClassicBlock(line.classic, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
     if (!BlockCounts(state) || kind < kRapid || kind > kCounterClockwiseArc) return;
     const bool draw = !PictureIsEmpty(state->layout);
     TraceState* trace = &state->trace;
+    if (draw && drawContext.dc == nullptr) {
+        trace->lineStyle = kind == kRapid ? kDashedLine : kSolidLine;
+        state->posFirst += incFirst;
+        state->posSecond += incSecond;
+        PlaceTrace(trace, state->posFirst, state->posSecond);
+        return;
+    }
     if (kind == kRapid || kind == kLinear) {
         trace->lineStyle = kind == kRapid ? kDashedLine : kSolidLine;
         state->posFirst += incFirst;
@@ -55,15 +75,19 @@ void DrawLine(ViewState* state, const char* line, const ViewRequest* request) {
     if (draw) DrawArc(trace, centre, end, kind == kClockwiseArc ? kArcClockwise : 0);
 }
 
-void DrawModernLine(ViewState* state, const char* line, const ViewRequest* request) {
+void DrawModernLine(ViewState* state, const AheadLine& line, const ViewRequest* request) {
     ModernMove move;
-    InterpretModernBlock(state, line, &move);
+    InterpretModernWords(state, line.empty ? nullptr : &line.modern, &move);
     if (!BlockCounts(state) || move.kind < kRapid) return;
     const ViewedAxes axes = AxesOfView(request);
     PlaceAt(state, move.end, axes);
     if (PictureIsEmpty(state->layout)) return;
     TraceState* trace = &state->trace;
     trace->lineStyle = move.kind == kRapid ? kDashedLine : kSolidLine;
+    if (drawContext.dc == nullptr) {
+        PlaceTrace(trace, state->posFirst, state->posSecond);
+        return;
+    }
     if (move.kind == kRapid || move.kind == kLinear)
         DrawPathTo(trace, state->posFirst, state->posSecond, 0.0);
     else

@@ -106,9 +106,9 @@ void ReopenForDrawing(ViewState* state, const ViewRequest* request) {
 
 }  // namespace
 
-void MeasureLine(ViewState* state, const char* line, const ViewRequest* request) {
+void MeasureLine(ViewState* state, const AheadLine& line, const ViewRequest* request) {
     double incFirst, incSecond, centreFirst, centreSecond;
-    MotionKind kind = InterpretBlock(line, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
+    MotionKind kind = ApplyClassicBlock(line.classic, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
     if (!BlockCounts(state) || kind < kRapid || kind > kCounterClockwiseArc) return;
     TakePendingExtents(state);
     if (kind == kClockwiseArc || kind == kCounterClockwiseArc) {
@@ -122,9 +122,9 @@ void MeasureLine(ViewState* state, const char* line, const ViewRequest* request)
     }
 }
 
-void MeasureModernLine(ViewState* state, const char* line, const ViewRequest* request) {
+void MeasureModernLine(ViewState* state, const AheadLine& line, const ViewRequest* request) {
     ModernMove move;
-    InterpretModernBlock(state, line, &move);
+    InterpretModernWords(state, line.empty ? nullptr : &line.modern, &move);
     if (!BlockCounts(state) || move.kind < kRapid) return;
     TakePendingExtents(state);
     const ViewedAxes axes = AxesOfView(request);
@@ -141,10 +141,17 @@ void EndMeasuringPass(ViewState* state, const ViewRequest* request) {
     // with nothing after it must not blank the picture.
     state->programSeen = state->sectionMeasured;
     state->extentUnits = state->firstMoveUnits != kUnitsUnset ? state->firstMoveUnits : state->units;
+    StopReadAhead();
     KeepMeasuredExtents(state, request);
     FileClose(state->file);
     state->file = kNoFile;
     StartDrawingPass(state, request);
+    if (state->measureOnly) {
+        // Nothing is drawn: the run is complete with its extents.
+        state->progressBytes = state->fileSize;
+        state->finished = 1;
+        return;
+    }
     ReopenForDrawing(state, request);
 }
 

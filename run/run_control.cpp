@@ -6,14 +6,13 @@
 
 #include "input/block_interpreter.h"
 #include "input/line_reader.h"
-#include "input/modern_cleaner.h"
-#include "input/word_scanner.h"
 #include "platform/clock.h"
 #include "render/drawing_surface.h"
 #include "run/drawing_pass.h"
 #include "run/extents_cache.h"
 #include "run/line_rules.h"
 #include "run/measuring_pass.h"
+#include "run/read_ahead.h"
 #include "status/screen_layout.h"
 #include "status/status_texts.h"
 
@@ -46,10 +45,24 @@ void OpenForRun(ViewState* state, const ViewRequest* request) {
     }
 }
 
+// The run's counters as the reader left them after the line; a failed read ends the run.
+int32_t TakeAheadLine(ViewState* state, const AheadLine& line) {
+    state->lineNumber = line.lineNumber;
+    state->lineLength = line.lineLength;
+    state->progressBytes = line.progressBytes;
+    state->readStatus = line.readStatus;
+    if (line.result < 0) {
+        state->finished = 1;
+        state->errorCode = line.errorCode;
+    }
+    return line.result;
+}
+
 void EndRun(ViewState* state) {
     state->progressBytes = state->fileSize;
     state->finished = 1;
     state->failed = 0;
+    StopReadAhead();
     FileClose(state->file);
     state->file = kNoFile;
 }
@@ -58,13 +71,10 @@ void EndRun(ViewState* state) {
 
 void BeginRun(const ViewRequest* request) {
     ViewState* state = &viewState;
+    AbandonRun();
     state->progressText[0] = '\0';
     state->dimensionsText[0] = '\0';
     LayoutScreen(request, &state->layout);
-    if (state->file != kNoFile) {
-        FileClose(state->file);
-        state->file = kNoFile;
-    }
     state->pass = kMeasuringPass;
     state->finished = 0;
     state->failed = 0;
@@ -89,6 +99,15 @@ void BeginRun(const ViewRequest* request) {
     state->extentUnits = kUnitsUnset;
     state->unevaluatedLines = 0;
     state->otherDialectHint = 0;
+    state->measureOnly = (request->options & kOptionMeasureOnly) != 0 ? 1 : 0;
+}
+
+void AbandonRun() {
+    StopReadAhead();
+    if (viewState.file != kNoFile) {
+        FileClose(viewState.file);
+        viewState.file = kNoFile;
+    }
 }
 
 int32_t StepRun(const ViewRequest* request) {
@@ -108,20 +127,18 @@ int32_t RunSlice(ViewState* state, const ViewRequest* request) {
     const Rect32& picture = state->layout.picture;
     SetClipOrdered(picture.left, picture.top, picture.right, picture.bottom);
 
-    char line[kLineBufferSize];
-    memset(line, 0, sizeof line);
     if (Elapsed(t0) >= kSliceMilliseconds) return SliceResult(state);
-    // The reading's cleaner and passes, chosen once a slice so that a line pays no test for it.
+    // The reading's passes, chosen once a slice so that a line pays no test for it.
     const bool modern = request->dialect == kDialectModern;
-    void (*const clean)(char*) = modern ? CleanModernLine : CleanClassicLine;
-    void (*const measure)(ViewState*, const char*, const ViewRequest*) = modern ? MeasureModernLine : MeasureLine;
-    void (*const draw)(ViewState*, const char*, const ViewRequest*) = modern ? DrawModernLine : DrawLine;
+    void (*const measure)(ViewState*, const AheadLine&, const ViewRequest*) = modern ? MeasureModernLine : MeasureLine;
+    void (*const draw)(ViewState*, const AheadLine&, const ViewRequest*) = modern ? DrawModernLine : DrawLine;
 
     for (;;) {
         if (state->finished) return 1;
-        int32_t r = ReadNextLine(state, line);
-        clean(line);
-        ApplyLineRules(state, line);
+        const AheadLine& line = *NextAheadLine(state, request);
+        int32_t r = TakeAheadLine(state, line);
+        char first[2] = {line.first, '\0'};
+        ApplyLineRules(state, first);
         if (r == kLineRead) {
             if (state->pass == kMeasuringPass)
                 measure(state, line, request);

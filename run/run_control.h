@@ -10,6 +10,10 @@ constexpr uint32_t kSliceMilliseconds = 80;
 // empties the status texts and resets viewState.
 void BeginRun(const ViewRequest* request);
 
+// Leaves the current run where it stands: its reading stopped, its file closed. BeginRun does this
+// itself; callers that drop a run half way without beginning another call it.
+void AbandonRun();
+
 // Advances the run by one step (the open, or one slice) and refreshes the status texts.
 // Returns 0 while the run goes on, nonzero once it is over.
 int32_t StepRun(const ViewRequest* request);

@@ -25,6 +25,8 @@ struct ViewRequest {
 constexpr uint16_t kViewRequestSize = 52;
 constexpr int32_t kOptionReversedArcs = 0x1;
 constexpr int32_t kOptionSwappedCentres = 0x1000;
+// Our addition: the run ends with its measuring pass, for callers that draw nothing (--info).
+constexpr int32_t kOptionMeasureOnly = 0x10000;
 
 // The two readings of a program.
 constexpr int32_t kDialectClassic = 0;  // the controller's own: quoted comments, G0-G3, G90, G91

@@ -66,6 +66,7 @@ struct ViewState {
     int32_t extentUnits;         // the unit of the extents (modern): kUnitsUnset, mm or inch
     int32_t unevaluatedLines;    // modern: lines with [..], #, @, ^ words or O-word control lines
     int32_t otherDialectHint;    // classic: a "(" or ";" word was read
+    int32_t measureOnly;         // the request's kOptionMeasureOnly: no drawing pass follows
 };
 
 extern ViewState viewState;

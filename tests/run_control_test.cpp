@@ -156,4 +156,42 @@ TEST_F(RunControl, FileVanishingBetweenThePassesEndsWithErrorAndDrawsNothing) {
     EXPECT_EQ(device.Only(RecordedCall::LINE).size(), 4u);  // the frame only
 }
 
+
+int opensSeen = 0;
+int32_t CountOpen(const char*) {
+    ++opensSeen;
+    return 0;
+}
+
+// A run that draws nothing ends with its measuring pass: one open, and the texts and counts of a
+// whole run, the modern reading's passed-over lines among them.
+TEST_F(RunControl, MeasureOnlyRunReadsOnceAndReportsAsAWholeRun) {
+    std::string path = WriteTempFile("measure.nc", "G1 X[1+2] Y3\nG1 X10 Y20\no100 if [#1 GT 0]\nG0 X-5 Y2\n");
+    for (int32_t dialect : {kDialectClassic, kDialectModern}) {
+        SCOPED_TRACE(dialect);
+        ViewRequest request = MakeRequest(path.c_str());
+        request.dialect = dialect;
+        fileFaults = {CountOpen, nullptr};
+        ResetGlobals();
+        opensSeen = 0;
+        RunToCompletion(request);
+        EXPECT_EQ(opensSeen, 2);
+        const std::string progress = viewState.progressText;
+        const std::string dimensions = viewState.dimensionsText;
+        const int32_t unevaluated = viewState.unevaluatedLines;
+        EXPECT_EQ(unevaluated, dialect == kDialectModern ? 2 : 0);
+
+        ResetGlobals();
+        opensSeen = 0;
+        request.options |= kOptionMeasureOnly;
+        RunToCompletion(request);
+        EXPECT_EQ(opensSeen, 1);
+        EXPECT_EQ(viewState.progressText, progress);
+        EXPECT_EQ(viewState.dimensionsText, dimensions);
+        EXPECT_EQ(viewState.unevaluatedLines, unevaluated);
+        EXPECT_EQ(viewState.file, kNoFile);
+        EXPECT_EQ(viewState.failed, 0);
+    }
+}
+
 }  // namespace

@@ -81,7 +81,7 @@ int RunToCompletion(const ViewRequest& request) {
 }
 
 void ResetGlobals() {
-    FileClose(viewState.file);
+    AbandonRun();
     memset(&viewState, 0, sizeof viewState);
     memset(&drawContext, 0, sizeof drawContext);
     memset(&viewTransform, 0, sizeof viewTransform);

@@ -1,0 +1,36 @@
+// Lines of the run's file read, cleaned and scanned ahead of the pass, on a thread of its own where
+// the machine has a second core: the pass then only applies each block to the modal state and draws.
+#pragma once
+#include <cstdint>
+
+#include "input/block_interpreter.h"
+#include "input/modern_interpreter.h"
+#include "state/view_state.h"
+
+// One line as ReadNextLine, the reading's cleaner and the line rules' emptying of a "%" line leave it,
+// with the reader's counters as they stood after it.
+struct AheadLine {
+    int32_t result;          // ReadNextLine's: kLineRead, kEndOfFile or a failed read (negative)
+    int32_t lineNumber;
+    int32_t lineLength;
+    int32_t errorCode;       // of a failed read
+    uint64_t progressBytes;
+    int8_t readStatus;
+    char first;              // the cleaned line's first character, which the line rules look at
+    bool empty;              // the cleaned line is empty, or a "%" line
+    ClassicBlockWords classic;  // the classic reading's words
+    ModernBlockWords modern;    // the modern reading's, when not empty
+};
+
+// The next line of the pass over state->file, which the state's counters continue from; the
+// reading begins with the first call after the file was opened for the pass. The line stays valid
+// until the next call or StopReadAhead.
+const AheadLine* NextAheadLine(ViewState* state, const ViewRequest* request);
+
+// Stops the reading of the current pass, if any; the file stays open. Called before the run's
+// file is closed and before a new run begins.
+void StopReadAhead();
+
+// Whether the reading runs on a thread of its own (the default where there are two cores or more)
+// or in the caller's, line batch by line batch. For tests, which check both give the same run.
+void SetReadAheadThreaded(bool threaded);
