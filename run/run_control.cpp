@@ -133,6 +133,11 @@ int32_t RunSlice(ViewState* state, const ViewRequest* request) {
     void (*const measure)(ViewState*, const AheadLine&, const ViewRequest*) = modern ? MeasureModernLine : MeasureLine;
     void (*const draw)(ViewState*, const AheadLine&, const ViewRequest*) = modern ? DrawModernLine : DrawLine;
 
+    // The clock is looked at every few lines (a line costs well under a microsecond); at every line
+    // while a test's clock stands in, so that tests see each tick.
+    constexpr int32_t kLinesPerLook = 8;
+    const int32_t linesPerLook = tickSource ? 1 : kLinesPerLook;
+    int32_t linesToLook = linesPerLook;
     for (;;) {
         if (state->finished) return 1;
         const AheadLine& line = *NextAheadLine(state, request);
@@ -153,6 +158,8 @@ int32_t RunSlice(ViewState* state, const ViewRequest* request) {
         } else {
             state->failed = 1;  // a failed read: the line is ignored and the run ends as a failure
         }
+        if (--linesToLook != 0) continue;
+        linesToLook = linesPerLook;
         if (!ElapsedSurelyBelow(t0, kSliceMilliseconds) && Elapsed(t0) >= kSliceMilliseconds)
             return SliceResult(state);
     }
