@@ -50,6 +50,14 @@ Outcome ExportSvg(const ViewRequest& request, const QString& outPath, QString* e
     }
 }
 
+namespace {
+
+// Qt's PNG writer takes 80 for zlib's level 1: a line drawing deflates nearly as well (about half
+// as large again) in about half the time of the default level.
+constexpr int kPngQuality = 80;
+
+}  // namespace
+
 Outcome Export(const ViewRequest& request, const QString& outPath, PictureFormat format, QString* error) {
     if (format == PictureFormat::Svg) return ExportSvg(request, outPath, error);
     QSaveFile file(outPath);
@@ -57,7 +65,7 @@ Outcome Export(const ViewRequest& request, const QString& outPath, PictureFormat
     // The run goes on even when the file cannot be opened: its status lines are still wanted.
     QImage image;
     int status = DrawPicture(request, &image);
-    bool written = opened && status == 0 && image.save(&file, "PNG");
+    bool written = opened && status == 0 && image.save(&file, "PNG", kPngQuality);
     if (status != 0) {
         file.cancelWriting();
         if (error) *error = ReadFailure(request);
@@ -132,7 +140,7 @@ PictureFormat PictureFormatFor(const QString& path) {
 
 bool WritePng(const QImage& image, const QString& outPath, QString* error) {
     QSaveFile file(outPath);
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit()) return true;
+    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG", kPngQuality) && file.commit()) return true;
     file.cancelWriting();
     if (error) *error = WriteFailure(outPath, file.errorString());
     return false;
