@@ -53,6 +53,9 @@ int64_t MinorOffset(uint64_t i, uint64_t n, uint64_t m) {
     return static_cast<int64_t>(whole + (2 * rest + n - 1) / (2 * n));
 }
 
+// 0 <= v < size, in one comparison.
+bool Within(int32_t v, int64_t size) { return static_cast<uint64_t>(static_cast<int64_t>(v)) < static_cast<uint64_t>(size); }
+
 }  // namespace
 
 RasterDevice::RasterDevice(QImage* image, double textScale) : m_image(image), m_textScale(textScale) {}
@@ -69,13 +72,26 @@ uint32_t* RasterDevice::Pixels() const {
     return reinterpret_cast<uint32_t*>(m_image->bits());
 }
 
+bool RasterDevice::PreparePixels() {
+    // A copy of the image made since (the window's saved picture, a preview) raises the reference
+    // count; a new image, a detach or a fill changes the key. Either way bits() is asked again.
+    if (m_pixels && m_image->cacheKey() == m_pixelsKey && m_image->isDetached()) return true;
+    m_pixels = Pixels();
+    if (!m_pixels) return false;
+    m_pixelsKey = m_image->cacheKey();
+    m_width = m_image->width();
+    m_height = m_image->height();
+    m_stride = m_image->bytesPerLine() / 4;
+    return true;
+}
+
 void RasterDevice::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t penStyle, uint32_t rgb) {
     if (penStyle < PS_SOLID || penStyle >= PS_NULL) return;
-    uint32_t* pixels = Pixels();
-    if (!pixels) return;
-    const int64_t width = m_image->width();
-    const int64_t height = m_image->height();
-    const int64_t stride = m_image->bytesPerLine() / 4;
+    if (!PreparePixels()) return;
+    uint32_t* const pixels = m_pixels;
+    const int64_t width = m_width;
+    const int64_t height = m_height;
+    const int64_t stride = m_stride;
 
     const int64_t dx = static_cast<int64_t>(x2) - x1;
     const int64_t dy = static_cast<int64_t>(y2) - y1;
@@ -93,40 +109,46 @@ void RasterDevice::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
     const int64_t majorSize = xMajor ? width : height;
     const int64_t minorSize = xMajor ? height : width;
 
-    // The run of pixels i = first .. last whose major coordinate lies in the image.
-    int64_t first, last;
-    if (majorSign > 0) {
-        first = std::max<int64_t>(0, -majorStart);
-        last = std::min<int64_t>(n - 1, majorSize - 1 - majorStart);
-    } else {
-        first = std::max<int64_t>(0, majorStart - (majorSize - 1));
-        last = std::min<int64_t>(n - 1, majorStart);
-    }
-    if (first > last) return;
-
-    // The minor offset grows with i, so the pixels inside on the minor axis are one run too.
-    const int64_t offsetLow = minorSign > 0 ? -minorStart : minorStart - (minorSize - 1);
-    const int64_t offsetHigh = minorSign > 0 ? minorSize - 1 - minorStart : minorStart;
+    // The run of pixels i = first .. last that lies in the image: all of them when both ends do,
+    // as for nearly every line of a picture.
+    int64_t first = 0;
+    int64_t last = n - 1;
+    const bool inside = Within(x1, width) && Within(x2, width) && Within(y1, height) && Within(y2, height);
     auto offsetAt = [&](int64_t i) { return MinorOffset(static_cast<uint64_t>(i), n, m); };
-    // Short lines mostly lie wholly inside: offsets 0 .. m are then all in range, no search needed.
-    if (offsetLow > 0 || m > offsetHigh) {
-        if (offsetAt(first) < offsetLow) {
-            if (offsetAt(last) < offsetLow) return;
-            int64_t below = first, atOrAbove = last;
-            while (atOrAbove - below > 1) {
-                int64_t mid = below + (atOrAbove - below) / 2;
-                (offsetAt(mid) < offsetLow ? below : atOrAbove) = mid;
-            }
-            first = atOrAbove;
+    if (!inside) {
+        // First the pixels whose major coordinate lies in the image.
+        if (majorSign > 0) {
+            first = std::max<int64_t>(0, -majorStart);
+            last = std::min<int64_t>(n - 1, majorSize - 1 - majorStart);
+        } else {
+            first = std::max<int64_t>(0, majorStart - (majorSize - 1));
+            last = std::min<int64_t>(n - 1, majorStart);
         }
-        if (offsetAt(last) > offsetHigh) {
-            if (offsetAt(first) > offsetHigh) return;
-            int64_t atOrBelow = first, above = last;
-            while (above - atOrBelow > 1) {
-                int64_t mid = atOrBelow + (above - atOrBelow) / 2;
-                (offsetAt(mid) > offsetHigh ? above : atOrBelow) = mid;
+        if (first > last) return;
+
+        // The minor offset grows with i, so the pixels inside on the minor axis are one run too.
+        const int64_t offsetLow = minorSign > 0 ? -minorStart : minorStart - (minorSize - 1);
+        const int64_t offsetHigh = minorSign > 0 ? minorSize - 1 - minorStart : minorStart;
+        // A line cut only along its major axis needs no search: offsets 0 .. m are all in range.
+        if (offsetLow > 0 || m > offsetHigh) {
+            if (offsetAt(first) < offsetLow) {
+                if (offsetAt(last) < offsetLow) return;
+                int64_t below = first, atOrAbove = last;
+                while (atOrAbove - below > 1) {
+                    int64_t mid = below + (atOrAbove - below) / 2;
+                    (offsetAt(mid) < offsetLow ? below : atOrAbove) = mid;
+                }
+                first = atOrAbove;
             }
-            last = atOrBelow;
+            if (offsetAt(last) > offsetHigh) {
+                if (offsetAt(first) > offsetHigh) return;
+                int64_t atOrBelow = first, above = last;
+                while (above - atOrBelow > 1) {
+                    int64_t mid = atOrBelow + (above - atOrBelow) / 2;
+                    (offsetAt(mid) > offsetHigh ? above : atOrBelow) = mid;
+                }
+                last = atOrBelow;
+            }
         }
     }
 
@@ -189,14 +211,14 @@ void RasterDevice::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
 }
 
 void RasterDevice::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t brush, uint32_t rgb) {
-    uint32_t* pixels = Pixels();
-    if (!pixels) return;
+    if (!PreparePixels()) return;
+    uint32_t* const pixels = m_pixels;
     const int32_t x0 = std::max<int32_t>(left, 0);
     const int32_t y0 = std::max<int32_t>(top, 0);
-    const int32_t x1 = std::min<int32_t>(right, m_image->width());
-    const int32_t y1 = std::min<int32_t>(bottom, m_image->height());
+    const int32_t x1 = std::min<int32_t>(right, static_cast<int32_t>(m_width));
+    const int32_t y1 = std::min<int32_t>(bottom, static_cast<int32_t>(m_height));
     if (x0 >= x1 || y0 >= y1) return;
-    const int64_t stride = m_image->bytesPerLine() / 4;
+    const int64_t stride = m_stride;
     const uint32_t colour = Opaque(rgb);
 
     if (brush != BRUSH_CROSS) {
