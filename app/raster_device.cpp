@@ -72,10 +72,9 @@ uint32_t* RasterDevice::Pixels() const {
     return reinterpret_cast<uint32_t*>(m_image->bits());
 }
 
-bool RasterDevice::PreparePixels() {
-    // A copy of the image made since (the window's saved picture, a preview) raises the reference
-    // count; a new image, a detach or a fill changes the key. Either way bits() is asked again.
-    if (m_pixels && m_image->cacheKey() == m_pixelsKey && m_image->isDetached()) return true;
+// A copy of the image made since the last line (a saved picture, a preview) raises the reference
+// count; a new image, a detach or a fill changes the key. Either way bits() is asked again.
+bool RasterDevice::RefreshPixels() {
     m_pixels = Pixels();
     if (!m_pixels) return false;
     m_pixelsKey = m_image->cacheKey();

@@ -22,7 +22,10 @@ private:
     uint32_t* Pixels() const;
     // Sets m_pixels and the image's size, through Pixels() only when the image may have changed
     // since the last call; false when there is nothing to draw into.
-    bool PreparePixels();
+    bool PreparePixels() {
+        return (m_pixels && m_image->cacheKey() == m_pixelsKey && m_image->isDetached()) || RefreshPixels();
+    }
+    bool RefreshPixels();
 
     QImage* m_image;
     // What PreparePixels() last found: valid while the image's cache key is the one bits() left
