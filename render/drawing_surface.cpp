@@ -122,10 +122,18 @@ void DrawClippedLine(uint16_t lineStyle, double x1, double y1, double x2, double
     const double top = drawContext.clipTop;
     const double right = drawContext.clipRight;
     const double bottom = drawContext.clipBottom;
-    // Both ends inside, as for nearly every line of a picture: the ends stay in registers.
+    // Both ends inside, as for nearly every line of a picture: no clipping.
     const bool inside =
         (DoubleOutcode(x1, y1, left, top, right, bottom) | DoubleOutcode(x2, y2, left, top, right, bottom)) == 0;
-    if (!inside && !ClipToRect(&x1, &y1, &x2, &y2, left, top, right, bottom)) return;
+    if (!inside) {
+        // A copy for the clipping loop: the ends' own addresses would keep them in memory throughout.
+        double ends[4] = {x1, y1, x2, y2};
+        if (!ClipToRect(&ends[0], &ends[1], &ends[2], &ends[3], left, top, right, bottom)) return;
+        x1 = ends[0];
+        y1 = ends[1];
+        x2 = ends[2];
+        y2 = ends[3];
+    }
     dc->Line(TruncInClip(x1), TruncInClip(y1), TruncInClip(x2), TruncInClip(y2), style, rgb);
 }
 
