@@ -53,6 +53,63 @@ int64_t MinorOffset(uint64_t i, uint64_t n, uint64_t m) {
     return static_cast<int64_t>(whole + (2 * rest + n - 1) / (2 * n));
 }
 
+// 0 <= v < size, in one comparison.
+bool Within(int32_t v, int64_t size) { return static_cast<uint64_t>(static_cast<int64_t>(v)) < static_cast<uint64_t>(size); }
+
+// A line's pixels from the first one in the image on: its index, Bresenham's decision value there,
+// the steps, how many pixels (at least one) and where the pen pattern stands at the first.
+struct PixelRun {
+    int64_t index;
+    int64_t decision;
+    int64_t majorStep;
+    int64_t minorStep;
+    int64_t stepUp;    // to the decision value after a pixel without a minor step
+    int64_t stepDown;  // and after one with
+    int64_t count;
+    int phase;
+};
+
+// Sets the run's pixels in `colour`, solid or in the pen's pattern with the gaps in `gap` while opaque.
+// Inlined into both paths of Line: a call with the run in memory costs more than a chord's pixels.
+[[gnu::always_inline]] inline void PlotRun(uint32_t* pixels, const PixelRun& run, int32_t penStyle, uint32_t colour,
+                                           bool fillGaps, uint32_t gap) {
+    int64_t index = run.index;
+    int64_t decision = run.decision;
+    int64_t count = run.count;
+    if (penStyle == PS_SOLID) {
+        // Without a branch on the decision (masks, which the compiler keeps as arithmetic): the minor
+        // steps of a slanted line come at no pattern a branch predictor could learn.
+        const int64_t stepChange = run.stepDown - run.stepUp;
+        for (;;) {
+            pixels[index] = colour;
+            if (--count == 0) break;
+            const int64_t minor = -static_cast<int64_t>(decision > 0);
+            index += run.majorStep + (run.minorStep & minor);
+            decision += run.stepUp + (stepChange & minor);
+        }
+        return;
+    }
+    const uint32_t pattern = kPenPatterns[penStyle];
+    int phase = run.phase;
+    for (;;) {
+        if ((pattern >> phase) & 1u) {
+            pixels[index] = colour;
+        } else if (fillGaps) {
+            pixels[index] = gap;
+        }
+        if (--count == 0) break;
+        phase = phase == kPatternPeriod - 1 ? 0 : phase + 1;
+        // One pixel along the major axis, and along the minor one when the decision says so.
+        if (decision > 0) {
+            index += run.minorStep;
+            decision += run.stepDown;
+        } else {
+            decision += run.stepUp;
+        }
+        index += run.majorStep;
+    }
+}
+
 }  // namespace
 
 RasterDevice::RasterDevice(QImage* image, double textScale) : m_image(image), m_textScale(textScale) {}
@@ -69,13 +126,24 @@ uint32_t* RasterDevice::Pixels() const {
     return reinterpret_cast<uint32_t*>(m_image->bits());
 }
 
+// A copy of the image made since the last line (a saved picture, a preview) raises the reference
+// count; a new image, a detach or a fill changes the key. Either way bits() is asked again.
+bool RasterDevice::RefreshPixels() {
+    m_pixels = Pixels();
+    if (!m_pixels) return false;
+    m_pixelsKey = m_image->cacheKey();
+    m_width = m_image->width();
+    m_height = m_image->height();
+    m_stride = m_image->bytesPerLine() / 4;
+    return true;
+}
+
 void RasterDevice::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t penStyle, uint32_t rgb) {
     if (penStyle < PS_SOLID || penStyle >= PS_NULL) return;
-    uint32_t* pixels = Pixels();
-    if (!pixels) return;
-    const int64_t width = m_image->width();
-    const int64_t height = m_image->height();
-    const int64_t stride = m_image->bytesPerLine() / 4;
+    if (!PreparePixels()) return;
+    const int64_t width = m_width;
+    const int64_t height = m_height;
+    const int64_t stride = m_stride;
 
     const int64_t dx = static_cast<int64_t>(x2) - x1;
     const int64_t dy = static_cast<int64_t>(y2) - y1;
@@ -86,13 +154,28 @@ void RasterDevice::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
     const int64_t n = xMajor ? adx : ady;
     const int64_t m = xMajor ? ady : adx;
     if (n == 0) return;
-    const int64_t majorStart = xMajor ? x1 : y1;
-    const int64_t minorStart = xMajor ? y1 : x1;
     const int64_t majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
     const int64_t minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+
+    PixelRun run;
+    run.majorStep = xMajor ? majorSign : majorSign * stride;
+    run.minorStep = xMajor ? minorSign * stride : minorSign;
+    run.stepUp = 2 * m;
+    run.stepDown = 2 * m - 2 * n;
+    // A line with both ends in the image, as nearly every line of a picture, is drawn whole.
+    if (Within(x1, width) && Within(x2, width) && Within(y1, height) && Within(y2, height)) {
+        run.index = y1 * stride + x1;
+        run.decision = 2 * m - n;
+        run.count = n;
+        run.phase = 0;
+        PlotRun(m_pixels, run, penStyle, Opaque(rgb), m_opaque != 0, Opaque(m_bkColor));
+        return;
+    }
+
+    const int64_t majorStart = xMajor ? x1 : y1;
+    const int64_t minorStart = xMajor ? y1 : x1;
     const int64_t majorSize = xMajor ? width : height;
     const int64_t minorSize = xMajor ? height : width;
-
     // The run of pixels i = first .. last whose major coordinate lies in the image.
     int64_t first, last;
     if (majorSign > 0) {
@@ -108,7 +191,7 @@ void RasterDevice::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
     const int64_t offsetLow = minorSign > 0 ? -minorStart : minorStart - (minorSize - 1);
     const int64_t offsetHigh = minorSign > 0 ? minorSize - 1 - minorStart : minorStart;
     auto offsetAt = [&](int64_t i) { return MinorOffset(static_cast<uint64_t>(i), n, m); };
-    // Short lines mostly lie wholly inside: offsets 0 .. m are then all in range, no search needed.
+    // A line cut only along its major axis needs no search: offsets 0 .. m are all in range.
     if (offsetLow > 0 || m > offsetHigh) {
         if (offsetAt(first) < offsetLow) {
             if (offsetAt(last) < offsetLow) return;
@@ -135,68 +218,26 @@ void RasterDevice::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
     const int64_t offset = first == 0 ? 0 : offsetAt(first);
     const uint64_t twice = 2 * (static_cast<uint64_t>(m) * static_cast<uint64_t>(first + 1) -
                                 static_cast<uint64_t>(n) * static_cast<uint64_t>(offset));
-    int64_t decision = static_cast<int64_t>(twice) - n;
+    run.decision = static_cast<int64_t>(twice) - n;
 
     const int64_t majorAt = majorStart + majorSign * first;
     const int64_t minorAt = minorStart + minorSign * offset;
-    int64_t index = xMajor ? minorAt * stride + majorAt : majorAt * stride + minorAt;
-    const int64_t majorStep = xMajor ? majorSign : majorSign * stride;
-    const int64_t minorStep = xMajor ? minorSign * stride : minorSign;
-    const int64_t stepUp = 2 * m;
-    const int64_t stepDown = 2 * m - 2 * n;
-    int64_t count = last - first + 1;
-    const uint32_t colour = Opaque(rgb);
-
-    // One pixel along the major axis, and along the minor one when the decision says so.
-    const auto next = [&] {
-        if (decision > 0) {
-            index += minorStep;
-            decision += stepDown;
-        } else {
-            decision += stepUp;
-        }
-        index += majorStep;
-    };
-    if (penStyle == PS_SOLID) {
-        // Without a branch on the decision (masks, which the compiler keeps as arithmetic): the minor
-        // steps of a slanted line come at no pattern a branch predictor could learn.
-        const int64_t stepChange = stepDown - stepUp;
-        for (;;) {
-            pixels[index] = colour;
-            if (--count == 0) break;
-            const int64_t minor = -static_cast<int64_t>(decision > 0);
-            index += majorStep + (minorStep & minor);
-            decision += stepUp + (stepChange & minor);
-        }
-        return;
-    }
-
+    run.index = xMajor ? minorAt * stride + majorAt : majorAt * stride + minorAt;
+    run.count = last - first + 1;
     // The pattern starts afresh at the line's start point, wherever the image cuts the line.
-    const uint32_t pattern = kPenPatterns[penStyle];
-    const bool fillGaps = m_opaque != 0;
-    const uint32_t gap = Opaque(m_bkColor);
-    int phase = static_cast<int>(first % kPatternPeriod);
-    for (;;) {
-        if ((pattern >> phase) & 1u) {
-            pixels[index] = colour;
-        } else if (fillGaps) {
-            pixels[index] = gap;
-        }
-        if (--count == 0) break;
-        phase = phase == kPatternPeriod - 1 ? 0 : phase + 1;
-        next();
-    }
+    run.phase = static_cast<int>(first % kPatternPeriod);
+    PlotRun(m_pixels, run, penStyle, Opaque(rgb), m_opaque != 0, Opaque(m_bkColor));
 }
 
 void RasterDevice::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t brush, uint32_t rgb) {
-    uint32_t* pixels = Pixels();
-    if (!pixels) return;
+    if (!PreparePixels()) return;
+    uint32_t* const pixels = m_pixels;
     const int32_t x0 = std::max<int32_t>(left, 0);
     const int32_t y0 = std::max<int32_t>(top, 0);
-    const int32_t x1 = std::min<int32_t>(right, m_image->width());
-    const int32_t y1 = std::min<int32_t>(bottom, m_image->height());
+    const int32_t x1 = std::min<int32_t>(right, static_cast<int32_t>(m_width));
+    const int32_t y1 = std::min<int32_t>(bottom, static_cast<int32_t>(m_height));
     if (x0 >= x1 || y0 >= y1) return;
-    const int64_t stride = m_image->bytesPerLine() / 4;
+    const int64_t stride = m_stride;
     const uint32_t colour = Opaque(rgb);
 
     if (brush != BRUSH_CROSS) {

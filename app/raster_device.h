@@ -20,8 +20,21 @@ public:
 private:
     // The image's first scanline, or null when there is nothing 32-bit to draw into.
     uint32_t* Pixels() const;
+    // Sets m_pixels and the image's size, through Pixels() only when the image may have changed
+    // since the last call; false when there is nothing to draw into.
+    bool PreparePixels() {
+        return (m_pixels && m_image->cacheKey() == m_pixelsKey && m_image->isDetached()) || RefreshPixels();
+    }
+    bool RefreshPixels();
 
     QImage* m_image;
+    // What PreparePixels() last found: valid while the image's cache key is the one bits() left
+    // and the image shares its data with no other QImage (so bits() would neither copy nor move).
+    uint32_t* m_pixels = nullptr;
+    qint64 m_pixelsKey = 0;
+    int64_t m_width = 0;
+    int64_t m_height = 0;
+    int64_t m_stride = 0;  // pixels from one scanline to the next
     uint32_t m_bkColor = 0xFFFFFF;
     int32_t m_opaque = 1;
     uint32_t m_textColor = 0;

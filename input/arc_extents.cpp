@@ -60,9 +60,12 @@ void CorrectArcCentre(double incFirst, double incSecond, double* centreFirst, do
     double rightS = (d * b - a * h) / (2 * d);
     double leftF = (a * d - h * b) / (2 * d);
     double leftS = (d * b + a * h) / (2 * d);
-    double dist1 = std::sqrt((p - rightF) * (p - rightF) + (q - rightS) * (q - rightS));
-    double dist2 = std::sqrt((p - leftF) * (p - leftF) + (q - leftS) * (q - leftS));
-    if (dist2 < dist1) {
+    double square1 = (p - rightF) * (p - rightF) + (q - rightS) * (q - rightS);
+    double square2 = (p - leftF) * (p - leftF) + (q - leftS) * (q - leftS);
+    // The left one only when its distance is the smaller. sqrt rounds monotonically, so a square that
+    // is not smaller (or NaN) never gives a smaller distance: the roots are taken only otherwise,
+    // since two close squares can round to the same distance.
+    if (square2 < square1 && std::sqrt(square2) < std::sqrt(square1)) {
         *centreFirst = leftF;
         *centreSecond = leftS;
     } else {

@@ -122,11 +122,12 @@ void DrawArc(TraceState* trace, const Point3& centre, const Point3& end, int32_t
     const double dx = end.x - centre.x;
     const double dy = end.y - centre.y;
     const double r = std::sqrt(dx * dx + dy * dy);
+    int32_t coloursSet = kNoColoursSet;
     if (r * viewTransform.scale < kSmallCircle || !CircleOutsideClip(centre, r)) {
         ArcChords chords;
         BeginArcChords(trace->lastModel, centre, end, flags, viewTransform.scale, &chords);
         double x, y;
-        while (NextArcChord(&chords, &x, &y)) DrawPathTo(trace, x, y, centre.z);
+        while (NextArcChord(&chords, &x, &y)) DrawPathPiece(trace, x, y, centre.z, &coloursSet);
     }
-    DrawPathTo(trace, end.x, end.y, end.z);
+    DrawPathPiece(trace, end.x, end.y, end.z, &coloursSet);
 }

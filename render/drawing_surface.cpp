@@ -43,6 +43,37 @@ int DoubleOutcode(double x, double y, double left, double top, double right, dou
 // TruncToInt32 for a coordinate that clipping has left inside the int32 clip rectangle, or NaN.
 int32_t TruncInClip(double value) { return value == value ? static_cast<int32_t>(value) : 0; }
 
+// Moves the ends of the line that lie outside the rectangle onto its edges; false when no part of
+// the line is left to draw.
+bool ClipToRect(double* x1, double* y1, double* x2, double* y2, double left, double top, double right,
+                double bottom) {
+    for (int moves = 0;; ++moves) {
+        int code1 = DoubleOutcode(*x1, *y1, left, top, right, bottom);
+        int code2 = DoubleOutcode(*x2, *y2, left, top, right, bottom);
+        if ((code1 | code2) == 0) return true;
+        if ((code1 & code2) != 0 || moves == kMaxClipMoves) return false;
+        // Vertical lines give an infinite slope and horizontal ones zero; neither reaches
+        // a move that would divide or multiply by it.
+        double m = (*y2 - *y1) / (*x2 - *x1);
+        double* x = code1 != 0 ? x1 : x2;
+        double* y = code1 != 0 ? y1 : y2;
+        int code = code1 != 0 ? code1 : code2;
+        if (code & 1) {
+            *y += (left - *x) * m;
+            *x = left;
+        } else if (code & 2) {
+            *y += (right - *x) * m;
+            *x = right;
+        } else if (code & 4) {
+            *x += (top - *y) / m;
+            *y = top;
+        } else {
+            *x += (bottom - *y) / m;
+            *y = bottom;
+        }
+    }
+}
+
 int IntOutcode(int32_t x, int32_t y) {
     int code = 0;
     if (x < drawContext.clipLeft) code |= 1;
@@ -87,34 +118,21 @@ void DrawClippedLine(uint16_t lineStyle, double x1, double y1, double x2, double
     int32_t style = colourIndex < 16 ? PenStyleOf(lineStyle) : PS_NULL;
     uint32_t rgb = PenColour(colourIndex);
 
-    double left = drawContext.clipLeft;
-    double top = drawContext.clipTop;
-    double right = drawContext.clipRight;
-    double bottom = drawContext.clipBottom;
-    for (int moves = 0;; ++moves) {
-        int code1 = DoubleOutcode(x1, y1, left, top, right, bottom);
-        int code2 = DoubleOutcode(x2, y2, left, top, right, bottom);
-        if ((code1 | code2) == 0) break;
-        if ((code1 & code2) != 0 || moves == kMaxClipMoves) return;
-        // Vertical lines give an infinite slope and horizontal ones zero; neither reaches
-        // a move that would divide or multiply by it.
-        double m = (y2 - y1) / (x2 - x1);
-        double* x = code1 != 0 ? &x1 : &x2;
-        double* y = code1 != 0 ? &y1 : &y2;
-        int code = code1 != 0 ? code1 : code2;
-        if (code & 1) {
-            *y += (left - *x) * m;
-            *x = left;
-        } else if (code & 2) {
-            *y += (right - *x) * m;
-            *x = right;
-        } else if (code & 4) {
-            *x += (top - *y) / m;
-            *y = top;
-        } else {
-            *x += (bottom - *y) / m;
-            *y = bottom;
-        }
+    const double left = drawContext.clipLeft;
+    const double top = drawContext.clipTop;
+    const double right = drawContext.clipRight;
+    const double bottom = drawContext.clipBottom;
+    // Both ends inside, as for nearly every line of a picture: no clipping.
+    const bool inside =
+        (DoubleOutcode(x1, y1, left, top, right, bottom) | DoubleOutcode(x2, y2, left, top, right, bottom)) == 0;
+    if (!inside) {
+        // A copy for the clipping loop: the ends' own addresses would keep them in memory throughout.
+        double ends[4] = {x1, y1, x2, y2};
+        if (!ClipToRect(&ends[0], &ends[1], &ends[2], &ends[3], left, top, right, bottom)) return;
+        x1 = ends[0];
+        y1 = ends[1];
+        x2 = ends[2];
+        y2 = ends[3];
     }
     dc->Line(TruncInClip(x1), TruncInClip(y1), TruncInClip(x2), TruncInClip(y2), style, rgb);
 }

@@ -13,6 +13,15 @@ double Coord(const Point3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p
 
 double* CoordPtr(Point3* p, int axis) { return axis == 0 ? &p->x : axis == 1 ? &p->y : &p->z; }
 
+// Sets the colours of the pieces that follow, unless *coloursSet (when given) says they are set
+// already: between two pieces of one arc nothing else reaches the device, so it still has them.
+void SetPieceColours(uint8_t colourIndex, uint8_t backIndex, int32_t* coloursSet) {
+    const int32_t pair = (colourIndex << 8) | backIndex;
+    if (coloursSet && *coloursSet == pair) return;
+    SetDrawColours(colourIndex, backIndex);
+    if (coloursSet) *coloursSet = pair;
+}
+
 void DrawViewLine(uint16_t lineStyle, const Point3& from, const Point3& to) {
     double originX = viewTransform.originX;
     double originY = viewTransform.originY;
@@ -66,20 +75,13 @@ void ClipSegment(const TraceState& trace, Point3* newEnd, Point3* lastEnd, uint8
     }
 }
 
-void DrawPathTo(TraceState* trace, double x, double y, double z) {
-    Point3 p = {x, y, z};
-    uint8_t newCode = OutcodeOf(p, *trace);
-    if ((newCode | trace->outcode) == 0) {
-        // Both ends inside the box, as every point of a real path is: one piece, nothing to clip.
-        Point3 s = p;
-        ProjectPoint(&s);
-        SetDrawColours(trace->inColour, trace->backColour);
-        DrawViewLine(trace->lineStyle, trace->lastScreen, s);
-        trace->lastModel = p;
-        trace->outcode = newCode;
-        trace->lastScreen = s;
-        return;
-    }
+namespace {
+
+// The pieces of a segment from trace->lastModel to p (view coordinates s) with an end outside the
+// box: the parts outside in the out colour, the part inside in the in colour. Out of line, so that
+// the clipper's points in memory cost nothing to the segments that lie inside.
+[[gnu::noinline]] void DrawAcrossTheBox(const TraceState* trace, const Point3& p, uint8_t newCode, const Point3& s,
+                                        int32_t* coloursSet) {
     Point3 a = p;
     Point3 b = trace->lastModel;
     uint8_t codeA = newCode;
@@ -90,25 +92,40 @@ void DrawPathTo(TraceState* trace, double x, double y, double z) {
     // Both codes 0 is the accepted case; anything else is drawn as outside.
     bool accepted = (codeA | codeB) == 0;
 
-    Point3 s = p;
-    ProjectPoint(&s);
     Point3 middleStart = trace->lastScreen;
     Point3 middleEnd = s;
     if (movedB) {
         ProjectPoint(&b);
-        SetDrawColours(trace->outColour, trace->backColour);
+        SetPieceColours(trace->outColour, trace->backColour, coloursSet);
         DrawViewLine(trace->lineStyle, trace->lastScreen, b);
         middleStart = b;
     }
     if (movedA) {
         ProjectPoint(&a);
-        SetDrawColours(trace->outColour, trace->backColour);
+        SetPieceColours(trace->outColour, trace->backColour, coloursSet);
         DrawViewLine(trace->lineStyle, a, s);
         middleEnd = a;
     }
-    SetDrawColours(accepted ? trace->inColour : trace->outColour, trace->backColour);
+    SetPieceColours(accepted ? trace->inColour : trace->outColour, trace->backColour, coloursSet);
     DrawViewLine(trace->lineStyle, middleStart, middleEnd);
+}
 
+}  // namespace
+
+void DrawPathTo(TraceState* trace, double x, double y, double z) { DrawPathPiece(trace, x, y, z, nullptr); }
+
+void DrawPathPiece(TraceState* trace, double x, double y, double z, int32_t* coloursSet) {
+    const Point3 p = {x, y, z};
+    const uint8_t newCode = OutcodeOf(p, *trace);
+    Point3 s = p;
+    ProjectPoint(&s);
+    if ((newCode | trace->outcode) == 0) {
+        // Both ends inside the box, as every point of a real path is: one piece, nothing to clip.
+        SetPieceColours(trace->inColour, trace->backColour, coloursSet);
+        DrawViewLine(trace->lineStyle, trace->lastScreen, s);
+    } else {
+        DrawAcrossTheBox(trace, p, newCode, s, coloursSet);
+    }
     trace->lastModel = p;
     trace->outcode = newCode;
     trace->lastScreen = s;

@@ -28,3 +28,10 @@ void ClipSegment(const TraceState& trace, Point3* newEnd, Point3* lastEnd, uint8
 // Draws from trace->lastModel to (x, y, z) in the trace's colours and style, clipped to the box
 // and the clip rectangle; lastModel, its outcode and lastScreen move to the new point.
 void DrawPathTo(TraceState* trace, double x, double y, double z);
+
+// No colours set yet by the pieces of a path (DrawPathPiece).
+constexpr int32_t kNoColoursSet = -1;
+// DrawPathTo for one of several pieces drawn one after another with no other drawing between
+// them (the chords of an arc): *coloursSet keeps the colours last set (start it at
+// kNoColoursSet), and the same colours are not set again.
+void DrawPathPiece(TraceState* trace, double x, double y, double z, int32_t* coloursSet);

@@ -18,38 +18,6 @@ void SetupView(double turn, double tilt, double eyeDistance, double scale, const
     viewTransform.cosTilt = std::cos(tilt);
 }
 
-void ProjectPoint(Point3* point) {
-    const ViewTransform& v = viewTransform;
-    double x = point->x;
-    double y = point->y;
-    double z = point->z;
-    double x1 = x * v.cosTurn - y * v.sinTurn;
-    double t = x * v.sinTurn + y * v.cosTurn;
-    double w = -z;  // the view looks down the model z axis
-    double y1 = t * v.cosTilt - w * v.sinTilt;
-    double z1 = t * v.sinTilt + w * v.cosTilt;
-    double d = v.eyeDistance + z1;
-    double x2;
-    double y2;
-    double z2;
-    if (d != 0) {
-        // Factor first: eyeDistance * x1 would overflow for an eye distance near the double maximum.
-        // With the run's far eye d is the eye distance itself, and x / x is exactly 1 for any
-        // finite x other than 0: the division is skipped then.
-        double f = d == v.eyeDistance && std::isfinite(d) ? 1.0 : v.eyeDistance / d;
-        x2 = x1 * f;
-        y2 = y1 * f;
-        z2 = 0;
-    } else {
-        x2 = x1;
-        y2 = y1;
-        z2 = z1;
-    }
-    point->x = x2 * v.scale + v.offset.x;
-    point->y = y2 * v.scale + v.offset.y;
-    point->z = z2 * v.scale + v.offset.z;
-}
-
 void DeviceToModel(double deviceX, double deviceY, double* modelX, double* modelY) {
     const ViewTransform& v = viewTransform;
     *modelX = 0.0;

@@ -1,5 +1,6 @@
 // Projection of model points to view coordinates (pixels about the view origin, y up).
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 // The viewer's pi, in view angles and arc steps alike: 3.14159265, not the full-precision value.
@@ -30,7 +31,44 @@ void SetupView(double turn, double tilt, double eyeDistance, double scale, const
                int32_t originX, int32_t originY);
 
 // Turns a model point into view coordinates in place (pixels about the view origin, y up).
-void ProjectPoint(Point3* point);
+// Inline: the drawing pass projects every chord end, and a call costs as much as the arithmetic.
+inline void ProjectPoint(Point3* point) {
+    const ViewTransform& v = viewTransform;
+    double x = point->x;
+    double y = point->y;
+    double z = point->z;
+    double x1 = x * v.cosTurn - y * v.sinTurn;
+    double t = x * v.sinTurn + y * v.cosTurn;
+    double w = -z;  // the view looks down the model z axis
+    double y1 = t * v.cosTilt - w * v.sinTilt;
+    double z1 = t * v.sinTilt + w * v.cosTilt;
+    double d = v.eyeDistance + z1;
+    double x2;
+    double y2;
+    double z2;
+    if (d != 0) {
+        // Factor first: eyeDistance * x1 would overflow for an eye distance near the double maximum.
+        // With the run's far eye d is the eye distance itself, and x / x is exactly 1 for any
+        // finite x other than 0: the division is skipped then, and so is the product by 1, which
+        // gives x1 and y1 back bit for bit (they are sums, never signalling NaNs).
+        if (d == v.eyeDistance && std::isfinite(d)) {
+            x2 = x1;
+            y2 = y1;
+        } else {
+            const double f = v.eyeDistance / d;
+            x2 = x1 * f;
+            y2 = y1 * f;
+        }
+        z2 = 0;
+    } else {
+        x2 = x1;
+        y2 = y1;
+        z2 = z1;
+    }
+    point->x = x2 * v.scale + v.offset.x;
+    point->y = y2 * v.scale + v.offset.y;
+    point->z = z2 * v.scale + v.offset.z;
+}
 
 // The model point on the plane z = 0 that a parallel view draws at device pixel (deviceX, deviceY):
 // the inverse of ProjectPoint followed by the move to the view origin. Gives 0, 0 for a view

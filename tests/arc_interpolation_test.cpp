@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "render/drawing_surface.h"
@@ -88,6 +89,55 @@ TEST_F(ArcInterpolation, ChordCountDirectionAndEndPoint) {
         }
         EXPECT_EQ(trace.lastModel.x, c.end.x);
         EXPECT_EQ(trace.lastModel.y, c.end.y);
+    }
+}
+
+// The lines of the calls, each with the background colour last set before it.
+std::vector<std::pair<RecordedCall, uint32_t>> LinesOnTheirBackground(const std::vector<RecordedCall>& calls) {
+    std::vector<std::pair<RecordedCall, uint32_t>> lines;
+    uint32_t back = 0xDEADBEEF;  // none set yet
+    for (const RecordedCall& call : calls) {
+        if (call.kind == RecordedCall::BK_COLOR) back = call.rgb;
+        if (call.kind == RecordedCall::LINE) lines.push_back({call, back});
+    }
+    return lines;
+}
+
+TEST_F(ArcInterpolation, ArcDrawsTheLinesAndBackgroundsOfItsChordsDrawnOneByOne) {
+    // A circle of radius 10 in and out of the model box |x| <= 5: each crossing switches between
+    // the in and the out colour, and a null pen (16 and above) between backgrounds.
+    struct Case {
+        const char* what;
+        uint8_t inColour, outColour;
+    } cases[] = {
+        {"two pens", 2, 13},
+        {"null pen inside", 16, 13},
+        {"null pen outside", 2, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TraceState trace = TraceFrom({10, 0, 0});
+        trace.inColour = c.inColour;
+        trace.outColour = c.outColour;
+        trace.clipMin = {-5, -100, -1};
+        trace.clipMax = {5, 100, 1};
+        trace.outcode = OutcodeOf(trace.lastModel, trace);
+        TraceState byChords = trace;
+
+        device.calls.clear();
+        DrawArc(&trace, {0, 0, 0}, {10, 0, 0}, 0);
+        const auto arc = LinesOnTheirBackground(device.calls);
+
+        device.calls.clear();
+        ArcChords chords;
+        BeginArcChords(byChords.lastModel, {0, 0, 0}, {10, 0, 0}, 0, 1, &chords);
+        double x, y;
+        while (NextArcChord(&chords, &x, &y)) DrawPathTo(&byChords, x, y, 0);
+        DrawPathTo(&byChords, 10, 0, 0);
+        const auto oneByOne = LinesOnTheirBackground(device.calls);
+
+        EXPECT_EQ(arc, oneByOne);
+        EXPECT_GT(arc.size(), 14u) << "12 chords and the pieces of four crossings";
     }
 }
 

@@ -115,6 +115,29 @@ TEST_F(RasterDeviceTest, PatternIsCountedAlongTheLongAxisAndRestartsWithEveryLin
     EXPECT_EQ(RowText(image, 2), "XXXXXXXXXXXXXXXXXX--XXXXXXXXXXXXXXXXXX------....");
 }
 
+TEST_F(RasterDeviceTest, LinesGoIntoTheImageAsItIsNowAndNeverIntoACopyOfIt) {
+    device.Line(0, 0, 4, 0, PS_SOLID, kInk);
+    const QImage copy = image;  // shares the pixels until one of the two is written
+    device.Line(0, 1, 4, 1, PS_SOLID, kInk);
+    EXPECT_EQ(DrawnPixels(copy), (Pixels{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(DrawnPixels(image).size(), 8u);
+
+    // A new image of another size in the same QImage, as the window gives a resized area.
+    image = QImage(64, 40, QImage::Format_RGB32);
+    image.fill(kUntouched);
+    device.Line(60, 39, 63, 39, PS_SOLID, kInk);
+    device.FillRect(60, 30, 62, 31, BRUSH_SOLID, kInk);
+    EXPECT_EQ(DrawnPixels(image), (Pixels{{60, 30}, {61, 30}, {60, 39}, {61, 39}, {62, 39}}));
+
+    // Swapped with another image, as the window swaps its shown and its back picture.
+    QImage other(64, 40, QImage::Format_RGB32);
+    other.fill(kUntouched);
+    image.swap(other);
+    device.Line(0, 2, 2, 2, PS_SOLID, kInk);
+    EXPECT_EQ(DrawnPixels(image), (Pixels{{0, 2}, {1, 2}}));
+    EXPECT_EQ(DrawnPixels(other).size(), 5u);
+}
+
 TEST_F(RasterDeviceTest, FillExcludesRightAndBottomEdges) {
     device.FillRect(2, 3, 6, 5, BRUSH_SOLID, kInk);
     EXPECT_EQ(DrawnPixels(image), (Pixels{{2, 3}, {3, 3}, {4, 3}, {5, 3}, {2, 4}, {3, 4}, {4, 4}, {5, 4}}));
