@@ -131,18 +131,18 @@ void ScanClassicBlock(const char* line, const ViewRequest* request, ClassicBlock
     }
 }
 
-MotionKind ApplyClassicBlock(const ClassicBlockWords& words, double* incFirst, double* incSecond,
+MotionKind ApplyClassicBlock(const ClassicBlockWords& words, ViewState* state, double* incFirst, double* incSecond,
                              double* centreFirst, double* centreSecond, const ViewRequest* request) {
     *incFirst = 0;
     *incSecond = 0;
     *centreFirst = 0;
     *centreSecond = 0;
     if (words.empty) return kEmptyLine;
-    const MotionKind m = words.motion != kNoMotionWord ? words.motion : viewState.motion;
-    const int32_t absolute = words.absolute != kNoDistanceWord ? words.absolute : viewState.absoluteMode;
-    viewState.motion = m;
-    viewState.absoluteMode = absolute;
-    if (words.hint) viewState.otherDialectHint = 1;
+    const MotionKind m = words.motion != kNoMotionWord ? words.motion : state->motion;
+    const int32_t absolute = words.absolute != kNoDistanceWord ? words.absolute : state->absoluteMode;
+    state->motion = m;
+    state->absoluteMode = absolute;
+    if (words.hint) state->otherDialectHint = 1;
     const bool swapped = (request->options & kOptionSwappedCentres) != 0;
     *centreFirst = swapped ? words.centreJK : words.centreI;
     *centreSecond = swapped ? words.centreI : words.centreJK;
@@ -152,12 +152,12 @@ MotionKind ApplyClassicBlock(const ClassicBlockWords& words, double* incFirst, d
     double a = words.first;
     double b = words.second;
     if (absolute == 1) {
-        if (!words.firstSeen) a = viewState.lastAbsFirst;
-        if (!words.secondSeen) b = viewState.lastAbsSecond;
-        viewState.lastAbsFirst = a;
-        viewState.lastAbsSecond = b;
-        a = a - viewState.posFirst;
-        b = b - viewState.posSecond;
+        if (!words.firstSeen) a = state->lastAbsFirst;
+        if (!words.secondSeen) b = state->lastAbsSecond;
+        state->lastAbsFirst = a;
+        state->lastAbsSecond = b;
+        a = a - state->posFirst;
+        b = b - state->posSecond;
     }
     *incFirst = a;
     *incSecond = b;
@@ -171,7 +171,7 @@ MotionKind InterpretBlock(const char* line, double* incFirst, double* incSecond,
                           double* centreSecond, const ViewRequest* request) {
     ClassicBlockWords words;
     ScanClassicBlock(line, request, &words);
-    return ApplyClassicBlock(words, incFirst, incSecond, centreFirst, centreSecond, request);
+    return ApplyClassicBlock(words, &viewState, incFirst, incSecond, centreFirst, centreSecond, request);
 }
 
 void ResetModalState(ViewState* state) {

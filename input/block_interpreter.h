@@ -32,8 +32,8 @@ struct ClassicBlockWords {
 // Reads the words of one cleaned line for the request's axes and options.
 void ScanClassicBlock(const char* line, const ViewRequest* request, ClassicBlockWords* words);
 
-// Applies a scanned block to the modal state in viewState, as InterpretBlock does.
-MotionKind ApplyClassicBlock(const ClassicBlockWords& words, double* incFirst, double* incSecond,
+// Applies a scanned block to the modal state in *state, as InterpretBlock does to viewState's.
+MotionKind ApplyClassicBlock(const ClassicBlockWords& words, ViewState* state, double* incFirst, double* incSecond,
                              double* centreFirst, double* centreSecond, const ViewRequest* request);
 
 // Interprets one cleaned line with the modal state in viewState, and updates that state. Returns

@@ -14,14 +14,24 @@ constexpr double kSmallCircle = 12.0;  // pixels of radius
 
 // True when the whole circle lies beyond one edge of the clip rectangle, so that no chord of it,
 // and no line between two of its points, can be seen. NaN or infinite sizes give false.
-bool CircleOutsideClip(const Point3& centre, double radius) {
+bool CircleOutsideClip(const Point3& centre, double radius, const ArcClip& clip) {
     Point3 screen = {centre.x, centre.y, centre.z};
     ProjectPoint(&screen);
     const double x = viewTransform.originX + screen.x;
     const double y = viewTransform.originY - screen.y;
     const double reach = radius * viewTransform.scale + kCircleSlack;
-    return x + reach < drawContext.clipLeft || x - reach > drawContext.clipRight + 1.0 ||
-           y + reach < drawContext.clipTop || y - reach > drawContext.clipBottom + 1.0;
+    return x + reach < clip.left || x - reach > clip.right + 1.0 || y + reach < clip.top ||
+           y - reach > clip.bottom + 1.0;
+}
+
+// Whether an arc about `centre` ending at `end` is drawn by its chords: a circle of a few pixels
+// costs a few chords at most, not worth the test; one beyond the clip rectangle needs not even
+// its angles.
+bool ArcHasChords(const Point3& centre, const Point3& end, const ArcClip& clip) {
+    const double dx = end.x - centre.x;
+    const double dy = end.y - centre.y;
+    const double r = std::sqrt(dx * dx + dy * dy);
+    return r * viewTransform.scale < kSmallCircle || !CircleOutsideClip(centre, r, clip);
 }
 
 // Most arcs of a picture take the largest or the smallest step: their turn is kept.
@@ -30,7 +40,8 @@ struct StepTurn {
     double cosStep;
     double sinStep;
 };
-StepTurn lastTurn = {0.0, 1.0, 0.0};
+// One for each thread that makes chords.
+thread_local StepTurn lastTurn = {0.0, 1.0, 0.0};
 
 }  // namespace
 
@@ -117,17 +128,35 @@ int32_t NextArcChord(ArcChords* chords, double* x, double* y) {
 }
 
 void DrawArc(TraceState* trace, const Point3& centre, const Point3& end, int32_t flags) {
-    // A circle of a few pixels costs a few chords at most: not worth the test. One beyond the clip
-    // rectangle needs not even its angles.
-    const double dx = end.x - centre.x;
-    const double dy = end.y - centre.y;
-    const double r = std::sqrt(dx * dx + dy * dy);
+    const ArcClip clip = {drawContext.clipLeft, drawContext.clipTop, drawContext.clipRight, drawContext.clipBottom};
     int32_t coloursSet = kNoColoursSet;
-    if (r * viewTransform.scale < kSmallCircle || !CircleOutsideClip(centre, r)) {
+    if (ArcHasChords(centre, end, clip)) {
         ArcChords chords;
         BeginArcChords(trace->lastModel, centre, end, flags, viewTransform.scale, &chords);
         double x, y;
         while (NextArcChord(&chords, &x, &y)) DrawPathPiece(trace, x, y, centre.z, &coloursSet);
     }
+    DrawPathPiece(trace, end.x, end.y, end.z, &coloursSet);
+}
+
+int32_t ArcChordPoints(const Point3& start, const Point3& centre, const Point3& end, int32_t flags,
+                       const ArcClip& clip, double* xy, int32_t capacity) {
+    if (!ArcHasChords(centre, end, clip)) return 0;
+    ArcChords chords;
+    BeginArcChords(start, centre, end, flags, viewTransform.scale, &chords);
+    int32_t count = 0;
+    double x, y;
+    while (NextArcChord(&chords, &x, &y)) {
+        if (count == capacity) return -1;
+        xy[2 * count] = x;
+        xy[2 * count + 1] = y;
+        ++count;
+    }
+    return count;
+}
+
+void DrawArcThrough(TraceState* trace, const double* xy, int32_t count, const Point3& centre, const Point3& end) {
+    int32_t coloursSet = kNoColoursSet;
+    for (int32_t i = 0; i < count; ++i) DrawPathPiece(trace, xy[2 * i], xy[2 * i + 1], centre.z, &coloursSet);
     DrawPathPiece(trace, end.x, end.y, end.z, &coloursSet);
 }

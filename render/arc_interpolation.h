@@ -35,3 +35,20 @@ int32_t NextArcChord(ArcChords* chords, double* x, double* y);
 
 // Draws from trace->lastModel about `centre` to `end`; lastModel ends at `end`.
 void DrawArc(TraceState* trace, const Point3& centre, const Point3& end, int32_t flags);
+
+// A clip rectangle in device pixels, edges included, as SetClipOrdered leaves it.
+struct ArcClip {
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+};
+
+// The chord ends DrawArc would draw from `start` with `clip` as the clip rectangle, into xy as
+// x, y pairs: returns their count, or -1 when there are more than `capacity`. For chords made
+// ahead of the drawing, on another thread; the view must not change meanwhile.
+int32_t ArcChordPoints(const Point3& start, const Point3& centre, const Point3& end, int32_t flags,
+                       const ArcClip& clip, double* xy, int32_t capacity);
+
+// DrawArc with its chord ends given (ArcChordPoints's, for the same start, centre, end and clip).
+void DrawArcThrough(TraceState* trace, const double* xy, int32_t count, const Point3& centre, const Point3& end);

@@ -1,6 +1,8 @@
 // The second pass: every counted move of a line drawn into the picture.
 #include "run/drawing_pass.h"
 
+#include <cstring>
+
 #include "input/arc_planes.h"
 #include "render/drawing_surface.h"
 #include "input/block_interpreter.h"
@@ -27,6 +29,16 @@ void PlaceTrace(TraceState* trace, double x, double y) {
     trace->lastScreen = s;
 }
 
+bool SameBits(const Point3& a, const Point3& b) { return memcmp(&a, &b, sizeof a) == 0; }
+
+// Whether the reader made the chords of this very arc: from the same start, about the same centre,
+// to the same end (a zero of another sign turns an arc's angles), the same way round.
+bool ChordsMadeAheadFit(const AheadLine& line, const Point3& start, const Point3& centre, const Point3& end,
+                        int32_t flags) {
+    return line.chordCount >= 0 && line.arcFlags == flags && SameBits(line.arcStart, start) &&
+           SameBits(line.arcCentre, centre) && SameBits(line.arcEnd, end);
+}
+
 Point3 Seen(const Point3& point, ViewedAxes axes) { return {AxisOf(point, axes.first), AxisOf(point, axes.second), 0.0}; }
 
 // An arc of the modern reading: a true arc in the viewed plane, else its chords projected.
@@ -49,7 +61,7 @@ void DrawModernArc(TraceState* trace, const ModernMove& move, ViewedAxes axes) {
 
 void DrawLine(ViewState* state, const AheadLine& line, const ViewRequest* request) {
     double incFirst, incSecond, centreFirst, centreSecond;
-    MotionKind kind = ApplyClassicBlock(line.classic, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
+    MotionKind kind = ApplyClassicBlock(line.classic, state, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
     if (!BlockCounts(state) || kind < kRapid || kind > kCounterClockwiseArc) return;
     const bool draw = !PictureIsEmpty(state->layout);
     TraceState* trace = &state->trace;
@@ -72,7 +84,12 @@ void DrawLine(ViewState* state, const AheadLine& line, const ViewRequest* reques
     state->posFirst += incFirst;
     state->posSecond += incSecond;
     const Point3 end = {state->posFirst, state->posSecond, 0.0};
-    if (draw) DrawArc(trace, centre, end, kind == kClockwiseArc ? kArcClockwise : 0);
+    if (!draw) return;
+    const int32_t flags = kind == kClockwiseArc ? kArcClockwise : 0;
+    if (ChordsMadeAheadFit(line, trace->lastModel, centre, end, flags))
+        DrawArcThrough(trace, AheadChordPoints(line), line.chordCount, centre, end);
+    else
+        DrawArc(trace, centre, end, flags);
 }
 
 void DrawModernLine(ViewState* state, const AheadLine& line, const ViewRequest* request) {

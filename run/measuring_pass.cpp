@@ -108,7 +108,7 @@ void ReopenForDrawing(ViewState* state, const ViewRequest* request) {
 
 void MeasureLine(ViewState* state, const AheadLine& line, const ViewRequest* request) {
     double incFirst, incSecond, centreFirst, centreSecond;
-    MotionKind kind = ApplyClassicBlock(line.classic, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
+    MotionKind kind = ApplyClassicBlock(line.classic, state, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
     if (!BlockCounts(state) || kind < kRapid || kind > kCounterClockwiseArc) return;
     TakePendingExtents(state);
     if (kind == kClockwiseArc || kind == kCounterClockwiseArc) {

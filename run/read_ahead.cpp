@@ -14,6 +14,8 @@
 #include "input/line_reader.h"
 #include "input/modern_cleaner.h"
 #include "input/word_scanner.h"
+#include "render/arc_interpolation.h"
+#include "run/line_rules.h"
 
 namespace {
 
@@ -24,6 +26,10 @@ constexpr uint32_t kBatch = 64;       // lines published, and given back, at a t
 // costs some microseconds, so a reader and a pass of about the same speed must not take turns
 // line batch by line batch.
 constexpr uint32_t kWakeLines = 1024;
+// Chord ends made ahead: a ring of points, and the most one arc can have (its angle steps by at
+// least a thousandth of a turn over less than two turns).
+constexpr uint32_t kChordRingPoints = 65536;  // a power of two
+constexpr int32_t kMostArcChords = 2048;
 
 struct ReadAhead {
     AheadLine ring[kRingSize];
@@ -36,6 +42,7 @@ struct ReadAhead {
     std::atomic<bool> readerEnded{true};  // the reader thread has no pass to read
     std::atomic<uint32_t> job{0};          // passes given to the reader thread
     std::atomic<bool> quit{false};
+    std::atomic<uint32_t> chordsGiven{0};  // chord points the pass is done with
     std::mutex mutex;
     std::condition_variable wake;
     pthread_t thread;
@@ -47,6 +54,7 @@ struct ReadAhead {
     bool holding = false;  // the line last handed out is still in use
     uint32_t next = 0;     // the pass's next line
     uint32_t seen = 0;     // `written` as the pass last loaded it
+    uint32_t chordsDone = 0;
 
     // The reader's side; set up before the reader starts.
     ViewState reader;  // only its reading fields are used
@@ -56,6 +64,12 @@ struct ReadAhead {
     bool modern = false;
     ViewRequest request;
     char axisLetters[3];
+    // The drawing pass of the classic reading follows the blocks itself to make arcs' chords.
+    bool makesChords = false;
+    Point3 lastDrawn;  // where the pass's pen stands: the end of the last counted move
+    ArcClip clip;
+    uint32_t chordFilled = 0;
+    double chords[2 * kChordRingPoints];
 
     // The reader thread ends with the program, a pass left half way stopped first.
     ~ReadAhead() {
@@ -71,6 +85,46 @@ struct ReadAhead {
 };
 
 ReadAhead ahead;
+
+// Chord ends of an arc from the pass's pen into the chord ring, where there is room for the most
+// an arc can have; else none, and the pass makes them itself.
+void MakeChords(AheadLine* out, const Point3& centre, const Point3& end, int32_t flags) {
+    out->arcFlags = flags;
+    out->arcStart = ahead.lastDrawn;
+    out->arcCentre = centre;
+    out->arcEnd = end;
+    uint32_t at = ahead.chordFilled & (kChordRingPoints - 1);
+    const uint32_t skipped = at + kMostArcChords > kChordRingPoints ? kChordRingPoints - at : 0;
+    if (kChordRingPoints - (ahead.chordFilled - ahead.chordsGiven.load()) < skipped + kMostArcChords) return;
+    ahead.chordFilled += skipped;
+    at = ahead.chordFilled & (kChordRingPoints - 1);
+    const int32_t count =
+        ArcChordPoints(ahead.lastDrawn, centre, end, flags, ahead.clip, &ahead.chords[2 * at], kMostArcChords);
+    if (count < 0) return;
+    out->chordStart = at;
+    out->chordCount = count;
+    ahead.chordFilled += static_cast<uint32_t>(count);
+}
+
+// The drawing pass's handling of the line (DrawLine), on the reader's copy of the run's state:
+// the line rules, the modal state and the position, and an arc's chords.
+void FollowBlock(AheadLine* out) {
+    ViewState* follower = &ahead.reader;
+    char first[2] = {out->first, '\0'};
+    ApplyLineRules(follower, first);
+    if (out->result != kLineRead) return;
+    double incFirst, incSecond, centreFirst, centreSecond;
+    const MotionKind kind = ApplyClassicBlock(out->classic, follower, &incFirst, &incSecond, &centreFirst,
+                                              &centreSecond, &ahead.request);
+    if (!BlockCounts(follower) || kind < kRapid || kind > kCounterClockwiseArc) return;
+    const Point3 centre = {follower->posFirst + centreFirst, follower->posSecond + centreSecond, 0.0};
+    follower->posFirst += incFirst;
+    follower->posSecond += incSecond;
+    const Point3 end = {follower->posFirst, follower->posSecond, 0.0};
+    if (kind == kClockwiseArc || kind == kCounterClockwiseArc)
+        MakeChords(out, centre, end, kind == kClockwiseArc ? kArcClockwise : 0);
+    ahead.lastDrawn = end;
+}
 
 // One line into *out, as the run's loop would see it after cleaning and the line rules.
 void FillLine(AheadLine* out) {
@@ -94,6 +148,9 @@ void FillLine(AheadLine* out) {
     out->errorCode = reader->errorCode;
     out->progressBytes = reader->progressBytes;
     out->readStatus = reader->readStatus;
+    out->chordCount = -1;
+    if (ahead.makesChords) FollowBlock(out);
+    out->chordsAfter = ahead.chordFilled;
     if (out->result != kLineRead) ahead.ended = true;
 }
 
@@ -158,6 +215,7 @@ bool MakeReaderThread() {
 }
 
 void GiveBack() {
+    ahead.chordsGiven.store(ahead.chordsDone);
     ahead.given.store(ahead.next);
     if (ahead.readerWaiting.load() && EnoughForReader()) Notify();
 }
@@ -169,19 +227,9 @@ void WaitReaderIdle() {
 }
 
 void Start(ViewState* state, const ViewRequest* request) {
-    ViewState* reader = &ahead.reader;
-    reader->file = state->file;
-    reader->pass = state->pass;
-    memcpy(reader->readBuffer, state->readBuffer, sizeof reader->readBuffer);
-    reader->bufferCount = state->bufferCount;
-    reader->bufferPos = state->bufferPos;
-    reader->lineNumber = state->lineNumber;
-    reader->lineLength = state->lineLength;
-    reader->readStatus = state->readStatus;
-    reader->progressBytes = state->progressBytes;
-    reader->finished = state->finished;
-    reader->errorCode = state->errorCode;
-
+    // The reader's copy of the run's state: its reading fields for the reading, the rest for
+    // following the drawing pass.
+    ahead.reader = *state;
     ahead.request = *request;
     ahead.axisLetters[0] = request->axisLetters ? request->axisLetters[0] : 'X';
     ahead.axisLetters[1] = request->axisLetters ? request->axisLetters[1] : 'Y';
@@ -189,6 +237,16 @@ void Start(ViewState* state, const ViewRequest* request) {
     ahead.request.axisLetters = ahead.axisLetters;
     ahead.request.fileName = nullptr;
     ahead.modern = request->dialect == kDialectModern;
+    const Rect32& picture = state->layout.picture;
+    // Only a reader thread of its own follows the pass: a pass that reads for itself makes its chords.
+    ahead.makesChords = ahead.threaded && !ahead.modern && state->pass == kDrawingPass &&
+                        picture.right > picture.left && picture.bottom > picture.top;
+    ahead.lastDrawn = state->trace.lastModel;
+    // The clip rectangle the run sets for the picture (SetClipOrdered).
+    ahead.clip = {picture.left, picture.top, picture.right, picture.bottom};
+    ahead.chordFilled = 0;
+    ahead.chordsDone = 0;
+    ahead.chordsGiven.store(0);
 
     ahead.filled = 0;
     ahead.ended = false;
@@ -215,6 +273,7 @@ void Start(ViewState* state, const ViewRequest* request) {
 const AheadLine* NextAheadLine(ViewState* state, const ViewRequest* request) {
     if (!ahead.active) Start(state, request);
     if (ahead.holding) {
+        ahead.chordsDone = ahead.ring[ahead.next & kRingMask].chordsAfter;
         ahead.next += 1;
         ahead.holding = false;
         if ((ahead.next & (kBatch - 1)) == 0) GiveBack();
@@ -241,6 +300,8 @@ const AheadLine* NextAheadLine(ViewState* state, const ViewRequest* request) {
     ahead.holding = true;
     return &ahead.ring[ahead.next & kRingMask];
 }
+
+const double* AheadChordPoints(const AheadLine& line) { return &ahead.chords[2 * line.chordStart]; }
 
 void StopReadAhead() {
     if (!ahead.active) return;

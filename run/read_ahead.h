@@ -1,10 +1,12 @@
 // Lines of the run's file read, cleaned and scanned ahead of the pass, on a thread of its own where
-// the machine has a second core: the pass then only applies each block to the modal state and draws.
+// the machine has a second core: the pass then only applies each block to the modal state and draws,
+// arcs from chord ends the reader made.
 #pragma once
 #include <cstdint>
 
 #include "input/block_interpreter.h"
 #include "input/modern_interpreter.h"
+#include "render/view_transform.h"
 #include "state/view_state.h"
 
 // One line as ReadNextLine, the reading's cleaner and the line rules' emptying of a "%" line leave it,
@@ -20,6 +22,15 @@ struct AheadLine {
     bool empty;              // the cleaned line is empty, or a "%" line
     ClassicBlockWords classic;  // the classic reading's words
     ModernBlockWords modern;    // the modern reading's, when not empty
+    // An arc of the classic reading's drawing pass with its chord ends made ahead, and what they
+    // were made from: the pass takes them only when its own arc is the same to the bit.
+    int32_t chordCount;      // -1 when none were made
+    uint32_t chordStart;     // of its first point in the chord ring
+    uint32_t chordsAfter;    // points the reader had put in the ring after this line
+    int32_t arcFlags;
+    Point3 arcStart;
+    Point3 arcCentre;
+    Point3 arcEnd;
 };
 
 // The next line of the pass over state->file, which the state's counters continue from; the
@@ -27,10 +38,15 @@ struct AheadLine {
 // until the next call or StopReadAhead.
 const AheadLine* NextAheadLine(ViewState* state, const ViewRequest* request);
 
+// The chord ends made ahead for the line's arc: line.chordCount x, y pairs.
+const double* AheadChordPoints(const AheadLine& line);
+
 // Stops the reading of the current pass, if any; the file stays open. Called before the run's
 // file is closed and before a new run begins.
 void StopReadAhead();
 
-// Whether the reading runs on a thread of its own (the default where there are two cores or more)
-// or in the caller's, line batch by line batch. For tests, which check both give the same run.
+// Whether the reading runs on a thread of its own (the default where there are two cores or more),
+// which then also follows the classic reading's drawing pass and makes its arcs' chords, or in the
+// caller's, line batch by line batch, the pass making its own chords. For tests, which check both
+// give the same run.
 void SetReadAheadThreaded(bool threaded);
