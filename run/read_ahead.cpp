@@ -121,7 +121,10 @@ void FollowBlock(AheadLine* out) {
     follower->posFirst += incFirst;
     follower->posSecond += incSecond;
     const Point3 end = {follower->posFirst, follower->posSecond, 0.0};
-    if (kind == kClockwiseArc || kind == kCounterClockwiseArc)
+    // Chords are made only while the pass has more than half the ring before it: then the pass is
+    // the slower side and the reader has time to spare; else the pass makes them.
+    const bool wellAhead = ahead.filled - ahead.given.load() > kRingSize / 2;
+    if ((kind == kClockwiseArc || kind == kCounterClockwiseArc) && wellAhead)
         MakeChords(out, centre, end, kind == kClockwiseArc ? kArcClockwise : 0);
     ahead.lastDrawn = end;
 }
