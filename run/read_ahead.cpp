@@ -57,7 +57,8 @@ struct ReadAhead {
     uint32_t chordsDone = 0;
 
     // The reader's side; set up before the reader starts.
-    ViewState reader;  // only its reading fields are used
+    ViewState reader;  // the run's state at the pass's start: its reading fields, and for the
+                       // follower its modal state and position
     char line[kLineBufferSize];
     uint32_t filled = 0;
     bool ended = false;  // the end of the file or a failed read has been put in the ring
