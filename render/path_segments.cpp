@@ -114,6 +114,16 @@ namespace {
 
 void DrawPathTo(TraceState* trace, double x, double y, double z) { DrawPathPiece(trace, x, y, z, nullptr); }
 
+void MoveTraceTo(TraceState* trace, double x, double y, double z) {
+    const Point3 p = {x, y, z};
+    Point3 s = p;
+    ProjectPoint(&s);
+    SetDrawColours(trace->inColour, trace->backColour);
+    trace->lastModel = p;
+    trace->outcode = OutcodeOf(p, *trace);
+    trace->lastScreen = s;
+}
+
 void DrawPathPiece(TraceState* trace, double x, double y, double z, int32_t* coloursSet) {
     const Point3 p = {x, y, z};
     const uint8_t newCode = OutcodeOf(p, *trace);

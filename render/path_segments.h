@@ -29,6 +29,10 @@ void ClipSegment(const TraceState& trace, Point3* newEnd, Point3* lastEnd, uint8
 // and the clip rectangle; lastModel, its outcode and lastScreen move to the new point.
 void DrawPathTo(TraceState* trace, double x, double y, double z);
 
+// DrawPathTo without a device: the trace moves to (x, y, z) as drawing would leave it (colours set,
+// lastModel, its outcode and lastScreen), with nothing clipped or drawn.
+void MoveTraceTo(TraceState* trace, double x, double y, double z);
+
 // No colours set yet by the pieces of a path (DrawPathPiece).
 constexpr int32_t kNoColoursSet = -1;
 // DrawPathTo for one of several pieces drawn one after another with no other drawing between

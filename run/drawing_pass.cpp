@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "input/arc_planes.h"
-#include "render/drawing_surface.h"
 #include "input/block_interpreter.h"
+#include "render/drawing_surface.h"
 #include "render/arc_interpolation.h"
 #include "run/line_rules.h"
 #include "run/move_projection.h"
@@ -15,18 +15,6 @@ namespace {
 // A window smaller than the margins leaves no picture to draw in.
 bool PictureIsEmpty(const ScreenLayout& layout) {
     return layout.picture.right <= layout.picture.left || layout.picture.bottom <= layout.picture.top;
-}
-
-// Without a device nothing is seen: the trace goes to the move's end as drawing would leave it,
-// without the chords of an arc or any clipping.
-void PlaceTrace(TraceState* trace, double x, double y) {
-    const Point3 p = {x, y, 0.0};
-    Point3 s = p;
-    ProjectPoint(&s);
-    SetDrawColours(trace->inColour, trace->backColour);
-    trace->lastModel = p;
-    trace->outcode = OutcodeOf(p, *trace);
-    trace->lastScreen = s;
 }
 
 bool SameBits(const Point3& a, const Point3& b) { return memcmp(&a, &b, sizeof a) == 0; }
@@ -56,40 +44,41 @@ void DrawModernArc(TraceState* trace, const ModernMove& move, ViewedAxes axes) {
     DrawArc(trace, Seen(move.centre, axes), Seen(move.end, axes), flags);
 }
 
-
 }  // namespace
 
-void DrawLine(ViewState* state, const AheadLine& line, const ViewRequest* request) {
+bool TakeClassicMove(ViewState* state, const ClassicBlockWords& words, const ViewRequest* request,
+                     ClassicMove* move) {
     double incFirst, incSecond, centreFirst, centreSecond;
-    MotionKind kind = ApplyClassicBlock(line.classic, state, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
-    if (!BlockCounts(state) || kind < kRapid || kind > kCounterClockwiseArc) return;
-    const bool draw = !PictureIsEmpty(state->layout);
-    TraceState* trace = &state->trace;
-    if (draw && drawContext.dc == nullptr) {
-        trace->lineStyle = kind == kRapid ? kDashedLine : kSolidLine;
-        state->posFirst += incFirst;
-        state->posSecond += incSecond;
-        PlaceTrace(trace, state->posFirst, state->posSecond);
-        return;
-    }
-    if (kind == kRapid || kind == kLinear) {
-        trace->lineStyle = kind == kRapid ? kDashedLine : kSolidLine;
-        state->posFirst += incFirst;
-        state->posSecond += incSecond;
-        if (draw) DrawPathTo(trace, state->posFirst, state->posSecond, 0.0);
-        return;
-    }
-    trace->lineStyle = kSolidLine;
-    const Point3 centre = {state->posFirst + centreFirst, state->posSecond + centreSecond, 0.0};
+    const MotionKind kind = ApplyClassicBlock(words, state, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
+    if (!BlockCounts(state) || kind < kRapid || kind > kCounterClockwiseArc) return false;
+    move->kind = kind;
+    move->centre = {state->posFirst + centreFirst, state->posSecond + centreSecond, 0.0};
     state->posFirst += incFirst;
     state->posSecond += incSecond;
-    const Point3 end = {state->posFirst, state->posSecond, 0.0};
-    if (!draw) return;
-    const int32_t flags = kind == kClockwiseArc ? kArcClockwise : 0;
-    if (ChordsMadeAheadFit(line, trace->lastModel, centre, end, flags))
-        DrawArcThrough(trace, AheadChordPoints(line), line.chordCount, centre, end);
+    move->end = {state->posFirst, state->posSecond, 0.0};
+    return true;
+}
+
+void DrawLine(ViewState* state, const AheadLine& line, const ViewRequest* request) {
+    ClassicMove move;
+    if (!TakeClassicMove(state, line.classic, request, &move)) return;
+    TraceState* trace = &state->trace;
+    trace->lineStyle = move.kind == kRapid ? kDashedLine : kSolidLine;
+    if (PictureIsEmpty(state->layout)) return;
+    // Without a device nothing is seen: no chords, no clipping.
+    if (drawContext.dc == nullptr) {
+        MoveTraceTo(trace, move.end.x, move.end.y, 0.0);
+        return;
+    }
+    if (move.kind == kRapid || move.kind == kLinear) {
+        DrawPathTo(trace, move.end.x, move.end.y, 0.0);
+        return;
+    }
+    const int32_t flags = move.kind == kClockwiseArc ? kArcClockwise : 0;
+    if (ChordsMadeAheadFit(line, trace->lastModel, move.centre, move.end, flags))
+        DrawArcThrough(trace, AheadChordPoints(line), line.chordCount, move.centre, move.end);
     else
-        DrawArc(trace, centre, end, flags);
+        DrawArc(trace, move.centre, move.end, flags);
 }
 
 void DrawModernLine(ViewState* state, const AheadLine& line, const ViewRequest* request) {
@@ -102,7 +91,7 @@ void DrawModernLine(ViewState* state, const AheadLine& line, const ViewRequest* 
     TraceState* trace = &state->trace;
     trace->lineStyle = move.kind == kRapid ? kDashedLine : kSolidLine;
     if (drawContext.dc == nullptr) {
-        PlaceTrace(trace, state->posFirst, state->posSecond);
+        MoveTraceTo(trace, state->posFirst, state->posSecond, 0.0);
         return;
     }
     if (move.kind == kRapid || move.kind == kLinear)

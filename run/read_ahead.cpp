@@ -15,6 +15,7 @@
 #include "input/modern_cleaner.h"
 #include "input/word_scanner.h"
 #include "render/arc_interpolation.h"
+#include "run/drawing_pass.h"
 #include "run/line_rules.h"
 
 namespace {
@@ -114,20 +115,14 @@ void FollowBlock(AheadLine* out) {
     char first[2] = {out->first, '\0'};
     ApplyLineRules(follower, first);
     if (out->result != kLineRead) return;
-    double incFirst, incSecond, centreFirst, centreSecond;
-    const MotionKind kind = ApplyClassicBlock(out->classic, follower, &incFirst, &incSecond, &centreFirst,
-                                              &centreSecond, &ahead.request);
-    if (!BlockCounts(follower) || kind < kRapid || kind > kCounterClockwiseArc) return;
-    const Point3 centre = {follower->posFirst + centreFirst, follower->posSecond + centreSecond, 0.0};
-    follower->posFirst += incFirst;
-    follower->posSecond += incSecond;
-    const Point3 end = {follower->posFirst, follower->posSecond, 0.0};
+    ClassicMove move;
+    if (!TakeClassicMove(follower, out->classic, &ahead.request, &move)) return;
     // Chords are made only while the pass has more than half the ring before it: then the pass is
     // the slower side and the reader has time to spare; else the pass makes them.
-    const bool wellAhead = ahead.filled - ahead.given.load() > kRingSize / 2;
-    if ((kind == kClockwiseArc || kind == kCounterClockwiseArc) && wellAhead)
-        MakeChords(out, centre, end, kind == kClockwiseArc ? kArcClockwise : 0);
-    ahead.lastDrawn = end;
+    const bool arc = move.kind == kClockwiseArc || move.kind == kCounterClockwiseArc;
+    if (arc && ahead.filled - ahead.given.load() > kRingSize / 2)
+        MakeChords(out, move.centre, move.end, move.kind == kClockwiseArc ? kArcClockwise : 0);
+    ahead.lastDrawn = move.end;
 }
 
 // One line into *out, as the run's loop would see it after cleaning and the line rules.
