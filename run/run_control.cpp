@@ -1,7 +1,6 @@
 // Beginning a run and stepping it: the file is read twice, in slices of at most 80 ms.
 #include "run/run_control.h"
 
-
 #include "input/block_interpreter.h"
 #include "input/line_reader.h"
 #include "platform/clock.h"
