@@ -14,9 +14,8 @@
 #include "app/pointer_label.h"
 #include "app/raster_device.h"
 #include "app/svg_device.h"
-#include "render/drawing_surface.h"
-#include "run/run_control.h"
 #include "render/palette.h"
+#include "run/run_control.h"
 
 namespace {
 
@@ -34,16 +33,19 @@ QSize AreaSize(const ViewRequest& request) {
 }
 
 // "FILE: reason" of a run that could not be read.
-QString ReadFailure(const ViewRequest& request) {
-    return QString::fromLocal8Bit(FailureText(request.fileName, viewState.errorCode).c_str());
+QString ReadFailure(const ViewState& state, const ViewRequest& request) {
+    return QString::fromLocal8Bit(FailureText(request.fileName, state.errorCode).c_str());
 }
 
-Outcome ExportSvg(const ViewRequest& request, const QString& outPath, QString* error) {
+// *state gets the run's final state, for its status texts.
+Outcome ExportSvg(const ViewRequest& request, const QString& outPath, QString* error, ViewState* state) {
     SvgExport job;
     job.Begin(request, outPath);
     while (job.Step()) {
     }
-    switch (job.Finish(error)) {
+    const SvgExport::Result result = job.Finish(error);
+    *state = job.State();
+    switch (result) {
     case SvgExport::kWritten: return Outcome::Written;
     case SvgExport::kReadFailed: return Outcome::ReadFailed;
     default: return Outcome::WriteFailed;
@@ -58,17 +60,21 @@ constexpr int kPngQuality = 80;
 
 }  // namespace
 
-Outcome Export(const ViewRequest& request, const QString& outPath, PictureFormat format, QString* error) {
-    if (format == PictureFormat::Svg) return ExportSvg(request, outPath, error);
+// *state gets the run's final state, for its status texts.
+Outcome Export(const ViewRequest& request, const QString& outPath, PictureFormat format, QString* error,
+               ViewState* state) {
+    if (format == PictureFormat::Svg) return ExportSvg(request, outPath, error, state);
     QSaveFile file(outPath);
     const bool opened = !AreaSize(request).isEmpty() && file.open(QIODevice::WriteOnly);
     // The run goes on even when the file cannot be opened: its status lines are still wanted.
     QImage image;
-    int status = DrawPicture(request, &image);
+    const auto run = std::make_unique<RunRecord>();
+    int status = DrawPicture(run.get(), request, &image);
+    *state = run->state;
     bool written = opened && status == 0 && image.save(&file, "PNG", kPngQuality);
     if (status != 0) {
         file.cancelWriting();
-        if (error) *error = ReadFailure(request);
+        if (error) *error = ReadFailure(*state, request);
         return Outcome::ReadFailed;
     }
     if (written && file.commit()) return Outcome::Written;
@@ -81,6 +87,10 @@ Outcome Export(const ViewRequest& request, const QString& outPath, PictureFormat
 
 }  // namespace
 
+SvgExport::SvgExport() : m_run(std::make_unique<RunRecord>()) {}
+
+SvgExport::~SvgExport() { Cancel(); }
+
 void SvgExport::Begin(const ViewRequest& request, const QString& outPath) {
     m_request = request;
     m_outPath = outPath;
@@ -92,26 +102,23 @@ void SvgExport::Begin(const ViewRequest& request, const QString& outPath) {
         m_device->Begin(request.areaRight, request.areaBottom,
                         QFileInfo(QFile::decodeName(request.fileName)).fileName(), Palette[9]);
     }
-    drawContext.dc = m_device.get();
-    BeginRun(&m_request);
-    drawContext.dc = nullptr;
+    m_run->draw.dc = m_device.get();
+    BeginRun(m_run.get(), &m_request);
     m_over = false;
 }
 
 bool SvgExport::Step() {
     if (m_over) return false;
-    drawContext.dc = m_device.get();
-    m_over = StepRun(&m_request) != 0;
-    drawContext.dc = nullptr;
+    m_over = StepRun(m_run.get()) != 0;
     return !m_over;
 }
 
 SvgExport::Result SvgExport::Finish(QString* error) {
     while (Step()) {
     }
-    if (viewState.failed) {
+    if (m_run->state.failed) {
         Cancel();
-        if (error) *error = ReadFailure(m_request);
+        if (error) *error = ReadFailure(m_run->state, m_request);
         return kReadFailed;
     }
     const bool written = m_opened && m_device->Finish() && m_file->commit();
@@ -129,6 +136,8 @@ SvgExport::Result SvgExport::Finish(QString* error) {
 
 void SvgExport::Cancel() {
     m_over = true;
+    AbandonRun(m_run.get());  // a run dropped half way holds the program open
+    m_run->draw.dc = nullptr;
     m_device.reset();
     if (m_file) m_file->cancelWriting();
     m_file.reset();
@@ -146,12 +155,17 @@ bool WritePng(const QImage& image, const QString& outPath, QString* error) {
     return false;
 }
 
-int DrawPicture(const ViewRequest& request, QImage* image) {
+int DrawPicture(RunRecord* run, const ViewRequest& request, QImage* image) {
     *image = QImage(AreaSize(request), QImage::Format_RGB32);
-    if (image->isNull()) return RunToEnd(request, nullptr);
+    if (image->isNull()) return RunToEnd(run, request, nullptr);
     image->fill(QColor::fromRgb(0xFF000000u | Palette[9]));
     RasterDevice device(image);
-    return RunToEnd(request, &device);
+    return RunToEnd(run, request, &device);
+}
+
+int DrawPicture(const ViewRequest& request, QImage* image) {
+    const auto run = std::make_unique<RunRecord>();
+    return DrawPicture(run.get(), request, image);
 }
 
 bool WritePicture(const ViewRequest& request, const QString& outPath, QString* error) {
@@ -159,7 +173,8 @@ bool WritePicture(const ViewRequest& request, const QString& outPath, QString* e
 }
 
 bool WritePicture(const ViewRequest& request, const QString& outPath, PictureFormat format, QString* error) {
-    return Export(request, outPath, format, error) == Outcome::Written;
+    ViewState state;
+    return Export(request, outPath, format, error, &state) == Outcome::Written;
 }
 
 int ExportPicture(int argc, char** argv, const CommandLine& line) {
@@ -172,10 +187,11 @@ int ExportPicture(int argc, char** argv, const CommandLine& line) {
     const ViewRequest request = RequestFor(line, line.width, line.height);
     const PictureFormat format = line.mode == LaunchMode::Svg ? PictureFormat::Svg : PictureFormat::Png;
     QString error;
-    const Outcome outcome = Export(request, QFile::decodeName(line.outputName.c_str()), format, &error);
-    fputs(FinalStatusLines().c_str(), stdout);
+    ViewState state;
+    const Outcome outcome = Export(request, QFile::decodeName(line.outputName.c_str()), format, &error, &state);
+    fputs(FinalStatusLines(state).c_str(), stdout);
     fflush(stdout);
-    if (outcome == Outcome::ReadFailed) fputs(FailureMessage(request).c_str(), stderr);
+    if (outcome == Outcome::ReadFailed) fputs(FailureMessage(state, request).c_str(), stderr);
     if (outcome == Outcome::WriteFailed) fprintf(stderr, "quarnel: %s\n", error.toLocal8Bit().constData());
     return outcome == Outcome::Written ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/svg_device.h"
+#include "run/run_record.h"
 #include "state/view_state.h"
 
 enum class PictureFormat { Png, Svg };
@@ -15,10 +16,13 @@ enum class PictureFormat { Png, Svg };
 // An SVG export stepped like any run, so that a window can show progress and cancel it: Begin, then
 // Step until it returns false, then Finish (or Cancel at any time). The file is written beside its
 // place under a temporary name and renamed into place by Finish; memory does not grow with the program.
-// It is a run like the window's own (viewState, drawContext): one of them at a time.
+// The export has a run of its own, beside any other.
 class SvgExport {
 public:
     enum Result { kWritten, kReadFailed, kWriteFailed };
+
+    SvgExport();
+    ~SvgExport();
 
     // Opens the temporary file, writes the document's head and begins the run. The request's
     // strings must outlive the export.
@@ -30,8 +34,11 @@ public:
     Result Finish(QString* error);
     // Stops the export and removes the temporary file; an older file stays.
     void Cancel();
+    // The run's state: its progress and, once over, whether it failed.
+    const ViewState& State() const { return m_run->state; }
 
 private:
+    std::unique_ptr<RunRecord> m_run;
     ViewRequest m_request{};
     QString m_outPath;
     std::unique_ptr<QSaveFile> m_file;
@@ -43,8 +50,10 @@ private:
 // SVG for a name ending in ".svg" (any case), PNG for any other.
 PictureFormat PictureFormatFor(const QString& path);
 
-// Runs a whole run for `request` into a new image as large as the request's drawing area.
+// Runs a whole run for `request` in *run into a new image as large as the request's drawing area.
 // Returns 0 when the run completed, 1 when the program could not be read.
+int DrawPicture(RunRecord* run, const ViewRequest& request, QImage* image);
+// The same with a run of its own.
 int DrawPicture(const ViewRequest& request, QImage* image);
 
 // Runs a whole run for `request` and writes the picture to `outPath`. The file is replaced only

@@ -3,10 +3,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "app/axis_pairs.h"
 #include "app/pointer_label.h"
-#include "render/drawing_surface.h"
 #include "run/run_control.h"
 
 namespace {
@@ -29,26 +29,25 @@ ViewRequest RequestFor(const CommandLine& line, uint16_t width, uint16_t height)
     return request;
 }
 
-int RunToEnd(const ViewRequest& request, DrawDevice* device) {
-    drawContext.dc = device;
-    BeginRun(&request);
-    while (StepRun(&request) == 0) {
+int RunToEnd(RunRecord* run, const ViewRequest& request, DrawDevice* device) {
+    run->draw.dc = device;
+    BeginRun(run, &request);
+    while (StepRun(run) == 0) {
     }
-    drawContext.dc = nullptr;
-    return viewState.failed ? 1 : 0;
+    run->draw.dc = nullptr;
+    return run->state.failed ? 1 : 0;
 }
 
-std::string FinalStatusLines() {
-    return WithoutTrailingBlanks(viewState.progressText) + "\n" + WithoutTrailingBlanks(viewState.dimensionsText) +
-           "\n";
+std::string FinalStatusLines(const ViewState& state) {
+    return WithoutTrailingBlanks(state.progressText) + "\n" + WithoutTrailingBlanks(state.dimensionsText) + "\n";
 }
 
-std::string FailureMessage(const ViewRequest& request) {
-    return "quarnel: " + FailureText(request.fileName, viewState.errorCode) + "\n";
+std::string FailureMessage(const ViewState& state, const ViewRequest& request) {
+    return "quarnel: " + FailureText(request.fileName, state.errorCode) + "\n";
 }
 
-std::string ReadingNotes(const ViewRequest& request) {
-    const std::string note = ReadingNoteText(request.dialect, viewState.unevaluatedLines, viewState.otherDialectHint,
+std::string ReadingNotes(const ViewState& state, const ViewRequest& request) {
+    const std::string note = ReadingNoteText(request.dialect, state.unevaluatedLines, state.otherDialectHint,
                                              "--dialect modern");
     return note.empty() ? note : "quarnel: " + note + "\n";
 }
@@ -56,9 +55,10 @@ std::string ReadingNotes(const ViewRequest& request) {
 int RunInfo(const CommandLine& line) {
     ViewRequest request = RequestFor(line, line.width, line.height);
     request.options |= kOptionMeasureOnly;
-    int status = RunToEnd(request, nullptr);
-    fputs(FinalStatusLines().c_str(), stdout);
-    if (status != 0) fputs(FailureMessage(request).c_str(), stderr);
-    else fputs(ReadingNotes(request).c_str(), stderr);
+    const auto run = std::make_unique<RunRecord>();
+    int status = RunToEnd(run.get(), request, nullptr);
+    fputs(FinalStatusLines(run->state).c_str(), stdout);
+    if (status != 0) fputs(FailureMessage(run->state, request).c_str(), stderr);
+    else fputs(ReadingNotes(run->state, request).c_str(), stderr);
     return status;
 }

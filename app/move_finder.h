@@ -1,12 +1,14 @@
 // The search for the program line under a click, run in slices from the window's timer like a
-// drawing run, then the found line's text read in slices too; the picture's records are left as
-// they are.
+// drawing run, then the found line's text read in slices too. The search has a run of its own:
+// the picture's stays as it is.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "input/program_line.h"
 #include "run/nearest_move.h"
+#include "run/run_record.h"
 #include "state/view_request.h"
 #include "state/view_state.h"
 
@@ -20,7 +22,7 @@ public:
 
     // Begins a search of `request`'s view for the move drawn within `reach` device pixels of
     // device pixel (x, y), the nearest.
-    // The request's file name is copied; the run's globals are the search's until it ends.
+    // The request's file name is copied.
     void Begin(const ViewRequest& request, double x, double y, double reach);
     // One slice of the search; returns true once it is over (also when none is under way).
     bool Step();
@@ -37,8 +39,9 @@ private:
     // Reads on towards the found line for at most a slice; returns true once its text is known.
     bool ReadSome();
 
+    std::unique_ptr<RunRecord> m_run;
     std::unique_ptr<NearestMoveDevice> m_device;  // two moves' pieces: kept off the stack
-    std::unique_ptr<ViewState> m_reader;          // a line reader of its own: the run's stays as it is
+    std::unique_ptr<ProgramLineSearch> m_reader;  // the found line's text, read on after the run
     bool m_reading = false;
     ViewRequest m_request{};
     std::string m_fileName;

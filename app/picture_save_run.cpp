@@ -3,10 +3,13 @@
 
 #include "app/headless_run.h"
 #include "platform/file.h"
-#include "render/drawing_surface.h"
 #include "render/palette.h"
 #include "run/run_control.h"
 #include "state/view_state.h"
+
+PictureSaveRun::PictureSaveRun() : m_run(std::make_unique<RunRecord>()) {}
+
+PictureSaveRun::~PictureSaveRun() { Cancel(); }
 
 void PictureSaveRun::Begin(const ViewRequest& request, const QString& path) {
     Cancel();
@@ -28,9 +31,8 @@ void PictureSaveRun::Begin(const ViewRequest& request, const QString& path) {
         m_image.fill(QColor::fromRgb(0xFF000000u | Palette[9]));
         m_device.emplace(&m_image);
     }
-    drawContext.dc = m_device ? &*m_device : nullptr;
-    BeginRun(&m_request);
-    drawContext.dc = nullptr;
+    m_run->draw.dc = m_device ? &*m_device : nullptr;
+    BeginRun(m_run.get(), &m_request);
 }
 
 bool PictureSaveRun::Step() {
@@ -39,9 +41,7 @@ bool PictureSaveRun::Step() {
         m_over = !m_svg->Step();
         return m_over;
     }
-    drawContext.dc = m_device ? &*m_device : nullptr;
-    m_over = StepRun(&m_request) != 0;
-    drawContext.dc = nullptr;
+    m_over = StepRun(m_run.get()) != 0;
     return m_over;
 }
 
@@ -51,8 +51,8 @@ bool PictureSaveRun::Finish(QString* error) {
     bool written = false;
     if (m_svg) {
         written = m_svg->Finish(error) == SvgExport::kWritten;
-    } else if (viewState.failed) {
-        QString message = QString::fromLocal8Bit(FailureMessage(m_request).c_str()).trimmed();
+    } else if (m_run->state.failed) {
+        QString message = QString::fromLocal8Bit(FailureMessage(m_run->state, m_request).c_str()).trimmed();
         if (message.startsWith(QLatin1String("quarnel: "))) message.remove(0, 9);
         if (error) *error = message;
     } else if (m_image.isNull()) {
@@ -61,6 +61,7 @@ bool PictureSaveRun::Finish(QString* error) {
         written = WritePng(m_image, m_path, error);
     }
     m_svg.reset();
+    m_run->draw.dc = nullptr;
     m_device.reset();
     m_image = QImage();
     m_running = false;
@@ -68,17 +69,20 @@ bool PictureSaveRun::Finish(QString* error) {
 }
 
 void PictureSaveRun::Cancel() {
-    if (m_running) AbandonRun();  // a run dropped half way holds the program open
+    AbandonRun(m_run.get());  // a run dropped half way holds the program open
     if (m_svg) m_svg->Cancel();
     m_svg.reset();
-    if (m_device && drawContext.dc == &*m_device) drawContext.dc = nullptr;
+    m_run->draw.dc = nullptr;
     m_device.reset();
     m_image = QImage();
     m_running = false;
     m_over = false;
 }
 
+const ViewState& PictureSaveRun::State() const { return m_svg ? m_svg->State() : m_run->state; }
+
 int PictureSaveRun::Percent() const {
-    if (!m_running || viewState.fileSize == 0 || viewState.fileSize == UINT64_MAX) return 0;
-    return static_cast<int>(viewState.progressBytes * 100u / viewState.fileSize);
+    const ViewState& state = State();
+    if (!m_running || state.fileSize == 0 || state.fileSize == UINT64_MAX) return 0;
+    return static_cast<int>(state.progressBytes * 100u / state.fileSize);
 }

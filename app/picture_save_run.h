@@ -9,12 +9,16 @@
 
 #include "app/headless_export.h"
 #include "app/raster_device.h"
+#include "run/run_record.h"
 #include "state/view_request.h"
 
 class PictureSaveRun {
 public:
+    PictureSaveRun();
+    ~PictureSaveRun();
+
     // Begins the run for `request` (its file name is copied) to be written to `path`, PNG or SVG
-    // by its ending. The run's globals are the save's until it ends or is cancelled.
+    // by its ending. The save has a run of its own, beside the window's.
     void Begin(const ViewRequest& request, const QString& path);
     // One slice; returns true once the run is over (also when none is under way).
     bool Step();
@@ -30,6 +34,9 @@ public:
     int Percent() const;
 
 private:
+    const ViewState& State() const;
+
+    std::unique_ptr<RunRecord> m_run;  // the PNG's run; an SVG's is its export's
     ViewRequest m_request{};
     std::string m_fileName;
     QString m_path;

@@ -55,7 +55,8 @@ constexpr int kPairCommands[kAxisPairCount] = {ID_COORDINATES_XY, ID_COORDINATES
 
 }  // namespace
 
-CQuarnelDlg::CQuarnelDlg(QWidget* parent) : QDialog(parent) {
+CQuarnelDlg::CQuarnelDlg(QWidget* parent) : QDialog(parent), m_run(std::make_unique<RunRecord>()) {
+    m_run->extentsCache = &m_extents;
     memset(&m_request, 0, sizeof m_request);
     SetWindowKind();
     ReadSettings();
@@ -243,7 +244,7 @@ void CQuarnelDlg::OnSysCommand(int nID) {
 }
 
 void CQuarnelDlg::ReleaseDevice() {
-    drawContext.dc = nullptr;
+    m_run->draw.dc = nullptr;
     m_dc.reset();
 }
 
@@ -276,30 +277,30 @@ void CQuarnelDlg::OnTimer() {
         }
         QImage* image = m_pictureComplete ? m_drawArea->PrepareBack() : m_drawArea->PrepareImage();
         m_dc.emplace(image, m_drawArea->DeviceScale());
-        drawContext.dc = &*m_dc;
+        m_run->draw.dc = &*m_dc;
         // A copy the run can keep: an open may change m_cmdInfo while this run still goes on.
         m_runFileName = m_cmdInfo.fileName;
         FillRequest(&m_request, m_runFileName.c_str());
-        BeginRun(&m_request);
+        BeginRun(m_run.get(), &m_request);
         ++m_runsBegun;
         restartPending = 0;
     }
 
     QElapsedTimer clock;
     if (m_traceSlices) clock.start();
-    const int32_t over = StepRun(&m_request);
+    const int32_t over = StepRun(m_run.get());
     if (m_traceSlices) fprintf(stderr, "quarnel: slice %.1f ms\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
 
     m_drawArea->update();  // the picture (or behind the preview, the progress) grows slice by slice
-    m_pictureDrawn = viewState.pass == 1;
-    if (m_pictureDrawn && !m_view.HasFitOrigin()) m_view.SetFitOrigin(FitOrigin(viewState, m_request));
+    m_pictureDrawn = m_run->state.pass == 1;
+    if (m_pictureDrawn && !m_view.HasFitOrigin()) m_view.SetFitOrigin(FitOrigin(m_run->state, m_request));
     const bool back = m_drawArea->DrawingBack();
     if (!back && m_drawArea->HasPreview() && (m_pictureDrawn || over)) m_drawArea->ClearPreview();
     if (over) {
         m_timer.stop();
         ReleaseDevice();
         m_drawArea->SwapInBack();
-        const Rect32& p = viewState.layout.picture;
+        const Rect32& p = m_run->state.layout.picture;
         m_shownBand = QRect(QPoint(p.left, p.top), QPoint(p.right, p.bottom));
         m_pictureComplete = true;
         OnRunOver();
@@ -427,7 +428,7 @@ void CQuarnelDlg::keyPressEvent(QKeyEvent* event) {
     }
     if (mods == Qt::NoModifier && m_dragButton == Qt::NoButton) {
         // The picture moves so that the side the key names comes into view.
-        const Rect32& p = viewState.layout.picture;
+        const Rect32& p = m_run->state.layout.picture;
         const double step = std::max(8, (p.right - p.left) / 8);
         const double page = std::max(8, (p.bottom - p.top) * 3 / 4);
         switch (key) {
@@ -505,7 +506,7 @@ bool CQuarnelDlg::SavePicture(const QString& path) {
     FillRequest(&request, m_cmdInfo.fileName.c_str());
     const bool running = TimerActive() && !m_save.Running();
     // A finished picture's PNG is the image as it stands, without reading the program again.
-    const bool finished = !running && !m_save.Running() && !viewState.failed && !m_drawArea->DrawingBack();
+    const bool finished = !running && !m_save.Running() && !m_run->state.failed && !m_drawArea->DrawingBack();
     const QImage& shown = m_drawArea->Image();
     if (finished && PictureFormatFor(path) == PictureFormat::Png &&
         shown.size() == QSize(request.areaRight, request.areaBottom)) {
@@ -547,7 +548,7 @@ void CQuarnelDlg::StepSave() {
         if (m_searchAt) {  // a click that waited for the save
             const QPointF at = *m_searchAt;
             m_searchAt.reset();
-            if (!viewState.failed) BeginSearch(at);
+            if (!m_run->state.failed) BeginSearch(at);
         }
     }
     if (!written) QMessageBox::warning(this, tr("Save picture"), tr("The picture was not saved.\n%1").arg(error));
@@ -564,7 +565,7 @@ void CQuarnelDlg::CancelSave() {
 
 ViewPoint CQuarnelDlg::PictureMiddle() const {
     // As the fit takes it: the picture band of the last run, halved in integers.
-    const Rect32& p = viewState.layout.picture;
+    const Rect32& p = m_run->state.layout.picture;
     return {static_cast<double>(p.left + (p.right - p.left) / 2), static_cast<double>(p.top + (p.bottom - p.top) / 2)};
 }
 
@@ -574,7 +575,7 @@ void CQuarnelDlg::ShowViewChange() {
     // Until the new run is over (or, over a first run, until it draws), the last drawn picture
     // moved as the new view moves it.
     if (!m_drawArea->HasPreview() && m_pictureDrawn) {
-        const Rect32& p = viewState.layout.picture;
+        const Rect32& p = m_run->state.layout.picture;
         m_drawArea->TakePreview(QRect(QPoint(p.left, p.top), QPoint(p.right, p.bottom)));
         m_view.KeepPreviewView(m_request.zoom > 0.0 ? m_request.zoom : 1.0, {m_request.panX, m_request.panY});
         m_previewMovable = true;
@@ -703,24 +704,24 @@ void CQuarnelDlg::StartMeasure() {
 }
 
 bool CQuarnelDlg::ViewKnown() const {
-    return m_drawArea && m_pictureDrawn && !viewState.failed && !m_drawArea->HasPreview() &&
+    return m_drawArea && m_pictureDrawn && !m_run->state.failed && !m_drawArea->HasPreview() &&
            !m_cmdInfo.fileName.empty();
 }
 
 QString CQuarnelDlg::ModelText(QPointF at) const {
     double x = 0;
     double y = 0;
-    DeviceToModel(at.x(), at.y(), &x, &y);
-    const int decimals = DecimalsForScale(viewTransform.scale / m_drawArea->DeviceScale());
+    DeviceToModel(m_run->transform, at.x(), at.y(), &x, &y);
+    const int decimals = DecimalsForScale(m_run->transform.scale / m_drawArea->DeviceScale());
     return QString::fromStdString(CoordinateText(m_axisLetters.constData(), x, y, decimals)) + UnitSuffix();
 }
 
 QString CQuarnelDlg::MeasureLabel() const {
     if (!ViewKnown()) return QString();
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    DeviceToModel(m_measure.From().x, m_measure.From().y, &x1, &y1);
-    DeviceToModel(m_measure.To().x, m_measure.To().y, &x2, &y2);
-    const int decimals = DecimalsForScale(viewTransform.scale / m_drawArea->DeviceScale());
+    DeviceToModel(m_run->transform, m_measure.From().x, m_measure.From().y, &x1, &y1);
+    DeviceToModel(m_run->transform, m_measure.To().x, m_measure.To().y, &x2, &y2);
+    const int decimals = DecimalsForScale(m_run->transform.scale / m_drawArea->DeviceScale());
     return QString::fromStdString(
         MeasureText(m_axisLetters.constData(), MeasureBetween(x1, y1, x2, y2), decimals, UnitSuffix().toLatin1().constData()));
 }
@@ -731,7 +732,7 @@ void CQuarnelDlg::UpdateMarks() {
     const double scale = m_drawArea->DeviceScale();
     const auto widget = [scale](double x, double y) { return QPointF(x / scale, y / scale); };
     PictureMarks marks;
-    const Rect32& p = viewState.layout.picture;
+    const Rect32& p = m_run->state.layout.picture;
     marks.band = QRectF(widget(p.left, p.top), widget(p.right, p.bottom)).toRect();
     if (m_cmdInfo.fileName.empty())
         marks.message = tr(kStartHint);
@@ -754,13 +755,13 @@ void CQuarnelDlg::UpdateMarks() {
             QLineF(widget(m_measure.From().x, m_measure.From().y), widget(m_measure.To().x, m_measure.To().y));
     if (known && m_settings.originMark) {
         Point3 zero = {0, 0, 0};
-        ProjectPoint(&zero);
-        marks.origin = widget(viewTransform.originX + zero.x, viewTransform.originY - zero.y);
+        ProjectPoint(m_run->transform, &zero);
+        marks.origin = widget(m_run->transform.originX + zero.x, m_run->transform.originY - zero.y);
     }
     if (known && m_settings.scaleBar) {
-        const double units = ScaleBarUnits(viewTransform.scale / scale, marks.band.width() / 4.0);
+        const double units = ScaleBarUnits(m_run->transform.scale / scale, marks.band.width() / 4.0);
         if (units > 0) {
-            marks.scaleBarPixels = units * viewTransform.scale / scale;
+            marks.scaleBarPixels = units * m_run->transform.scale / scale;
             marks.scaleBarText = QString::fromStdString(ModelNumber(units)) + UnitSuffix();
         }
     }
@@ -779,20 +780,20 @@ void CQuarnelDlg::ForgetRunMarks() {
 }
 
 void CQuarnelDlg::OnRunOver() {
-    if (viewState.failed && !m_cmdInfo.fileName.empty())
-        m_failureText = QString::fromLocal8Bit(FailureText(m_runFileName.c_str(), viewState.errorCode));
-    if (!viewState.failed) NoteReading();
+    if (m_run->state.failed && !m_cmdInfo.fileName.empty())
+        m_failureText = QString::fromLocal8Bit(FailureText(m_runFileName.c_str(), m_run->state.errorCode));
+    if (!m_run->state.failed) NoteReading();
     UpdateMarks();
     if (m_searchAt) {
         const QPointF at = *m_searchAt;
         m_searchAt.reset();
-        if (!viewState.failed) BeginSearch(at);
+        if (!m_run->state.failed) BeginSearch(at);
     }
 }
 
 void CQuarnelDlg::NoteReading() {
-    const std::string note = ReadingNoteText(m_request.dialect, viewState.unevaluatedLines,
-                                             viewState.otherDialectHint, "Ctrl+D");
+    const std::string note = ReadingNoteText(m_request.dialect, m_run->state.unevaluatedLines,
+                                             m_run->state.otherDialectHint, "Ctrl+D");
     const QString key = QString::fromStdString(m_runFileName) + QLatin1Char('|') + QString::number(m_request.dialect);
     if (note.empty() || !m_infoText.isEmpty() || m_notedReadings.contains(key)) return;
     m_notedReadings.insert(key);
@@ -801,18 +802,18 @@ void CQuarnelDlg::NoteReading() {
 
 QString CQuarnelDlg::UnitSuffix() const {
     if (m_request.dialect != kDialectModern) return QString();
-    return viewState.extentUnits == kUnitsInch ? QStringLiteral(" in") : QStringLiteral(" mm");
+    return m_run->state.extentUnits == kUnitsInch ? QStringLiteral(" in") : QStringLiteral(" mm");
 }
 
 void CQuarnelDlg::FindLineAt(QPointF at) {
     if (!m_drawArea || m_cmdInfo.fileName.empty()) return;
-    const Rect32& p = viewState.layout.picture;
+    const Rect32& p = m_run->state.layout.picture;
     if (at.x() < p.left || at.x() >= p.right || at.y() < p.top || at.y() >= p.bottom) return;
     if (m_timer.isActive() && !m_finder.Running()) {
         m_searchAt = at;  // the picture's run first: the search needs its view
         return;
     }
-    if (!viewState.failed) BeginSearch(at);
+    if (!m_run->state.failed) BeginSearch(at);
 }
 
 void CQuarnelDlg::BeginSearch(QPointF at) {

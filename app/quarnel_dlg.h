@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QSet>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,8 @@
 #include "app/settings.h"
 #include "app/user_view.h"
 #include "app/window_actions.h"
+#include "run/extents_cache.h"
+#include "run/run_record.h"
 #include "state/view_state.h"
 
 class CDrawArea;
@@ -180,6 +183,8 @@ private:
     QPointF ToDevice(QPointF at) const;
 
     ViewRequest m_request;
+    std::unique_ptr<RunRecord> m_run;  // the picture's run
+    ExtentsCache m_extents{};          // kept for the redraws of an unchanged program
     QIcon m_hIcon;
     CDrawArea* m_drawArea = nullptr;  // created by OnInitDialog
     bool m_inverted = false;          // the pair is shown inverted: YX or ZX

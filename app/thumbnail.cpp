@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "app/headless_export.h"
@@ -13,7 +14,6 @@
 #include "app/raster_device.h"
 #include "platform/clock.h"
 #include "platform/file.h"
-#include "render/drawing_surface.h"
 #include "run/measuring_pass.h"
 #include "run/run_control.h"
 
@@ -108,7 +108,7 @@ QImage WithHalo(const QImage& image, int radius) {
 
 }  // namespace
 
-int DrawThumbnail(const CommandLine& line, int size, int budgetMs, QImage* image) {
+int DrawThumbnail(const CommandLine& line, int size, int budgetMs, QImage* image, std::string* failure) {
     *image = QImage();
     size = std::clamp(size, 1, kThumbnailMaxSize);
     const int factor = std::clamp(kLargestDrawing / size, 1, kOversampling);
@@ -128,23 +128,27 @@ int DrawThumbnail(const CommandLine& line, int size, int budgetMs, QImage* image
     // The run's own clock, so that a test that replaces it decides where the time runs out.
     const uint32_t start = TickCount();
     auto elapsed = [start] { return static_cast<int64_t>(static_cast<uint32_t>(TickCount() - start)); };
-    drawContext.dc = &device;
-    BeginRun(&request);
+    const auto run = std::make_unique<RunRecord>();
+    run->draw.dc = &device;
+    BeginRun(run.get(), &request);
     device.AcceptLines();
     bool partial = false;
-    while (StepRun(&request) == 0) {
+    const ViewState& state = run->state;
+    while (StepRun(run.get()) == 0) {
         // A program too long to measure in half the time is fitted by the part measured so far,
         // and drawn from its start in the other half.
-        if (viewState.pass == 0 && viewState.file != kNoFile && elapsed() >= budgetMs / 2) {
-            EndMeasuringPass(&viewState, &request);
+        if (state.pass == kMeasuringPass && state.file != kNoFile && elapsed() >= budgetMs / 2) {
+            EndMeasuringPass(run.get());
         } else if (elapsed() >= budgetMs) {
-            partial = !viewState.finished;
+            partial = !state.finished;
             break;
         }
     }
-    drawContext.dc = nullptr;
-    if (viewState.failed) return 1;
-    if (partial) AbandonRun();
+    if (state.failed) {
+        if (failure) *failure = FailureMessage(state, request);
+        return 1;
+    }
+    if (partial) AbandonRun(run.get());
 
     const QImage small = large.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                              .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -159,9 +163,10 @@ int WriteThumbnail(int argc, char** argv, const CommandLine& line) {
         app.emplace(argc, argv);
     }
     QImage image;
-    const int status = DrawThumbnail(line, line.thumbnailSize, kThumbnailBudgetMs, &image);
+    std::string failure;
+    const int status = DrawThumbnail(line, line.thumbnailSize, kThumbnailBudgetMs, &image, &failure);
     if (status == 1) {
-        fputs(FailureMessage(RequestFor(line, 1, 1)).c_str(), stderr);
+        fputs(failure.c_str(), stderr);
         return 1;
     }
     QString error;

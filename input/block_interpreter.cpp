@@ -167,11 +167,11 @@ MotionKind ApplyClassicBlock(const ClassicBlockWords& words, ViewState* state, d
     return m;
 }
 
-MotionKind InterpretBlock(const char* line, double* incFirst, double* incSecond, double* centreFirst,
+MotionKind InterpretBlock(ViewState* state, const char* line, double* incFirst, double* incSecond, double* centreFirst,
                           double* centreSecond, const ViewRequest* request) {
     ClassicBlockWords words;
     ScanClassicBlock(line, request, &words);
-    return ApplyClassicBlock(words, &viewState, incFirst, incSecond, centreFirst, centreSecond, request);
+    return ApplyClassicBlock(words, state, incFirst, incSecond, centreFirst, centreSecond, request);
 }
 
 void ResetModalState(ViewState* state) {

@@ -32,14 +32,14 @@ struct ClassicBlockWords {
 // Reads the words of one cleaned line for the request's axes and options.
 void ScanClassicBlock(const char* line, const ViewRequest* request, ClassicBlockWords* words);
 
-// Applies a scanned block to the modal state in *state, as InterpretBlock does to viewState's.
+// Applies a scanned block to the modal state in *state, as InterpretBlock does.
 MotionKind ApplyClassicBlock(const ClassicBlockWords& words, ViewState* state, double* incFirst, double* incSecond,
                              double* centreFirst, double* centreSecond, const ViewRequest* request);
 
-// Interprets one cleaned line with the modal state in viewState, and updates that state. Returns
+// Interprets one cleaned line with the modal state in *state, and updates that state. Returns
 // the block's kind; *incFirst, *incSecond get the increments from the current position to the
 // block's end point and *centreFirst, *centreSecond the arc centre relative to its start point.
-MotionKind InterpretBlock(const char* line, double* incFirst, double* incSecond, double* centreFirst,
+MotionKind InterpretBlock(ViewState* state, const char* line, double* incFirst, double* incSecond, double* centreFirst,
                           double* centreSecond, const ViewRequest* request);
 
 // Puts the modal state of both readings in *state to its start: absolute mode, linear feed, the last

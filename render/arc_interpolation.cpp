@@ -14,12 +14,12 @@ constexpr double kSmallCircle = 12.0;  // pixels of radius
 
 // True when the whole circle lies beyond one edge of the clip rectangle, so that no chord of it,
 // and no line between two of its points, can be seen. NaN or infinite sizes give false.
-bool CircleOutsideClip(const Point3& centre, double radius, const ArcClip& clip) {
+bool CircleOutsideClip(const ViewTransform& view, const Point3& centre, double radius, const ArcClip& clip) {
     Point3 screen = {centre.x, centre.y, centre.z};
-    ProjectPoint(&screen);
-    const double x = viewTransform.originX + screen.x;
-    const double y = viewTransform.originY - screen.y;
-    const double reach = radius * viewTransform.scale + kCircleSlack;
+    ProjectPoint(view, &screen);
+    const double x = view.originX + screen.x;
+    const double y = view.originY - screen.y;
+    const double reach = radius * view.scale + kCircleSlack;
     return x + reach < clip.left || x - reach > clip.right + 1.0 || y + reach < clip.top ||
            y - reach > clip.bottom + 1.0;
 }
@@ -27,26 +27,17 @@ bool CircleOutsideClip(const Point3& centre, double radius, const ArcClip& clip)
 // Whether an arc about `centre` ending at `end` is drawn by its chords: a circle of a few pixels
 // costs a few chords at most, not worth the test; one beyond the clip rectangle needs not even
 // its angles.
-bool ArcHasChords(const Point3& centre, const Point3& end, const ArcClip& clip) {
+bool ArcHasChords(const ViewTransform& view, const Point3& centre, const Point3& end, const ArcClip& clip) {
     const double dx = end.x - centre.x;
     const double dy = end.y - centre.y;
     const double r = std::sqrt(dx * dx + dy * dy);
-    return r * viewTransform.scale < kSmallCircle || !CircleOutsideClip(centre, r, clip);
+    return r * view.scale < kSmallCircle || !CircleOutsideClip(view, centre, r, clip);
 }
-
-// Most arcs of a picture take the largest or the smallest step: their turn is kept.
-struct StepTurn {
-    double step;
-    double cosStep;
-    double sinStep;
-};
-// One for each thread that makes chords.
-thread_local StepTurn lastTurn = {0.0, 1.0, 0.0};
 
 }  // namespace
 
 void BeginArcChords(const Point3& start, const Point3& centre, const Point3& end, int32_t flags, double scale,
-                    ArcChords* chords) {
+                    StepTurn* lastTurn, ArcChords* chords) {
     // The bounds are these quotients as doubles, not shorter decimals.
     const double turn = 2 * kPi;
     const double stepMax = kPi / 6;
@@ -82,14 +73,14 @@ void BeginArcChords(const Point3& start, const Point3& centre, const Point3& end
     chords->step = s;
     chords->endAngle = a1;
     chords->angleDrift = 0.0;
-    if (s != lastTurn.step) {
+    if (s != lastTurn->step) {
         // Off in direction by about an ulp of s each, which adds up to under 2e-15 radians over two turns.
-        lastTurn.step = s;
-        lastTurn.cosStep = std::cos(s);
-        lastTurn.sinStep = std::sin(s);
+        lastTurn->step = s;
+        lastTurn->cosStep = std::cos(s);
+        lastTurn->sinStep = std::sin(s);
     }
-    chords->cosStep = lastTurn.cosStep;
-    chords->sinStep = lastTurn.sinStep;
+    chords->cosStep = lastTurn->cosStep;
+    chords->sinStep = lastTurn->sinStep;
     // The start's direction is (cos a0, sin a0); a start on the centre has none and takes a0's.
     const double startRadius = std::sqrt(sx * sx + sy * sy);
     if (startRadius > 0.0 && std::isfinite(startRadius)) {
@@ -127,36 +118,37 @@ int32_t NextArcChord(ArcChords* chords, double* x, double* y) {
     return 1;
 }
 
-void DrawArc(TraceState* trace, const Point3& centre, const Point3& end, int32_t flags) {
-    const ArcClip clip = {drawContext.clipLeft, drawContext.clipTop, drawContext.clipRight, drawContext.clipBottom};
+void DrawArc(DrawContext* context, const ViewTransform& view, TraceState* trace, const Point3& centre,
+             const Point3& end, int32_t flags) {
+    const ArcClip clip = {context->clipLeft, context->clipTop, context->clipRight, context->clipBottom};
     int32_t coloursSet = kNoColoursSet;
-    if (ArcHasChords(centre, end, clip)) {
+    if (ArcHasChords(view, centre, end, clip)) {
         ArcChords chords;
-        BeginArcChords(trace->lastModel, centre, end, flags, viewTransform.scale, &chords);
+        BeginArcChords(trace->lastModel, centre, end, flags, view.scale, &trace->lastTurn, &chords);
         double x, y;
-        while (NextArcChord(&chords, &x, &y)) DrawPathPiece(trace, x, y, centre.z, &coloursSet);
+        while (NextArcChord(&chords, &x, &y)) DrawPathPiece(context, view, trace, x, y, centre.z, &coloursSet);
     }
-    DrawPathPiece(trace, end.x, end.y, end.z, &coloursSet);
+    DrawPathPiece(context, view, trace, end.x, end.y, end.z, &coloursSet);
 }
 
-int32_t ArcChordPoints(const Point3& start, const Point3& centre, const Point3& end, int32_t flags,
-                       const ArcClip& clip, double* xy, int32_t capacity) {
-    if (!ArcHasChords(centre, end, clip)) return 0;
+int32_t ArcChordPoints(const ViewTransform& view, StepTurn* turn, const Point3& start, const Point3& centre,
+                       const Point3& end, int32_t flags, const ArcClip& clip, ChordEnd* ends, int32_t capacity) {
+    if (!ArcHasChords(view, centre, end, clip)) return 0;
     ArcChords chords;
-    BeginArcChords(start, centre, end, flags, viewTransform.scale, &chords);
+    BeginArcChords(start, centre, end, flags, view.scale, turn, &chords);
     int32_t count = 0;
     double x, y;
     while (NextArcChord(&chords, &x, &y)) {
         if (count == capacity) return -1;
-        xy[2 * count] = x;
-        xy[2 * count + 1] = y;
+        ends[count] = {x, y};
         ++count;
     }
     return count;
 }
 
-void DrawArcThrough(TraceState* trace, const double* xy, int32_t count, const Point3& centre, const Point3& end) {
+void DrawArcThrough(DrawContext* context, const ViewTransform& view, TraceState* trace, const ChordEnd* ends,
+                    int32_t count, const Point3& centre, const Point3& end) {
     int32_t coloursSet = kNoColoursSet;
-    for (int32_t i = 0; i < count; ++i) DrawPathPiece(trace, xy[2 * i], xy[2 * i + 1], centre.z, &coloursSet);
-    DrawPathPiece(trace, end.x, end.y, end.z, &coloursSet);
+    for (int32_t i = 0; i < count; ++i) DrawPathPiece(context, view, trace, ends[i].x, ends[i].y, centre.z, &coloursSet);
+    DrawPathPiece(context, view, trace, end.x, end.y, end.z, &coloursSet);
 }

@@ -26,15 +26,16 @@ struct ArcChords {
     double unitY;
 };
 
-// Sets up the chords from `start` about `centre` to `end` at `scale` pixels per model unit.
+// Sets up the chords from `start` about `centre` to `end` at `scale` pixels per model unit; *turn
+// keeps the last step's cosine and sine for the next arc.
 void BeginArcChords(const Point3& start, const Point3& centre, const Point3& end, int32_t flags, double scale,
-                    ArcChords* chords);
+                    StepTurn* turn, ArcChords* chords);
 
 // Gives the next chord end and returns 1, or returns 0 when only the arc's end is left.
 int32_t NextArcChord(ArcChords* chords, double* x, double* y);
 
 // Draws from trace->lastModel about `centre` to `end`; lastModel ends at `end`.
-void DrawArc(TraceState* trace, const Point3& centre, const Point3& end, int32_t flags);
+void DrawArc(DrawContext* context, const ViewTransform& view, TraceState* trace, const Point3& centre, const Point3& end, int32_t flags);
 
 // A clip rectangle in device pixels, edges included, as SetClipOrdered leaves it.
 struct ArcClip {
@@ -44,11 +45,18 @@ struct ArcClip {
     int32_t bottom;
 };
 
-// The chord ends DrawArc would draw from `start` with `clip` as the clip rectangle, into xy as
-// x, y pairs: returns their count, or -1 when there are more than `capacity`. For chords made
-// ahead of the drawing, on another thread; the view must not change meanwhile.
-int32_t ArcChordPoints(const Point3& start, const Point3& centre, const Point3& end, int32_t flags,
-                       const ArcClip& clip, double* xy, int32_t capacity);
+// One chord end, model units.
+struct ChordEnd {
+    double x;
+    double y;
+};
+
+// The chord ends DrawArc would draw from `start` with `clip` as the clip rectangle, into `ends`:
+// returns their count, or -1 when there are more than `capacity`. For chords made ahead of the
+// drawing, on another thread, with a copy of the run's view.
+int32_t ArcChordPoints(const ViewTransform& view, StepTurn* turn, const Point3& start, const Point3& centre,
+                       const Point3& end, int32_t flags, const ArcClip& clip, ChordEnd* ends, int32_t capacity);
 
 // DrawArc with its chord ends given (ArcChordPoints's, for the same start, centre, end and clip).
-void DrawArcThrough(TraceState* trace, const double* xy, int32_t count, const Point3& centre, const Point3& end);
+void DrawArcThrough(DrawContext* context, const ViewTransform& view, TraceState* trace, const ChordEnd* ends,
+                    int32_t count, const Point3& centre, const Point3& end);

@@ -7,8 +7,6 @@
 
 #include "render/palette.h"
 
-DrawContext drawContext;
-
 namespace {
 
 // Each pass of a clipping loop puts one end onto one edge, and a line settles in a few passes;
@@ -74,12 +72,12 @@ bool ClipToRect(double* x1, double* y1, double* x2, double* y2, double left, dou
     }
 }
 
-int IntOutcode(int32_t x, int32_t y) {
+int IntOutcode(const DrawContext* context, int32_t x, int32_t y) {
     int code = 0;
-    if (x < drawContext.clipLeft) code |= 1;
-    if (x > drawContext.clipRight) code |= 2;
-    if (y < drawContext.clipTop) code |= 4;
-    if (y > drawContext.clipBottom) code |= 8;
+    if (x < context->clipLeft) code |= 1;
+    if (x > context->clipRight) code |= 2;
+    if (y < context->clipTop) code |= 4;
+    if (y > context->clipBottom) code |= 8;
     return code;
 }
 
@@ -92,36 +90,36 @@ int32_t TruncToInt32(double value) {
     return static_cast<int32_t>(value);
 }
 
-void SetClipOrdered(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    drawContext.clipLeft = left < right ? left : right;
-    drawContext.clipRight = left < right ? right : left;
-    drawContext.clipTop = top < bottom ? top : bottom;
-    drawContext.clipBottom = top < bottom ? bottom : top;
+void SetClipOrdered(DrawContext* context, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    context->clipLeft = left < right ? left : right;
+    context->clipRight = left < right ? right : left;
+    context->clipTop = top < bottom ? top : bottom;
+    context->clipBottom = top < bottom ? bottom : top;
 }
 
-void SetDrawColours(uint8_t colourIndex, uint8_t backIndex) {
-    drawContext.colourIndex = colourIndex;
-    drawContext.backIndex = backIndex;
-    if (!drawContext.dc) return;
+void SetDrawColours(DrawContext* context, uint8_t colourIndex, uint8_t backIndex) {
+    context->colourIndex = colourIndex;
+    context->backIndex = backIndex;
+    if (!context->dc) return;
     uint32_t back = 0;
     if (colourIndex < 16) {
         // No caller passes a background beyond the palette; the hatch green keeps the read in bounds.
         back = backIndex < kPaletteSize ? Palette[backIndex] : kPaleGreen;
     }
-    drawContext.dc->SetBkColor(back);
+    context->dc->SetBkColor(back);
 }
 
-void DrawClippedLine(uint16_t lineStyle, double x1, double y1, double x2, double y2) {
-    DrawDevice* dc = drawContext.dc;
+void DrawClippedLine(DrawContext* context, uint16_t lineStyle, double x1, double y1, double x2, double y2) {
+    DrawDevice* dc = context->dc;
     if (!dc) return;
-    uint8_t colourIndex = drawContext.colourIndex;
+    uint8_t colourIndex = context->colourIndex;
     int32_t style = colourIndex < 16 ? PenStyleOf(lineStyle) : PS_NULL;
     uint32_t rgb = PenColour(colourIndex);
 
-    const double left = drawContext.clipLeft;
-    const double top = drawContext.clipTop;
-    const double right = drawContext.clipRight;
-    const double bottom = drawContext.clipBottom;
+    const double left = context->clipLeft;
+    const double top = context->clipTop;
+    const double right = context->clipRight;
+    const double bottom = context->clipBottom;
     // Both ends inside, as for nearly every line of a picture: no clipping.
     const bool inside =
         (DoubleOutcode(x1, y1, left, top, right, bottom) | DoubleOutcode(x2, y2, left, top, right, bottom)) == 0;
@@ -137,16 +135,16 @@ void DrawClippedLine(uint16_t lineStyle, double x1, double y1, double x2, double
     dc->Line(TruncInClip(x1), TruncInClip(y1), TruncInClip(x2), TruncInClip(y2), style, rgb);
 }
 
-void DrawFrameLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    DrawDevice* dc = drawContext.dc;
+void DrawFrameLine(DrawContext* context, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    DrawDevice* dc = context->dc;
     if (!dc) return;
-    uint8_t colourIndex = drawContext.colourIndex;
+    uint8_t colourIndex = context->colourIndex;
     int32_t style = colourIndex < 16 ? PS_SOLID : PS_NULL;
     uint32_t rgb = PenColour(colourIndex);
 
     for (int moves = 0;; ++moves) {
-        int code1 = IntOutcode(x1, y1);
-        int code2 = IntOutcode(x2, y2);
+        int code1 = IntOutcode(context, x1, y1);
+        int code2 = IntOutcode(context, x2, y2);
         if ((code1 | code2) == 0) break;
         if ((code1 & code2) != 0 || moves == kMaxClipMoves) return;
         // Differences in double: the ends may lie anywhere in the int32 range.
@@ -156,35 +154,35 @@ void DrawFrameLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
         int32_t* y = code1 != 0 ? &y1 : &y2;
         int code = code1 != 0 ? code1 : code2;
         if (code & 1) {
-            *y = TruncToInt32(*y + m * (static_cast<double>(drawContext.clipLeft) - *x));
-            *x = drawContext.clipLeft;
+            *y = TruncToInt32(*y + m * (static_cast<double>(context->clipLeft) - *x));
+            *x = context->clipLeft;
         } else if (code & 2) {
-            *y = TruncToInt32(*y + m * (static_cast<double>(drawContext.clipRight) - *x));
-            *x = drawContext.clipRight;
+            *y = TruncToInt32(*y + m * (static_cast<double>(context->clipRight) - *x));
+            *x = context->clipRight;
         } else if (code & 4) {
-            *x = TruncToInt32(*x + (static_cast<double>(drawContext.clipTop) - *y) / m);
-            *y = drawContext.clipTop;
+            *x = TruncToInt32(*x + (static_cast<double>(context->clipTop) - *y) / m);
+            *y = context->clipTop;
         } else {
-            *x = TruncToInt32(*x + (static_cast<double>(drawContext.clipBottom) - *y) / m);
-            *y = drawContext.clipBottom;
+            *x = TruncToInt32(*x + (static_cast<double>(context->clipBottom) - *y) / m);
+            *y = context->clipBottom;
         }
     }
     dc->Line(x1, y1, x2, y2, style, rgb);
 }
 
-void FillClippedRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    DrawDevice* dc = drawContext.dc;
+void FillClippedRect(DrawContext* context, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    DrawDevice* dc = context->dc;
     if (!dc) return;
     int32_t left = x1 < x2 ? x1 : x2;
     int32_t right = x1 < x2 ? x2 : x1;
     int32_t top = y1 < y2 ? y1 : y2;
     int32_t bottom = y1 < y2 ? y2 : y1;
-    if (left < drawContext.clipLeft) left = drawContext.clipLeft;
-    if (right > drawContext.clipRight) right = drawContext.clipRight;
-    if (top < drawContext.clipTop) top = drawContext.clipTop;
-    if (bottom > drawContext.clipBottom) bottom = drawContext.clipBottom;
+    if (left < context->clipLeft) left = context->clipLeft;
+    if (right > context->clipRight) right = context->clipRight;
+    if (top < context->clipTop) top = context->clipTop;
+    if (bottom > context->clipBottom) bottom = context->clipBottom;
     if (left >= right || top >= bottom) return;
-    uint8_t colourIndex = drawContext.colourIndex;
+    uint8_t colourIndex = context->colourIndex;
     int32_t brush = colourIndex < 16 ? BRUSH_SOLID : BRUSH_CROSS;
     uint32_t rgb = colourIndex < kPaletteSize ? Palette[colourIndex] : kPaleGreen;
     // The device excludes right and bottom; an edge at INT32_MAX stays there rather than wrap.
@@ -192,16 +190,16 @@ void FillClippedRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
                  brush, rgb);
 }
 
-void DrawTextBox(const char* text) {
-    DrawDevice* dc = drawContext.dc;
+void DrawTextBox(DrawContext* context, const char* text) {
+    DrawDevice* dc = context->dc;
     if (!dc) return;
-    dc->SetTextColor(TextColourOf(drawContext.textColour));
-    dc->SetBkColor(TextColourOf(drawContext.textBackColour));
-    dc->SetBkMode(drawContext.backIndex == 255 ? 0 : 1);
+    dc->SetTextColor(TextColourOf(context->textColour));
+    dc->SetBkColor(TextColourOf(context->textBackColour));
+    dc->SetBkMode(context->backIndex == 255 ? 0 : 1);
     // Unsigned on purpose: a negative column count sets no limit.
     size_t count = std::strlen(text);
-    uint32_t columns = static_cast<uint32_t>(drawContext.textColumns);
+    uint32_t columns = static_cast<uint32_t>(context->textColumns);
     if (count > columns) count = columns;
     if (count > INT32_MAX) count = INT32_MAX;
-    dc->Text(drawContext.textLeft, drawContext.textTop, text, static_cast<int32_t>(count));
+    dc->Text(context->textLeft, context->textTop, text, static_cast<int32_t>(count));
 }

@@ -11,6 +11,7 @@ constexpr uint16_t kDashedLine = 0xF0F0;
 constexpr uint16_t kDottedLine = 0xCCCC;
 constexpr uint16_t kDashDotLine = 0xFAFA;
 
+// One run's device and the drawing settings it has set on it.
 struct DrawContext {
     DrawDevice* dc;  // null: every operation keeps its bookkeeping and draws nothing
     int32_t clipLeft;
@@ -27,21 +28,19 @@ struct DrawContext {
     uint8_t textBackColour;
 };
 
-extern DrawContext drawContext;
-
 // Sets the colour and background indices of the lines and fills that follow.
-void SetDrawColours(uint8_t colourIndex, uint8_t backIndex);
+void SetDrawColours(DrawContext* context, uint8_t colourIndex, uint8_t backIndex);
 // Draws the line between two device points (doubles, truncated) clipped to the clip rectangle.
-void DrawClippedLine(uint16_t lineStyle, double x1, double y1, double x2, double y2);
+void DrawClippedLine(DrawContext* context, uint16_t lineStyle, double x1, double y1, double x2, double y2);
 // Draws a solid line in the current colour, both ends included, clipped to the clip rectangle.
-void DrawFrameLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+void DrawFrameLine(DrawContext* context, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // Fills the rectangle, edges included, clipped to the clip rectangle.
-void FillClippedRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+void FillClippedRect(DrawContext* context, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // Draws text into the context's text box in its text colours, cut to the box's columns.
-void DrawTextBox(const char* text);
+void DrawTextBox(DrawContext* context, const char* text);
 
 // Sets the clip rectangle to (left, top, right, bottom) with its edges put in order.
-void SetClipOrdered(int32_t left, int32_t top, int32_t right, int32_t bottom);
+void SetClipOrdered(DrawContext* context, int32_t left, int32_t top, int32_t right, int32_t bottom);
 
 // double -> int32 toward zero; NaN gives 0 and values beyond the range the nearest bound.
 int32_t TruncToInt32(double value);

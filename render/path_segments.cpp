@@ -15,17 +15,18 @@ double* CoordPtr(Point3* p, int axis) { return axis == 0 ? &p->x : axis == 1 ? &
 
 // Sets the colours of the pieces that follow, unless *coloursSet (when given) says they are set
 // already: between two pieces of one arc nothing else reaches the device, so it still has them.
-void SetPieceColours(uint8_t colourIndex, uint8_t backIndex, int32_t* coloursSet) {
+void SetPieceColours(DrawContext* context, uint8_t colourIndex, uint8_t backIndex, int32_t* coloursSet) {
     const int32_t pair = (colourIndex << 8) | backIndex;
     if (coloursSet && *coloursSet == pair) return;
-    SetDrawColours(colourIndex, backIndex);
+    SetDrawColours(context, colourIndex, backIndex);
     if (coloursSet) *coloursSet = pair;
 }
 
-void DrawViewLine(uint16_t lineStyle, const Point3& from, const Point3& to) {
-    double originX = viewTransform.originX;
-    double originY = viewTransform.originY;
-    DrawClippedLine(lineStyle, originX + from.x, originY - from.y, originX + to.x, originY - to.y);
+void DrawViewLine(DrawContext* context, const ViewTransform& view, uint16_t lineStyle, const Point3& from,
+                  const Point3& to) {
+    double originX = view.originX;
+    double originY = view.originY;
+    DrawClippedLine(context, lineStyle, originX + from.x, originY - from.y, originX + to.x, originY - to.y);
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ namespace {
 // The pieces of a segment from trace->lastModel to p (view coordinates s) with an end outside the
 // box: the parts outside in the out colour, the part inside in the in colour. Out of line, so that
 // the clipper's points in memory cost nothing to the segments that lie inside.
-[[gnu::noinline]] void DrawAcrossTheBox(const TraceState* trace, const Point3& p, uint8_t newCode, const Point3& s,
+[[gnu::noinline]] void DrawAcrossTheBox(DrawContext* context, const ViewTransform& view, const TraceState* trace, const Point3& p, uint8_t newCode, const Point3& s,
                                         int32_t* coloursSet) {
     Point3 a = p;
     Point3 b = trace->lastModel;
@@ -95,46 +96,48 @@ namespace {
     Point3 middleStart = trace->lastScreen;
     Point3 middleEnd = s;
     if (movedB) {
-        ProjectPoint(&b);
-        SetPieceColours(trace->outColour, trace->backColour, coloursSet);
-        DrawViewLine(trace->lineStyle, trace->lastScreen, b);
+        ProjectPoint(view, &b);
+        SetPieceColours(context, trace->outColour, trace->backColour, coloursSet);
+        DrawViewLine(context, view, trace->lineStyle, trace->lastScreen, b);
         middleStart = b;
     }
     if (movedA) {
-        ProjectPoint(&a);
-        SetPieceColours(trace->outColour, trace->backColour, coloursSet);
-        DrawViewLine(trace->lineStyle, a, s);
+        ProjectPoint(view, &a);
+        SetPieceColours(context, trace->outColour, trace->backColour, coloursSet);
+        DrawViewLine(context, view, trace->lineStyle, a, s);
         middleEnd = a;
     }
-    SetPieceColours(accepted ? trace->inColour : trace->outColour, trace->backColour, coloursSet);
-    DrawViewLine(trace->lineStyle, middleStart, middleEnd);
+    SetPieceColours(context, accepted ? trace->inColour : trace->outColour, trace->backColour, coloursSet);
+    DrawViewLine(context, view, trace->lineStyle, middleStart, middleEnd);
 }
 
 }  // namespace
 
-void DrawPathTo(TraceState* trace, double x, double y, double z) { DrawPathPiece(trace, x, y, z, nullptr); }
+void DrawPathTo(DrawContext* context, const ViewTransform& view, TraceState* trace, double x, double y, double z) {
+    DrawPathPiece(context, view, trace, x, y, z, nullptr);
+}
 
-void MoveTraceTo(TraceState* trace, double x, double y, double z) {
+void MoveTraceTo(DrawContext* context, const ViewTransform& view, TraceState* trace, double x, double y, double z) {
     const Point3 p = {x, y, z};
     Point3 s = p;
-    ProjectPoint(&s);
-    SetDrawColours(trace->inColour, trace->backColour);
+    ProjectPoint(view, &s);
+    SetDrawColours(context, trace->inColour, trace->backColour);
     trace->lastModel = p;
     trace->outcode = OutcodeOf(p, *trace);
     trace->lastScreen = s;
 }
 
-void DrawPathPiece(TraceState* trace, double x, double y, double z, int32_t* coloursSet) {
+void DrawPathPiece(DrawContext* context, const ViewTransform& view, TraceState* trace, double x, double y, double z, int32_t* coloursSet) {
     const Point3 p = {x, y, z};
     const uint8_t newCode = OutcodeOf(p, *trace);
     Point3 s = p;
-    ProjectPoint(&s);
+    ProjectPoint(view, &s);
     if ((newCode | trace->outcode) == 0) {
         // Both ends inside the box, as every point of a real path is: one piece, nothing to clip.
-        SetPieceColours(trace->inColour, trace->backColour, coloursSet);
-        DrawViewLine(trace->lineStyle, trace->lastScreen, s);
+        SetPieceColours(context, trace->inColour, trace->backColour, coloursSet);
+        DrawViewLine(context, view, trace->lineStyle, trace->lastScreen, s);
     } else {
-        DrawAcrossTheBox(trace, p, newCode, s, coloursSet);
+        DrawAcrossTheBox(context, view, trace, p, newCode, s, coloursSet);
     }
     trace->lastModel = p;
     trace->outcode = newCode;

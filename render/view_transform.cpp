@@ -1,25 +1,22 @@
-// Projection of model points to view coordinates through one process-wide transform.
+// Projection of model points to view coordinates: setting up a run's transform, and its inverse.
 #include "render/view_transform.h"
 
 #include <cmath>
 
-ViewTransform viewTransform;
-
-void SetupView(double turn, double tilt, double eyeDistance, double scale, const Point3& offset,
+void SetupView(ViewTransform* view, double turn, double tilt, double eyeDistance, double scale, const Point3& offset,
                int32_t originX, int32_t originY) {
-    viewTransform.eyeDistance = eyeDistance;
-    viewTransform.scale = scale;
-    viewTransform.offset = offset;
-    viewTransform.originX = originX;
-    viewTransform.originY = originY;
-    viewTransform.sinTurn = std::sin(turn);
-    viewTransform.cosTurn = std::cos(turn);
-    viewTransform.sinTilt = std::sin(tilt);
-    viewTransform.cosTilt = std::cos(tilt);
+    view->eyeDistance = eyeDistance;
+    view->scale = scale;
+    view->offset = offset;
+    view->originX = originX;
+    view->originY = originY;
+    view->sinTurn = std::sin(turn);
+    view->cosTurn = std::cos(turn);
+    view->sinTilt = std::sin(tilt);
+    view->cosTilt = std::cos(tilt);
 }
 
-void DeviceToModel(double deviceX, double deviceY, double* modelX, double* modelY) {
-    const ViewTransform& v = viewTransform;
+void DeviceToModel(const ViewTransform& v, double deviceX, double deviceY, double* modelX, double* modelY) {
     *modelX = 0.0;
     *modelY = 0.0;
     if (v.scale == 0.0 || v.cosTilt == 0.0) return;

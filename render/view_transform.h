@@ -24,16 +24,13 @@ struct ViewTransform {
     int32_t originY;
 };
 
-extern ViewTransform viewTransform;
-
-// Sets viewTransform from the view angles (radians), eye distance, scale, offset and origin.
-void SetupView(double turn, double tilt, double eyeDistance, double scale, const Point3& offset,
+// Sets *view from the view angles (radians), eye distance, scale, offset and origin.
+void SetupView(ViewTransform* view, double turn, double tilt, double eyeDistance, double scale, const Point3& offset,
                int32_t originX, int32_t originY);
 
 // Turns a model point into view coordinates in place (pixels about the view origin, y up).
 // Inline: the drawing pass projects every chord end, and a call costs as much as the arithmetic.
-inline void ProjectPoint(Point3* point) {
-    const ViewTransform& v = viewTransform;
+inline void ProjectPoint(const ViewTransform& v, Point3* point) {
     double x = point->x;
     double y = point->y;
     double z = point->z;
@@ -73,4 +70,4 @@ inline void ProjectPoint(Point3* point) {
 // The model point on the plane z = 0 that a parallel view draws at device pixel (deviceX, deviceY):
 // the inverse of ProjectPoint followed by the move to the view origin. Gives 0, 0 for a view
 // without scale.
-void DeviceToModel(double deviceX, double deviceY, double* modelX, double* modelY);
+void DeviceToModel(const ViewTransform& view, double deviceX, double deviceY, double* modelX, double* modelY);

@@ -1,16 +1,35 @@
 // The second pass: every counted move of a line drawn into the picture.
 #include "run/drawing_pass.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "input/arc_planes.h"
 #include "input/block_interpreter.h"
-#include "render/drawing_surface.h"
 #include "render/arc_interpolation.h"
+#include "render/drawing_surface.h"
+#include "render/palette.h"
+#include "run/classic_move.h"
+#include "run/fit.h"
 #include "run/line_rules.h"
 #include "run/move_projection.h"
 
 namespace {
+
+constexpr double kFarAway = 1.7e308;  // eye distance and model clip box: nothing real gets there
+
+void SetupTrace(const ViewTransform& view, TraceState* trace) {
+    trace->clipMin = {-kFarAway, -kFarAway, -kFarAway};
+    trace->clipMax = {kFarAway, kFarAway, kFarAway};
+    trace->inColour = kColourBlack;
+    trace->outColour = kColourBlack;
+    trace->backColour = kColourWhite;
+    trace->lineStyle = kSolidLine;
+    trace->lastModel = {0.0, 0.0, 0.0};
+    trace->lastScreen = {0.0, 0.0, 0.0};
+    ProjectPoint(view, &trace->lastScreen);
+    trace->outcode = OutcodeOf(trace->lastModel, *trace);
+}
 
 // A window smaller than the margins leaves no picture to draw in.
 bool PictureIsEmpty(const ScreenLayout& layout) {
@@ -30,58 +49,66 @@ bool ChordsMadeAheadFit(const AheadLine& line, const Point3& start, const Point3
 Point3 Seen(const Point3& point, ViewedAxes axes) { return {AxisOf(point, axes.first), AxisOf(point, axes.second), 0.0}; }
 
 // An arc of the modern reading: a true arc in the viewed plane, else its chords projected.
-void DrawModernArc(TraceState* trace, const ModernMove& move, ViewedAxes axes) {
+void DrawModernArc(RunRecord* run, const ModernMove& move, ViewedAxes axes) {
+    TraceState* trace = &run->state.trace;
     const MotionKind viewed = ViewedArcKind(move, axes);
     if (viewed == kEmptyLine) {
         const int32_t count = ArcChordCount(move);
         for (int32_t i = 1; i <= count; ++i) {
             const Point3 point = Seen(ArcChordPoint(move, i, count), axes);
-            DrawPathTo(trace, point.x, point.y, 0.0);
+            DrawPathTo(&run->draw, run->transform, trace, point.x, point.y, 0.0);
         }
         return;
     }
     const int32_t flags = (viewed == kClockwiseArc ? kArcClockwise : 0) | (move.turns > 0 ? kArcExtraTurn : 0);
-    DrawArc(trace, Seen(move.centre, axes), Seen(move.end, axes), flags);
+    DrawArc(&run->draw, run->transform, trace, Seen(move.centre, axes), Seen(move.end, axes), flags);
 }
 
 }  // namespace
 
-bool TakeClassicMove(ViewState* state, const ClassicBlockWords& words, const ViewRequest* request,
-                     ClassicMove* move) {
-    double incFirst, incSecond, centreFirst, centreSecond;
-    const MotionKind kind = ApplyClassicBlock(words, state, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
-    if (!BlockCounts(state) || kind < kRapid || kind > kCounterClockwiseArc) return false;
-    move->kind = kind;
-    move->centre = {state->posFirst + centreFirst, state->posSecond + centreSecond, 0.0};
-    state->posFirst += incFirst;
-    state->posSecond += incSecond;
-    move->end = {state->posFirst, state->posSecond, 0.0};
-    return true;
+void StartDrawingPass(RunRecord* run) {
+    ViewState* state = &run->state;
+    state->inProgram = 0;
+    state->extentsPending = 0;
+    state->pass = kDrawingPass;
+    state->lineNumber = 0;
+
+    Fit fit;
+    ComputeFit(state, &run->request, &fit);
+    const Point3 noOffset = {0.0, 0.0, 0.0};
+    SetupView(&run->transform, fit.turn, fit.tilt, kFarAway, fit.scale, noOffset, fit.originX, fit.originY);
+    SetupTrace(run->transform, &state->trace);
 }
 
-void DrawLine(ViewState* state, const AheadLine& line, const ViewRequest* request) {
+void DrawLine(RunRecord* run, const AheadLine& line) {
+    ViewState* state = &run->state;
+    assert(state->pass == kDrawingPass);
     ClassicMove move;
-    if (!TakeClassicMove(state, line.classic, request, &move)) return;
+    if (!TakeClassicMove(state, line.classic, &run->request, &move)) return;
     TraceState* trace = &state->trace;
     trace->lineStyle = move.kind == kRapid ? kDashedLine : kSolidLine;
     if (PictureIsEmpty(state->layout)) return;
     // Without a device nothing is seen: no chords, no clipping.
-    if (drawContext.dc == nullptr) {
-        MoveTraceTo(trace, move.end.x, move.end.y, 0.0);
+    if (run->draw.dc == nullptr) {
+        MoveTraceTo(&run->draw, run->transform, trace, move.end.x, move.end.y, 0.0);
         return;
     }
     if (move.kind == kRapid || move.kind == kLinear) {
-        DrawPathTo(trace, move.end.x, move.end.y, 0.0);
+        DrawPathTo(&run->draw, run->transform, trace, move.end.x, move.end.y, 0.0);
         return;
     }
     const int32_t flags = move.kind == kClockwiseArc ? kArcClockwise : 0;
     if (ChordsMadeAheadFit(line, trace->lastModel, move.centre, move.end, flags))
-        DrawArcThrough(trace, AheadChordPoints(line), line.chordCount, move.centre, move.end);
+        DrawArcThrough(&run->draw, run->transform, trace, AheadChordPoints(run->ahead.get(), line), line.chordCount,
+                       move.centre, move.end);
     else
-        DrawArc(trace, move.centre, move.end, flags);
+        DrawArc(&run->draw, run->transform, trace, move.centre, move.end, flags);
 }
 
-void DrawModernLine(ViewState* state, const AheadLine& line, const ViewRequest* request) {
+void DrawModernLine(RunRecord* run, const AheadLine& line) {
+    ViewState* state = &run->state;
+    const ViewRequest* request = &run->request;
+    assert(state->pass == kDrawingPass);
     ModernMove move;
     InterpretModernWords(state, line.empty ? nullptr : &line.modern, &move);
     if (!BlockCounts(state) || move.kind < kRapid) return;
@@ -90,12 +117,12 @@ void DrawModernLine(ViewState* state, const AheadLine& line, const ViewRequest* 
     if (PictureIsEmpty(state->layout)) return;
     TraceState* trace = &state->trace;
     trace->lineStyle = move.kind == kRapid ? kDashedLine : kSolidLine;
-    if (drawContext.dc == nullptr) {
-        MoveTraceTo(trace, state->posFirst, state->posSecond, 0.0);
+    if (run->draw.dc == nullptr) {
+        MoveTraceTo(&run->draw, run->transform, trace, state->posFirst, state->posSecond, 0.0);
         return;
     }
     if (move.kind == kRapid || move.kind == kLinear)
-        DrawPathTo(trace, state->posFirst, state->posSecond, 0.0);
+        DrawPathTo(&run->draw, run->transform, trace, state->posFirst, state->posSecond, 0.0);
     else
-        DrawModernArc(trace, move, axes);
+        DrawModernArc(run, move, axes);
 }

@@ -3,8 +3,6 @@
 
 #include <cstring>
 
-ExtentsCache extentsCache;
-
 namespace {
 
 bool SameIdentity(const FileIdentity& a, const FileIdentity& b) {
@@ -44,13 +42,13 @@ void CaptureMeasuredExtents(const ViewState* state, MeasuredExtents* extents) {
 
 }  // namespace
 
-int32_t FindMeasuredExtents(FileHandle file, const ViewRequest* request, MeasuredExtents* extents) {
-    ExtentsCache* cache = &extentsCache;
-    cache->runFileKnown = FileIdentityOf(file, &cache->runFile) == 0;
+int32_t FindMeasuredExtents(ExtentsCache* cache, FileHandle file, const ViewRequest* request, OpenedFile* opened,
+                            MeasuredExtents* extents) {
+    opened->known = FileIdentityOf(file, &opened->identity) == 0;
     ReadingKey reading;
-    if (!cache->runFileKnown || !MakeReadingKey(request, &reading)) return 0;
+    if (!opened->known || !MakeReadingKey(request, &reading)) return 0;
     for (ExtentsCacheEntry& entry : cache->entries) {
-        if (!entry.used || !SameIdentity(entry.identity, cache->runFile) || !SameReading(entry.reading, reading))
+        if (!entry.used || !SameIdentity(entry.identity, opened->identity) || !SameReading(entry.reading, reading))
             continue;
         entry.lastUse = ++cache->useClock;
         *extents = entry.extents;
@@ -59,13 +57,13 @@ int32_t FindMeasuredExtents(FileHandle file, const ViewRequest* request, Measure
     return 0;
 }
 
-void KeepMeasuredExtents(const ViewState* state, const ViewRequest* request) {
-    ExtentsCache* cache = &extentsCache;
+void KeepMeasuredExtents(ExtentsCache* cache, const OpenedFile& opened, const ViewState* state,
+                         const ViewRequest* request) {
     FileIdentity now;
     ReadingKey reading;
     // A file written while it was measured may have given extents of neither version, and one
     // written just now may be written again without a new identity.
-    if (!cache->runFileKnown || FileIdentityOf(state->file, &now) != 0 || !SameIdentity(now, cache->runFile) ||
+    if (!opened.known || FileIdentityOf(state->file, &now) != 0 || !SameIdentity(now, opened.identity) ||
         FileChangedLately(&now) || !MakeReadingKey(request, &reading))
         return;
     ExtentsCacheEntry* slot = &cache->entries[0];
@@ -95,4 +93,4 @@ void RestoreMeasuredExtents(const MeasuredExtents* extents, ViewState* state) {
     state->progressBytes = extents->progressBytes;
 }
 
-void ClearExtentsCache() { memset(&extentsCache, 0, sizeof extentsCache); }
+void ClearExtentsCache(ExtentsCache* cache) { memset(cache, 0, sizeof *cache); }

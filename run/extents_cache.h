@@ -36,25 +36,30 @@ struct ExtentsCacheEntry {
     MeasuredExtents extents;
 };
 
+// Kept by whoever starts runs of the same files again (the window); runs get it by pointer.
 struct ExtentsCache {
     ExtentsCacheEntry entries[kExtentsCacheEntries];
     uint32_t useClock;
-    int32_t runFileKnown;      // runFile holds the identity of the run's file when it was opened
-    FileIdentity runFile;
 };
 
-extern ExtentsCache extentsCache;
+// The identity of a run's file when it was opened.
+struct OpenedFile {
+    int32_t known;  // 0 when it could not be had
+    FileIdentity identity;
+};
 
-// Notes the identity of the run's freshly opened file and looks it up with the request's reading.
-// Returns 1 and fills *extents on a match, else 0.
-int32_t FindMeasuredExtents(FileHandle file, const ViewRequest* request, MeasuredExtents* extents);
+// Notes in *opened the identity of the run's freshly opened file and looks it up with the request's
+// reading. Returns 1 and fills *extents on a match, else 0.
+int32_t FindMeasuredExtents(ExtentsCache* cache, FileHandle file, const ViewRequest* request, OpenedFile* opened,
+                            MeasuredExtents* extents);
 
 // Keeps the state's measured extents for the run's file and the request's reading, provided the
 // file is still the one opened at the start of the run and was not written in the last 100 ms.
-void KeepMeasuredExtents(const ViewState* state, const ViewRequest* request);
+void KeepMeasuredExtents(ExtentsCache* cache, const OpenedFile& opened, const ViewState* state,
+                         const ViewRequest* request);
 
 // Copies the measured fields into the state.
 void RestoreMeasuredExtents(const MeasuredExtents* extents, ViewState* state);
 
 // Forgets every entry.
-void ClearExtentsCache();
+void ClearExtentsCache(ExtentsCache* cache);

@@ -6,17 +6,12 @@
 #include "input/arc_extents.h"
 #include "input/arc_planes.h"
 #include "input/block_interpreter.h"
-#include "render/drawing_surface.h"
-#include "render/palette.h"
-#include "render/view_transform.h"
 #include "run/extents_cache.h"
-#include "run/fit.h"
+#include "run/drawing_pass.h"
 #include "run/line_rules.h"
 #include "run/move_projection.h"
 
 namespace {
-
-constexpr double kFarAway = 1.7e308;  // eye distance and model clip box: nothing real gets there
 
 void ResetExtents(ViewState* state) {
     state->maxFirst = 0.0;
@@ -72,19 +67,6 @@ void WidenByModernArc(ViewState* state, const ModernMove& move, ViewedAxes axes)
 }
 
 
-void SetupTrace(TraceState* trace) {
-    trace->clipMin = {-kFarAway, -kFarAway, -kFarAway};
-    trace->clipMax = {kFarAway, kFarAway, kFarAway};
-    trace->inColour = kColourBlack;
-    trace->outColour = kColourBlack;
-    trace->backColour = kColourWhite;
-    trace->lineStyle = kSolidLine;
-    trace->lastModel = {0.0, 0.0, 0.0};
-    trace->lastScreen = {0.0, 0.0, 0.0};
-    ProjectPoint(&trace->lastScreen);
-    trace->outcode = OutcodeOf(trace->lastModel, *trace);
-}
-
 void ReopenForDrawing(ViewState* state, const ViewRequest* request) {
     state->posFirst = 0.0;
     state->posSecond = 0.0;
@@ -134,18 +116,20 @@ void MeasureModernLine(ViewState* state, const AheadLine& line, const ViewReques
     WidenByPoint(state);
 }
 
-void EndMeasuringPass(ViewState* state, const ViewRequest* request) {
+void EndMeasuringPass(RunRecord* run) {
+    ViewState* state = &run->state;
+    const ViewRequest* request = &run->request;
     state->extentFirst = state->maxFirst - state->minFirst;
     state->extentSecond = state->maxSecond - state->minSecond;
     // Blocks before the first "%" are drawn unless a section measured a move of its own: a "%"
     // with nothing after it must not blank the picture.
     state->programSeen = state->sectionMeasured;
     state->extentUnits = state->firstMoveUnits != kUnitsUnset ? state->firstMoveUnits : state->units;
-    StopReadAhead();
-    KeepMeasuredExtents(state, request);
+    StopReadAhead(run->ahead.get());
+    if (run->extentsCache) KeepMeasuredExtents(run->extentsCache, run->opened, state, request);
     FileClose(state->file);
     state->file = kNoFile;
-    StartDrawingPass(state, request);
+    StartDrawingPass(run);
     if (state->measureOnly) {
         // Nothing is drawn: the run is complete with its extents.
         state->progressBytes = state->fileSize;
@@ -153,17 +137,4 @@ void EndMeasuringPass(ViewState* state, const ViewRequest* request) {
         return;
     }
     ReopenForDrawing(state, request);
-}
-
-void StartDrawingPass(ViewState* state, const ViewRequest* request) {
-    state->inProgram = 0;
-    state->extentsPending = 0;
-    state->pass = kDrawingPass;
-    state->lineNumber = 0;
-
-    Fit fit;
-    ComputeFit(state, request, &fit);
-    const Point3 noOffset = {0.0, 0.0, 0.0};
-    SetupView(fit.turn, fit.tilt, kFarAway, fit.scale, noOffset, fit.originX, fit.originY);
-    SetupTrace(&state->trace);
 }

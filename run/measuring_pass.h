@@ -2,6 +2,7 @@
 #pragma once
 
 #include "run/read_ahead.h"
+#include "run/run_record.h"
 #include "state/view_state.h"
 
 // Interprets one line read ahead and widens the state's extents by its counted move, if any.
@@ -10,9 +11,6 @@ void MeasureLine(ViewState* state, const AheadLine& line, const ViewRequest* req
 // The same for the modern reading: its move, seen on the viewed pair, widens the extents.
 void MeasureModernLine(ViewState* state, const AheadLine& line, const ViewRequest* request);
 
-// Ends the measuring pass: extents, fit, view and pen set up, the file reopened for drawing
+// Ends the run's measuring pass: extents kept, the drawing pass set up, the file reopened for drawing
 // (a failed reopen finishes the run as failed).
-void EndMeasuringPass(ViewState* state, const ViewRequest* request);
-
-// Sets up the drawing pass from the state's extents: fit, view and pen; the file is left as it is.
-void StartDrawingPass(ViewState* state, const ViewRequest* request);
+void EndMeasuringPass(RunRecord* run);

@@ -1,12 +1,9 @@
 // The nearest-move search: distances from the point to every line the drawing pass draws.
 #include "run/nearest_move.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 
-#include "input/line_reader.h"
-#include "render/drawing_surface.h"
 #include "run/run_control.h"
 #include "state/view_state.h"
 
@@ -25,7 +22,8 @@ double DistanceToSegment(double px, double py, double x1, double y1, double x2, 
 
 }  // namespace
 
-void NearestMoveDevice::Arm(double x, double y, double reach) {
+void NearestMoveDevice::Arm(const ViewState* run, double x, double y, double reach) {
+    m_run = run;
     m_armed = true;
     m_x = x;
     m_y = y;
@@ -43,10 +41,10 @@ void NearestMoveDevice::Finish() {
 }
 
 void NearestMoveDevice::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t penStyle, uint32_t) {
-    if (!m_armed || viewState.pass != kDrawingPass) return;
-    if (viewState.lineNumber != m_current.lineNumber) {
+    if (!m_armed || m_run->pass != kDrawingPass) return;
+    if (m_run->lineNumber != m_current.lineNumber) {
         CloseMove();
-        m_current.lineNumber = viewState.lineNumber;
+        m_current.lineNumber = m_run->lineNumber;
         m_current.distance = INFINITY;
         m_current.count = 0;
     }
@@ -62,30 +60,15 @@ void NearestMoveDevice::CloseMove() {
     m_current.count = 0;
 }
 
-void BeginNearestMoveSearch(const ViewRequest* request, NearestMoveDevice* device, double x, double y,
+void BeginNearestMoveSearch(RunRecord* run, const ViewRequest* request, NearestMoveDevice* device, double x, double y,
                             double reach) {
-    drawContext.dc = device;
-    BeginRun(request);
-    device->Arm(x, y, reach);
+    run->draw.dc = device;
+    BeginRun(run, request);
+    device->Arm(&run->state, x, y, reach);
 }
 
-void EndNearestMoveSearch(NearestMoveDevice* device) { device->Finish(); }
-
-int32_t ReadProgramLine(const char* fileName, int32_t lineNumber, char* text, int32_t size) {
-    static ViewState reader;  // a read buffer of its own; the run's state stays as it is
-    memset(&reader, 0, sizeof reader);
-    if (size > 0) text[0] = '\0';
-    int32_t error = FileOpenRead(fileName, &reader.file);
-    if (error != 0) return error;
-    char line[kLineBufferSize];
-    int32_t result = kLineRead;
-    while (reader.lineNumber < lineNumber && (result = ReadNextLine(&reader, line)) == kLineRead) {
-    }
-    FileClose(reader.file);
-    if (result != kLineRead) return result == kEndOfFile ? ERANGE : reader.errorCode ? reader.errorCode : EIO;
-    if (size > 0) {
-        strncpy(text, line, static_cast<size_t>(size) - 1);
-        text[size - 1] = '\0';
-    }
-    return 0;
+void EndNearestMoveSearch(RunRecord* run, NearestMoveDevice* device) {
+    device->Finish();
+    AbandonRun(run);
+    run->draw.dc = nullptr;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "render/device.h"
+#include "run/run_record.h"
 #include "state/view_request.h"
 
 // The pieces of one move as the device was asked to draw them (device pixels).
@@ -22,8 +23,9 @@ constexpr int32_t kMaxMoveSegments = 1024;
 // that comes nearest to the point; of two equally near, the one drawn later, which lies on top.
 class NearestMoveDevice : public DrawDevice {
 public:
-    // Starts a search for the move within `reach` pixels of (x, y); forgets any earlier result.
-    void Arm(double x, double y, double reach);
+    // Starts a search for the move within `reach` pixels of (x, y) in the run whose state is
+    // *run (for its pass and line); forgets any earlier result.
+    void Arm(const ViewState* run, double x, double y, double reach);
     // Ends the search; the result stays.
     void Finish();
 
@@ -49,6 +51,7 @@ private:
     };
     void CloseMove();
 
+    const ViewState* m_run = nullptr;
     bool m_armed = false;
     double m_x = 0;
     double m_y = 0;
@@ -57,14 +60,9 @@ private:
     Move m_best{};
 };
 
-// Begins a run of `request` that draws onto `device` only, searching for the move nearest to the
-// device point (x, y) within `reach` pixels. Step it with StepRun like any run; call
+// Begins a run of `request` in *run that draws onto `device` only, searching for the move nearest
+// to the device point (x, y) within `reach` pixels. Step it with StepRun like any run; call
 // EndNearestMoveSearch once StepRun reports the end.
-void BeginNearestMoveSearch(const ViewRequest* request, NearestMoveDevice* device, double x, double y,
+void BeginNearestMoveSearch(RunRecord* run, const ViewRequest* request, NearestMoveDevice* device, double x, double y,
                             double reach);
-void EndNearestMoveSearch(NearestMoveDevice* device);
-
-// Copies line `lineNumber` of the file (counted as the passes count lines, from 1) into text,
-// cut to size - 1 characters. Returns 0, ERANGE when the file has fewer lines, or the errno value
-// of a failed open or read.
-int32_t ReadProgramLine(const char* fileName, int32_t lineNumber, char* text, int32_t size);
+void EndNearestMoveSearch(RunRecord* run, NearestMoveDevice* device);

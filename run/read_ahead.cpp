@@ -1,10 +1,10 @@
-// Lines of the run's file read, cleaned and scanned ahead of the pass: one reader fills a ring of
-// lines, the pass takes them in order. The reader is a thread of its own, made at the first pass and
-// kept for the next ones (a run takes nothing from the heap), or the pass itself when the ring is
-// empty (one core, or tests).
+// Lines of a run's file read, cleaned and scanned ahead of the pass: one reader fills a ring of
+// lines, the pass takes them in order. The reader is a thread of the run's own, made with the run's
+// records and kept for all its passes (a run takes nothing from the heap), or the pass itself when
+// the ring is empty (one core, or tests).
 #include "run/read_ahead.h"
 
-#include <atomic>
+#include <cassert>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -15,39 +15,38 @@
 #include "input/modern_cleaner.h"
 #include "input/word_scanner.h"
 #include "render/arc_interpolation.h"
-#include "run/drawing_pass.h"
+#include "run/classic_move.h"
 #include "run/line_rules.h"
+#include "run/one_way_ring.h"
+#include "run/run_record.h"
 
 namespace {
 
-constexpr uint32_t kRingSize = 4096;  // lines; a power of two
-constexpr uint32_t kRingMask = kRingSize - 1;
-constexpr uint32_t kBatch = 64;       // lines published, and given back, at a time
+constexpr uint32_t kBatch = 64;  // lines published, and given back, at a time
 // A side that has to wait sleeps until this many lines (or free places) are there: a wake-up
 // costs some microseconds, so a reader and a pass of about the same speed must not take turns
 // line batch by line batch.
 constexpr uint32_t kWakeLines = 1024;
-// Chord ends made ahead: a ring of points, and the most one arc can have (its angle steps by at
+// Chord ends made ahead, and the most one arc can have (its angle steps by at
 // least a thousandth of a turn over less than two turns).
-constexpr uint32_t kChordRingPoints = 65536;  // a power of two
+constexpr uint32_t kChordRingPoints = 65536;
 constexpr int32_t kMostArcChords = 2048;
 
-struct ReadAhead {
-    AheadLine ring[kRingSize];
-    // Counts of lines, wrapping: written by the reader, given back by the pass.
-    std::atomic<uint32_t> written{0};
-    std::atomic<uint32_t> given{0};
+}  // namespace
+
+class ReadAhead {
+public:
+    // Lines, and chord ends. The chord ring's points are published with the lines that carry them
+    // (AheadLine::chordsAfter), so only its `given` count is used.
+    OneWayRing<AheadLine, 4096> lines;
+    OneWayRing<ChordEnd, kChordRingPoints> chords;
     std::atomic<bool> stop{false};
     std::atomic<bool> passWaiting{false};
     std::atomic<bool> readerWaiting{false};
     std::atomic<bool> readerEnded{true};  // the reader thread has no pass to read
     std::atomic<uint32_t> job{0};          // passes given to the reader thread
-    std::atomic<bool> quit{false};
-    std::atomic<uint32_t> chordsGiven{0};  // chord points the pass is done with
     std::mutex mutex;
     std::condition_variable wake;
-    pthread_t thread;
-    bool threadMade = false;
 
     // The pass's side.
     bool active = false;
@@ -55,7 +54,7 @@ struct ReadAhead {
     bool holding = false;  // the line last handed out is still in use
     uint32_t next = 0;     // the pass's next line
     uint32_t seen = 0;     // `written` as the pass last loaded it
-    uint32_t chordsDone = 0;
+    uint32_t chordsDone = 0;  // chord points the pass is done with
 
     // The reader's side; set up before the reader starts.
     ViewState reader;  // the run's state at the pass's start: its reading fields, and for the
@@ -66,80 +65,77 @@ struct ReadAhead {
     bool modern = false;
     ViewRequest request;
     char axisLetters[3];
-    // The drawing pass of the classic reading follows the blocks itself to make arcs' chords.
+    // The drawing pass of the classic reading follows the blocks itself to make arcs' chords, with
+    // copies of the run's view and clip rectangle.
     bool makesChords = false;
-    Point3 lastDrawn;  // where the pass's pen stands: the end of the last counted move
+    ViewTransform transform;
     ArcClip clip;
-    uint32_t chordFilled = 0;
-    double chords[2 * kChordRingPoints];
+    StepTurn lastTurn;
+    Point3 lastDrawn;  // where the pass's pen stands: the end of the last counted move
+    uint32_t chordFilled = 0;  // points
 
-    // The reader thread ends with the program, a pass left half way stopped first.
-    ~ReadAhead() {
-        if (!threadMade) return;
-        quit.store(true);
-        stop.store(true);
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            wake.notify_all();
-        }
-        pthread_join(thread, nullptr);
-    }
+    std::jthread thread;  // last: made once the rest is, stopped and joined first
+
+    ReadAhead();
+    ~ReadAhead();
 };
 
-ReadAhead ahead;
+namespace {
+
+
 
 // Chord ends of an arc from the pass's pen into the chord ring, where there is room for the most
 // an arc can have; else none, and the pass makes them itself.
-void MakeChords(AheadLine* out, const Point3& centre, const Point3& end, int32_t flags) {
+void MakeChords(ReadAhead* ahead, AheadLine* out, const Point3& centre, const Point3& end, int32_t flags) {
     out->arcFlags = flags;
-    out->arcStart = ahead.lastDrawn;
+    out->arcStart = ahead->lastDrawn;
     out->arcCentre = centre;
     out->arcEnd = end;
-    uint32_t at = ahead.chordFilled & (kChordRingPoints - 1);
+    uint32_t at = ahead->chordFilled & (kChordRingPoints - 1);
     const uint32_t skipped = at + kMostArcChords > kChordRingPoints ? kChordRingPoints - at : 0;
-    if (kChordRingPoints - (ahead.chordFilled - ahead.chordsGiven.load()) < skipped + kMostArcChords) return;
-    ahead.chordFilled += skipped;
-    at = ahead.chordFilled & (kChordRingPoints - 1);
-    const int32_t count =
-        ArcChordPoints(ahead.lastDrawn, centre, end, flags, ahead.clip, &ahead.chords[2 * at], kMostArcChords);
+    if (ahead->chords.Room(ahead->chordFilled) < skipped + kMostArcChords) return;
+    ahead->chordFilled += skipped;
+    at = ahead->chordFilled & (kChordRingPoints - 1);
+    const int32_t count = ArcChordPoints(ahead->transform, &ahead->lastTurn, ahead->lastDrawn, centre, end, flags,
+                                         ahead->clip, &ahead->chords.At(at), kMostArcChords);
     if (count < 0) return;
     out->chordStart = at;
     out->chordCount = count;
-    ahead.chordFilled += static_cast<uint32_t>(count);
+    ahead->chordFilled += static_cast<uint32_t>(count);
 }
 
 // The drawing pass's handling of the line (DrawLine), on the reader's copy of the run's state:
 // the line rules, the modal state and the position, and an arc's chords.
-void FollowBlock(AheadLine* out) {
-    ViewState* follower = &ahead.reader;
+void FollowBlock(ReadAhead* ahead, AheadLine* out) {
+    ViewState* follower = &ahead->reader;
     char first[2] = {out->first, '\0'};
     ApplyLineRules(follower, first);
     if (out->result != kLineRead) return;
     ClassicMove move;
-    if (!TakeClassicMove(follower, out->classic, &ahead.request, &move)) return;
+    if (!TakeClassicMove(follower, out->classic, &ahead->request, &move)) return;
     // Chords are made only while the pass has more than half the ring before it: then the pass is
     // the slower side and the reader has time to spare; else the pass makes them.
     const bool arc = move.kind == kClockwiseArc || move.kind == kCounterClockwiseArc;
-    if (arc && ahead.filled - ahead.given.load() > kRingSize / 2)
-        MakeChords(out, move.centre, move.end, move.kind == kClockwiseArc ? kArcClockwise : 0);
-    ahead.lastDrawn = move.end;
+    if (arc && ahead->filled - ahead->lines.given.load() > ahead->lines.kSize / 2)
+        MakeChords(ahead, out, move.centre, move.end, move.kind == kClockwiseArc ? kArcClockwise : 0);
+    ahead->lastDrawn = move.end;
 }
 
 // One line into *out, as the run's loop would see it after cleaning and the line rules.
-void FillLine(AheadLine* out) {
-    ViewState* reader = &ahead.reader;
-    char* line = ahead.line;
+void FillLine(ReadAhead* ahead, AheadLine* out) {
+    ViewState* reader = &ahead->reader;
+    char* line = ahead->line;
     out->result = ReadNextLine(reader, line);
-    if (ahead.modern) CleanModernLine(line);
+    if (ahead->modern) CleanModernLine(line);
     else CleanClassicLine(line);
     out->first = line[0];
     // The line rules empty a "%" line before it is interpreted.
     const char* block = line[0] == '%' ? "" : line;
-    if (ahead.modern) {
+    if (ahead->modern) {
         out->empty = block[0] == '\0';
         if (!out->empty) ReadModernBlockWords(block, &out->modern);
     } else {
-        ScanClassicBlock(block, &ahead.request, &out->classic);
+        ScanClassicBlock(block, &ahead->request, &out->classic);
         out->empty = out->classic.empty;
     }
     out->lineNumber = reader->lineNumber;
@@ -148,172 +144,190 @@ void FillLine(AheadLine* out) {
     out->progressBytes = reader->progressBytes;
     out->readStatus = reader->readStatus;
     out->chordCount = -1;
-    if (ahead.makesChords) FollowBlock(out);
-    out->chordsAfter = ahead.chordFilled;
-    if (out->result != kLineRead) ahead.ended = true;
+    if (ahead->makesChords) FollowBlock(ahead, out);
+    out->chordsAfter = ahead->chordFilled;
+    if (out->result != kLineRead) ahead->ended = true;
 }
 
-void Notify() {
-    std::lock_guard<std::mutex> lock(ahead.mutex);
-    ahead.wake.notify_all();
+void Notify(ReadAhead* ahead) {
+    std::lock_guard<std::mutex> lock(ahead->mutex);
+    ahead->wake.notify_all();
 }
 
 // While the pass waits it has given back every line, so `given` is where it stands.
-bool EnoughForPass() { return ahead.written.load() - ahead.given.load() >= kWakeLines; }
-bool EnoughForReader() { return kRingSize - (ahead.written.load() - ahead.given.load()) >= kWakeLines; }
+bool EnoughForPass(const ReadAhead* ahead) { return ahead->lines.Waiting() >= kWakeLines; }
+bool EnoughForReader(const ReadAhead* ahead) { return ahead->lines.kSize - ahead->lines.Waiting() >= kWakeLines; }
 
 // Fills up to `count` lines (stopping after the last one of the file) and publishes them.
-void FillBatch(uint32_t count) {
-    for (uint32_t i = 0; i < count && !ahead.ended; ++i) {
-        FillLine(&ahead.ring[ahead.filled & kRingMask]);
-        ahead.filled += 1;
+void FillBatch(ReadAhead* ahead, uint32_t count) {
+    for (uint32_t i = 0; i < count && !ahead->ended; ++i) {
+        FillLine(ahead, &ahead->lines.At(ahead->filled));
+        ahead->filled += 1;
     }
-    ahead.written.store(ahead.filled);
-    if (ahead.passWaiting.load() && (ahead.ended || EnoughForPass())) Notify();
+    ahead->lines.written.store(ahead->filled);
+    if (ahead->passWaiting.load() && (ahead->ended || EnoughForPass(ahead))) Notify(ahead);
 }
 
-void ReadLines() {
-    while (!ahead.ended && !ahead.stop.load()) {
-        uint32_t room = kRingSize - (ahead.filled - ahead.given.load());
+void ReadLines(ReadAhead* ahead) {
+    while (!ahead->ended && !ahead->stop.load()) {
+        const uint32_t room = ahead->lines.Room(ahead->filled);
         if (room == 0) {
-            std::unique_lock<std::mutex> lock(ahead.mutex);
-            ahead.readerWaiting.store(true);
-            ahead.wake.wait(lock, [] { return ahead.stop.load() || EnoughForReader(); });
-            ahead.readerWaiting.store(false);
+            std::unique_lock<std::mutex> lock(ahead->mutex);
+            ahead->readerWaiting.store(true);
+            ahead->wake.wait(lock, [ahead] { return ahead->stop.load() || EnoughForReader(ahead); });
+            ahead->readerWaiting.store(false);
             continue;
         }
-        FillBatch(room < kBatch ? room : kBatch);
+        FillBatch(ahead, room < kBatch ? room : kBatch);
     }
 }
 
-// The reader thread: one pass after another, as the pass side hands them over.
-void* ReaderThread(void*) {
+// The reader thread: one pass after another, as the pass side hands them over, until it is stopped.
+void ReaderThread(std::stop_token token, ReadAhead* ahead) {
+    pthread_setname_np(pthread_self(), "quarnel-reader");
     uint32_t done = 0;
     for (;;) {
         {
-            std::unique_lock<std::mutex> lock(ahead.mutex);
-            ahead.wake.wait(lock, [&] { return ahead.quit.load() || ahead.job.load() != done; });
+            std::unique_lock<std::mutex> lock(ahead->mutex);
+            ahead->wake.wait(lock, [&] { return token.stop_requested() || ahead->job.load() != done; });
         }
-        if (ahead.quit.load()) return nullptr;
-        done = ahead.job.load();
-        ReadLines();
+        if (token.stop_requested()) return;
+        done = ahead->job.load();
+        ReadLines(ahead);
         {
-            std::lock_guard<std::mutex> lock(ahead.mutex);
-            ahead.readerEnded.store(true);
-            ahead.wake.notify_all();
+            std::lock_guard<std::mutex> lock(ahead->mutex);
+            ahead->readerEnded.store(true);
+            ahead->wake.notify_all();
         }
     }
 }
 
-// Makes the reader thread once; false where the system refuses one.
-bool MakeReaderThread() {
-    if (ahead.threadMade) return true;
-    ahead.threadMade = pthread_create(&ahead.thread, nullptr, ReaderThread, nullptr) == 0;
-    if (ahead.threadMade) pthread_setname_np(ahead.thread, "quarnel-reader");
-    return ahead.threadMade;
+void MakeReaderThread(ReadAhead* ahead) {
+    if (ahead->thread.joinable()) return;
+    ahead->thread = std::jthread(ReaderThread, ahead);
 }
 
-void GiveBack() {
-    ahead.chordsGiven.store(ahead.chordsDone);
-    ahead.given.store(ahead.next);
-    if (ahead.readerWaiting.load() && EnoughForReader()) Notify();
+void GiveBack(ReadAhead* ahead) {
+    ahead->chords.given.store(ahead->chordsDone);
+    ahead->lines.given.store(ahead->next);
+    if (ahead->readerWaiting.load() && EnoughForReader(ahead)) Notify(ahead);
 }
 
 // Waits until the reader thread has left its pass.
-void WaitReaderIdle() {
-    std::unique_lock<std::mutex> lock(ahead.mutex);
-    ahead.wake.wait(lock, [] { return ahead.readerEnded.load(); });
+void WaitReaderIdle(ReadAhead* ahead) {
+    std::unique_lock<std::mutex> lock(ahead->mutex);
+    ahead->wake.wait(lock, [ahead] { return ahead->readerEnded.load(); });
 }
 
-void Start(ViewState* state, const ViewRequest* request) {
+void Start(ReadAhead* ahead, const RunRecord* run) {
+    const ViewState* state = &run->state;
+    const ViewRequest* request = &run->request;
     // The reader's copy of the run's state: its reading fields for the reading, the rest for
     // following the drawing pass.
-    ahead.reader = *state;
-    ahead.request = *request;
-    ahead.axisLetters[0] = request->axisLetters ? request->axisLetters[0] : 'X';
-    ahead.axisLetters[1] = request->axisLetters ? request->axisLetters[1] : 'Y';
-    ahead.axisLetters[2] = '\0';
-    ahead.request.axisLetters = ahead.axisLetters;
-    ahead.request.fileName = nullptr;
-    ahead.modern = request->dialect == kDialectModern;
+    ahead->reader = *state;
+    ahead->request = *request;
+    ahead->axisLetters[0] = request->axisLetters ? request->axisLetters[0] : 'X';
+    ahead->axisLetters[1] = request->axisLetters ? request->axisLetters[1] : 'Y';
+    ahead->axisLetters[2] = '\0';
+    ahead->request.axisLetters = ahead->axisLetters;
+    ahead->request.fileName = nullptr;
+    ahead->modern = request->dialect == kDialectModern;
     const Rect32& picture = state->layout.picture;
-    // Only a reader thread of its own follows the pass: a pass that reads for itself makes its chords.
-    ahead.makesChords = ahead.threaded && !ahead.modern && state->pass == kDrawingPass &&
-                        picture.right > picture.left && picture.bottom > picture.top;
-    ahead.lastDrawn = state->trace.lastModel;
+    // Only the reader thread follows the pass: a pass that reads for itself makes its chords.
+    ahead->makesChords = ahead->threaded && !ahead->modern && state->pass == kDrawingPass &&
+                         picture.right > picture.left && picture.bottom > picture.top;
+    ahead->transform = run->transform;
+    ahead->lastDrawn = state->trace.lastModel;
     // The clip rectangle the run sets for the picture (SetClipOrdered).
-    ahead.clip = {picture.left, picture.top, picture.right, picture.bottom};
-    ahead.chordFilled = 0;
-    ahead.chordsDone = 0;
-    ahead.chordsGiven.store(0);
+    ahead->clip = {picture.left, picture.top, picture.right, picture.bottom};
+    ahead->chordFilled = 0;
+    ahead->chordsDone = 0;
+    ahead->chords.Empty();
 
-    ahead.filled = 0;
-    ahead.ended = false;
-    ahead.next = 0;
-    ahead.seen = 0;
-    ahead.holding = false;
-    ahead.written.store(0);
-    ahead.given.store(0);
-    ahead.stop.store(false);
-    ahead.active = true;
-    // Without a thread (the system refused one) the pass reads for itself.
-    if (!ahead.threaded || !MakeReaderThread()) {
-        ahead.readerEnded.store(true);
+    ahead->filled = 0;
+    ahead->ended = false;
+    ahead->next = 0;
+    ahead->seen = 0;
+    ahead->holding = false;
+    ahead->lines.Empty();
+    ahead->stop.store(false);
+    ahead->active = true;
+    if (!ahead->threaded || !ahead->thread.joinable()) {
+        ahead->readerEnded.store(true);
         return;
     }
-    std::lock_guard<std::mutex> lock(ahead.mutex);
-    ahead.readerEnded.store(false);
-    ahead.job.fetch_add(1);
-    ahead.wake.notify_all();
+    std::lock_guard<std::mutex> lock(ahead->mutex);
+    ahead->readerEnded.store(false);
+    ahead->job.fetch_add(1);
+    ahead->wake.notify_all();
 }
 
 }  // namespace
 
-const AheadLine* NextAheadLine(ViewState* state, const ViewRequest* request) {
-    if (!ahead.active) Start(state, request);
-    if (ahead.holding) {
-        ahead.chordsDone = ahead.ring[ahead.next & kRingMask].chordsAfter;
-        ahead.next += 1;
-        ahead.holding = false;
-        if ((ahead.next & (kBatch - 1)) == 0) GiveBack();
+ReadAhead::ReadAhead() {
+    if (threaded) MakeReaderThread(this);
+}
+
+ReadAhead::~ReadAhead() {
+    StopReadAhead(this);
+    if (!thread.joinable()) return;
+    thread.request_stop();
+    Notify(this);
+    thread.join();
+}
+
+ReadAhead* MakeReadAhead() { return new ReadAhead; }
+
+void ReadAheadDeleter::operator()(ReadAhead* ahead) const { delete ahead; }
+
+const AheadLine* NextAheadLine(RunRecord* run) {
+    ReadAhead* ahead = run->ahead.get();
+    if (!ahead->active) Start(ahead, run);
+    // The reader draws its chords through its copy of the view: the run's must stay the same.
+    assert(!ahead->makesChords || memcmp(&ahead->transform, &run->transform, sizeof ahead->transform) == 0);
+    if (ahead->holding) {
+        ahead->chordsDone = ahead->lines.At(ahead->next).chordsAfter;
+        ahead->next += 1;
+        ahead->holding = false;
+        if ((ahead->next & (kBatch - 1)) == 0) GiveBack(ahead);
     }
-    while (ahead.next == ahead.seen) {
-        ahead.seen = ahead.written.load();
-        if (ahead.next != ahead.seen) break;
-        GiveBack();
-        if (ahead.readerEnded.load()) {
+    while (ahead->next == ahead->seen) {
+        ahead->seen = ahead->lines.written.load();
+        if (ahead->next != ahead->seen) break;
+        GiveBack(ahead);
+        if (ahead->readerEnded.load()) {
             // No reader thread, or it has stopped: the pass reads the next lines itself. After the
             // end of the file that is the end again, as ReadNextLine gives it.
-            WaitReaderIdle();
-            ahead.seen = ahead.written.load();  // its last lines may have come meanwhile
-            if (ahead.next != ahead.seen) break;
-            ahead.ended = false;
-            FillBatch(kBatch);
+            WaitReaderIdle(ahead);
+            ahead->seen = ahead->lines.written.load();  // its last lines may have come meanwhile
+            if (ahead->next != ahead->seen) break;
+            ahead->ended = false;
+            FillBatch(ahead, kBatch);
             continue;
         }
-        std::unique_lock<std::mutex> lock(ahead.mutex);
-        ahead.passWaiting.store(true);
-        ahead.wake.wait(lock, [] { return EnoughForPass() || ahead.readerEnded.load(); });
-        ahead.passWaiting.store(false);
+        std::unique_lock<std::mutex> lock(ahead->mutex);
+        ahead->passWaiting.store(true);
+        ahead->wake.wait(lock, [ahead] { return EnoughForPass(ahead) || ahead->readerEnded.load(); });
+        ahead->passWaiting.store(false);
     }
-    ahead.holding = true;
-    return &ahead.ring[ahead.next & kRingMask];
+    ahead->holding = true;
+    return &ahead->lines.At(ahead->next);
 }
 
-const double* AheadChordPoints(const AheadLine& line) { return &ahead.chords[2 * line.chordStart]; }
-
-void StopReadAhead() {
-    if (!ahead.active) return;
-    ahead.stop.store(true);
-    {
-        std::lock_guard<std::mutex> lock(ahead.mutex);
-        ahead.wake.notify_all();
-    }
-    WaitReaderIdle();
-    ahead.active = false;
+const ChordEnd* AheadChordPoints(const ReadAhead* ahead, const AheadLine& line) {
+    return &ahead->chords.At(line.chordStart);
 }
 
-void SetReadAheadThreaded(bool threaded) {
-    StopReadAhead();
-    ahead.threaded = threaded;
+void StopReadAhead(ReadAhead* ahead) {
+    if (!ahead->active) return;
+    ahead->stop.store(true);
+    Notify(ahead);
+    WaitReaderIdle(ahead);
+    ahead->active = false;
+}
+
+void SetReadAheadThreaded(ReadAhead* ahead, bool threaded) {
+    StopReadAhead(ahead);
+    ahead->threaded = threaded;
+    if (threaded) MakeReaderThread(ahead);
 }

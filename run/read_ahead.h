@@ -1,13 +1,17 @@
-// Lines of the run's file read, cleaned and scanned ahead of the pass, on a thread of its own where
-// the machine has a second core: the pass then only applies each block to the modal state and draws,
-// arcs from chord ends the reader made.
+// Lines of a run's file read, cleaned and scanned ahead of the pass, on a thread of the run's own
+// where the machine has a second core: the pass then only applies each block to the modal state and
+// draws, arcs from chord ends the reader made.
 #pragma once
 #include <cstdint>
 
 #include "input/block_interpreter.h"
 #include "input/modern_interpreter.h"
+#include "render/arc_interpolation.h"
 #include "render/view_transform.h"
 #include "state/view_state.h"
+
+struct RunRecord;
+class ReadAhead;
 
 // One line as ReadNextLine, the reading's cleaner and the line rules' emptying of a "%" line leave it,
 // with the reader's counters as they stood after it.
@@ -33,20 +37,27 @@ struct AheadLine {
     Point3 arcEnd;
 };
 
-// The next line of the pass over state->file, which the state's counters continue from; the
-// reading begins with the first call after the file was opened for the pass. The line stays valid
-// until the next call or StopReadAhead.
-const AheadLine* NextAheadLine(ViewState* state, const ViewRequest* request);
+// Makes a run's reader, with its thread where the machine has two cores or more; the thread is
+// stopped and joined when the reader is deleted.
+ReadAhead* MakeReadAhead();
+struct ReadAheadDeleter {
+    void operator()(ReadAhead* ahead) const;
+};
 
-// The chord ends made ahead for the line's arc: line.chordCount x, y pairs.
-const double* AheadChordPoints(const AheadLine& line);
+// The next line of the run's pass over run->state.file, which the state's counters continue from;
+// the reading begins with the first call after the file was opened for the pass. The line stays
+// valid until the next call or StopReadAhead.
+const AheadLine* NextAheadLine(RunRecord* run);
+
+// The chord ends made ahead for the line's arc: line.chordCount of them.
+const ChordEnd* AheadChordPoints(const ReadAhead* ahead, const AheadLine& line);
 
 // Stops the reading of the current pass, if any; the file stays open. Called before the run's
 // file is closed and before a new run begins.
-void StopReadAhead();
+void StopReadAhead(ReadAhead* ahead);
 
-// Whether the reading runs on a thread of its own (the default where there are two cores or more),
+// Whether the reading runs on the reader's thread (the default where there are two cores or more),
 // which then also follows the classic reading's drawing pass and makes its arcs' chords, or in the
 // caller's, line batch by line batch, the pass making its own chords. For tests, which check both
 // give the same run.
-void SetReadAheadThreaded(bool threaded);
+void SetReadAheadThreaded(ReadAhead* ahead, bool threaded);

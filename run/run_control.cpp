@@ -1,6 +1,8 @@
 // Beginning a run and stepping it: the file is read twice, in slices of at most 80 ms.
 #include "run/run_control.h"
 
+#include <cassert>
+
 #include "input/block_interpreter.h"
 #include "input/line_reader.h"
 #include "platform/clock.h"
@@ -23,7 +25,9 @@ uint32_t Elapsed(uint32_t t0) {
 
 int32_t SliceResult(const ViewState* state) { return state->finished ? 1 : 0; }
 
-void OpenForRun(ViewState* state, const ViewRequest* request) {
+void OpenForRun(RunRecord* run) {
+    ViewState* state = &run->state;
+    const ViewRequest* request = &run->request;
     int32_t error = FileOpenRead(request->fileName, &state->file);
     if (error != 0) {
         state->finished = 1;
@@ -36,9 +40,9 @@ void OpenForRun(ViewState* state, const ViewRequest* request) {
     state->fileSize = FileSize(state->file);
     // An unchanged file read the same way has known extents: the run draws from its first line.
     MeasuredExtents known;
-    if (FindMeasuredExtents(state->file, request, &known)) {
+    if (run->extentsCache && FindMeasuredExtents(run->extentsCache, state->file, request, &run->opened, &known)) {
         RestoreMeasuredExtents(&known, state);
-        StartDrawingPass(state, request);
+        StartDrawingPass(run);
     }
 }
 
@@ -55,80 +59,57 @@ int32_t TakeAheadLine(ViewState* state, const AheadLine& line) {
     return line.result;
 }
 
-void EndRun(ViewState* state) {
+void EndRun(RunRecord* run) {
+    ViewState* state = &run->state;
     state->progressBytes = state->fileSize;
     state->finished = 1;
     state->failed = 0;
-    StopReadAhead();
+    StopReadAhead(run->ahead.get());
     FileClose(state->file);
     state->file = kNoFile;
 }
 
 }  // namespace
 
-void BeginRun(const ViewRequest* request) {
-    ViewState* state = &viewState;
-    AbandonRun();
-    state->progressText[0] = '\0';
-    state->dimensionsText[0] = '\0';
-    LayoutScreen(request, &state->layout);
-    state->pass = kMeasuringPass;
-    state->finished = 0;
-    state->failed = 0;
-    state->lineNumber = 0;
-    state->progressBytes = 0;
-    state->inProgram = 0;
-    state->programSeen = 0;
-    state->bufferCount = 0;
-    state->bufferPos = 0;
-    state->posFirst = 0.0;
-    state->posSecond = 0.0;
-    state->maxFirst = 0.0;
-    state->minFirst = 0.0;
-    state->maxSecond = 0.0;
-    state->minSecond = 0.0;
-    state->extentFirst = 0.0;
-    state->extentSecond = 0.0;
-    ResetModalState(state);
-    state->errorCode = 0;
-    state->extentsPending = 0;
-    state->sectionMeasured = 0;
-    state->extentUnits = kUnitsUnset;
-    state->unevaluatedLines = 0;
-    state->otherDialectHint = 0;
-    state->measureOnly = (request->options & kOptionMeasureOnly) != 0 ? 1 : 0;
+void BeginRun(RunRecord* run, const ViewRequest* request) {
+    AbandonRun(run);
+    run->request = *request;
+    run->state = ViewState{};
+    run->state.measureOnly = (request->options & kOptionMeasureOnly) != 0 ? 1 : 0;
+    LayoutScreen(&run->draw, &run->request, &run->state.layout);
+    ResetModalState(&run->state);
 }
 
-void AbandonRun() {
-    StopReadAhead();
-    if (viewState.file != kNoFile) {
-        FileClose(viewState.file);
-        viewState.file = kNoFile;
-    }
+void AbandonRun(RunRecord* run) {
+    StopReadAhead(run->ahead.get());
+    FileClose(run->state.file);
+    run->state.file = kNoFile;
 }
 
-int32_t StepRun(const ViewRequest* request) {
-    ViewState* state = &viewState;
+int32_t StepRun(RunRecord* run) {
+    ViewState* state = &run->state;
     if (!state->finished && state->file == kNoFile) {
-        OpenForRun(state, request);
+        OpenForRun(run);
         return 0;
     }
-    int32_t result = RunSlice(state, request);
-    ShowProgress(state);
-    ShowDimensions(state, request);
+    int32_t result = RunSlice(run);
+    ShowProgress(&run->draw, state);
+    ShowDimensions(&run->draw, state, &run->request);
     return result;
 }
 
-int32_t RunSlice(ViewState* state, const ViewRequest* request) {
+int32_t RunSlice(RunRecord* run) {
+    ViewState* state = &run->state;
+    const ViewRequest* request = &run->request;
     const uint32_t t0 = TickCount();
     const Rect32& picture = state->layout.picture;
-    SetClipOrdered(picture.left, picture.top, picture.right, picture.bottom);
+    SetClipOrdered(&run->draw, picture.left, picture.top, picture.right, picture.bottom);
 
     if (Elapsed(t0) >= kSliceMilliseconds) return SliceResult(state);
     // The reading's passes, chosen once a slice so that a line pays no test for it.
     const bool modern = request->dialect == kDialectModern;
     void (*const measure)(ViewState*, const AheadLine&, const ViewRequest*) = modern ? MeasureModernLine : MeasureLine;
-    void (*const draw)(ViewState*, const AheadLine&, const ViewRequest*) = modern ? DrawModernLine : DrawLine;
+    void (*const draw)(RunRecord*, const AheadLine&) = modern ? DrawModernLine : DrawLine;
 
     // The clock is looked at every few lines (a line costs well under a microsecond); at every line
     // while a test's clock stands in, so that tests see each tick.
@@ -137,7 +118,8 @@ int32_t RunSlice(ViewState* state, const ViewRequest* request) {
     int32_t linesToLook = linesPerLook;
     for (;;) {
         if (state->finished) return 1;
-        const AheadLine& line = *NextAheadLine(state, request);
+        assert(state->pass == kMeasuringPass || state->pass == kDrawingPass);
+        const AheadLine& line = *NextAheadLine(run);
         int32_t r = TakeAheadLine(state, line);
         char first[2] = {line.first, '\0'};
         ApplyLineRules(state, first);
@@ -145,13 +127,13 @@ int32_t RunSlice(ViewState* state, const ViewRequest* request) {
             if (state->pass == kMeasuringPass)
                 measure(state, line, request);
             else
-                draw(state, line, request);
+                draw(run, line);
         } else if (r == kEndOfFile) {
             if (state->pass == kDrawingPass) {
-                EndRun(state);
+                EndRun(run);
                 return 0;
             }
-            EndMeasuringPass(state, request);
+            EndMeasuringPass(run);
         } else {
             state->failed = 1;  // a failed read: the line is ignored and the run ends as a failure
         }

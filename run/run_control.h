@@ -2,22 +2,22 @@
 #pragma once
 #include <cstdint>
 
-#include "state/view_state.h"
+#include "run/run_record.h"
 
 constexpr uint32_t kSliceMilliseconds = 80;
 
-// Starts a new run for the request: closes any open file, lays out and paints the empty screen,
-// empties the status texts and resets viewState.
-void BeginRun(const ViewRequest* request);
+// Starts a new run of the record for a copy of the request: closes any file the record's last run
+// left open, resets its state, lays out and paints the empty screen on run->draw.dc.
+void BeginRun(RunRecord* run, const ViewRequest* request);
 
-// Leaves the current run where it stands: its reading stopped, its file closed. BeginRun does this
-// itself; callers that drop a run half way without beginning another call it.
-void AbandonRun();
+// Leaves the record's run where it stands: its reading stopped, its file closed. BeginRun does this
+// itself; owners that drop a run half way without beginning another call it.
+void AbandonRun(RunRecord* run);
 
 // Advances the run by one step (the open, or one slice) and refreshes the status texts.
 // Returns 0 while the run goes on, nonzero once it is over.
-int32_t StepRun(const ViewRequest* request);
+int32_t StepRun(RunRecord* run);
 
 // Reads and handles lines until the slice's time is up or the run ends. Returns 1 once the run
 // is over, else 0.
-int32_t RunSlice(ViewState* state, const ViewRequest* request);
+int32_t RunSlice(RunRecord* run);

@@ -1,4 +1,4 @@
-// The whole state of a viewing run: one global record, reset by BeginRun.
+// The whole state of a viewing run: one record for each run, reset by BeginRun.
 #pragma once
 #include <cstdint>
 
@@ -68,5 +68,3 @@ struct ViewState {
     int32_t otherDialectHint;    // classic: a "(" or ";" word was read
     int32_t measureOnly;         // the request's kOptionMeasureOnly: no drawing pass follows
 };
-
-extern ViewState viewState;

@@ -13,7 +13,7 @@ constexpr int32_t kPictureInset = 26;
 
 }  // namespace
 
-void LayoutScreen(const ViewRequest* request, ScreenLayout* layout) {
+void LayoutScreen(DrawContext* context, const ViewRequest* request, ScreenLayout* layout) {
     const int32_t l = request->areaLeft;
     const int32_t t = request->areaTop;
     const int32_t r = request->areaRight;
@@ -24,29 +24,29 @@ void LayoutScreen(const ViewRequest* request, ScreenLayout* layout) {
     const int32_t stripBottom = kStripBottom * scale;
     const int32_t pictureInset = kPictureInset * scale;
 
-    SetClipOrdered(l, t, r, b);
+    SetClipOrdered(context, l, t, r, b);
 
     layout->progressStrip = {l + margin, t + margin, r - margin, t + stripBottom};
     layout->dimensionsStrip = {l + margin, b - stripBottom, r - margin, b - margin};
     layout->picture = {l + margin, t + pictureInset, r - margin, b - pictureInset};
 
-    SetDrawColours(kColourSilverGrey, kColourSilverGrey);
-    FillClippedRect(l, t, r, b);
+    SetDrawColours(context, kColourSilverGrey, kColourSilverGrey);
+    FillClippedRect(context, l, t, r, b);
 
-    SetDrawColours(kColourStripBlue, kColourSilverGrey);
+    SetDrawColours(context, kColourStripBlue, kColourSilverGrey);
     const Rect32& top = layout->progressStrip;
-    FillClippedRect(top.left, top.top, top.right, top.bottom);
+    FillClippedRect(context, top.left, top.top, top.right, top.bottom);
     const Rect32& bottom = layout->dimensionsStrip;
-    FillClippedRect(bottom.left, bottom.top, bottom.right, bottom.bottom);
+    FillClippedRect(context, bottom.left, bottom.top, bottom.right, bottom.bottom);
 
     // The frame lies one pixel outside the picture.
-    SetDrawColours(kColourBlack, kColourSilverGrey);
+    SetDrawColours(context, kColourBlack, kColourSilverGrey);
     const int32_t fl = layout->picture.left - 1;
     const int32_t ft = layout->picture.top - 1;
     const int32_t fr = layout->picture.right + 1;
     const int32_t fb = layout->picture.bottom + 1;
-    DrawFrameLine(fl, ft, fr, ft);
-    DrawFrameLine(fr, ft, fr, fb);
-    DrawFrameLine(fr, fb, fl, fb);
-    DrawFrameLine(fl, fb, fl, ft);
+    DrawFrameLine(context, fl, ft, fr, ft);
+    DrawFrameLine(context, fr, ft, fr, fb);
+    DrawFrameLine(context, fr, fb, fl, fb);
+    DrawFrameLine(context, fl, fb, fl, ft);
 }

@@ -92,25 +92,25 @@ void AppendModernDimensions(char* text, const ViewState* state) {
     Append(text, inch ? " in" : " mm");
 }
 
-void DrawIfChanged(char* stored, const char* text, const Rect32& strip) {
+void DrawIfChanged(DrawContext* context, char* stored, const char* text, const Rect32& strip) {
     if (strcmp(stored, text) == 0) return;
     strcpy(stored, text);
-    drawContext.textLeft = strip.left;
-    drawContext.textTop = strip.top;
-    drawContext.textColumns = static_cast<int32_t>((static_cast<int64_t>(strip.right) - strip.left) / 8);
-    drawContext.textLines = 1;
-    drawContext.textColour = kColourBlack;
-    drawContext.textBackColour = kColourStripBlue;
-    DrawTextBox(stored);
+    context->textLeft = strip.left;
+    context->textTop = strip.top;
+    context->textColumns = static_cast<int32_t>((static_cast<int64_t>(strip.right) - strip.left) / 8);
+    context->textLines = 1;
+    context->textColour = kColourBlack;
+    context->textBackColour = kColourStripBlue;
+    DrawTextBox(context, stored);
 }
 
-void ClipToStrip(const Rect32& strip) { SetClipOrdered(strip.left, strip.top, strip.right, strip.bottom); }
+void ClipToStrip(DrawContext* context, const Rect32& strip) { SetClipOrdered(context, strip.left, strip.top, strip.right, strip.bottom); }
 
 }  // namespace
 
-void ShowProgress(ViewState* state) {
+void ShowProgress(DrawContext* context, ViewState* state) {
     const Rect32& strip = state->layout.progressStrip;
-    ClipToStrip(strip);
+    ClipToStrip(context, strip);
 
     char text[kStatusTextSize] = "0";
     if (state->fileSize != 0) {
@@ -125,12 +125,12 @@ void ShowProgress(ViewState* state) {
         AppendSigned(text, state->lineNumber);
     }
     Append(text, "                           ");  // 27 blanks
-    DrawIfChanged(state->progressText, text, strip);
+    DrawIfChanged(context, state->progressText, text, strip);
 }
 
-void ShowDimensions(ViewState* state, const ViewRequest* request) {
+void ShowDimensions(DrawContext* context, ViewState* state, const ViewRequest* request) {
     const Rect32& strip = state->layout.dimensionsStrip;
-    ClipToStrip(strip);
+    ClipToStrip(context, strip);
 
     char text[kStatusTextSize] = " ";
     if (state->failed) {
@@ -148,5 +148,5 @@ void ShowDimensions(ViewState* state, const ViewRequest* request) {
     }
     Append(text, " Axes:");
     if (request->axisLetters) Append(text, request->axisLetters);
-    DrawIfChanged(state->dimensionsText, text, strip);
+    DrawIfChanged(context, state->dimensionsText, text, strip);
 }

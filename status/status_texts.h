@@ -1,10 +1,11 @@
 // The two status texts, each drawn only when it has changed.
 #pragma once
 
+#include "render/drawing_surface.h"
 #include "state/view_state.h"
 
-// Writes the progress text ("N%  line L", "viewing completed") into its strip if it changed.
-void ShowProgress(ViewState* state);
+// Writes the progress text ("N%  line L", "viewing completed") into its strip on the context's device if it changed.
+void ShowProgress(DrawContext* context, ViewState* state);
 // Writes the dimensions text ("Dimensions:WxH     Axes:XY", "Error"; in the modern reading with
 // decimals and the unit, "Dimensions:3.25x1.5 in") into its strip if it changed.
-void ShowDimensions(ViewState* state, const ViewRequest* request);
+void ShowDimensions(DrawContext* context, ViewState* state, const ViewRequest* request);

@@ -80,18 +80,19 @@ TEST(CommandLineDialect, InfoNotesPassedOverLinesAndTheOtherDialectsComments) {
         {"modern", "quarnel: 3 lines with expressions, parameters or O-words were passed over\n"},
         {"classic", "quarnel: this program has ( ) or ; comments; --dialect modern reads it as an RS-274/NGC program\n"},
     };
+    TestRun run;
     for (const auto& c : cases) {
         CommandLine line = Parse({"--info", "--dialect", c.dialect, path.c_str()});
         ViewRequest request = RequestFor(line, 400, 300);
-        ASSERT_EQ(RunToEnd(request, nullptr), 0);
-        EXPECT_EQ(ReadingNotes(request), c.notes);
+        ASSERT_EQ(RunToEnd(run.record.get(), request, nullptr), 0);
+        EXPECT_EQ(ReadingNotes(run.State(), request), c.notes);
     }
     const std::string plain = WriteTempFile("plain.nc", "G1 X10\n");
     for (const char* dialect : {"modern", "classic"}) {
         CommandLine line = Parse({"--info", "--dialect", dialect, plain.c_str()});
         ViewRequest request = RequestFor(line, 400, 300);
-        ASSERT_EQ(RunToEnd(request, nullptr), 0);
-        EXPECT_EQ(ReadingNotes(request), "");
+        ASSERT_EQ(RunToEnd(run.record.get(), request, nullptr), 0);
+        EXPECT_EQ(ReadingNotes(run.State(), request), "");
     }
 }
 

@@ -41,12 +41,11 @@ ModalCloser::ModalCloser(int key) {
 }
 
 void WindowFixture::SetUp() {
-    ResetGlobals();
     ASSERT_TRUE(configHome.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
 }
 
-void WindowFixture::TearDown() { ResetGlobals(); }
+void WindowFixture::TearDown() {}
 
 QString WindowFixture::SettingsPath() const { return configHome.path() + "/quarnel/quarnel.ini"; }
 

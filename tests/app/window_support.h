@@ -32,7 +32,7 @@ private:
     QTimer m_timer;
 };
 
-// A fresh run's globals and a settings folder of its own (XDG_CONFIG_HOME), removed afterwards.
+// A settings folder of its own (XDG_CONFIG_HOME), removed afterwards.
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -1,8 +1,6 @@
 // Temporary files for tests, in one folder per test process.
 #include "tests/support/test_support.h"
 
-#include "state/view_state.h"
-
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -51,12 +49,7 @@ std::string WriteTempFile(const std::string& name, const std::string& bytes) {
 
 std::string SourcePath(const std::string& relative) { return std::string(QUARNEL_SOURCE_DIR) + "/" + relative; }
 
-#include <cstring>
-
 #include "platform/clock.h"
-#include "render/drawing_surface.h"
-#include "render/view_transform.h"
-#include "run/extents_cache.h"
 #include "run/run_control.h"
 
 ViewRequest MakeRequest(const char* fileName, int width, int height, const char* axisLetters, char orientation) {
@@ -70,20 +63,27 @@ namespace {
 uint32_t StillClock() { return 1000; }
 }  // namespace
 
-int RunToCompletion(const ViewRequest& request) {
+int RunToCompletion(RunRecord* run, const ViewRequest& request) {
     uint32_t (*saved)() = tickSource;
     tickSource = StillClock;
-    BeginRun(&request);
+    BeginRun(run, &request);
     int steps = 1;
-    while (StepRun(&request) == 0 && steps < 1000000) ++steps;
+    while (StepRun(run) == 0 && steps < 1000000) ++steps;
     tickSource = saved;
     return steps;
 }
 
-void ResetGlobals() {
-    AbandonRun();
-    memset(&viewState, 0, sizeof viewState);
-    memset(&drawContext, 0, sizeof drawContext);
-    memset(&viewTransform, 0, sizeof viewTransform);
-    ClearExtentsCache();
+TestRun::TestRun() : record(std::make_unique<RunRecord>()) {
+    record->draw.dc = &device;
+    record->extentsCache = &cache;
+}
+
+void TestRun::Reset() {
+    AbandonRun(record.get());
+    record->state = ViewState{};
+    record->transform = ViewTransform{};
+    record->draw = DrawContext{};
+    record->draw.dc = &device;
+    device.calls.clear();
+    ClearExtentsCache(&cache);
 }

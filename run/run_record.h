@@ -1,0 +1,30 @@
+// One run's records: what it was asked, where it stands, how it projects and where it draws, and the
+// reader of its file. Each run (the picture, a save, a search, a thumbnail) has its own, so that
+// several can run side by side; they share nothing but the extents their owner keeps.
+#pragma once
+#include <memory>
+
+#include "platform/file.h"
+#include "render/drawing_surface.h"
+#include "render/view_transform.h"
+#include "run/extents_cache.h"
+#include "run/read_ahead.h"
+#include "state/view_request.h"
+#include "state/view_state.h"
+
+struct RunRecord {
+    // Makes the run's reader (and its thread); a record is made once and used for run after run.
+    RunRecord();
+    // Ends a run left half way: its reader stopped and joined, its file closed.
+    ~RunRecord();
+    RunRecord(const RunRecord&) = delete;
+    RunRecord& operator=(const RunRecord&) = delete;
+
+    ViewRequest request{};      // BeginRun's copy; its fileName and axisLetters must outlive the run
+    ViewState state{};
+    ViewTransform transform{};  // set up when the drawing pass starts
+    DrawContext draw{};         // draw.dc is the run's device: null draws nothing
+    ExtentsCache* extentsCache = nullptr;  // the owner's kept extents; null keeps none
+    OpenedFile opened{};        // the identity of the run's file when it was opened
+    std::unique_ptr<ReadAhead, ReadAheadDeleter> ahead;
+};

@@ -1,3 +1,0 @@
-// view_state
-#include "state/view_state.h"
-ViewState viewState;
