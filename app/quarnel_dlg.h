@@ -107,6 +107,8 @@ public:
     bool TimerActive() const { return m_timer.isActive() || m_settle.isActive(); }
     int RunsBegun() const { return m_runsBegun; }
     const CDrawArea* DrawArea() const { return m_drawArea; }
+    // The picture's run: its state and transform are those of the picture on screen once it is over.
+    const RunRecord& PictureRun() const { return *m_run; }
 
     // Return the view of the next run: a zoom factor over the fit and a shift in area pixels.
     double Zoom() const { return m_view.Zoom(); }

@@ -27,7 +27,7 @@
 
 namespace {
 
-std::string Dimensions() { return viewState.dimensionsText; }
+std::string Dimensions(const CQuarnelDlg& dialog) { return dialog.PictureRun().state.dimensionsText; }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -93,7 +93,7 @@ TEST_F(WindowActions, OpeningOrDroppingAFileShowsItAtTheFitUnderItsName) {
         EXPECT_EQ(dialog.Request().zoom, 1.0) << drop;
         EXPECT_EQ(dialog.Pan(), QPointF(0, 0)) << drop;
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("square.nc \u2014 Quarnel")) << drop;
-        EXPECT_EQ(Dimensions().substr(0, 17), "Dimensions:20x10 ") << drop;
+        EXPECT_EQ(Dimensions(dialog).substr(0, 17), "Dimensions:20x10 ") << drop;
     }
 }
 
@@ -193,26 +193,26 @@ TEST_F(WindowActions, ChangesOnDiskRestartTheRunOnceTheyHaveSettled) {
         QTest::qWait(700);  // long past the settling time: nothing more may come
         EXPECT_FALSE(dialog.TimerActive()) << c.what;
         EXPECT_EQ(dialog.RunsBegun(), before + c.runs) << c.what;
-        EXPECT_EQ(Dimensions().substr(0, strlen(c.dimensions)), c.dimensions) << c.what;
+        EXPECT_EQ(Dimensions(dialog).substr(0, strlen(c.dimensions)), c.dimensions) << c.what;
         EXPECT_EQ(dialog.Request().zoom, 1.25) << c.what;
     }
 }
 
 // The model point under a point of the drawing area in the last run's view, XY neither turned nor tilted.
-QPointF ModelPoint(QPointF device) {
-    return QPointF((device.x() - viewTransform.originX) / viewTransform.scale,
-                   (viewTransform.originY - device.y()) / viewTransform.scale);
+QPointF ModelPoint(const CQuarnelDlg& dialog, QPointF device) {
+    return QPointF((device.x() - dialog.PictureRun().transform.originX) / dialog.PictureRun().transform.scale,
+                   (dialog.PictureRun().transform.originY - device.y()) / dialog.PictureRun().transform.scale);
 }
 
 // Where a model point lies in the drawing area in the last run's view.
-QPointF DevicePoint(QPointF model) {
+QPointF DevicePoint(const CQuarnelDlg& dialog, QPointF model) {
     Point3 p = {model.x(), model.y(), 0.0};
-    ProjectPoint(&p);
-    return QPointF(viewTransform.originX + p.x, viewTransform.originY - p.y);
+    ProjectPoint(dialog.PictureRun().transform, &p);
+    return QPointF(dialog.PictureRun().transform.originX + p.x, dialog.PictureRun().transform.originY - p.y);
 }
 
-QPointF PictureMiddle() {
-    const Rect32& p = viewState.layout.picture;
+QPointF PictureMiddle(const CQuarnelDlg& dialog) {
+    const Rect32& p = dialog.PictureRun().state.layout.picture;
     return QPointF(p.left + (p.right - p.left) / 2, p.top + (p.bottom - p.top) / 2);
 }
 
@@ -233,13 +233,13 @@ TEST_F(WindowActions, WheelZoomKeepsTheModelPointUnderTheCursor) {
     CQuarnelDlg dialog;
     Start(&dialog, bracket);
     for (const Case& c : cases) {
-        const QPointF model = ModelPoint(c.cursor);
+        const QPointF model = ModelPoint(dialog, c.cursor);
         QWheelEvent wheel(c.cursor, dialog.mapToGlobal(c.cursor), QPoint(), QPoint(0, c.delta), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&dialog, &wheel);
         ASSERT_TRUE(RunOver(dialog));
         EXPECT_DOUBLE_EQ(dialog.Request().zoom, c.zoom) << c.delta;
-        const QPointF after = DevicePoint(model);
+        const QPointF after = DevicePoint(dialog, model);
         EXPECT_NEAR(after.x(), c.cursor.x(), 1.0) << c.delta;
         EXPECT_NEAR(after.y(), c.cursor.y(), 1.0) << c.delta;
     }
@@ -254,7 +254,7 @@ void Mouse(CQuarnelDlg* dialog, QEvent::Type type, Qt::MouseButton button, Qt::M
 TEST_F(WindowActions, KeysAndDragsMoveTheViewAndHomeOrADoubleClickGiveBackTheFit) {
     CQuarnelDlg dialog;
     Start(&dialog, bracket);
-    const ViewTransform fit = viewTransform;
+    const ViewTransform fit = dialog.PictureRun().transform;
 
     struct Key {
         Qt::Key key;
@@ -266,13 +266,13 @@ TEST_F(WindowActions, KeysAndDragsMoveTheViewAndHomeOrADoubleClickGiveBackTheFit
                         {Qt::Key_Minus, Qt::NoModifier, 1 / 1.25}, {Qt::Key_Minus, Qt::KeypadModifier, 1 / 1.25}};
     for (const Key& k : keys) {
         const double zoom = dialog.Zoom();
-        const QPointF middle = ModelPoint(PictureMiddle());
+        const QPointF middle = ModelPoint(dialog, PictureMiddle(dialog));
         QTest::keyClick(&dialog, k.key, k.modifiers);
         ASSERT_TRUE(RunOver(dialog));
         EXPECT_DOUBLE_EQ(dialog.Request().zoom, zoom * k.factor) << k.key;
-        const QPointF after = DevicePoint(middle);  // zoomed about the middle
-        EXPECT_NEAR(after.x(), PictureMiddle().x(), 1.0) << k.key;
-        EXPECT_NEAR(after.y(), PictureMiddle().y(), 1.0) << k.key;
+        const QPointF after = DevicePoint(dialog, middle);  // zoomed about the middle
+        EXPECT_NEAR(after.x(), PictureMiddle(dialog).x(), 1.0) << k.key;
+        EXPECT_NEAR(after.y(), PictureMiddle(dialog).y(), 1.0) << k.key;
     }
 
     const int unchanged = dialog.RunsBegun();
@@ -286,16 +286,16 @@ TEST_F(WindowActions, KeysAndDragsMoveTheViewAndHomeOrADoubleClickGiveBackTheFit
         bool doubleClick;  // else the Home key
     };
     for (const Back& b : {Back{Qt::LeftButton, false}, Back{Qt::MiddleButton, true}}) {
-        const int originX = viewTransform.originX;
-        const int originY = viewTransform.originY;
+        const int originX = dialog.PictureRun().transform.originX;
+        const int originY = dialog.PictureRun().transform.originY;
         Mouse(&dialog, QEvent::MouseButtonPress, b.dragButton, b.dragButton, {200, 200});
         Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, b.dragButton, {215, 190});
         Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, b.dragButton, {230, 195});
         Mouse(&dialog, QEvent::MouseButtonRelease, b.dragButton, Qt::NoButton, {230, 195});
         ASSERT_TRUE(RunOver(dialog));
         // The picture follows the pointer pixel for pixel.
-        EXPECT_EQ(viewTransform.originX, originX + 30) << b.dragButton;
-        EXPECT_EQ(viewTransform.originY, originY - 5) << b.dragButton;
+        EXPECT_EQ(dialog.PictureRun().transform.originX, originX + 30) << b.dragButton;
+        EXPECT_EQ(dialog.PictureRun().transform.originY, originY - 5) << b.dragButton;
 
         if (b.doubleClick) {
             Mouse(&dialog, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, {50, 60});
@@ -304,9 +304,9 @@ TEST_F(WindowActions, KeysAndDragsMoveTheViewAndHomeOrADoubleClickGiveBackTheFit
             QTest::keyClick(&dialog, Qt::Key_Home);
         }
         ASSERT_TRUE(RunOver(dialog));
-        EXPECT_EQ(viewTransform.scale, fit.scale) << b.doubleClick;
-        EXPECT_EQ(viewTransform.originX, fit.originX) << b.doubleClick;
-        EXPECT_EQ(viewTransform.originY, fit.originY) << b.doubleClick;
+        EXPECT_EQ(dialog.PictureRun().transform.scale, fit.scale) << b.doubleClick;
+        EXPECT_EQ(dialog.PictureRun().transform.originX, fit.originX) << b.doubleClick;
+        EXPECT_EQ(dialog.PictureRun().transform.originY, fit.originY) << b.doubleClick;
         QTest::keyClick(&dialog, Qt::Key_Plus);  // away from the fit for the next round
         ASSERT_TRUE(RunOver(dialog));
     }
@@ -318,7 +318,7 @@ TEST_F(WindowActions, DuringADragThePictureMovesWithThePointerUntilTheNewRunDraw
     CQuarnelDlg dialog;
     Start(&dialog, bracket);
     const QImage before = dialog.DrawArea()->Image().copy();
-    const Rect32 band = viewState.layout.picture;
+    const Rect32 band = dialog.PictureRun().state.layout.picture;
     Mouse(&dialog, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {200, 200});
     Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {230, 195});
     // No tick has run: the new run has not begun, what is seen is the old picture moved.
@@ -414,7 +414,7 @@ TEST_F(WindowActions, SaveDuringARunBeginsTheWindowsRunAgain) {
     ASSERT_TRUE(dialog.SavePicture(png));
     ASSERT_TRUE(RunOver(dialog));
     EXPECT_EQ(dialog.RunsBegun(), 2);
-    EXPECT_EQ(viewState.progressText, "viewing completed" + std::string(27, ' '));
+    EXPECT_EQ(dialog.PictureRun().state.progressText, "viewing completed" + std::string(27, ' '));
     EXPECT_TRUE(Rgb32(QImage(png)) == dialog.DrawArea()->Image());
 }
 

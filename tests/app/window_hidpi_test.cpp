@@ -21,10 +21,10 @@ namespace {
 const bool kScaled = setenv("QT_SCALE_FACTOR", "2", 1) == 0;
 
 // Where the last run draws model point (x, y), in the window's (logical) pixels.
-QPointF WindowPoint(double x, double y) {
+QPointF WindowPoint(const CQuarnelDlg& dialog, double x, double y) {
     Point3 p = {x, y, 0.0};
-    ProjectPoint(&p);
-    return QPointF(viewTransform.originX + p.x, viewTransform.originY - p.y) / 2;
+    ProjectPoint(dialog.PictureRun().transform, &p);
+    return QPointF(dialog.PictureRun().transform.originX + p.x, dialog.PictureRun().transform.originY - p.y) / 2;
 }
 
 void Mouse(CQuarnelDlg* dialog, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPointF at) {
@@ -62,13 +62,13 @@ TEST_F(WindowHiDpi, PictureIsDrawnAtDevicePixelsAndShownOneToOne) {
     EXPECT_EQ(dialog.Request().areaRight, logical.width() * 2);
     EXPECT_EQ(dialog.Request().layoutScale, 2);
     // The strips twice as tall in device pixels as at one to one, their text too.
-    const Rect32& strip = viewState.layout.progressStrip;
+    const Rect32& strip = dialog.PictureRun().state.layout.progressStrip;
     EXPECT_EQ(strip.bottom - strip.top, 2 * 16);
-    EXPECT_EQ(viewState.layout.picture.top, 2 * 26);
+    EXPECT_EQ(dialog.PictureRun().state.layout.picture.top, 2 * 26);
 
     // The left edge of the bracket (x = 0 from y = 10 to 50) is one device pixel wide.
     const QImage& image = dialog.DrawArea()->Image();
-    const QPointF edge = WindowPoint(0, 30) * 2;
+    const QPointF edge = WindowPoint(dialog, 0, 30) * 2;
     EXPECT_EQ(BlackRuns(image, qRound(edge.y()), qRound(edge.x()) - 6, qRound(edge.x()) + 6), std::vector<int>{1});
 
     // What is seen is the image, pixel for pixel.
@@ -87,7 +87,7 @@ TEST_F(WindowHiDpi, ClicksAndThePointerAreTakenAtTheDevicePixelUnderThem) {
     dialog.m_cmdInfo.fileName = SourcePath("examples/bracket.nc");
     dialog.show();
     ASSERT_TRUE(RunOver(dialog));
-    const QPointF at = WindowPoint(50, 0);
+    const QPointF at = WindowPoint(dialog, 50, 0);
     Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, at);
     const QString coordinates = dialog.DrawArea()->Marks().coordinates;
     EXPECT_TRUE(coordinates.startsWith("X 50  Y 0")) << coordinates.toStdString();

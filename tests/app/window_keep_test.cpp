@@ -29,8 +29,8 @@ int DarkIn(const QImage& image, const QRect& band) {
     return count;
 }
 
-QRect Band() {
-    const Rect32& p = viewState.layout.picture;
+QRect Band(const CQuarnelDlg& dialog) {
+    const Rect32& p = dialog.PictureRun().state.layout.picture;
     return QRect(QPoint(p.left, p.top), QPoint(p.right, p.bottom));
 }
 
@@ -52,7 +52,7 @@ TEST_F(WindowKeep, ZoomOrPanShowsTheOldPictureMovedUntilTheNewRunIsOverThenTheFr
         CQuarnelDlg dialog;
         Start(&dialog);
         const QImage before = dialog.DrawArea()->Image().copy();
-        const QRect band = Band();
+        const QRect band = Band(dialog);
         const int step = std::max(8, (band.right() - band.left()) / 8);  // as the arrow keys pan
         QTest::keyClick(&dialog, c.key);
         int ticks = 0;
@@ -92,7 +92,7 @@ TEST_F(WindowKeep, ResizeBurstBeginsOneRunOnceSettledShowingTheOldPictureMeanwhi
     CQuarnelDlg dialog;
     Start(&dialog);
     const int before = dialog.RunsBegun();
-    const int oldBlack = DarkIn(dialog.DrawArea()->Image(), Band());
+    const int oldBlack = DarkIn(dialog.DrawArea()->Image(), Band(dialog));
     for (QSize size : {QSize(700, 450), QSize(760, 480), QSize(800, 500), QSize(820, 520)}) {
         dialog.resize(size);
         QTest::qWait(40);  // events in between, as a drag of the window's edge gives them
@@ -100,7 +100,7 @@ TEST_F(WindowKeep, ResizeBurstBeginsOneRunOnceSettledShowingTheOldPictureMeanwhi
         EXPECT_TRUE(dialog.TimerActive());  // a run is due
         const QImage shown = Shown(dialog);
         // The old picture scaled into the grown band, not an empty frame.
-        EXPECT_GT(DarkIn(shown, Band().adjusted(0, 0, size.width() - 627, size.height() - 392)), oldBlack / 2);
+        EXPECT_GT(DarkIn(shown, Band(dialog).adjusted(0, 0, size.width() - 627, size.height() - 392)), oldBlack / 2);
     }
     ASSERT_TRUE(RunOver(dialog));
     EXPECT_EQ(dialog.RunsBegun(), before + 1);

@@ -24,10 +24,10 @@
 namespace {
 
 // Where the last run draws model point (x, y).
-QPointF DevicePoint(double x, double y) {
+QPointF DevicePoint(const CQuarnelDlg& dialog, double x, double y) {
     Point3 p = {x, y, 0.0};
-    ProjectPoint(&p);
-    return QPointF(viewTransform.originX + p.x, viewTransform.originY - p.y);
+    ProjectPoint(dialog.PictureRun().transform, &p);
+    return QPointF(dialog.PictureRun().transform.originX + p.x, dialog.PictureRun().transform.originY - p.y);
 }
 
 void Mouse(CQuarnelDlg* dialog, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPointF at,
@@ -71,7 +71,7 @@ TEST_F(WindowTells, FailedRunShowsTheReasonAndAnEmptyWindowTheHint) {
     for (const auto& c : cases) {
         CQuarnelDlg dialog;
         Start(&dialog, c.path);
-        EXPECT_STREQ(viewState.dimensionsText, "Error Axes:XY");
+        EXPECT_STREQ(dialog.PictureRun().state.dimensionsText, "Error Axes:XY");
         EXPECT_EQ(Marks(dialog).message, c.path + ": " + c.reason);
         dialog.OpenFile(bracket);  // a good run forgets the reason
         ASSERT_TRUE(RunOver(dialog));
@@ -89,13 +89,13 @@ TEST_F(WindowTells, PointerCoordinatesAreTheModelPointUnderItInEveryPairAndZoom)
         Start(&dialog, bracket, axes);
         for (int zoomed = 0; zoomed < 2; ++zoomed) {
             for (const QPointF model : {QPointF(70, 15), QPointF(30, 45), QPointF(50, 30)}) {
-                const QPointF at = DevicePoint(model.x(), model.y());
+                const QPointF at = DevicePoint(dialog, model.x(), model.y());
                 Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, at);
                 const std::vector<double> numbers = Numbers(Marks(dialog).coordinates);
                 ASSERT_EQ(numbers.size(), 2u) << axes << zoomed << " " << model.x() << "," << model.y();
                 // Within one pixel of the model point.
-                EXPECT_NEAR(numbers[0], model.x(), 1.0 / viewTransform.scale) << axes << zoomed;
-                EXPECT_NEAR(numbers[1], model.y(), 1.0 / viewTransform.scale) << axes << zoomed;
+                EXPECT_NEAR(numbers[0], model.x(), 1.0 / dialog.PictureRun().transform.scale) << axes << zoomed;
+                EXPECT_NEAR(numbers[1], model.y(), 1.0 / dialog.PictureRun().transform.scale) << axes << zoomed;
                 EXPECT_TRUE(Marks(dialog).coordinates.startsWith("X ")) << axes;
             }
             QTest::keyClick(&dialog, Qt::Key_Plus);
@@ -122,7 +122,7 @@ TEST_F(WindowTells, ClickFindsTheLineDrawnThereAndANewRunForgetsIt) {
         Start(&dialog, bracket, axes);
         for (const auto& c : cases) {
             const int runs = dialog.RunsBegun();
-            Click(&dialog, DevicePoint(c.x, c.y));
+            Click(&dialog, DevicePoint(dialog, c.x, c.y));
             EXPECT_TRUE(dialog.Searching());
             ASSERT_TRUE(RunOver(dialog));
             EXPECT_EQ(dialog.RunsBegun(), runs);  // the picture is not drawn again
@@ -135,7 +135,7 @@ TEST_F(WindowTells, ClickFindsTheLineDrawnThereAndANewRunForgetsIt) {
                 EXPECT_TRUE(marks.highlight.isEmpty());
             }
         }
-        Click(&dialog, DevicePoint(50, 0));
+        Click(&dialog, DevicePoint(dialog, 50, 0));
         ASSERT_TRUE(RunOver(dialog));
         ASSERT_FALSE(Marks(dialog).highlight.isEmpty());
         dialog.Reload();
@@ -148,7 +148,7 @@ TEST_F(WindowTells, ClickFindsTheLineDrawnThereAndANewRunForgetsIt) {
 TEST_F(WindowTells, ClickDuringTheRunIsAnsweredOnceThePictureIsDrawn) {
     CQuarnelDlg dialog;
     Start(&dialog, bracket);
-    const QPointF at = DevicePoint(50, 0);
+    const QPointF at = DevicePoint(dialog, 50, 0);
     dialog.Reload();
     Click(&dialog, at);  // before the run's first slice
     ASSERT_TRUE(RunOver(dialog));
@@ -159,14 +159,14 @@ TEST_F(WindowTells, ShiftDragMeasuresAndEscOrAClickEndsIt) {
     CQuarnelDlg dialog;
     Start(&dialog, bracket);
     const int runs = dialog.RunsBegun();
-    const QPointF from = DevicePoint(0, 0);
-    const QPointF to = DevicePoint(90, 60);
+    const QPointF from = DevicePoint(dialog, 0, 0);
+    const QPointF to = DevicePoint(dialog, 90, 60);
     Mouse(&dialog, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from, Qt::ShiftModifier);
     Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, to, Qt::ShiftModifier);
     Mouse(&dialog, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, to, Qt::ShiftModifier);
     const std::vector<double> n = Numbers(Marks(dialog).info);
     ASSERT_EQ(n.size(), 4u) << Marks(dialog).info.toStdString();
-    const double pixel = 1.0 / viewTransform.scale;
+    const double pixel = 1.0 / dialog.PictureRun().transform.scale;
     EXPECT_NEAR(n[0], 108.1665, 2 * pixel);  // length
     EXPECT_NEAR(n[1], 90, pixel);
     EXPECT_NEAR(n[2], 60, pixel);
@@ -207,9 +207,9 @@ TEST_F(WindowTells, CtrlDSwitchesTheReadingAndTheClassicReadingHintsOnce) {
         QTest::keyClick(&dialog, Qt::Key_D, Qt::ControlModifier);
         ASSERT_TRUE(RunOver(dialog));
         EXPECT_EQ(dialog.Request().dialect, kDialectModern);
-        EXPECT_STREQ(viewState.dimensionsText, "Dimensions:3.25x1.5 in     Axes:XY");
+        EXPECT_STREQ(dialog.PictureRun().state.dimensionsText, "Dimensions:3.25x1.5 in     Axes:XY");
         EXPECT_EQ(Marks(dialog).info, "");
-        Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, DevicePoint(2, 1));
+        Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, DevicePoint(dialog, 2, 1));
         EXPECT_TRUE(Marks(dialog).coordinates.endsWith(" in")) << Marks(dialog).coordinates.toStdString();
 
         QTest::keyClick(&dialog, Qt::Key_D, Qt::ControlModifier);
@@ -251,12 +251,12 @@ TEST_F(WindowTells, ArrowsAndPagesPanAndCtrl0Fits) {
     } cases[] = {{Qt::Key_Left, 1, 0},   {Qt::Key_Right, -1, 0},   {Qt::Key_Up, 0, 1},
                  {Qt::Key_Down, 0, -1}, {Qt::Key_PageUp, 0, 1}, {Qt::Key_PageDown, 0, -1}};
     for (const auto& c : cases) {
-        const int x = viewTransform.originX;
-        const int y = viewTransform.originY;
+        const int x = dialog.PictureRun().transform.originX;
+        const int y = dialog.PictureRun().transform.originY;
         QTest::keyClick(&dialog, c.key);
         ASSERT_TRUE(RunOver(dialog));
-        EXPECT_EQ((viewTransform.originX > x) - (viewTransform.originX < x), c.sx) << c.key;
-        EXPECT_EQ((viewTransform.originY > y) - (viewTransform.originY < y), c.sy) << c.key;
+        EXPECT_EQ((dialog.PictureRun().transform.originX > x) - (dialog.PictureRun().transform.originX < x), c.sx) << c.key;
+        EXPECT_EQ((dialog.PictureRun().transform.originY > y) - (dialog.PictureRun().transform.originY < y), c.sy) << c.key;
     }
     QTest::keyClick(&dialog, Qt::Key_0, Qt::ControlModifier);
     ASSERT_TRUE(RunOver(dialog));
@@ -278,7 +278,7 @@ TEST_F(WindowTells, MarksAreDrawnOverThePictureAndNeverIntoIt) {
         CQuarnelDlg dialog;
         Start(&dialog, bracket);
         ASSERT_TRUE(Marks(dialog).origin.has_value());
-        EXPECT_EQ(*Marks(dialog).origin, DevicePoint(0, 0));
+        EXPECT_EQ(*Marks(dialog).origin, DevicePoint(dialog, 0, 0));
         EXPECT_GT(Marks(dialog).scaleBarPixels, 0.0);
         EXPECT_EQ(dialog.DrawArea()->Image(), plain);
         // Turned off from the menu, and stored so.

@@ -35,7 +35,7 @@ constexpr int kFirstPairItem = 5;  // after Open, Save picture, Reload, Fit and 
 // Black pixels inside the picture of the last run: the drawn path.
 int PathPixels(const CQuarnelDlg& dialog) {
     const QImage& image = dialog.DrawArea()->Image();
-    const Rect32& p = viewState.layout.picture;
+    const Rect32& p = dialog.PictureRun().state.layout.picture;
     int count = 0;
     for (int y = p.top; y <= p.bottom && y < image.height(); ++y)
         for (int x = p.left; x <= p.right && x < image.width(); ++x) count += image.pixel(x, y) == 0xFF000000u;
@@ -58,9 +58,9 @@ TEST_F(Window, RunBeginsWithTheWindowDrawsIntoItsPictureAndStopsTheTimer) {
     ASSERT_TRUE(RunOver(dialog));
 
     EXPECT_EQ(dialog.RunsBegun(), 1);
-    EXPECT_EQ(viewState.progressText, "viewing completed" + kBlanks);
-    EXPECT_STREQ(viewState.dimensionsText, "Dimensions:10x10     Axes:XY");
-    EXPECT_EQ(drawContext.dc, nullptr);
+    EXPECT_EQ(dialog.PictureRun().state.progressText, "viewing completed" + kBlanks);
+    EXPECT_STREQ(dialog.PictureRun().state.dimensionsText, "Dimensions:10x10     Axes:XY");
+    EXPECT_EQ(dialog.PictureRun().draw.dc, nullptr);
     EXPECT_EQ(dialog.size(), QSize(627, 392));
     EXPECT_EQ(dialog.Request().areaRight, 627);
     EXPECT_EQ(dialog.Request().areaBottom, 392);
@@ -73,8 +73,8 @@ TEST_F(Window, NoFileNameGivesAnEmptyFrameAndNoError) {
     dialog.show();
     ASSERT_TRUE(RunOver(dialog));
     EXPECT_EQ(dialog.RunsBegun(), 1);
-    EXPECT_EQ(viewState.progressText, "0%      line 0" + kBlanks);
-    EXPECT_STREQ(viewState.dimensionsText, "  Axes:XY");  // one blank, then " Axes:"
+    EXPECT_EQ(dialog.PictureRun().state.progressText, "0%      line 0" + kBlanks);
+    EXPECT_STREQ(dialog.PictureRun().state.dimensionsText, "  Axes:XY");  // one blank, then " Axes:"
     EXPECT_EQ(PathPixels(dialog), 0);
 }
 
@@ -99,7 +99,7 @@ TEST_F(Window, ResizesBeforeATickBeginOneRunAndARepaintNone) {
     EXPECT_EQ(dialog.Request().areaRight, 400);
     EXPECT_EQ(dialog.Request().areaBottom, 250);
     EXPECT_EQ(dialog.DrawArea()->Image().size(), QSize(400, 250));
-    EXPECT_EQ(viewState.progressText, "viewing completed" + kBlanks);
+    EXPECT_EQ(dialog.PictureRun().state.progressText, "viewing completed" + kBlanks);
 }
 
 TEST_F(Window, ShrinkingStopsWhereTheStripsTextsStillFitAndTheRunEnds) {
