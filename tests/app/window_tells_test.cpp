@@ -225,6 +225,25 @@ TEST_F(WindowTells, CtrlDSwitchesTheReadingAndTheClassicReadingHintsOnce) {
     EXPECT_EQ(again.Request().dialect, kDialectModern);
 }
 
+// A save has a run of its own: cancelling an SVG save at the start of its measuring pass leaves the
+// picture's run as it was, and the label keeps the modern reading's unit of the picture.
+TEST_F(WindowTells, ACancelledSaveLeavesThePicturesUnitAlone) {
+    const std::string path = WriteTempFile("inch_save.ngc", "G20\nG0 X1 Y0.5\nG1 X3.25\nG1 Y1.5\n");
+    StoreSettings("[Quarnel]\nDialect=modern\n");
+    CQuarnelDlg dialog;
+    Start(&dialog, QString::fromStdString(path));
+    ASSERT_EQ(dialog.Request().dialect, kDialectModern);
+    const QString svg = configHome.path() + "/cancelled.svg";
+    ASSERT_TRUE(dialog.SavePicture(svg));
+    ASSERT_TRUE(dialog.Saving());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.Saving());
+    EXPECT_FALSE(QFile::exists(svg));
+    EXPECT_EQ(dialog.PictureRun().state.extentUnits, kUnitsInch);
+    Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, DevicePoint(dialog, 2, 1));
+    EXPECT_TRUE(Marks(dialog).coordinates.endsWith(" in")) << Marks(dialog).coordinates.toStdString();
+}
+
 TEST_F(WindowTells, F1AndQuestionMarkShowTheKeysAndCtrlWCloses) {
     CQuarnelDlg dialog;
     Start(&dialog, bracket);
