@@ -34,6 +34,8 @@ public:
     Result Finish(QString* error);
     // Stops the export and removes the temporary file; an older file stays.
     void Cancel();
+    // Extents kept by other runs of the same file, which spare the export its measuring pass.
+    void UseExtents(ExtentsCache* cache) { m_run->extentsCache = cache; }
     // The run's state: its progress and, once over, whether it failed.
     const ViewState& State() const { return m_run->state; }
 

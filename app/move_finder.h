@@ -26,6 +26,8 @@ public:
     void Begin(const ViewRequest& request, double x, double y, double reach);
     // One slice of the search; returns true once it is over (also when none is under way).
     bool Step();
+    // The extents the picture's runs keep: a search of the same view then reads the file once.
+    void UseExtents(ExtentsCache* cache) { m_run->extentsCache = cache; }
     // Drops a search under way and forgets the last result.
     void Cancel();
     bool Running() const { return m_running || m_reading; }

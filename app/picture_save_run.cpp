@@ -22,6 +22,7 @@ void PictureSaveRun::Begin(const ViewRequest& request, const QString& path) {
     m_over = false;
     if (m_format == PictureFormat::Svg) {
         m_svg = std::make_unique<SvgExport>();
+        m_svg->UseExtents(m_extents);
         m_svg->Begin(m_request, m_path);
         return;
     }
@@ -77,6 +78,11 @@ void PictureSaveRun::Cancel() {
     m_image = QImage();
     m_running = false;
     m_over = false;
+}
+
+void PictureSaveRun::UseExtents(ExtentsCache* cache) {
+    m_extents = cache;
+    m_run->extentsCache = cache;
 }
 
 const ViewState& PictureSaveRun::State() const { return m_svg ? m_svg->State() : m_run->state; }

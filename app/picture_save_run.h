@@ -27,6 +27,8 @@ public:
     bool Finish(QString* error);
     // Drops the run: nothing is written, an older file stays.
     void Cancel();
+    // The extents the picture's runs keep: a save of the shown view then reads the file once.
+    void UseExtents(ExtentsCache* cache);
 
     bool Running() const { return m_running; }
     const QString& Path() const { return m_path; }
@@ -37,6 +39,7 @@ private:
     const ViewState& State() const;
 
     std::unique_ptr<RunRecord> m_run;  // the PNG's run; an SVG's is its export's
+    ExtentsCache* m_extents = nullptr;
     ViewRequest m_request{};
     std::string m_fileName;
     QString m_path;

@@ -57,6 +57,8 @@ constexpr int kPairCommands[kAxisPairCount] = {ID_COORDINATES_XY, ID_COORDINATES
 
 CQuarnelDlg::CQuarnelDlg(QWidget* parent) : QDialog(parent), m_run(std::make_unique<RunRecord>()) {
     m_run->extentsCache = &m_extents;
+    m_finder.UseExtents(&m_extents);
+    m_save.UseExtents(&m_extents);
     memset(&m_request, 0, sizeof m_request);
     SetWindowKind();
     ReadSettings();

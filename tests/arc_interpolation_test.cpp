@@ -23,12 +23,10 @@ const double kSmax = 3.14159265 / 6;
 class ArcInterpolation : public testing::Test {
 protected:
     void SetUp() override {
-        SetupView(0, 0, 1.7e308, 1, {0, 0, 0}, 0, 0);
-        drawContext = DrawContext{};
-        drawContext.dc = &device;
-        SetClipOrdered(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+        SetupView(&view, 0, 0, 1.7e308, 1, {0, 0, 0}, 0, 0);
+        context.dc = &device;
+        SetClipOrdered(&context, INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
     }
-    void TearDown() override { drawContext = DrawContext{}; }
 
     TraceState TraceFrom(Point3 start) {
         TraceState trace = {};
@@ -39,11 +37,13 @@ protected:
         trace.lastModel = start;
         trace.outcode = OutcodeOf(start, trace);
         trace.lastScreen = start;
-        ProjectPoint(&trace.lastScreen);
+        ProjectPoint(view, &trace.lastScreen);
         return trace;
     }
 
     RecordingDevice device;
+    ViewTransform view{};
+    DrawContext context{};
 };
 
 struct ArcCase {
@@ -71,7 +71,7 @@ TEST_F(ArcInterpolation, ChordCountDirectionAndEndPoint) {
         SCOPED_TRACE(c.what);
         device.calls.clear();
         TraceState trace = TraceFrom(c.start);
-        DrawArc(&trace, c.centre, c.end, c.flags);
+        DrawArc(&context, view, &trace, c.centre, c.end, c.flags);
 
         std::vector<RecordedCall> lines = device.Only(RecordedCall::LINE);
         ASSERT_EQ(lines.size(), c.chords);
@@ -125,15 +125,15 @@ TEST_F(ArcInterpolation, ArcDrawsTheLinesAndBackgroundsOfItsChordsDrawnOneByOne)
         TraceState byChords = trace;
 
         device.calls.clear();
-        DrawArc(&trace, {0, 0, 0}, {10, 0, 0}, 0);
+        DrawArc(&context, view, &trace, {0, 0, 0}, {10, 0, 0}, 0);
         const auto arc = LinesOnTheirBackground(device.calls);
 
         device.calls.clear();
         ArcChords chords;
-        BeginArcChords(byChords.lastModel, {0, 0, 0}, {10, 0, 0}, 0, 1, &chords);
+        BeginArcChords(byChords.lastModel, {0, 0, 0}, {10, 0, 0}, 0, 1, &byChords.lastTurn, &chords);
         double x, y;
-        while (NextArcChord(&chords, &x, &y)) DrawPathTo(&byChords, x, y, 0);
-        DrawPathTo(&byChords, 10, 0, 0);
+        while (NextArcChord(&chords, &x, &y)) DrawPathTo(&context, view, &byChords, x, y, 0);
+        DrawPathTo(&context, view, &byChords, 10, 0, 0);
         const auto oneByOne = LinesOnTheirBackground(device.calls);
 
         EXPECT_EQ(arc, oneByOne);
@@ -143,7 +143,7 @@ TEST_F(ArcInterpolation, ArcDrawsTheLinesAndBackgroundsOfItsChordsDrawnOneByOne)
 
 TEST_F(ArcInterpolation, ZeroRadiusTurnsOnceAroundTheCentre) {
     TraceState trace = TraceFrom({10, 0, 0});
-    DrawArc(&trace, {0, 0, 0}, {0, 0, 0}, 0);
+    DrawArc(&context, view, &trace, {0, 0, 0}, {0, 0, 0}, 0);
     std::vector<RecordedCall> lines = device.Only(RecordedCall::LINE);
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[0].a, 10);
@@ -165,10 +165,10 @@ TEST_F(ArcInterpolation, ScaleSetsTheStepWithinItsBounds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SetupView(0, 0, 1.7e308, c.scale, {0, 0, 0}, 0, 0);
+        SetupView(&view, 0, 0, 1.7e308, c.scale, {0, 0, 0}, 0, 0);
         device.calls.clear();
         TraceState trace = TraceFrom({10, 0, 0});
-        DrawArc(&trace, {0, 0, 0}, {0, 10, 0}, 0);
+        DrawArc(&context, view, &trace, {0, 0, 0}, {0, 10, 0}, 0);
         EXPECT_EQ(device.Only(RecordedCall::LINE).size(), c.chords);
     }
 }
@@ -190,7 +190,7 @@ TEST_F(ArcInterpolation, NonFiniteArcsDrawOnlyABoundedNumberOfChords) {
         SCOPED_TRACE(c.what);
         device.calls.clear();
         TraceState trace = TraceFrom({10, 0, 0});
-        DrawArc(&trace, c.centre, c.end, 0);
+        DrawArc(&context, view, &trace, c.centre, c.end, 0);
         std::vector<RecordedCall> lines = device.Only(RecordedCall::LINE);
         EXPECT_GE(lines.size(), 1u);
         EXPECT_LE(lines.size(), c.maxChords);
@@ -227,6 +227,7 @@ TEST_F(ArcInterpolation, ChordEndsByTurningStayWithinANanopixelOfOnePerAngle) {
         return low + (high - low) * double(seed >> 11) / double(uint64_t(1) << 53);
     };
     double worst = 0;
+    StepTurn turn = {};  // kept from arc to arc, as a pass keeps it
     for (int arc = 0; arc < 20000; ++arc) {
         const double scale = uniform(0.05, 20);
         const double radius = uniform(0.5, 2000) / scale;  // up to 2000 pixels
@@ -239,7 +240,7 @@ TEST_F(ArcInterpolation, ChordEndsByTurningStayWithinANanopixelOfOnePerAngle) {
 
         const std::vector<Point3> expected = ChordEndsByAngle(start, centre, end, flags, scale);
         ArcChords chords;
-        BeginArcChords(start, centre, end, flags, scale, &chords);
+        BeginArcChords(start, centre, end, flags, scale, &turn, &chords);
         size_t count = 0;
         double x, y;
         while (NextArcChord(&chords, &x, &y)) {
@@ -255,8 +256,8 @@ TEST_F(ArcInterpolation, ChordEndsByTurningStayWithinANanopixelOfOnePerAngle) {
 
 TEST_F(ArcInterpolation, CircleWhollyOutsideTheClipCostsNoChords) {
     // A deep zoom: 10,000 pixels a unit, the picture 0..999 x 0..699 around the model's origin.
-    SetupView(0, 0, 1.7e308, 10000, {0, 0, 0}, 500, 350);
-    SetClipOrdered(0, 0, 999, 699);
+    SetupView(&view, 0, 0, 1.7e308, 10000, {0, 0, 0}, 500, 350);
+    SetClipOrdered(&context, 0, 0, 999, 699);
     struct Case {
         const char* what;
         Point3 start, centre, end;
@@ -270,7 +271,7 @@ TEST_F(ArcInterpolation, CircleWhollyOutsideTheClipCostsNoChords) {
         SCOPED_TRACE(c.what);
         device.calls.clear();
         TraceState trace = TraceFrom(c.start);
-        DrawArc(&trace, c.centre, c.end, kArcClockwise);
+        DrawArc(&context, view, &trace, c.centre, c.end, kArcClockwise);
         EXPECT_EQ(device.Only(RecordedCall::LINE).empty(), !c.seen);
         if (!c.seen) {
             EXPECT_EQ(device.Only(RecordedCall::BK_COLOR).size(), 1u) << "one segment to the end";
@@ -278,6 +279,85 @@ TEST_F(ArcInterpolation, CircleWhollyOutsideTheClipCostsNoChords) {
         EXPECT_EQ(trace.lastModel.x, c.end.x);
         EXPECT_EQ(trace.lastModel.y, c.end.y);
     }
+}
+
+// The reader makes an arc's chord ends ahead of the pass, and the pass draws through them: the
+// device must see what DrawArc alone would have drawn, chords, crossings of the box and all.
+TEST_F(ArcInterpolation, ChordEndsMadeAheadDrawWhatTheArcDraws) {
+    // Scale 2 about device (200, 150) in a 400 x 300 picture: the model shows -100..100 x -75..75.
+    // The model box |x|, |y| <= 25 switches in and out colours where the larger arcs cross it.
+    SetupView(&view, 0, 0, 1.7e308, 2, {0, 0, 0}, 200, 150);
+    SetClipOrdered(&context, 0, 0, 399, 299);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        Point3 start, centre, end;
+        int32_t flags;
+        bool chords;  // whether ArcChordPoints gives any
+    } cases[] = {
+        {"small counter-clockwise", {3, 0, 0}, {0, 0, 0}, {0, 3, 0}, 0, true},
+        {"small clockwise", {0, 3, 0}, {0, 0, 0}, {3, 0, 0}, kArcClockwise, true},
+        {"large counter-clockwise, out of the box and in", {40, 0, 0}, {10, 0, 0}, {-20, 0, 0}, 0, true},
+        {"large clockwise, in and out of the box", {40, -20, 0}, {10, -20, 0}, {10, 10, 0}, kArcClockwise, true},
+        {"crossing the clip rectangle's top edge", {90, 0, 0}, {0, 0, 0}, {0, 90, 0}, 0, true},
+        {"full circle with an extra turn", {20, 5, 0}, {0, 5, 0}, {20, 5, 0}, kArcExtraTurn | kArcClockwise, true},
+        {"quarter with an extra turn", {20, 0, 0}, {0, 0, 0}, {0, 20, 0}, kArcExtraTurn, true},
+        {"wholly outside the clip", {400, 0, 0}, {300, 0, 0}, {300, 100, 0}, 0, false},
+        {"small circle outside the clip: chords clipped away", {302, 0, 0}, {300, 0, 0}, {300, 2, 0}, 0, true},
+        {"zero radius", {10, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, true},
+        {"zero radius, starting on the centre", {5, 5, 0}, {5, 5, 0}, {5, 5, 0}, kArcClockwise, true},
+        {"NaN centre", {10, 0, 0}, {nan, 0, 0}, {0, 10, 0}, 0, false},
+    };
+    const DrawContext startContext = context;
+    StepTurn turn = {};  // the reader's, kept from arc to arc
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TraceState trace = TraceFrom(c.start);
+        trace.inColour = 2;
+        trace.outColour = 13;
+        trace.clipMin = {-25, -25, -1};
+        trace.clipMax = {25, 25, 1};
+        trace.outcode = OutcodeOf(c.start, trace);
+        TraceState ahead = trace;
+
+        device.calls.clear();
+        context = startContext;
+        DrawArc(&context, view, &trace, c.centre, c.end, c.flags);
+        const std::vector<RecordedCall> drawn = device.calls;
+        const DrawContext drawnContext = context;
+
+        device.calls.clear();
+        context = startContext;
+        const ArcClip clip = {context.clipLeft, context.clipTop, context.clipRight, context.clipBottom};
+        ChordEnd ends[4096];
+        const int32_t count = ArcChordPoints(view, &turn, c.start, c.centre, c.end, c.flags, clip, ends, 4096);
+        ASSERT_GE(count, 0);
+        EXPECT_EQ(count > 0, c.chords);
+        DrawArcThrough(&context, view, &ahead, ends, count, c.centre, c.end);
+
+        EXPECT_EQ(device.calls, drawn);
+        EXPECT_FALSE(drawn.empty()) << "at least the colours of the last chord";
+        EXPECT_EQ(context.colourIndex, drawnContext.colourIndex);
+        EXPECT_EQ(context.backIndex, drawnContext.backIndex);
+        EXPECT_EQ(ahead.outcode, trace.outcode);
+        EXPECT_EQ(ahead.lastModel.x, trace.lastModel.x);
+        EXPECT_EQ(ahead.lastModel.y, trace.lastModel.y);
+        EXPECT_EQ(ahead.lastScreen.x, trace.lastScreen.x);
+        EXPECT_EQ(ahead.lastScreen.y, trace.lastScreen.y);
+    }
+}
+
+TEST_F(ArcInterpolation, ChordPointsRefuseMoreEndsThanTheyHaveRoomFor) {
+    // A quarter of radius 10 at scale 1: three chord ends before the end point.
+    const ArcClip clip = {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+    StepTurn turn = {};
+    ChordEnd ends[3];
+    EXPECT_EQ(ArcChordPoints(view, &turn, {10, 0, 0}, {0, 0, 0}, {0, 10, 0}, 0, clip, ends, 3), 3);
+    EXPECT_EQ(ArcChordPoints(view, &turn, {10, 0, 0}, {0, 0, 0}, {0, 10, 0}, 0, clip, ends, 2), -1);
+    EXPECT_EQ(ArcChordPoints(view, &turn, {10, 0, 0}, {0, 0, 0}, {0, 10, 0}, 0, clip, ends, 0), -1);
+    // An arc that makes no chords fits in none.
+    const ArcClip farAway = {1000000, 1000000, 1000100, 1000100};
+    EXPECT_EQ(ArcChordPoints(view, &turn, {100, 0, 0}, {0, 0, 0}, {0, 100, 0}, 0, farAway, ends, 0), 0);
 }
 
 }  // namespace

@@ -13,19 +13,20 @@ namespace {
 class BlockInterpreterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        viewState = ViewState{};
-        ResetModalState(&viewState);
+        state = ViewState{};
+        ResetModalState(&state);
         MakeViewRequest(&request, "", 0, 0, "XY", kOrientationNormal);
     }
 
     // Interprets the block and moves the position by its increments, as the passes do.
     MotionKind Run(const char* block) {
-        MotionKind kind = InterpretBlock(block, &incFirst, &incSecond, &centreFirst, &centreSecond, &request);
-        viewState.posFirst += incFirst;
-        viewState.posSecond += incSecond;
+        MotionKind kind = InterpretBlock(&state, block, &incFirst, &incSecond, &centreFirst, &centreSecond, &request);
+        state.posFirst += incFirst;
+        state.posSecond += incSecond;
         return kind;
     }
 
+    ViewState state{};
     ViewRequest request{};
     double incFirst = -99;
     double incSecond = -99;
@@ -81,10 +82,10 @@ TEST_F(BlockInterpreterTest, InterpretsBlocksOnTheXYPlane) {
         EXPECT_EQ(incSecond, c.incSecond);
         EXPECT_EQ(centreFirst, c.centreFirst);
         EXPECT_EQ(centreSecond, c.centreSecond);
-        EXPECT_EQ(viewState.motion, c.motion);
-        EXPECT_EQ(viewState.absoluteMode, c.absoluteMode);
-        EXPECT_EQ(viewState.lastAbsFirst, c.lastAbsFirst);
-        EXPECT_EQ(viewState.lastAbsSecond, c.lastAbsSecond);
+        EXPECT_EQ(state.motion, c.motion);
+        EXPECT_EQ(state.absoluteMode, c.absoluteMode);
+        EXPECT_EQ(state.lastAbsFirst, c.lastAbsFirst);
+        EXPECT_EQ(state.lastAbsSecond, c.lastAbsSecond);
     }
 }
 
@@ -97,7 +98,7 @@ TEST_F(BlockInterpreterTest, XZPlaneTakesZAndPassesOverY) {
     EXPECT_EQ(centreSecond, 7);
 
     EXPECT_EQ(Run("X20Y3"), kLinear);  // no Z word: the arc block is a straight feed
-    EXPECT_EQ(viewState.motion, kClockwiseArc);
+    EXPECT_EQ(state.motion, kClockwiseArc);
 }
 
 TEST_F(BlockInterpreterTest, AbsoluteAxisWithoutWordReturnsToItsLastAbsoluteValue) {
@@ -113,10 +114,10 @@ TEST_F(BlockInterpreterTest, AbsoluteAxisWithoutWordReturnsToItsLastAbsoluteValu
         SetUp();
         Run("G90X10Y10");
         Run("G91X5Y5");
-        ASSERT_EQ(viewState.posFirst, 15);
-        ASSERT_EQ(viewState.posSecond, 15);
-        EXPECT_EQ(viewState.lastAbsFirst, 10);
-        EXPECT_EQ(viewState.lastAbsSecond, 10);
+        ASSERT_EQ(state.posFirst, 15);
+        ASSERT_EQ(state.posSecond, 15);
+        EXPECT_EQ(state.lastAbsFirst, 10);
+        EXPECT_EQ(state.lastAbsSecond, 10);
         EXPECT_EQ(Run(c.last), kLinear);
         EXPECT_EQ(incFirst, c.incFirst);
         EXPECT_EQ(incSecond, c.incSecond);
@@ -141,18 +142,18 @@ TEST_F(BlockInterpreterTest, UncleanedLineReadsAsItsCleanedForm) {
             SetUp();
             Run(before);
             const MotionKind kind = Run(cleaned);
-            const ViewState expected = viewState;
+            const ViewState expected = state;
             const double expectedValues[] = {incFirst, incSecond, centreFirst, centreSecond};
             SetUp();
             Run(before);
             EXPECT_EQ(Run(line), kind);
             const double values[] = {incFirst, incSecond, centreFirst, centreSecond};
             EXPECT_EQ(memcmp(values, expectedValues, sizeof values), 0);
-            EXPECT_EQ(viewState.motion, expected.motion);
-            EXPECT_EQ(viewState.absoluteMode, expected.absoluteMode);
-            EXPECT_EQ(viewState.lastAbsFirst, expected.lastAbsFirst);
-            EXPECT_EQ(viewState.lastAbsSecond, expected.lastAbsSecond);
-            EXPECT_EQ(viewState.otherDialectHint, expected.otherDialectHint);
+            EXPECT_EQ(state.motion, expected.motion);
+            EXPECT_EQ(state.absoluteMode, expected.absoluteMode);
+            EXPECT_EQ(state.lastAbsFirst, expected.lastAbsFirst);
+            EXPECT_EQ(state.lastAbsSecond, expected.lastAbsSecond);
+            EXPECT_EQ(state.otherDialectHint, expected.otherDialectHint);
         }
     }
 }

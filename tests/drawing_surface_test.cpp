@@ -27,26 +27,25 @@ RecordedCall FillCall(int32_t left, int32_t top, int32_t right, int32_t bottom, 
 class DrawingSurface : public testing::Test {
 protected:
     void SetUp() override {
-        drawContext = DrawContext{};
-        drawContext.dc = &device;
-        SetClipOrdered(0, 0, 100, 100);
-        SetDrawColours(0, 7);
+        context.dc = &device;
+        SetClipOrdered(&context, 0, 0, 100, 100);
+        SetDrawColours(&context, 0, 7);
         device.calls.clear();
     }
-    void TearDown() override { drawContext = DrawContext{}; }
 
     RecordingDevice device;
+    DrawContext context{};
 };
 
 TEST_F(DrawingSurface, NullDeviceDrawsNothingButColoursAreStillRecorded) {
-    drawContext.dc = nullptr;
-    SetDrawColours(5, 9);
-    DrawClippedLine(0xFFFF, 10, 10, 20, 20);
-    DrawFrameLine(10, 10, 20, 20);
-    FillClippedRect(10, 10, 20, 20);
-    DrawTextBox("text");
-    EXPECT_EQ(drawContext.colourIndex, 5);
-    EXPECT_EQ(drawContext.backIndex, 9);
+    context.dc = nullptr;
+    SetDrawColours(&context, 5, 9);
+    DrawClippedLine(&context, 0xFFFF, 10, 10, 20, 20);
+    DrawFrameLine(&context, 10, 10, 20, 20);
+    FillClippedRect(&context, 10, 10, 20, 20);
+    DrawTextBox(&context, "text");
+    EXPECT_EQ(context.colourIndex, 5);
+    EXPECT_EQ(context.backIndex, 9);
     EXPECT_TRUE(device.calls.empty());
 }
 
@@ -63,12 +62,12 @@ TEST_F(DrawingSurface, BackgroundColourFollowsPenAndStaysInsideThePalette) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.colour) << "/" << int(c.back));
         device.calls.clear();
-        SetDrawColours(c.colour, c.back);
+        SetDrawColours(&context, c.colour, c.back);
         ASSERT_EQ(device.calls.size(), 1u);
         EXPECT_EQ(device.calls[0].kind, RecordedCall::BK_COLOR);
         EXPECT_EQ(device.calls[0].rgb, c.expected);
-        EXPECT_EQ(drawContext.colourIndex, c.colour);
-        EXPECT_EQ(drawContext.backIndex, c.back);
+        EXPECT_EQ(context.colourIndex, c.colour);
+        EXPECT_EQ(context.backIndex, c.back);
     }
 }
 
@@ -94,11 +93,11 @@ const LineCase kClippedLines[] = {
 };
 
 TEST_F(DrawingSurface, StyledLinesAreClippedToTheInclusiveRectangle) {
-    SetDrawColours(13, 7);
+    SetDrawColours(&context, 13, 7);
     for (const LineCase& c : kClippedLines) {
         SCOPED_TRACE(c.what);
         device.calls.clear();
-        DrawClippedLine(0xFFFF, c.x1, c.y1, c.x2, c.y2);
+        DrawClippedLine(&context, 0xFFFF, c.x1, c.y1, c.x2, c.y2);
         if (c.drawn) {
             ASSERT_EQ(device.calls.size(), 1u);
             EXPECT_EQ(device.calls[0], LineCall(c.ex1, c.ey1, c.ex2, c.ey2, PS_SOLID, Palette[13]));
@@ -109,8 +108,8 @@ TEST_F(DrawingSurface, StyledLinesAreClippedToTheInclusiveRectangle) {
 }
 
 TEST_F(DrawingSurface, DeviceCoordinatesAreTruncatedTowardZero) {
-    SetClipOrdered(-10, -10, 100, 100);
-    DrawClippedLine(0xFFFF, -0.5, -0.7, -5.5, 5.5);
+    SetClipOrdered(&context, -10, -10, 100, 100);
+    DrawClippedLine(&context, 0xFFFF, -0.5, -0.7, -5.5, 5.5);
     ASSERT_EQ(device.calls.size(), 1u);
     EXPECT_EQ(device.calls[0], LineCall(0, 0, -5, 5, PS_SOLID, Palette[0]));
 }
@@ -129,9 +128,9 @@ TEST_F(DrawingSurface, LineStyleSelectsThePenAndHighIndicesDrawNothingVisible) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.lineStyle << " colour " << std::dec << int(c.colour));
-        SetDrawColours(c.colour, 7);
+        SetDrawColours(&context, c.colour, 7);
         device.calls.clear();
-        DrawClippedLine(c.lineStyle, 1, 2, 3, 4);
+        DrawClippedLine(&context, c.lineStyle, 1, 2, 3, 4);
         ASSERT_EQ(device.calls.size(), 1u);
         EXPECT_EQ(device.calls[0], LineCall(1, 2, 3, 4, c.pen, c.rgb));
     }
@@ -153,11 +152,11 @@ TEST_F(DrawingSurface, FrameLinesAreClippedWithIntegerTruncation) {
         {"whole int32 range without overflow", INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, true, 0, 0, 100, 100},
         {"slope of a line across the int32 range", INT32_MIN, 0, INT32_MAX, 100, true, 0, 50, 100, 50},
     };
-    SetDrawColours(4, 9);
+    SetDrawColours(&context, 4, 9);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         device.calls.clear();
-        DrawFrameLine(c.x1, c.y1, c.x2, c.y2);
+        DrawFrameLine(&context, c.x1, c.y1, c.x2, c.y2);
         if (c.drawn) {
             ASSERT_EQ(device.calls.size(), 1u);
             EXPECT_EQ(device.calls[0], LineCall(c.ex1, c.ey1, c.ex2, c.ey2, PS_SOLID, Palette[4]));
@@ -168,15 +167,15 @@ TEST_F(DrawingSurface, FrameLinesAreClippedWithIntegerTruncation) {
 }
 
 TEST_F(DrawingSurface, FrameLineTruncatesNegativeValuesUpward) {
-    SetClipOrdered(-100, -100, 100, 100);
-    DrawFrameLine(-200, 0, 0, -1);  // crosses x = -100 at y = -0.5
+    SetClipOrdered(&context, -100, -100, 100, 100);
+    DrawFrameLine(&context, -200, 0, 0, -1);  // crosses x = -100 at y = -0.5
     ASSERT_EQ(device.calls.size(), 1u);
     EXPECT_EQ(device.calls[0], LineCall(-100, 0, 0, -1, PS_SOLID, Palette[0]));
 }
 
 TEST_F(DrawingSurface, FrameLineWithHighIndexUsesTheNullPen) {
-    SetDrawColours(16, 9);
-    DrawFrameLine(1, 2, 3, 4);
+    SetDrawColours(&context, 16, 9);
+    DrawFrameLine(&context, 1, 2, 3, 4);
     EXPECT_EQ(device.Only(RecordedCall::LINE).at(0), LineCall(1, 2, 3, 4, PS_NULL, 0));
 }
 
@@ -194,11 +193,11 @@ TEST_F(DrawingSurface, RectanglesAreOrderedClampedAndFilledEdgesIncluded) {
         {"a column after clamping fills nothing", 100, 10, 200, 20, false, 0, 0, 0, 0},
         {"wholly outside", 150, 150, 200, 200, false, 0, 0, 0, 0},
     };
-    SetDrawColours(5, 9);
+    SetDrawColours(&context, 5, 9);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         device.calls.clear();
-        FillClippedRect(c.x1, c.y1, c.x2, c.y2);
+        FillClippedRect(&context, c.x1, c.y1, c.x2, c.y2);
         if (c.filled) {
             ASSERT_EQ(device.calls.size(), 1u);
             EXPECT_EQ(device.calls[0], FillCall(c.left, c.top, c.right, c.bottom, BRUSH_SOLID, Palette[5]));
@@ -209,16 +208,16 @@ TEST_F(DrawingSurface, RectanglesAreOrderedClampedAndFilledEdgesIncluded) {
 }
 
 TEST_F(DrawingSurface, HighIndexFillsWithPaleGreenCrossHatch) {
-    SetDrawColours(16, 9);
+    SetDrawColours(&context, 16, 9);
     device.calls.clear();
-    FillClippedRect(0, 0, 10, 10);
+    FillClippedRect(&context, 0, 0, 10, 10);
     ASSERT_EQ(device.calls.size(), 1u);
     EXPECT_EQ(device.calls[0], FillCall(0, 0, 11, 11, BRUSH_CROSS, kPaleGreen));
 }
 
 TEST_F(DrawingSurface, FillAtTheInt32EdgeDoesNotWrap) {
-    SetClipOrdered(INT32_MAX - 10, INT32_MAX - 10, INT32_MAX, INT32_MAX);
-    FillClippedRect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+    SetClipOrdered(&context, INT32_MAX - 10, INT32_MAX - 10, INT32_MAX, INT32_MAX);
+    FillClippedRect(&context, INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
     ASSERT_EQ(device.calls.size(), 1u);
     EXPECT_EQ(device.calls[0],
               FillCall(INT32_MAX - 10, INT32_MAX - 10, INT32_MAX, INT32_MAX, BRUSH_SOLID, Palette[0]));
@@ -244,17 +243,17 @@ TEST_F(DrawingSurface, TextBoxSetsColoursAndModeThenDrawsUpToTheColumnLimit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        drawContext.dc = nullptr;
-        SetDrawColours(0, c.backIndex);
-        drawContext.dc = &device;
-        drawContext.textLeft = 3;
-        drawContext.textTop = 4;
-        drawContext.textColumns = c.columns;
-        drawContext.textLines = 1;
-        drawContext.textColour = c.textColour;
-        drawContext.textBackColour = c.textBack;
+        context.dc = nullptr;
+        SetDrawColours(&context, 0, c.backIndex);
+        context.dc = &device;
+        context.textLeft = 3;
+        context.textTop = 4;
+        context.textColumns = c.columns;
+        context.textLines = 1;
+        context.textColour = c.textColour;
+        context.textBackColour = c.textBack;
         device.calls.clear();
-        DrawTextBox(c.text.c_str());
+        DrawTextBox(&context, c.text.c_str());
         const RecordedCall expected[] = {
             {RecordedCall::TEXT_COLOR, 0, 0, 0, 0, 0, c.textRgb, {}},
             {RecordedCall::BK_COLOR, 0, 0, 0, 0, 0, c.backRgb, {}},
@@ -267,11 +266,26 @@ TEST_F(DrawingSurface, TextBoxSetsColoursAndModeThenDrawsUpToTheColumnLimit) {
 }
 
 TEST_F(DrawingSurface, ClipRectangleIsStoredWithOrderedEdges) {
-    SetClipOrdered(50, 60, -5, 10);
-    EXPECT_EQ(drawContext.clipLeft, -5);
-    EXPECT_EQ(drawContext.clipTop, 10);
-    EXPECT_EQ(drawContext.clipRight, 50);
-    EXPECT_EQ(drawContext.clipBottom, 60);
+    SetClipOrdered(&context, 50, 60, -5, 10);
+    EXPECT_EQ(context.clipLeft, -5);
+    EXPECT_EQ(context.clipTop, 10);
+    EXPECT_EQ(context.clipRight, 50);
+    EXPECT_EQ(context.clipBottom, 60);
+}
+
+// Runs side by side each draw through a context of their own: nothing of one reaches the other.
+TEST_F(DrawingSurface, EachContextKeepsItsOwnClipAndColours) {
+    RecordingDevice otherDevice;
+    DrawContext other{};
+    other.dc = &otherDevice;
+    SetClipOrdered(&other, 50, 50, 60, 60);
+    SetDrawColours(&other, 4, 9);
+    SetDrawColours(&context, 13, 7);
+    DrawClippedLine(&context, 0xFFFF, 0, 0, 100, 100);
+    DrawClippedLine(&other, 0xFFFF, 0, 0, 100, 100);
+    EXPECT_EQ(device.Only(RecordedCall::LINE).at(0), LineCall(0, 0, 100, 100, PS_SOLID, Palette[13]));
+    EXPECT_EQ(otherDevice.Only(RecordedCall::LINE).at(0), LineCall(50, 50, 60, 60, PS_SOLID, Palette[4]));
+    EXPECT_EQ(device.Only(RecordedCall::LINE).size() + otherDevice.Only(RecordedCall::LINE).size(), 2u);
 }
 
 TEST(TruncToInt32, TruncatesTowardZeroAndSaturates) {
@@ -299,9 +313,9 @@ TEST_F(DrawingSurface, NonFiniteEndsEndUpInsideTheRectangle) {
     const double odd[] = {kNaN, kInf, -kInf, 1e308, -1e308};
     for (double a : odd) {
         for (double b : odd) {
-            DrawClippedLine(0xFFFF, a, b, 50, 50);
-            DrawClippedLine(0xFFFF, a, 50, b, 50);
-            DrawClippedLine(0xFFFF, 50, a, 50, b);
+            DrawClippedLine(&context, 0xFFFF, a, b, 50, 50);
+            DrawClippedLine(&context, 0xFFFF, a, 50, b, 50);
+            DrawClippedLine(&context, 0xFFFF, 50, a, 50, b);
         }
     }
     for (const RecordedCall& call : device.Only(RecordedCall::LINE)) {

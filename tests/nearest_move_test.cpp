@@ -7,13 +7,15 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <memory>
 #include <string>
 
+#include "input/program_line.h"
 #include "platform/clock.h"
 #include "platform/file.h"
-#include "render/drawing_surface.h"
 #include "render/view_transform.h"
 #include "run/run_control.h"
+#include "run/run_record.h"
 #include "state/view_state.h"
 #include "tests/support/test_support.h"
 
@@ -35,23 +37,24 @@ const char* const kProgram =
     "G1 X-20 Y40\n"
     "G1 Y-10\n";
 
-class NearestMove : public ::testing::Test {
+// `run` is the picture's run; the search runs in a record of its own that shares only the extents
+// the picture's run keeps.
+class NearestMove : public RunTest {
 protected:
     void SetUp() override {
-        ResetGlobals();
         path = WriteTempFile("nearest.nc", kProgram);
+        search->extentsCache = &run.cache;
     }
-    void TearDown() override { ResetGlobals(); }
 
     // Runs the search at the device point where the view draws the model point (x, y); a point
     // that the view puts outside the picture has nothing drawn there, and gives line 0.
     int32_t LineAt(double x, double y, const ViewRequest& request, int32_t line) {
-        RunToCompletion(request);  // sets the view up as the picture on screen has it
+        run.Complete(request);  // sets the view up as the picture on screen has it
         Point3 p = {x, y, 0};
-        ProjectPoint(&p);
-        const double deviceX = viewTransform.originX + p.x;
-        const double deviceY = viewTransform.originY - p.y;
-        const Rect32& picture = viewState.layout.picture;
+        ProjectPoint(run->transform, &p);
+        const double deviceX = run->transform.originX + p.x;
+        const double deviceY = run->transform.originY - p.y;
+        const Rect32& picture = run.State().layout.picture;
         const bool shown = deviceX > picture.left + 2 && deviceX < picture.right - 2 && deviceY > picture.top + 2 &&
                            deviceY < picture.bottom - 2;
         EXPECT_EQ(LineAtDevice(deviceX, deviceY, request), shown ? line : 0);
@@ -60,15 +63,16 @@ protected:
     int32_t LineAtDevice(double deviceX, double deviceY, const ViewRequest& request) {
         uint32_t (*saved)() = tickSource;
         tickSource = [] { return 1000u; };
-        BeginNearestMoveSearch(&request, &device, deviceX, deviceY, 4.0);
-        while (StepRun(&request) == 0) {
+        BeginNearestMoveSearch(search.get(), &request, &device, deviceX, deviceY, 4.0);
+        while (StepRun(search.get()) == 0) {
         }
-        EndNearestMoveSearch(&device);
+        EndNearestMoveSearch(search.get(), &device);
         tickSource = saved;
         return device.Found() ? device.LineNumber() : 0;
     }
 
     std::string path;
+    std::unique_ptr<RunRecord> search = std::make_unique<RunRecord>();
     NearestMoveDevice device;
 };
 
@@ -126,7 +130,7 @@ TEST_F(NearestMove, SearchAfterThePicturesRunReadsTheFileOnce) {
     struct timespec times[2] = {{0, UTIME_OMIT}, {1600000000, 0}};  // settled long ago
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
     ViewRequest request = MakeRequest(path.c_str(), 500, 400);
-    RunToCompletion(request);
+    run.Complete(request);
     opens = 0;
     fileFaults.beforeOpen = CountOpen;
     EXPECT_EQ(LineAtDevice(0, 0, request), 0);
@@ -141,7 +145,62 @@ TEST_F(NearestMove, ReadsTheTextOfTheLineFound) {
     EXPECT_EQ(ReadProgramLine(path.c_str(), 8, text, 5), 0);
     EXPECT_STREQ(text, "G2 X");
     EXPECT_EQ(ReadProgramLine(path.c_str(), 99, text, sizeof text), ERANGE);
+    EXPECT_EQ(ReadProgramLine(path.c_str(), 0, text, sizeof text), ERANGE);
+    EXPECT_EQ(ReadProgramLine(path.c_str(), -1, text, sizeof text), ERANGE);
     EXPECT_EQ(ReadProgramLine("/nonexistent/quarnel.nc", 1, text, sizeof text), ENOENT);
+}
+
+// The window reads the line a slice at a time: the same text, however the slices fall.
+TEST_F(NearestMove, ReadsTheLineInSlicesAsAtOnce) {
+    std::string program;
+    for (int i = 1; i <= 10000; ++i) program += "G1 X" + std::to_string(i) + "\n";
+    const std::string longPath = WriteTempFile("long.nc", program);
+    char whole[64];
+    ASSERT_EQ(ReadProgramLine(longPath.c_str(), 9999, whole, sizeof whole), 0);
+    EXPECT_STREQ(whole, "G1 X9999");
+
+    static uint32_t now;
+    uint32_t (*saved)() = tickSource;
+    tickSource = [] { return now += 5; };  // every look at the clock finds a slice over
+    ProgramLineSearch search;
+    ASSERT_EQ(BeginProgramLine(&search, longPath.c_str(), 9999), 0);
+    char text[64];
+    int32_t slices = 1;
+    int32_t result;
+    while ((result = ReadProgramLineSome(&search, 1, text, sizeof text)) == 1) ++slices;
+    EXPECT_EQ(result, 0);
+    EXPECT_STREQ(text, whole);
+    EXPECT_GT(slices, 1);
+
+    // A search dropped half way reads no more.
+    ASSERT_EQ(BeginProgramLine(&search, longPath.c_str(), 9999), 0);
+    ASSERT_EQ(ReadProgramLineSome(&search, 1, text, sizeof text), 1);
+    EndProgramLine(&search);
+    EXPECT_EQ(ReadProgramLineSome(&search, 1, text, sizeof text), EBADF);
+    tickSource = saved;
+}
+
+// The search draws on its own device in a run of its own: the picture and its run stay as they are.
+TEST_F(NearestMove, SearchLeavesThePicturesRunAsItIs) {
+    ViewRequest request = MakeRequest(path.c_str(), 500, 400);
+    run.Complete(request);
+    const ViewTransform view = run->transform;
+    const ViewState& state = run.State();
+    const std::string progress = state.progressText;
+    const size_t calls = run.device.calls.size();
+
+    ViewRequest zoomed = request;
+    zoomed.zoom = 2;
+    LineAtDevice(250, 200, zoomed);
+    ASSERT_NE(search->transform.scale, view.scale) << "the search's view is another";
+    EXPECT_EQ(run.device.calls.size(), calls);
+    EXPECT_EQ(run->draw.dc, &run.device);
+    EXPECT_EQ(run->transform.scale, view.scale);
+    EXPECT_EQ(run->transform.offset.x, view.offset.x);
+    EXPECT_EQ(run->transform.offset.y, view.offset.y);
+    EXPECT_EQ(state.finished, 1);
+    EXPECT_EQ(state.pass, kDrawingPass);
+    EXPECT_EQ(state.progressText, progress);
 }
 
 }  // namespace

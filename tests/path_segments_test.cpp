@@ -12,34 +12,34 @@
 
 namespace {
 
-// Box (0,0,0)-(10,10,10), inside blue (2), outside red (13).
-TraceState BoxTrace(Point3 last) {
-    TraceState trace = {};
-    trace.inColour = 2;
-    trace.outColour = 13;
-    trace.backColour = 7;
-    trace.lineStyle = 0xFFFF;
-    trace.clipMin = {0, 0, 0};
-    trace.clipMax = {10, 10, 10};
-    trace.lastModel = last;
-    trace.outcode = OutcodeOf(last, trace);
-    trace.lastScreen = last;
-    ProjectPoint(&trace.lastScreen);
-    return trace;
-}
-
 class PathSegments : public testing::Test {
 protected:
     void SetUp() override {
         // Device position of a model point: (100 + x, 100 - y).
-        SetupView(0, 0, 1.7e308, 1, {0, 0, 0}, 100, 100);
-        drawContext = DrawContext{};
-        drawContext.dc = &device;
-        SetClipOrdered(0, 0, 1000, 1000);
+        SetupView(&view, 0, 0, 1.7e308, 1, {0, 0, 0}, 100, 100);
+        context.dc = &device;
+        SetClipOrdered(&context, 0, 0, 1000, 1000);
     }
-    void TearDown() override { drawContext = DrawContext{}; }
+
+    // Box (0,0,0)-(10,10,10), inside blue (2), outside red (13).
+    TraceState BoxTrace(Point3 last) const {
+        TraceState trace = {};
+        trace.inColour = 2;
+        trace.outColour = 13;
+        trace.backColour = 7;
+        trace.lineStyle = 0xFFFF;
+        trace.clipMin = {0, 0, 0};
+        trace.clipMax = {10, 10, 10};
+        trace.lastModel = last;
+        trace.outcode = OutcodeOf(last, trace);
+        trace.lastScreen = last;
+        ProjectPoint(view, &trace.lastScreen);
+        return trace;
+    }
 
     RecordingDevice device;
+    ViewTransform view{};
+    DrawContext context{};
 };
 
 struct Piece {
@@ -73,7 +73,7 @@ TEST_F(PathSegments, SegmentIsDrawnInPiecesColouredByTheBox) {
         SCOPED_TRACE(c.what);
         TraceState trace = BoxTrace(c.last);
         device.calls.clear();
-        DrawPathTo(&trace, c.next.x, c.next.y, c.next.z);
+        DrawPathTo(&context, view, &trace, c.next.x, c.next.y, c.next.z);
 
         std::vector<RecordedCall> expected;
         for (const Piece& piece : c.pieces) {
@@ -155,8 +155,8 @@ TEST_F(PathSegments, ViewingRunValuesDrawEverySegmentAsOneBlackPiece) {
     trace.lineStyle = 0xF0F0;
     trace.clipMin = {-1.7e308, -1.7e308, -1.7e308};
     trace.clipMax = {1.7e308, 1.7e308, 1.7e308};
-    DrawPathTo(&trace, 30, 40, 0);
-    DrawPathTo(&trace, -1e9, 5, 0);
+    DrawPathTo(&context, view, &trace, 30, 40, 0);
+    DrawPathTo(&context, view, &trace, -1e9, 5, 0);
     const std::vector<RecordedCall> expected = {
         {RecordedCall::BK_COLOR, 0, 0, 0, 0, 0, Palette[7], {}},
         {RecordedCall::LINE, 100, 100, 130, 60, PS_DASH, Palette[0], {}},
@@ -167,9 +167,9 @@ TEST_F(PathSegments, ViewingRunValuesDrawEverySegmentAsOneBlackPiece) {
 }
 
 TEST_F(PathSegments, NullDeviceStillAdvancesTheTrace) {
-    drawContext.dc = nullptr;
+    context.dc = nullptr;
     TraceState trace = BoxTrace({5, 5, 0});
-    DrawPathTo(&trace, 15, 5, 0);
+    DrawPathTo(&context, view, &trace, 15, 5, 0);
     EXPECT_TRUE(device.calls.empty());
     EXPECT_EQ(trace.lastModel.x, 15);
     EXPECT_EQ(trace.outcode, 2);
@@ -182,8 +182,8 @@ TEST_F(PathSegments, NonFiniteModelPointsGiveLinesInsideTheClipRectangle) {
     const Point3 odd[] = {{nan, 5, 0}, {inf, 5, 0}, {-inf, inf, 0}, {1e300, -1e300, 0}, {5, 5, nan}, {5, 5, inf}};
     for (const Point3& p : odd) {
         TraceState trace = BoxTrace({5, 5, 0});
-        DrawPathTo(&trace, p.x, p.y, p.z);
-        DrawPathTo(&trace, 5, 5, 0);
+        DrawPathTo(&context, view, &trace, p.x, p.y, p.z);
+        DrawPathTo(&context, view, &trace, 5, 5, 0);
     }
     for (const RecordedCall& call : device.Only(RecordedCall::LINE)) {
         EXPECT_TRUE(call.a >= 0 && call.a <= 1000 && call.c >= 0 && call.c <= 1000);

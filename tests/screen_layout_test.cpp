@@ -15,12 +15,9 @@ namespace {
 
 class ScreenLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetGlobals();
-        drawContext.dc = &device;
-    }
-    void TearDown() override { ResetGlobals(); }
+    void SetUp() override { context.dc = &device; }
     RecordingDevice device;
+    DrawContext context{};
     ScreenLayout layout{};
 };
 
@@ -30,7 +27,7 @@ bool SameRect(const Rect32& r, int32_t l, int32_t t, int32_t rt, int32_t b) {
 
 TEST_F(ScreenLayoutTest, PaintsBackgroundStripsAndFrameInOrder) {
     ViewRequest request = MakeRequest("", 400, 300);
-    LayoutScreen(&request, &layout);
+    LayoutScreen(&context, &request, &layout);
     EXPECT_TRUE(SameRect(layout.progressStrip, 5, 5, 395, 21));
     EXPECT_TRUE(SameRect(layout.dimensionsStrip, 5, 279, 395, 295));
     EXPECT_TRUE(SameRect(layout.picture, 5, 26, 395, 274));
@@ -49,10 +46,10 @@ TEST_F(ScreenLayoutTest, PaintsBackgroundStripsAndFrameInOrder) {
         {C::LINE, 4, 275, 4, 25, PS_SOLID, Palette[0], ""},
     };
     EXPECT_EQ(device.calls, expected);
-    EXPECT_EQ(drawContext.clipRight, 400);
-    EXPECT_EQ(drawContext.clipBottom, 300);
-    EXPECT_EQ(drawContext.colourIndex, 0);
-    EXPECT_EQ(drawContext.backIndex, 9);
+    EXPECT_EQ(context.clipRight, 400);
+    EXPECT_EQ(context.clipBottom, 300);
+    EXPECT_EQ(context.colourIndex, 0);
+    EXPECT_EQ(context.backIndex, 9);
 }
 
 TEST_F(ScreenLayoutTest, TinyAreasPaintNothingOutsideTheArea) {
@@ -60,7 +57,7 @@ TEST_F(ScreenLayoutTest, TinyAreasPaintNothingOutsideTheArea) {
     for (const auto& size : sizes) {
         device.calls.clear();
         ViewRequest request = MakeRequest("", size[0], size[1]);
-        LayoutScreen(&request, &layout);
+        LayoutScreen(&context, &request, &layout);
         for (const RecordedCall& call : device.calls) {
             if (call.kind == RecordedCall::FILL) {
                 EXPECT_GE(call.a, 0);
@@ -76,7 +73,7 @@ TEST_F(ScreenLayoutTest, TinyAreasPaintNothingOutsideTheArea) {
         }
     }
     ViewRequest narrow = MakeRequest("", 9, 300);
-    LayoutScreen(&narrow, &layout);
+    LayoutScreen(&context, &narrow, &layout);
     EXPECT_LT(layout.picture.right, layout.picture.left);
 }
 
@@ -84,19 +81,19 @@ TEST_F(ScreenLayoutTest, AreaGivenBackwardsStillGetsAnOrderedClip) {
     ViewRequest request = MakeRequest("", 0, 0);
     request.areaLeft = 300;
     request.areaRight = 100;
-    LayoutScreen(&request, &layout);
-    EXPECT_EQ(drawContext.clipLeft, 100);
-    EXPECT_EQ(drawContext.clipRight, 300);
+    LayoutScreen(&context, &request, &layout);
+    EXPECT_EQ(context.clipLeft, 100);
+    EXPECT_EQ(context.clipRight, 300);
     EXPECT_EQ(layout.picture.left, 305);
     EXPECT_EQ(layout.picture.right, 95);
 }
 
 TEST_F(ScreenLayoutTest, NullDeviceStillComputesLayout) {
-    drawContext.dc = nullptr;
+    context.dc = nullptr;
     ViewRequest request = MakeRequest("", 400, 300);
-    LayoutScreen(&request, &layout);
+    LayoutScreen(&context, &request, &layout);
     EXPECT_TRUE(SameRect(layout.picture, 5, 26, 395, 274));
-    EXPECT_EQ(drawContext.colourIndex, 0);
+    EXPECT_EQ(context.colourIndex, 0);
 }
 
 }  // namespace

@@ -17,13 +17,12 @@ const std::string kTail(27, ' ');
 class StatusTexts : public ::testing::Test {
 protected:
     void SetUp() override {
-        memset(&viewState, 0, sizeof viewState);
-        memset(&drawContext, 0, sizeof drawContext);
-        viewState.layout.progressStrip = {5, 5, 395, 21};
-        viewState.layout.dimensionsStrip = {5, 279, 395, 295};
+        state.layout.progressStrip = {5, 5, 395, 21};
+        state.layout.dimensionsStrip = {5, 279, 395, 295};
         request.axisLetters = "XY";
     }
-    void TearDown() override { drawContext.dc = nullptr; }
+    ViewState state{};
+    DrawContext context{};  // no device unless a test gives one
     ViewRequest request{};
 };
 
@@ -46,12 +45,12 @@ TEST_F(StatusTexts, ProgressTextShowsPercentAndLineOrCompletion) {
         {0, UINT64_MAX, 0, "0%      line 0" + kTail},  // size of a file that failed to open
     };
     for (const ProgressCase& c : cases) {
-        viewState.progressText[0] = '\0';
-        viewState.progressBytes = c.progressBytes;
-        viewState.fileSize = c.fileSize;
-        viewState.lineNumber = c.lineNumber;
-        ShowProgress(&viewState);
-        EXPECT_EQ(viewState.progressText, c.text) << c.progressBytes << "/" << c.fileSize;
+        state.progressText[0] = '\0';
+        state.progressBytes = c.progressBytes;
+        state.fileSize = c.fileSize;
+        state.lineNumber = c.lineNumber;
+        ShowProgress(&context, &state);
+        EXPECT_EQ(state.progressText, c.text) << c.progressBytes << "/" << c.fileSize;
     }
 }
 
@@ -75,62 +74,62 @@ TEST_F(StatusTexts, DimensionsTextShowsExtentsAxesOrError) {
         {1, 0, 2147483646.4, 1, "XY", "Dimensions:2147483646x1     Axes:XY"},
     };
     for (const DimensionsCase& c : cases) {
-        viewState.dimensionsText[0] = '\0';
-        viewState.pass = c.pass;
-        viewState.failed = c.failed;
-        viewState.extentFirst = c.extentFirst;
-        viewState.extentSecond = c.extentSecond;
+        state.dimensionsText[0] = '\0';
+        state.pass = c.pass;
+        state.failed = c.failed;
+        state.extentFirst = c.extentFirst;
+        state.extentSecond = c.extentSecond;
         request.axisLetters = c.letters;
-        ShowDimensions(&viewState, &request);
-        EXPECT_EQ(viewState.dimensionsText, c.text);
+        ShowDimensions(&context, &state, &request);
+        EXPECT_EQ(state.dimensionsText, c.text);
     }
 }
 
 TEST_F(StatusTexts, LongestAxisLetterTextFits) {
     std::string letters(98, 'X');
     request.axisLetters = letters.c_str();
-    viewState.pass = kDrawingPass;
-    viewState.extentFirst = -2147483648.0 * 4;
-    viewState.extentSecond = -2147483648.0 * 4;
-    ShowDimensions(&viewState, &request);
-    EXPECT_EQ(strlen(viewState.dimensionsText), 142u);
+    state.pass = kDrawingPass;
+    state.extentFirst = -2147483648.0 * 4;
+    state.extentSecond = -2147483648.0 * 4;
+    ShowDimensions(&context, &state, &request);
+    EXPECT_EQ(strlen(state.dimensionsText), 142u);
 }
 
 TEST_F(StatusTexts, DrawsOnlyWhenTheTextChanges) {
     RecordingDevice device;
-    drawContext.dc = &device;
-    viewState.fileSize = 1000;
-    ShowProgress(&viewState);
-    ShowProgress(&viewState);
-    ShowDimensions(&viewState, &request);
-    ShowDimensions(&viewState, &request);
+    context.dc = &device;
+    state.fileSize = 1000;
+    ShowProgress(&context, &state);
+    ShowProgress(&context, &state);
+    ShowDimensions(&context, &state, &request);
+    ShowDimensions(&context, &state, &request);
     EXPECT_EQ(device.Only(RecordedCall::TEXT).size(), 2u);
-    viewState.lineNumber = 1;
-    ShowProgress(&viewState);
+    state.lineNumber = 1;
+    ShowProgress(&context, &state);
     EXPECT_EQ(device.Only(RecordedCall::TEXT).size(), 3u);
 }
 
 TEST_F(StatusTexts, TextIsDrawnAtTheStripInBlackOnStripColourCutToItsWidth) {
     RecordingDevice device;
-    drawContext.dc = &device;
-    viewState.layout.progressStrip = {5, 5, 95, 21};  // a 100-pixel area: 11 columns
-    viewState.fileSize = 1000;
-    viewState.progressBytes = 420;
-    viewState.lineNumber = 57;
-    ShowProgress(&viewState);
+    context.dc = &device;
+    state.layout.progressStrip = {5, 5, 95, 21};  // a 100-pixel area: 11 columns
+    state.fileSize = 1000;
+    state.progressBytes = 420;
+    state.lineNumber = 57;
+    ShowProgress(&context, &state);
     auto texts = device.Only(RecordedCall::TEXT);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].a, 5);
     EXPECT_EQ(texts[0].b, 5);
     EXPECT_EQ(texts[0].text, "42%      li");
-    EXPECT_EQ(drawContext.textColour, 0);
-    EXPECT_EQ(drawContext.textBackColour, 5);
-    EXPECT_EQ(drawContext.clipLeft, 5);
-    EXPECT_EQ(drawContext.clipBottom, 21);
+    EXPECT_EQ(context.textColour, 0);
+    EXPECT_EQ(context.textBackColour, 5);
+    EXPECT_EQ(context.clipLeft, 5);
+    EXPECT_EQ(context.clipBottom, 21);
     // 400-pixel strip: 48 columns
-    viewState.layout.dimensionsStrip = {5, 279, 395, 295};
-    ShowDimensions(&viewState, &request);
-    EXPECT_EQ(drawContext.textColumns, 48);
+    state.layout.dimensionsStrip = {5, 279, 395, 295};
+    ShowDimensions(&context, &state, &request);
+    EXPECT_EQ(context.textColumns, 48);
 }
 
 }  // namespace

@@ -27,11 +27,12 @@ const ProjectionCase kExact[] = {
 };
 
 TEST(ViewTransform, ProjectsExactlyInTheParallelAndEyePlaneCases) {
+    ViewTransform view{};
     for (const ProjectionCase& c : kExact) {
         SCOPED_TRACE(c.what);
-        SetupView(c.turn, c.tilt, c.eyeDistance, c.scale, c.offset, 0, 0);
+        SetupView(&view, c.turn, c.tilt, c.eyeDistance, c.scale, c.offset, 0, 0);
         Point3 p = c.in;
-        ProjectPoint(&p);
+        ProjectPoint(view, &p);
         EXPECT_EQ(p.x, c.out.x);
         EXPECT_EQ(p.y, c.out.y);
         EXPECT_EQ(p.z, c.out.z);
@@ -39,24 +40,27 @@ TEST(ViewTransform, ProjectsExactlyInTheParallelAndEyePlaneCases) {
 }
 
 TEST(ViewTransform, PerspectiveDividesByTheEyeDistancePlusDepth) {
-    SetupView(0, 0, 10, 1, {0, 0, 0}, 0, 0);
+    ViewTransform view{};
+    SetupView(&view, 0, 0, 10, 1, {0, 0, 0}, 0, 0);
     Point3 p = {1, 0, -5};  // z1 = 5, d = 15
-    ProjectPoint(&p);
+    ProjectPoint(view, &p);
     EXPECT_DOUBLE_EQ(p.x, 10.0 / 15.0);
     EXPECT_EQ(p.y, 0);
     EXPECT_EQ(p.z, 0);
 }
 
 TEST(ViewTransform, NaNDepthIsNotTheEyePlane) {
-    SetupView(0, 0, 10, 1, {0, 0, 0}, 0, 0);
+    ViewTransform view{};
+    SetupView(&view, 0, 0, 10, 1, {0, 0, 0}, 0, 0);
     Point3 p = {1, 2, std::numeric_limits<double>::quiet_NaN()};
-    ProjectPoint(&p);
+    ProjectPoint(view, &p);
     EXPECT_TRUE(std::isnan(p.x));
     EXPECT_TRUE(std::isnan(p.y));
     EXPECT_EQ(p.z, 0);
 }
 
 TEST(ViewTransform, TurnedOrientationsCarryTheCrossTermOfTheShortPi) {
+    ViewTransform view{};
     const double cross = 1.7948965149e-9;
     struct Case {
         const char* what;
@@ -71,53 +75,54 @@ TEST(ViewTransform, TurnedOrientationsCarryTheCrossTermOfTheShortPi) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SetupView(c.turn, c.tilt, 1.7e308, 1, {0, 0, 0}, 0, 0);
+        SetupView(&view, c.turn, c.tilt, 1.7e308, 1, {0, 0, 0}, 0, 0);
         Point3 p = c.in;
-        ProjectPoint(&p);
+        ProjectPoint(view, &p);
         EXPECT_NEAR(p.x, c.x, c.tolerance);
         EXPECT_NEAR(p.y, c.y, c.tolerance);
     }
     // The cross term is really there, not rounded away.
-    SetupView(1.570796325, 0, 1.7e308, 1, {0, 0, 0}, 0, 0);
+    SetupView(&view, 1.570796325, 0, 1.7e308, 1, {0, 0, 0}, 0, 0);
     Point3 p = {0, 1, 0};
-    ProjectPoint(&p);
+    ProjectPoint(view, &p);
     EXPECT_NE(p.y, 0);
 }
 
 TEST(ViewTransform, SetupReplacesEveryField) {
-    viewTransform = {1, 2, 3, 4, 5, 6, {7, 8, 9}, 10, 11};
-    SetupView(0, 0, 1.7e308, 2.5, {1, 2, 3}, 320, 240);
-    EXPECT_EQ(viewTransform.sinTurn, 0);
-    EXPECT_EQ(viewTransform.cosTurn, 1);
-    EXPECT_EQ(viewTransform.sinTilt, 0);
-    EXPECT_EQ(viewTransform.cosTilt, 1);
-    EXPECT_EQ(viewTransform.eyeDistance, 1.7e308);
-    EXPECT_EQ(viewTransform.scale, 2.5);
-    EXPECT_EQ(viewTransform.offset.z, 3);
-    EXPECT_EQ(viewTransform.originX, 320);
-    EXPECT_EQ(viewTransform.originY, 240);
+    ViewTransform view = {1, 2, 3, 4, 5, 6, {7, 8, 9}, 10, 11};
+    SetupView(&view, 0, 0, 1.7e308, 2.5, {1, 2, 3}, 320, 240);
+    EXPECT_EQ(view.sinTurn, 0);
+    EXPECT_EQ(view.cosTurn, 1);
+    EXPECT_EQ(view.sinTilt, 0);
+    EXPECT_EQ(view.cosTilt, 1);
+    EXPECT_EQ(view.eyeDistance, 1.7e308);
+    EXPECT_EQ(view.scale, 2.5);
+    EXPECT_EQ(view.offset.z, 3);
+    EXPECT_EQ(view.originX, 320);
+    EXPECT_EQ(view.originY, 240);
 }
 
 // The pointer's coordinates: the device point a model point is drawn at maps back onto it, for the
 // views of the four axis pairs (normal, inverted, transposed) and a zoomed, moved origin.
 TEST(ViewTransform, DeviceToModelUndoesTheProjectionInEveryOrientation) {
+    ViewTransform view{};
     struct {
         const char* what;
         double turn, tilt;
-    } const views[] = {
+    } const orientations[] = {
         {"normal", 0, 0},
         {"inverted", kPi / 2, 0},
         {"transposed", -kPi / 2, kPi},
     };
     const Point3 points[] = {{0, 0, 0}, {12.5, -3.25, 0}, {-400, 250, 0}, {1e-3, 7e3, 0}};
-    for (const auto& view : views) {
-        SCOPED_TRACE(view.what);
-        SetupView(view.turn, view.tilt, 1.7e308, 3.7, {0, 0, 0}, 311, -52);
+    for (const auto& orientation : orientations) {
+        SCOPED_TRACE(orientation.what);
+        SetupView(&view, orientation.turn, orientation.tilt, 1.7e308, 3.7, {0, 0, 0}, 311, -52);
         for (const Point3& model : points) {
             Point3 p = model;
-            ProjectPoint(&p);
+            ProjectPoint(view, &p);
             double x, y;
-            DeviceToModel(viewTransform.originX + p.x, viewTransform.originY - p.y, &x, &y);
+            DeviceToModel(view, view.originX + p.x, view.originY - p.y, &x, &y);
             EXPECT_NEAR(x, model.x, 1e-9 * (1 + std::fabs(model.x)));
             EXPECT_NEAR(y, model.y, 1e-9 * (1 + std::fabs(model.y)));
         }
@@ -125,9 +130,10 @@ TEST(ViewTransform, DeviceToModelUndoesTheProjectionInEveryOrientation) {
 }
 
 TEST(ViewTransform, DeviceToModelOfAViewWithoutScaleIsTheOrigin) {
-    SetupView(0, 0, 1.7e308, 0, {0, 0, 0}, 10, 10);
+    ViewTransform view{};
+    SetupView(&view, 0, 0, 1.7e308, 0, {0, 0, 0}, 10, 10);
     double x = -1, y = -1;
-    DeviceToModel(50, 60, &x, &y);
+    DeviceToModel(view, 50, 60, &x, &y);
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 0);
 }
