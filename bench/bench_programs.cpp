@@ -50,16 +50,14 @@ int64_t FileBytes(const std::string& path) {
 
 std::vector<std::string> CleanedLines(int64_t lines) {
     std::vector<std::string> result;
-    ViewState saved = viewState;
-    viewState = ViewState{};
-    if (FileOpenRead(ProgramFile(lines).c_str(), &viewState.file) != 0) return result;
+    ViewState state{};
+    if (FileOpenRead(ProgramFile(lines).c_str(), &state.file) != 0) return result;
     char line[kLineBufferSize];
-    while (ReadNextLine(&viewState, line) == 0) {
+    while (ReadNextLine(&state, line) == 0) {
         StripBlanks(line);
         result.emplace_back(line);
     }
-    FileClose(viewState.file);
-    viewState = saved;
+    FileClose(state.file);
     return result;
 }
 

@@ -21,30 +21,30 @@ ViewRequest XYRequest() {
 }
 
 // The modal state and position as at the start of a pass.
-void ResetPass() {
-    ResetModalState(&viewState);
-    viewState.posFirst = 0.0;
-    viewState.posSecond = 0.0;
+void ResetPass(ViewState* state) {
+    ResetModalState(state);
+    state->posFirst = 0.0;
+    state->posSecond = 0.0;
 }
 
 void BM_ReadAndStripLines(benchmark::State& state) {
     const std::string& path = ProgramFile(state.range(0));
     int64_t lines = 0;
     char line[kLineBufferSize];
+    ViewState reading;
     for (auto _ : state) {
-        viewState = ViewState{};
-        if (FileOpenRead(path.c_str(), &viewState.file) != 0) {
+        reading = ViewState{};
+        if (FileOpenRead(path.c_str(), &reading.file) != 0) {
             state.SkipWithError("cannot open the program");
             return;
         }
-        while (ReadNextLine(&viewState, line) == 0) {
+        while (ReadNextLine(&reading, line) == 0) {
             StripBlanks(line);
             benchmark::DoNotOptimize(line[0]);
             ++lines;
         }
-        FileClose(viewState.file);
+        FileClose(reading.file);
     }
-    viewState.file = kNoFile;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * FileBytes(path));
     state.SetItemsProcessed(lines);
 }
@@ -56,17 +56,18 @@ void BM_InterpretBlocks(benchmark::State& state) {
     for (const std::string& line : lines) bytes += static_cast<int64_t>(line.size());
     const ViewRequest request = XYRequest();
     double incFirst, incSecond, centreFirst, centreSecond;
+    ViewState reading{};
     for (auto _ : state) {
-        ResetPass();
+        ResetPass(&reading);
         for (const std::string& line : lines) {
-            MotionKind kind =
-                InterpretBlock(line.c_str(), &incFirst, &incSecond, &centreFirst, &centreSecond, &request);
+            MotionKind kind = InterpretBlock(&reading, line.c_str(), &incFirst, &incSecond, &centreFirst,
+                                             &centreSecond, &request);
             if (kind >= kRapid) {
-                viewState.posFirst += incFirst;
-                viewState.posSecond += incSecond;
+                reading.posFirst += incFirst;
+                reading.posSecond += incSecond;
             }
         }
-        benchmark::DoNotOptimize(viewState.posFirst);
+        benchmark::DoNotOptimize(reading.posFirst);
         benchmark::DoNotOptimize(centreFirst);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
@@ -83,24 +84,25 @@ void BM_ReadCleanAndInterpret(benchmark::State& state) {
     const ViewRequest request = XYRequest();
     char line[kLineBufferSize];
     double incFirst, incSecond, centreFirst, centreSecond;
+    ViewState reading;
     for (auto _ : state) {
-        viewState = ViewState{};
-        ResetPass();
-        if (FileOpenRead(path.c_str(), &viewState.file) != 0) {
+        reading = ViewState{};
+        ResetPass(&reading);
+        if (FileOpenRead(path.c_str(), &reading.file) != 0) {
             state.SkipWithError("cannot open the program");
             return;
         }
-        while (ReadNextLine(&viewState, line) == 0) {
+        while (ReadNextLine(&reading, line) == 0) {
             clean(line);
-            if (InterpretBlock(line, &incFirst, &incSecond, &centreFirst, &centreSecond, &request) >= kRapid) {
-                viewState.posFirst += incFirst;
-                viewState.posSecond += incSecond;
+            if (InterpretBlock(&reading, line, &incFirst, &incSecond, &centreFirst, &centreSecond, &request) >=
+                kRapid) {
+                reading.posFirst += incFirst;
+                reading.posSecond += incSecond;
             }
         }
-        benchmark::DoNotOptimize(viewState.posFirst);
-        FileClose(viewState.file);
+        benchmark::DoNotOptimize(reading.posFirst);
+        FileClose(reading.file);
     }
-    viewState.file = kNoFile;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * FileBytes(path));
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
     state.SetLabel(state.range(1) != 0 ? "run's cleaner" : "StripBlanks");
@@ -118,14 +120,15 @@ struct ArcMove {
 void BM_ArcExtents(benchmark::State& state) {
     std::vector<ArcMove> arcs;
     const ViewRequest request = XYRequest();
-    ResetPass();
+    ViewState reading{};
+    ResetPass(&reading);
     for (const std::string& line : CleanedLines(state.range(0))) {
         ArcMove arc;
-        MotionKind kind = InterpretBlock(line.c_str(), &arc.incFirst, &arc.incSecond, &arc.centreFirst,
+        MotionKind kind = InterpretBlock(&reading, line.c_str(), &arc.incFirst, &arc.incSecond, &arc.centreFirst,
                                          &arc.centreSecond, &request);
         if (kind < kRapid) continue;
-        viewState.posFirst += arc.incFirst;
-        viewState.posSecond += arc.incSecond;
+        reading.posFirst += arc.incFirst;
+        reading.posSecond += arc.incSecond;
         arc.clockwise = kind == kClockwiseArc;
         if (kind == kClockwiseArc || kind == kCounterClockwiseArc) arcs.push_back(arc);
     }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 #include "app/command_line.h"
@@ -48,10 +49,14 @@ struct Move {
     Point3 end;
 };
 
-// The counted moves of a program, and the view and trace as the real measuring pass leaves them.
+// The counted moves of a program, and the view, trace, drawing settings and picture as the real
+// measuring pass leaves them.
 struct DrawingSetup {
     std::vector<Move> moves;
     TraceState trace;
+    ViewTransform view;
+    DrawContext draw;
+    Rect32 picture;
     int64_t straight = 0;
     int64_t arcs = 0;
 };
@@ -61,30 +66,34 @@ const DrawingSetup& Setup() {
     if (!setup.moves.empty()) return setup;
     const int64_t kLines = 100000;
     const ViewRequest request = RequestForProgram(ProgramFile(kLines));
-    drawContext.dc = nullptr;
-    BeginRun(&request);
-    while (StepRun(&request) == 0 && viewState.pass == kMeasuringPass) {
+    const auto run = std::make_unique<RunRecord>();  // no device, no kept extents: the pass runs
+    BeginRun(run.get(), &request);
+    while (StepRun(run.get()) == 0 && run->state.pass == kMeasuringPass) {
     }
-    setup.trace = viewState.trace;
-    AbandonRun();
+    setup.trace = run->state.trace;
+    setup.view = run->transform;
+    setup.draw = run->draw;
+    setup.picture = run->state.layout.picture;
+    AbandonRun(run.get());
 
-    ResetModalState(&viewState);
-    viewState.posFirst = viewState.posSecond = 0.0;
-    viewState.inProgram = viewState.programSeen = 0;
+    ViewState* state = &run->state;
+    ResetModalState(state);
+    state->posFirst = state->posSecond = 0.0;
+    state->inProgram = state->programSeen = 0;
     for (const std::string& cleaned : CleanedLines(kLines)) {
         char line[kLineBufferSize];
         strcpy(line, cleaned.c_str());
-        ApplyLineRules(&viewState, line);
+        ApplyLineRules(state, line);
         double incF, incS, cF, cS;
-        MotionKind kind = InterpretBlock(line, &incF, &incS, &cF, &cS, &request);
-        if (!BlockCounts(&viewState) || kind < kRapid) continue;
+        MotionKind kind = InterpretBlock(state, line, &incF, &incS, &cF, &cS, &request);
+        if (!BlockCounts(state) || kind < kRapid) continue;
         Move move;
         move.kind = kind;
-        move.start = {viewState.posFirst, viewState.posSecond, 0.0};
-        move.centre = {viewState.posFirst + cF, viewState.posSecond + cS, 0.0};
-        viewState.posFirst += incF;
-        viewState.posSecond += incS;
-        move.end = {viewState.posFirst, viewState.posSecond, 0.0};
+        move.start = {state->posFirst, state->posSecond, 0.0};
+        move.centre = {state->posFirst + cF, state->posSecond + cS, 0.0};
+        state->posFirst += incF;
+        state->posSecond += incS;
+        move.end = {state->posFirst, state->posSecond, 0.0};
         setup.moves.push_back(move);
         (kind <= kLinear ? setup.straight : setup.arcs) += 1;
     }
@@ -92,10 +101,10 @@ const DrawingSetup& Setup() {
 }
 
 // Puts the pen on a move's start point, as the move before it would have left it.
-void PenAt(TraceState* trace, const Point3& start) {
+void PenAt(const ViewTransform& view, TraceState* trace, const Point3& start) {
     trace->lastModel = start;
     trace->lastScreen = start;
-    ProjectPoint(&trace->lastScreen);
+    ProjectPoint(view, &trace->lastScreen);
     trace->outcode = OutcodeOf(start, *trace);
 }
 
@@ -105,24 +114,25 @@ void DrawMoves(benchmark::State& state, bool arcs) {
     const DrawingSetup& setup = Setup();
     QImage image = BlankImage();
     RasterDevice device(&image);
-    drawContext.dc = state.range(0) ? &device : nullptr;
-    const Rect32& picture = viewState.layout.picture;
-    SetClipOrdered(picture.left, picture.top, picture.right, picture.bottom);
+    DrawContext context = setup.draw;
+    context.dc = state.range(0) ? &device : nullptr;
+    const Rect32& picture = setup.picture;
+    SetClipOrdered(&context, picture.left, picture.top, picture.right, picture.bottom);
+    const ViewTransform& view = setup.view;
     TraceState trace = setup.trace;
     for (auto _ : state) {
         for (const Move& move : setup.moves) {
             if ((move.kind > kLinear) != arcs) continue;
-            PenAt(&trace, move.start);
+            PenAt(view, &trace, move.start);
             if (arcs) {
                 trace.lineStyle = 0xFFFF;
-                DrawArc(&trace, move.centre, move.end, move.kind == kClockwiseArc ? kArcClockwise : 0);
+                DrawArc(&context, view, &trace, move.centre, move.end, move.kind == kClockwiseArc ? kArcClockwise : 0);
             } else {
                 trace.lineStyle = move.kind == kRapid ? 0xF0F0 : 0xFFFF;
-                DrawPathTo(&trace, move.end.x, move.end.y, 0.0);
+                DrawPathTo(&context, view, &trace, move.end.x, move.end.y, 0.0);
             }
         }
     }
-    drawContext.dc = nullptr;
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * (arcs ? setup.arcs : setup.straight));
     state.SetLabel(state.range(0) ? "raster" : "null device");
 }
@@ -133,19 +143,19 @@ BENCHMARK(BM_PathSegments)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_Arcs(benchmark::State& state) { DrawMoves(state, true); }
 BENCHMARK(BM_Arcs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// A whole cold run, both passes, as --info (null device) and --png (raster) do it: the extents
-// kept from the iteration before are forgotten. Bytes are the file's size once per run, though
-// the run reads it twice.
+// A whole cold run, both passes, as --info (null device) and --png (raster) do it: one record for
+// run after run, which keeps no extents. Bytes are the file's size once per run, though the run
+// reads it twice.
 void RunCold(benchmark::State& state, int32_t dialect, const char* rasterLabel, const char* nullLabel) {
     const std::string& path = ProgramFile(state.range(0));
     const ViewRequest request = RequestForProgram(path, dialect);
     const bool raster = state.range(1) != 0;
     QImage image = BlankImage();
     RasterDevice device(&image);
+    const auto run = std::make_unique<RunRecord>();
     for (auto _ : state) {
-        ClearExtentsCache();
         if (raster) image.fill(QColor::fromRgb(0xFF000000u | Palette[9]));
-        if (RunToEnd(request, raster ? &device : nullptr) != 0) {
+        if (RunToEnd(run.get(), request, raster ? &device : nullptr) != 0) {
             state.SkipWithError("the run failed");
             return;
         }
@@ -168,15 +178,18 @@ void BM_RedrawAfterZoom(benchmark::State& state) {
     ViewRequest request = RequestForProgram(path);
     QImage image = BlankImage();
     RasterDevice device(&image);
-    ClearExtentsCache();
+    // The window's way: one record, and the extents it keeps for the runs that follow.
+    const auto run = std::make_unique<RunRecord>();
+    ExtentsCache cache{};
+    run->extentsCache = &cache;
     // Extents are kept only for a file that has not been written for 100 ms.
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    RunToEnd(request, &device);
+    RunToEnd(run.get(), request, &device);
     int notch = 0;
     for (auto _ : state) {
         request.zoom = (++notch & 1) ? 1.25 : 1.0;
         image.fill(QColor::fromRgb(0xFF000000u | Palette[9]));
-        if (RunToEnd(request, &device) != 0) {
+        if (RunToEnd(run.get(), request, &device) != 0) {
             state.SkipWithError("the run failed");
             return;
         }
@@ -192,7 +205,6 @@ void BM_SvgExport(benchmark::State& state) {
     const ViewRequest request = RequestForProgram(path);
     const QString out = QString::fromStdString(path) + ".svg";
     for (auto _ : state) {
-        ClearExtentsCache();
         QString error;
         if (!WritePicture(request, out, PictureFormat::Svg, &error)) {
             state.SkipWithError(error.toStdString().c_str());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "app/command_line.h"
@@ -12,26 +13,27 @@
 #include "app/raster_device.h"
 #include "render/drawing_surface.h"
 #include "render/palette.h"
+#include "run/extents_cache.h"
 #include "run/run_control.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Steps one run to its end on the current device and prints its slices; false if it failed.
-bool ProbeRun(const ViewRequest& request, const char* what) {
+// Steps one run of the record to its end on its device and prints its slices; false if it failed.
+bool ProbeRun(RunRecord* run, const ViewRequest& request, const char* what) {
     std::vector<double> ms;
     const Clock::time_point start = Clock::now();
-    BeginRun(&request);
+    BeginRun(run, &request);
     for (;;) {
         const Clock::time_point t0 = Clock::now();
-        const int32_t over = StepRun(&request);
+        const int32_t over = StepRun(run);
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
         if (over) break;
     }
     const double total = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (viewState.failed) {
-        fputs(FailureMessage(request).c_str(), stderr);
+    if (run->state.failed) {
+        fputs(FailureMessage(run->state, request).c_str(), stderr);
         return false;
     }
     const auto longest = std::max_element(ms.begin(), ms.end());
@@ -67,7 +69,11 @@ int main(int argc, char** argv) {
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     image.fill(QColor::fromRgb(0xFF000000u | Palette[9]));
     RasterDevice device(&image);
-    drawContext.dc = &device;
+    // As the window runs: one record, which keeps its extents for the redraw.
+    const auto run = std::make_unique<RunRecord>();
+    ExtentsCache cache{};
+    run->extentsCache = &cache;
+    run->draw.dc = &device;
 
     // The window has its fonts loaded before its first tick; here the first status text would
     // load them inside a slice, so they are loaded (and timed) first.
@@ -76,12 +82,12 @@ int main(int argc, char** argv) {
     RasterDevice(&scratch).Text(0, 0, "0", 1);
     const double fontMs = std::chrono::duration<double, std::milli>(Clock::now() - fontStart).count();
 
-    if (!ProbeRun(request, "cold view")) return 1;
+    if (!ProbeRun(run.get(), request, "cold view")) return 1;
     // A wheel notch: the same file and reading, another zoom.
     ViewRequest zoomed = request;
     zoomed.zoom = zoom;
     image.fill(QColor::fromRgb(0xFF000000u | Palette[9]));
-    if (!ProbeRun(zoomed, "redraw after a zoom")) return 1;
+    if (!ProbeRun(run.get(), zoomed, "redraw after a zoom")) return 1;
     printf("font loading before the runs: %.1f ms\n", fontMs);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "fuzz/fuzz_check.h"
 #include "input/arc_extents.h"
@@ -18,6 +19,7 @@
 #include "input/modern_words.h"
 #include "input/word_scanner.h"
 #include "platform/file.h"
+#include "run/run_record.h"
 #include "state/view_state.h"
 
 namespace {
@@ -28,6 +30,8 @@ constexpr size_t kPromisedLineBuffer = 999;
 
 int memoryFile = -1;
 char memoryPath[64];
+// One record for the process, made once; each input reads with its state from zero.
+std::unique_ptr<RunRecord> run;
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
@@ -118,19 +122,20 @@ ReferenceBlock ReferenceInterpretBlock(ViewState* state, const char* line, const
 
 bool SameBits(double a, double b) { return memcmp(&a, &b, sizeof a) == 0; }
 
-// The block interpreter's results and modal state against the reference's.
-void CheckBlock(MotionKind kind, const double* values, const ReferenceBlock& block, const ViewState& expected) {
+// The block interpreter's results and the modal state it left in `state` against the reference's.
+void CheckBlock(MotionKind kind, const double* values, const ReferenceBlock& block, const ViewState& state,
+                const ViewState& expected) {
     FUZZ_CHECK(kind == block.kind);
     FUZZ_CHECK(SameBits(values[0], block.inc[0]) && SameBits(values[1], block.inc[1]));
     FUZZ_CHECK(SameBits(values[2], block.centre[0]) && SameBits(values[3], block.centre[1]));
-    FUZZ_CHECK(viewState.motion == expected.motion && viewState.absoluteMode == expected.absoluteMode);
-    FUZZ_CHECK(SameBits(viewState.lastAbsFirst, expected.lastAbsFirst));
-    FUZZ_CHECK(SameBits(viewState.lastAbsSecond, expected.lastAbsSecond));
-    FUZZ_CHECK(viewState.otherDialectHint == expected.otherDialectHint);
+    FUZZ_CHECK(state.motion == expected.motion && state.absoluteMode == expected.absoluteMode);
+    FUZZ_CHECK(SameBits(state.lastAbsFirst, expected.lastAbsFirst));
+    FUZZ_CHECK(SameBits(state.lastAbsSecond, expected.lastAbsSecond));
+    FUZZ_CHECK(state.otherDialectHint == expected.otherDialectHint);
 }
 
 // `raw` is the line as read, `cleaned` after StripBlanks: the interpreter must read both alike.
-void ScanAndInterpret(const char* cleaned, const char* raw, const ViewRequest* request) {
+void ScanAndInterpret(ViewState* state, const char* cleaned, const char* raw, const ViewRequest* request) {
     const int32_t length = static_cast<int32_t>(strlen(cleaned));
     int32_t cursor = 0;
     double value = 0;
@@ -155,34 +160,34 @@ void ScanAndInterpret(const char* cleaned, const char* raw, const ViewRequest* r
     }
     FUZZ_CHECK(cursor == length);
 
-    ViewState expected = viewState;
+    ViewState expected = *state;
     const ReferenceBlock block = ReferenceInterpretBlock(&expected, cleaned, request);
-    const ViewState saved = viewState;
+    const ViewState saved = *state;
     double values[4];
-    MotionKind kind = InterpretBlock(raw, &values[0], &values[1], &values[2], &values[3], request);
-    CheckBlock(kind, values, block, expected);
-    viewState = saved;
-    kind = InterpretBlock(cleaned, &values[0], &values[1], &values[2], &values[3], request);
-    CheckBlock(kind, values, block, expected);
+    MotionKind kind = InterpretBlock(state, raw, &values[0], &values[1], &values[2], &values[3], request);
+    CheckBlock(kind, values, block, *state, expected);
+    *state = saved;
+    kind = InterpretBlock(state, cleaned, &values[0], &values[1], &values[2], &values[3], request);
+    CheckBlock(kind, values, block, *state, expected);
     const double incFirst = values[0], incSecond = values[1], centreFirst = values[2], centreSecond = values[3];
     FUZZ_CHECK(kind >= kEmptyLine && kind <= kCounterClockwiseArc);
     FUZZ_CHECK((kind == kEmptyLine) == (cleaned[0] == '\0'));
-    FUZZ_CHECK(viewState.motion >= kRapid && viewState.motion <= kCounterClockwiseArc);
-    FUZZ_CHECK(viewState.absoluteMode == 0 || viewState.absoluteMode == 1);
+    FUZZ_CHECK(state->motion >= kRapid && state->motion <= kCounterClockwiseArc);
+    FUZZ_CHECK(state->absoluteMode == 0 || state->absoluteMode == 1);
     FUZZ_CHECK(std::isfinite(incFirst) && std::isfinite(incSecond));
     FUZZ_CHECK(std::isfinite(centreFirst) && std::isfinite(centreSecond));
     if (kind == kClockwiseArc || kind == kCounterClockwiseArc) {
         CheckArcExtents(kind == kClockwiseArc ? 1 : 0, incFirst, incSecond, centreFirst, centreSecond);
     }
-    viewState.posFirst += incFirst;
-    viewState.posSecond += incSecond;
+    state->posFirst += incFirst;
+    state->posSecond += incSecond;
 }
 
 bool IsFinite(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 // The modern reading of a cleaned line: words that move forward, finite values, passed-over words
 // valued 0, and a move with finite points whose start is where the last one ended.
-void ScanAndInterpretModern(const char* cleaned) {
+void ScanAndInterpretModern(ViewState* state, const char* cleaned) {
     const int32_t length = static_cast<int32_t>(strlen(cleaned));
     int32_t cursor = 0;
     int32_t wordStart = 0;
@@ -196,17 +201,17 @@ void ScanAndInterpretModern(const char* cleaned) {
     }
     FUZZ_CHECK(cursor == length);
 
-    const Point3 before = {viewState.axisX, viewState.axisY, viewState.axisZ};
-    const int32_t counted = viewState.unevaluatedLines;
+    const Point3 before = {state->axisX, state->axisY, state->axisZ};
+    const int32_t counted = state->unevaluatedLines;
     ModernMove move;
-    InterpretModernBlock(&viewState, cleaned, &move);
+    InterpretModernBlock(state, cleaned, &move);
     FUZZ_CHECK(move.kind >= kEmptyLine && move.kind <= kCounterClockwiseArc);
-    FUZZ_CHECK(viewState.unevaluatedLines == counted || viewState.unevaluatedLines == counted + 1);
+    FUZZ_CHECK(state->unevaluatedLines == counted || state->unevaluatedLines == counted + 1);
     FUZZ_CHECK(memcmp(&move.start, &before, sizeof before) == 0);
     FUZZ_CHECK(IsFinite(move.start) && IsFinite(move.end) && IsFinite(move.centre));
-    FUZZ_CHECK(move.end.x == viewState.axisX && move.end.y == viewState.axisY && move.end.z == viewState.axisZ);
+    FUZZ_CHECK(move.end.x == state->axisX && move.end.y == state->axisY && move.end.z == state->axisZ);
     FUZZ_CHECK(move.turns >= 0 && move.turns <= kMostExtraTurns);
-    FUZZ_CHECK(viewState.firstMoveUnits != kUnitsUnset || move.kind == kEmptyLine);
+    FUZZ_CHECK(state->firstMoveUnits != kUnitsUnset || move.kind == kEmptyLine);
 }
 
 }  // namespace
@@ -219,6 +224,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         abort();
     }
     snprintf(memoryPath, sizeof memoryPath, "/proc/self/fd/%d", memoryFile);
+    run = std::make_unique<RunRecord>();
     return 0;
 }
 
@@ -226,9 +232,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(ftruncate(memoryFile, 0) == 0);
     if (size > 0) FUZZ_CHECK(pwrite(memoryFile, data, size, 0) == static_cast<ssize_t>(size));
 
-    memset(&viewState, 0, sizeof viewState);
-    ResetModalState(&viewState);
-    FUZZ_CHECK(FileOpenRead(memoryPath, &viewState.file) == 0);
+    ViewState* state = &run->state;
+    *state = ViewState{};
+    ResetModalState(state);
+    FUZZ_CHECK(FileOpenRead(memoryPath, &state->file) == 0);
 
     // The input's length picks the axes, the option bits and the reading, so that every seed is a
     // plain NC file.
@@ -243,10 +250,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t taken = 0;  // bytes of the input that are not line ends, matched so far by the lines
     int32_t calls = 0;
     for (;;) {
-        int32_t result = ReadNextLine(&viewState, line);
+        int32_t result = ReadNextLine(state, line);
         ++calls;
-        FUZZ_CHECK(viewState.lineNumber == calls);
-        FUZZ_CHECK(viewState.bufferPos <= viewState.bufferCount && viewState.bufferCount <= kReadBlockSize);
+        FUZZ_CHECK(state->lineNumber == calls);
+        FUZZ_CHECK(state->bufferPos <= state->bufferCount && state->bufferCount <= kReadBlockSize);
         if (result == 1) {
             FUZZ_CHECK(line[0] == '\0');
             break;
@@ -254,7 +261,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(result == 0);  // a file in memory never fails to read
         // Each line makes progress through the file, or the reader would never end.
         FUZZ_CHECK(calls <= static_cast<int32_t>(size) + 1);
-        const int32_t n = viewState.lineLength;
+        const int32_t n = state->lineLength;
         FUZZ_CHECK(n >= 0 && n <= kLongestLine && line[n] == '\0');
         // No byte is lost or reordered: the lines are the input without its line ends.
         for (int32_t i = 0; i < n; ++i) {
@@ -269,7 +276,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             CleanModernLine(cleaned);
             FUZZ_CHECK(strlen(cleaned) <= static_cast<size_t>(n));
             FUZZ_CHECK(strpbrk(cleaned, " \t\";(") == nullptr);
-            ScanAndInterpretModern(cleaned);
+            ScanAndInterpretModern(state, cleaned);
             continue;
         }
         const size_t before = strlen(cleaned);
@@ -285,13 +292,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t after = strlen(cleaned);
         FUZZ_CHECK(after <= before);
         FUZZ_CHECK(strpbrk(cleaned, " \t\"") == nullptr);
-        ScanAndInterpret(cleaned, line, &request);
+        ScanAndInterpret(state, cleaned, line, &request);
     }
     while (taken < size && IsLineEnd(static_cast<char>(data[taken]))) ++taken;
     FUZZ_CHECK(taken == size);
 
     free(line);
-    FileClose(viewState.file);
-    viewState.file = kNoFile;
+    FileClose(state->file);
+    state->file = kNoFile;
     return 0;
 }

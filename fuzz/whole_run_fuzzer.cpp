@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "fuzz/fuzz_check.h"
 #include "platform/clock.h"
@@ -19,6 +20,7 @@
 #include "render/view_transform.h"
 #include "run/extents_cache.h"
 #include "run/run_control.h"
+#include "run/run_record.h"
 #include "state/view_state.h"
 
 #ifdef QUARNEL_FUZZ_RASTER
@@ -66,6 +68,7 @@ public:
     Box area{};
     Box picture{};
     bool stepping = false;
+    const DrawContext* context = nullptr;  // the run's, whose clip rectangle is in force
     DrawDevice* next = nullptr;
 
     void SetBkColor(uint32_t rgb) override {
@@ -106,14 +109,15 @@ public:
     }
 
 private:
-    static Box ClipInForce() {
-        return {drawContext.clipLeft, drawContext.clipTop, drawContext.clipRight, drawContext.clipBottom};
-    }
+    Box ClipInForce() const { return {context->clipLeft, context->clipTop, context->clipRight, context->clipBottom}; }
 };
 
 int memoryFile = -1;
 char memoryPath[64];
 CheckingDevice device;
+// One record for the process, made once and begun again for each input, as the window does.
+std::unique_ptr<RunRecord> run;
+ExtentsCache extentsCache;
 
 uint32_t clockNow = 0;
 uint32_t clockStep = 0;
@@ -140,6 +144,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         abort();
     }
     snprintf(memoryPath, sizeof memoryPath, "/proc/self/fd/%d", memoryFile);
+    run = std::make_unique<RunRecord>();
+    run->extentsCache = &extentsCache;
+    device.context = &run->draw;
 #ifdef QUARNEL_FUZZ_RASTER
     // Text on the raster device needs the font database, which needs an application object.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -171,15 +178,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(ftruncate(memoryFile, 0) == 0);
     if (fileSize > 0) FUZZ_CHECK(pwrite(memoryFile, data + kHeaderSize, fileSize, 0) == static_cast<ssize_t>(fileSize));
 
-    AbandonRun();
-    memset(&viewState, 0, sizeof viewState);
-    memset(&drawContext, 0, sizeof drawContext);
-    memset(&viewTransform, 0, sizeof viewTransform);
-    ClearExtentsCache();  // the file is rewritten in place, maybe within one tick of the file clock
+    // Each input's run starts from a fresh record's drawing settings and view; BeginRun resets the state.
+    run->draw = DrawContext{};
+    run->transform = ViewTransform{};
+    ClearExtentsCache(&extentsCache);  // the file is rewritten in place, maybe within one tick of the file clock
     device.calls.clear();
     device.area = Ordered(request.areaLeft, request.areaTop, request.areaRight, request.areaBottom);
     device.stepping = false;
-    drawContext.dc = &device;
+    run->draw.dc = &device;
 #ifdef QUARNEL_FUZZ_RASTER
     int width = request.areaRight + 1 < kLargestImage ? request.areaRight + 1 : kLargestImage;
     int height = request.areaBottom + 1 < kLargestImage ? request.areaBottom + 1 : kLargestImage;
@@ -190,8 +196,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 #endif
 
     tickSource = SteppingClock;
-    BeginRun(&request);
-    const Rect32& p = viewState.layout.picture;
+    BeginRun(run.get(), &request);
+    const ViewState& state = run->state;
+    const Rect32& p = state.layout.picture;
     device.picture = Ordered(p.left, p.top, p.right, p.bottom);
     device.stepping = true;
 
@@ -201,7 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint64_t lineCalls = 2 * (static_cast<uint64_t>(fileSize) + 1);
     const uint64_t bound = (perSlice == UINT64_MAX ? 0 : lineCalls / perSlice) + 5;
     uint64_t steps = 0;
-    while (StepRun(&request) == 0) {
+    while (StepRun(run.get()) == 0) {
         ++steps;
         FUZZ_CHECK(steps <= bound);
     }
@@ -209,11 +216,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     device.next = nullptr;
 
     // A file in memory always reads: every run completes, with finite dimensions.
-    FUZZ_CHECK(viewState.finished == 1 && viewState.failed == 0 && viewState.pass == kDrawingPass);
-    FUZZ_CHECK(viewState.file == kNoFile);
+    FUZZ_CHECK(state.finished == 1 && state.failed == 0 && state.pass == kDrawingPass);
+    FUZZ_CHECK(state.file == kNoFile);
     // An empty file has no size to reach 100 % of; its progress stays at 0 %.
-    FUZZ_CHECK(strncmp(viewState.progressText, fileSize ? "viewing completed" : "0%", fileSize ? 17 : 2) == 0);
-    FUZZ_CHECK(std::isfinite(viewState.extentFirst) && std::isfinite(viewState.extentSecond));
-    FUZZ_CHECK(viewState.extentFirst >= 0 && viewState.extentSecond >= 0);
+    FUZZ_CHECK(strncmp(state.progressText, fileSize ? "viewing completed" : "0%", fileSize ? 17 : 2) == 0);
+    FUZZ_CHECK(std::isfinite(state.extentFirst) && std::isfinite(state.extentSecond));
+    FUZZ_CHECK(state.extentFirst >= 0 && state.extentSecond >= 0);
     return 0;
 }
