@@ -6,36 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "render/drawing_surface.h"
 #include "render/palette.h"
 #include "render/recording_device.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-class DrawingPass : public ::testing::Test {
+class DrawingPass : public RunTest {
 protected:
-    void SetUp() override {
-        ResetGlobals();
-        drawContext.dc = &device;
-    }
-    void TearDown() override { ResetGlobals(); }
-
     // The lines of the path: everything drawn after the four frame lines.
     std::vector<RecordedCall> PathLines(const std::string& program, int32_t dialect = kDialectClassic) {
-        ResetGlobals();
-        drawContext.dc = &device;
-        device.calls.clear();
+        run.Reset();
         path = WriteTempFile("draw.nc", program);
         request = MakeRequest(path.c_str());
         request.dialect = dialect;
-        RunToCompletion(request);
-        std::vector<RecordedCall> lines = device.Only(RecordedCall::LINE);
+        run.Complete(request);
+        std::vector<RecordedCall> lines = run.device.Only(RecordedCall::LINE);
         EXPECT_GE(lines.size(), 4u);
         lines.erase(lines.begin(), lines.begin() + 4);
         return lines;
     }
-    RecordingDevice device;
     std::string path;
     ViewRequest request{};
 };
@@ -50,7 +40,7 @@ TEST_F(DrawingPass, RapidIsDashedAndFeedSolidFromTheOrigin) {
 
 TEST_F(DrawingPass, DashGapsArePaintedWhite) {
     PathLines("G0 X10\n");
-    std::vector<RecordedCall> calls = device.calls;
+    std::vector<RecordedCall> calls = run.device.calls;
     size_t lineAt = 0;
     for (size_t i = 0; i < calls.size(); ++i)
         if (calls[i].kind == RecordedCall::LINE && calls[i].style == PS_DASH) lineAt = i;

@@ -11,7 +11,6 @@
 
 #include "platform/clock.h"
 #include "platform/file.h"
-#include "render/drawing_surface.h"
 #include "render/recording_device.h"
 #include "run/run_control.h"
 #include "tests/support/test_support.h"
@@ -37,28 +36,6 @@ struct Seen {
     int32_t opens;
 };
 
-Seen View(const ViewRequest& request) {
-    RecordingDevice device;
-    drawContext.dc = &device;
-    opens = 0;
-    fileFaults.beforeOpen = CountOpen;
-    tickSource = OneLineClock;
-    Seen seen;
-    BeginRun(&request);
-    for (int steps = 0; steps < 10000; ++steps) {
-        const int32_t over = StepRun(&request);
-        if (viewState.pass == kDrawingPass && (viewState.lineNumber > 0 || over))
-            seen.texts.push_back(std::string(viewState.progressText) + "|" + viewState.dimensionsText);
-        if (over) break;
-    }
-    tickSource = nullptr;
-    fileFaults.beforeOpen = nullptr;
-    drawContext.dc = nullptr;
-    seen.lines = device.Only(RecordedCall::LINE);
-    seen.opens = opens;
-    return seen;
-}
-
 // A file written some time ago: its extents may be kept.
 std::string SettledFile(const std::string& name, const std::string& bytes, time_t modified = 1600000000) {
     const std::string path = WriteTempFile(name, bytes);
@@ -67,10 +44,29 @@ std::string SettledFile(const std::string& name, const std::string& bytes, time_
     return path;
 }
 
-class ExtentsCacheTest : public ::testing::Test {
+class ExtentsCacheTest : public RunTest {
 protected:
-    void SetUp() override { ResetGlobals(); }
-    void TearDown() override { ResetGlobals(); }
+    // Runs the request on `on` (the test's run when null), whose kept extents last from run to run.
+    Seen View(const ViewRequest& request, TestRun* on = nullptr) {
+        TestRun& viewer = on ? *on : run;
+        viewer.device.calls.clear();
+        opens = 0;
+        fileFaults.beforeOpen = CountOpen;
+        tickSource = OneLineClock;
+        Seen seen;
+        BeginRun(viewer.record.get(), &request);
+        for (int steps = 0; steps < 10000; ++steps) {
+            const int32_t over = StepRun(viewer.record.get());
+            if (viewer.State().pass == kDrawingPass && (viewer.State().lineNumber > 0 || over))
+                seen.texts.push_back(std::string(viewer.State().progressText) + "|" + viewer.State().dimensionsText);
+            if (over) break;
+        }
+        tickSource = nullptr;
+        fileFaults.beforeOpen = nullptr;
+        seen.lines = viewer.device.Only(RecordedCall::LINE);
+        seen.opens = opens;
+        return seen;
+    }
 };
 
 TEST_F(ExtentsCacheTest, RedrawOfAnUnchangedFileOpensItOnceAndMatchesAFullRun) {
@@ -95,7 +91,7 @@ TEST_F(ExtentsCacheTest, RedrawOfAnUnchangedFileOpensItOnceAndMatchesAFullRun) {
         request.zoom = c.zoom;
         request.panX = c.panX;
         const Seen cached = View(request);
-        ClearExtentsCache();
+        ClearExtentsCache(&run.cache);
         const Seen full = View(request);
         EXPECT_EQ(cached.opens, 1) << c.what;
         EXPECT_EQ(full.opens, 2) << c.what;
@@ -115,12 +111,12 @@ TEST_F(ExtentsCacheTest, ModernRedrawKeepsTheUnitAndTheCountOfPassedOverLines) {
     ViewRequest request = MakeRequest(path.c_str(), 400, 300);
     request.dialect = kDialectModern;
     ASSERT_EQ(View(request).opens, 2);
-    const int32_t passedOver = viewState.unevaluatedLines;
+    const int32_t passedOver = run.State().unevaluatedLines;
     EXPECT_EQ(passedOver, 2);
     request.zoom = 1.5;
     const Seen cached = View(request);
-    EXPECT_EQ(viewState.unevaluatedLines, passedOver);
-    ClearExtentsCache();
+    EXPECT_EQ(run.State().unevaluatedLines, passedOver);
+    ClearExtentsCache(&run.cache);
     const Seen full = View(request);
     EXPECT_EQ(cached.opens, 1);
     EXPECT_EQ(cached.lines, full.lines);
@@ -146,7 +142,7 @@ TEST_F(ExtentsCacheTest, ChangedFileOrOtherReadingIsMeasuredAgain) {
         {"other reading", nullptr, "XY", 0, "Dimensions:", kDialectModern},
     };
     for (const Case& c : cases) {
-        ResetGlobals();
+        run.Reset();
         const std::string path = SettledFile("changing.nc", kProgram);
         ASSERT_EQ(View(MakeRequest(path.c_str())).opens, 2) << c.what;
         if (c.rewrite) {
@@ -177,6 +173,21 @@ TEST_F(ExtentsCacheTest, FifthFileReplacesTheOneUsedLongestAgo) {
     EXPECT_EQ(View(MakeRequest(paths[1].c_str())).opens, 2);
 }
 
+// Extents are kept by the owner of the runs: another owner's runs and a run that keeps none measure.
+TEST_F(ExtentsCacheTest, KeptExtentsServeOnlyTheirOwnersRuns) {
+    const std::string path = SettledFile("owned.nc", kProgram);
+    const ViewRequest request = MakeRequest(path.c_str());
+    ASSERT_EQ(View(request).opens, 2);
+    TestRun other;
+    EXPECT_EQ(View(request, &other).opens, 2);
+    TestRun keepsNone;
+    keepsNone->extentsCache = nullptr;
+    EXPECT_EQ(View(request, &keepsNone).opens, 2);
+    EXPECT_EQ(View(request, &keepsNone).opens, 2);
+    EXPECT_EQ(View(request).opens, 1);
+    EXPECT_EQ(View(request, &other).opens, 1);
+}
+
 TEST_F(ExtentsCacheTest, FileWrittenJustNowIsMeasuredAgainUntilItHasSettled) {
     const std::string path = WriteTempFile("fresh.nc", kProgram);
     EXPECT_EQ(View(MakeRequest(path.c_str())).opens, 2);
@@ -190,12 +201,12 @@ TEST_F(ExtentsCacheTest, FileWrittenWhileItIsMeasuredIsNotKept) {
     const std::string path = SettledFile("growing.nc", kProgram);
     ViewRequest request = MakeRequest(path.c_str());
     tickSource = OneLineClock;
-    BeginRun(&request);
-    StepRun(&request);  // the open
-    StepRun(&request);  // the first line
+    BeginRun(run.record.get(), &request);
+    StepRun(run.record.get());  // the open
+    StepRun(run.record.get());  // the first line
     struct timespec times[2] = {{0, UTIME_OMIT}, {1600000000, 5}};
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-    while (StepRun(&request) == 0) {
+    while (StepRun(run.record.get()) == 0) {
     }
     tickSource = nullptr;
     EXPECT_EQ(View(request).opens, 2);

@@ -13,7 +13,6 @@
 
 #include "platform/clock.h"
 #include "platform/file.h"
-#include "render/drawing_surface.h"
 #include "render/recording_device.h"
 #include "run/run_control.h"
 #include "tests/support/test_support.h"
@@ -26,45 +25,45 @@ const std::string kTail(27, ' ');
 uint32_t clockNow = 0;
 uint32_t SteppingClock() { return clockNow++; }
 
-// Lines drawn while the run steps must lie in the picture; the run fills nothing then.
-void ExpectDrawnInsidePicture(const RecordingDevice& device) {
-    const Rect32& p = viewState.layout.picture;
-    int outside = 0;
-    for (const RecordedCall& c : device.Only(RecordedCall::LINE)) {
-        if (c.a < p.left || c.a > p.right || c.c < p.left || c.c > p.right || c.b < p.top || c.b > p.bottom ||
-            c.d < p.top || c.d > p.bottom)
-            ++outside;
-    }
-    EXPECT_EQ(outside, 0);
-    EXPECT_TRUE(device.Only(RecordedCall::FILL).empty());
-}
+// The state of the test's run, for the file hooks, which are told nothing of the run.
+const ViewState* watched = nullptr;
 
-class Faults : public ::testing::Test {
+class Faults : public RunTest {
 protected:
     void SetUp() override {
-        ResetGlobals();
         clockNow = 0;
         tickSource = SteppingClock;
-        drawContext.dc = &device;
+        watched = &run.State();
     }
     void TearDown() override {
         tickSource = nullptr;
         fileFaults = {nullptr, nullptr};
-        ResetGlobals();
+        watched = nullptr;
     }
 
     // BeginRun, then StepRun until the run is over; the layout's own drawing is not kept.
     // Returns the number of StepRun calls, or -1 if the run did not end within `limit`.
     int Run(const ViewRequest& request, int limit = 10000) {
-        BeginRun(&request);
-        device.calls.clear();
+        BeginRun(run.record.get(), &request);
+        run.device.calls.clear();
         for (int steps = 1; steps <= limit; ++steps) {
-            if (StepRun(&request) != 0) return steps;
+            if (StepRun(run.record.get()) != 0) return steps;
         }
         return -1;
     }
 
-    RecordingDevice device;
+    // Lines drawn while the run steps must lie in the picture; the run fills nothing then.
+    void ExpectDrawnInsidePicture() {
+        const Rect32& p = run.State().layout.picture;
+        int outside = 0;
+        for (const RecordedCall& c : run.device.Only(RecordedCall::LINE)) {
+            if (c.a < p.left || c.a > p.right || c.c < p.left || c.c > p.right || c.b < p.top || c.b > p.bottom ||
+                c.d < p.top || c.d > p.bottom)
+                ++outside;
+        }
+        EXPECT_EQ(outside, 0);
+        EXPECT_TRUE(run.device.Only(RecordedCall::FILL).empty());
+    }
 };
 
 struct BadPath {
@@ -98,15 +97,14 @@ TEST_F(Faults, NonRegularFilesAndBadPathsEndAtOnce) {
     alarm(30);
     for (const BadPath& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetGlobals();
-        drawContext.dc = &device;
+        run.Reset();
         ViewRequest request = MakeRequest(c.path.c_str());
         EXPECT_EQ(Run(request), 2);
-        EXPECT_EQ(viewState.errorCode, c.error);
-        EXPECT_STREQ(viewState.dimensionsText, c.dimensions);
-        EXPECT_EQ(viewState.progressText, "0%      line 0" + kTail);
-        EXPECT_EQ(viewState.file, kNoFile);
-        EXPECT_TRUE(device.Only(RecordedCall::LINE).empty());
+        EXPECT_EQ(run.State().errorCode, c.error);
+        EXPECT_STREQ(run.State().dimensionsText, c.dimensions);
+        EXPECT_EQ(run.State().progressText, "0%      line 0" + kTail);
+        EXPECT_EQ(run.State().file, kNoFile);
+        EXPECT_TRUE(run.device.Only(RecordedCall::LINE).empty());
     }
     alarm(0);
 }
@@ -178,11 +176,11 @@ int32_t ChangeBeforeReopen(const char*) {
 
 // ... or in the middle of a pass, after its first system read of 64 KiB.
 int32_t ChangeWhileReading(FileHandle) {
-    if (viewState.pass != readsPass) {
-        readsPass = viewState.pass;
+    if (watched->pass != readsPass) {
+        readsPass = watched->pass;
         readsInPass = 0;
     }
-    if (++readsInPass == 10 && viewState.pass == changeInPass) {
+    if (++readsInPass == 10 && watched->pass == changeInPass) {
         MakeChange(pendingChange);
         changed = true;
     }
@@ -219,8 +217,7 @@ TEST_F(Faults, FileChangedUnderTheRunEndsSoundlyAndDrawsOnlyInThePicture) {
     int index = 0;
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetGlobals();
-        drawContext.dc = &device;
+        run.Reset();
         changedPath = WriteTempFile("changing-" + std::to_string(index++) + ".nc", program);
         pendingChange = c.change;
         changeInPass = c.pass;
@@ -235,24 +232,24 @@ TEST_F(Faults, FileChangedUnderTheRunEndsSoundlyAndDrawsOnlyInThePicture) {
         fileFaults = {nullptr, nullptr};
         ASSERT_TRUE(changed);
 
-        EXPECT_EQ(viewState.errorCode, c.error);
-        EXPECT_EQ(viewState.failed, c.error != 0 ? 1 : 0);
-        EXPECT_EQ(std::string(viewState.dimensionsText).rfind(c.error ? "Error" : "Dimensions:", 0), 0u)
-            << viewState.dimensionsText;
+        EXPECT_EQ(run.State().errorCode, c.error);
+        EXPECT_EQ(run.State().failed, c.error != 0 ? 1 : 0);
+        EXPECT_EQ(std::string(run.State().dimensionsText).rfind(c.error ? "Error" : "Dimensions:", 0), 0u)
+            << run.State().dimensionsText;
         if (c.error == 0) {
-            EXPECT_EQ(viewState.progressText, "viewing completed" + kTail);
-            EXPECT_FALSE(device.Only(RecordedCall::LINE).empty());
+            EXPECT_EQ(run.State().progressText, "viewing completed" + kTail);
+            EXPECT_FALSE(run.device.Only(RecordedCall::LINE).empty());
         } else {
-            EXPECT_TRUE(device.Only(RecordedCall::LINE).empty());
+            EXPECT_TRUE(run.device.Only(RecordedCall::LINE).empty());
         }
-        ExpectDrawnInsidePicture(device);
+        ExpectDrawnInsidePicture();
     }
 }
 
 // A writer that keeps a step ahead of the drawing pass: the file never ends, every slice returns,
 // and the far-off moves it appends are drawn clipped to the picture.
 int32_t GrowOnEveryRead(FileHandle) {
-    if (viewState.pass != 1) return 0;
+    if (watched->pass != 1) return 0;
     FILE* file = fopen(changedPath.c_str(), "ab");
     if (file) {
         std::string more = FarProgram().substr(0, 600);
@@ -267,20 +264,20 @@ TEST_F(Faults, FileThatGrowsForEverKeepsEverySliceShortAndCanBeAbandoned) {
     fileFaults.beforeRead = GrowOnEveryRead;
     ViewRequest request = MakeRequest(changedPath.c_str());
     EXPECT_EQ(Run(request, 300), -1);
-    EXPECT_EQ(viewState.pass, 1);
-    EXPECT_EQ(viewState.finished, 0);
-    EXPECT_FALSE(device.Only(RecordedCall::LINE).empty());
+    EXPECT_EQ(run.State().pass, 1);
+    EXPECT_EQ(run.State().finished, 0);
+    EXPECT_FALSE(run.device.Only(RecordedCall::LINE).empty());
 
     for (int i = 0; i < 20; ++i) {
-        int32_t before = viewState.lineNumber;
-        ASSERT_EQ(StepRun(&request), 0);
-        EXPECT_LE(viewState.lineNumber - before, 79);
-        EXPECT_GT(viewState.lineNumber, before);
+        int32_t before = run.State().lineNumber;
+        ASSERT_EQ(StepRun(run.record.get()), 0);
+        EXPECT_LE(run.State().lineNumber - before, 79);
+        EXPECT_GT(run.State().lineNumber, before);
     }
-    ExpectDrawnInsidePicture(device);
+    ExpectDrawnInsidePicture();
 
-    BeginRun(&request);
-    EXPECT_EQ(viewState.file, kNoFile);
+    BeginRun(run.record.get(), &request);
+    EXPECT_EQ(run.State().file, kNoFile);
 }
 
 }  // namespace

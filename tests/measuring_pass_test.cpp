@@ -7,22 +7,18 @@
 #include <cmath>
 #include <string>
 
-#include "render/drawing_surface.h"
 #include "render/recording_device.h"
 #include "render/view_transform.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-class MeasuringPass : public ::testing::Test {
+class MeasuringPass : public RunTest {
 protected:
-    void SetUp() override { ResetGlobals(); }
-    void TearDown() override { ResetGlobals(); }
-
     void Measure(const std::string& program, int width = 400, int height = 300, char orientation = 0) {
         path = WriteTempFile("measure.nc", program);
         request = MakeRequest(path.c_str(), width, height, "XY", orientation);
-        RunToCompletion(request);
+        run.Complete(request);
     }
     std::string path;
     ViewRequest request{};
@@ -42,15 +38,15 @@ TEST_F(MeasuringPass, FitCentresThePathAtNinetyFivePercentInEachOrientation) {
     };
     for (const FitCase& c : cases) {
         Measure("G1X100Y50\n", 400, 300, c.orientation);
-        EXPECT_EQ(viewTransform.scale, c.scale) << c.orientation;
-        EXPECT_EQ(viewTransform.originX, c.originX) << c.orientation;
-        EXPECT_EQ(viewTransform.originY, c.originY) << c.orientation;
+        EXPECT_EQ(run->transform.scale, c.scale) << c.orientation;
+        EXPECT_EQ(run->transform.originX, c.originX) << c.orientation;
+        EXPECT_EQ(run->transform.originY, c.originY) << c.orientation;
     }
     Measure("G1X100Y50\n");
     Point3 end = {100, 50, 0};
-    ProjectPoint(&end);
-    EXPECT_DOUBLE_EQ(viewTransform.originX + end.x, 384.5);
-    EXPECT_DOUBLE_EQ(viewTransform.originY - end.y, 56.75);
+    ProjectPoint(run->transform, &end);
+    EXPECT_DOUBLE_EQ(run->transform.originX + end.x, 384.5);
+    EXPECT_DOUBLE_EQ(run->transform.originY - end.y, 56.75);
 }
 
 struct ExtentsCase {
@@ -77,74 +73,71 @@ TEST_F(MeasuringPass, LineRulesDecideWhichBlocksAreMeasured) {
     };
     for (const ExtentsCase& c : cases) {
         Measure(c.program);
-        EXPECT_EQ(viewState.maxFirst, c.maxFirst) << c.name;
-        EXPECT_EQ(viewState.minFirst, c.minFirst) << c.name;
-        EXPECT_EQ(viewState.maxSecond, c.maxSecond) << c.name;
-        EXPECT_EQ(viewState.minSecond, c.minSecond) << c.name;
-        EXPECT_EQ(viewState.extentFirst, c.maxFirst - c.minFirst) << c.name;
+        EXPECT_EQ(run.State().maxFirst, c.maxFirst) << c.name;
+        EXPECT_EQ(run.State().minFirst, c.minFirst) << c.name;
+        EXPECT_EQ(run.State().maxSecond, c.maxSecond) << c.name;
+        EXPECT_EQ(run.State().minSecond, c.minSecond) << c.name;
+        EXPECT_EQ(run.State().extentFirst, c.maxFirst - c.minFirst) << c.name;
     }
 }
 
 TEST_F(MeasuringPass, PathAlongOneAxisIsScaledByThatAxis) {
     Measure("G1X100\n");
-    EXPECT_DOUBLE_EQ(viewTransform.scale, 0.95 * 390 / 100);
+    EXPECT_DOUBLE_EQ(run->transform.scale, 0.95 * 390 / 100);
 }
 
 TEST_F(MeasuringPass, NoExtentGivesAFiniteScaleWithTheOriginInTheMiddle) {
     Measure("G1X0Y0\nM30\n");
-    EXPECT_TRUE(std::isfinite(viewTransform.scale));
-    EXPECT_GT(viewTransform.scale, 0);
-    EXPECT_EQ(viewTransform.originX, 5 + 195);
-    EXPECT_EQ(viewTransform.originY, 26 + 124);
+    EXPECT_TRUE(std::isfinite(run->transform.scale));
+    EXPECT_GT(run->transform.scale, 0);
+    EXPECT_EQ(run->transform.originX, 5 + 195);
+    EXPECT_EQ(run->transform.originY, 26 + 124);
 }
 
 TEST_F(MeasuringPass, PictureWithoutWidthOrHeightDrawsNothingAndStaysFinite) {
     for (auto [w, h] : {std::pair{8, 300}, std::pair{400, 40}, std::pair{0, 0}}) {
-        ResetGlobals();
-        RecordingDevice device;
-        drawContext.dc = &device;
+        run.Reset();
         Measure("G0X10Y10\nG1X50Y-20\nG2X60Y0I5J0\n", w, h);
-        EXPECT_TRUE(std::isfinite(viewTransform.scale));
-        for (const RecordedCall& call : device.Only(RecordedCall::LINE)) {
+        EXPECT_TRUE(std::isfinite(run->transform.scale));
+        for (const RecordedCall& call : run.device.Only(RecordedCall::LINE)) {
             EXPECT_GE(std::min(call.a, call.c), 0);
             EXPECT_LE(std::max(call.a, call.c), w);
             EXPECT_GE(std::min(call.b, call.d), 0);
             EXPECT_LE(std::max(call.b, call.d), h);
         }
-        EXPECT_LE(device.Only(RecordedCall::LINE).size(), 4u) << w << "x" << h;  // frame lines at most
-        drawContext.dc = nullptr;
+        EXPECT_LE(run.device.Only(RecordedCall::LINE).size(), 4u) << w << "x" << h;  // frame lines at most
     }
 }
 
 TEST_F(MeasuringPass, HugeCoordinatesGiveFiniteOrigin) {
     Measure("G1X1e300Y-1e300\nG1X1.7e308\n");  // "e" ends the number: X1 and X1.7
     Measure(("G1X" + std::string(300, '9') + "\nG1Y-" + std::string(300, '9') + "\n").c_str());
-    EXPECT_TRUE(std::isfinite(viewTransform.scale));
-    EXPECT_GT(viewTransform.scale, 0);
+    EXPECT_TRUE(std::isfinite(run->transform.scale));
+    EXPECT_GT(run->transform.scale, 0);
 }
 
 TEST_F(MeasuringPass, UserViewZoomsAboutThePictureMiddleAndPans) {
     Measure("G1X100Y50\n");
-    const double fitScale = viewTransform.scale;
-    const int32_t fitX = viewTransform.originX, fitY = viewTransform.originY;
+    const double fitScale = run->transform.scale;
+    const int32_t fitX = run->transform.originX, fitY = run->transform.originY;
 
     request.zoom = 1.0;  // zoom 1 and no pan is exactly the fit
-    RunToCompletion(request);
-    EXPECT_EQ(viewTransform.scale, fitScale);
-    EXPECT_EQ(viewTransform.originX, fitX);
-    EXPECT_EQ(viewTransform.originY, fitY);
+    run.Complete(request);
+    EXPECT_EQ(run->transform.scale, fitScale);
+    EXPECT_EQ(run->transform.originX, fitX);
+    EXPECT_EQ(run->transform.originY, fitY);
 
     request.zoom = 2.0;
     request.panX = 30;
     request.panY = -10;
-    RunToCompletion(request);
-    EXPECT_EQ(viewTransform.scale, 2 * fitScale);
+    run.Complete(request);
+    EXPECT_EQ(run->transform.scale, 2 * fitScale);
     // The end point (384.5, 56.75) moves away from the middle (200, 150) twice as far, then by the pan.
     Point3 end = {100, 50, 0};
-    ProjectPoint(&end);
-    EXPECT_NEAR(viewTransform.originX + end.x, 200 + 2 * (384.5 - 200) + 30, 1.0);
-    EXPECT_NEAR(viewTransform.originY - end.y, 150 + 2 * (56.75 - 150) - 10, 1.0);
-    EXPECT_STREQ(viewState.dimensionsText, "Dimensions:100x50     Axes:XY");
+    ProjectPoint(run->transform, &end);
+    EXPECT_NEAR(run->transform.originX + end.x, 200 + 2 * (384.5 - 200) + 30, 1.0);
+    EXPECT_NEAR(run->transform.originY - end.y, 150 + 2 * (56.75 - 150) - 10, 1.0);
+    EXPECT_STREQ(run.State().dimensionsText, "Dimensions:100x50     Axes:XY");
 }
 
 }  // namespace

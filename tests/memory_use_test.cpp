@@ -3,12 +3,14 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <string>
 
 #include "render/device.h"
-#include "render/drawing_surface.h"
+#include "run/extents_cache.h"
 #include "run/run_control.h"
+#include "run/run_record.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -41,28 +43,36 @@ std::string Program(int blocks) {
     return program + "%\r\n";
 }
 
-long AllocationsDuringRun(const std::string& path, CountingDevice* device) {
-    ResetGlobals();
-    drawContext.dc = device;
+// A run record of its own with the device and kept extents, as the window's picture run has.
+struct CountedRun {
+    CountedRun() : record(std::make_unique<RunRecord>()) {
+        record->draw.dc = &device;
+        record->extentsCache = &cache;
+    }
+    CountingDevice device;
+    ExtentsCache cache{};
+    std::unique_ptr<RunRecord> record;
+};
+
+// The run's allocations only: its record, and the reader's thread with it, are made beforehand.
+long AllocationsDuringRun(CountedRun* run, const std::string& path) {
     ViewRequest request = MakeRequest(path.c_str(), 800, 600);
     const long before = allocations.load();
-    RunToCompletion(request);
-    const long during = allocations.load() - before;
-    drawContext.dc = nullptr;
-    return during;
+    RunToCompletion(run->record.get(), request);
+    return allocations.load() - before;
 }
 
 TEST(MemoryUse, RunAllocatesNothingWhateverTheProgramsSize) {
     const std::string small = WriteTempFile("small.nc", Program(10));
     const std::string large = WriteTempFile("large.nc", Program(20000));
-    CountingDevice smallDevice;
-    CountingDevice largeDevice;
-    EXPECT_EQ(AllocationsDuringRun(small, &smallDevice), 0);
-    EXPECT_EQ(AllocationsDuringRun(large, &largeDevice), 0);
-    EXPECT_EQ(std::string(viewState.progressText).rfind("viewing completed", 0), 0u);
+    CountedRun smallRun;
+    CountedRun largeRun;
+    EXPECT_EQ(AllocationsDuringRun(&smallRun, small), 0);
+    EXPECT_EQ(AllocationsDuringRun(&largeRun, large), 0);
+    EXPECT_EQ(std::string(largeRun.record->state.progressText).rfind("viewing completed", 0), 0u);
     // The run did draw: the large program gives many more lines than the small one.
-    EXPECT_GT(largeDevice.lines, 100 * smallDevice.lines);
-    EXPECT_GT(largeDevice.texts, 0);
+    EXPECT_GT(largeRun.device.lines, 100 * smallRun.device.lines);
+    EXPECT_GT(largeRun.device.texts, 0);
 }
 
 }  // namespace

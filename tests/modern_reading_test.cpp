@@ -16,21 +16,17 @@
 
 namespace {
 
-class ModernReading : public ::testing::Test {
+class ModernReading : public RunTest {
 protected:
-    void SetUp() override { ResetGlobals(); }
-    void TearDown() override { ResetGlobals(); }
-
     // Runs the program and returns its dimensions, "WxH" or "WxH unit", without the axes.
     std::string Dimensions(const std::string& program, int32_t dialect, const char* axes = "XY",
                            char orientation = 0) {
-        ResetGlobals();
-        drawContext.dc = &device;
+        run.Reset();
         path = WriteTempFile("modern.nc", program);
         request = MakeRequest(path.c_str(), 400, 300, axes, orientation);
         request.dialect = dialect;
-        RunToCompletion(request);
-        std::string text = viewState.dimensionsText;
+        run.Complete(request);
+        std::string text = run.State().dimensionsText;
         const std::string head = "Dimensions:";
         if (text.compare(0, head.size(), head) != 0) return text;
         return text.substr(head.size(), text.find("  ") - head.size());
@@ -38,17 +34,17 @@ protected:
 
     // The path's lines: everything drawn after the four frame lines.
     std::vector<RecordedCall> PathLines() {
-        std::vector<RecordedCall> lines = device.Only(RecordedCall::LINE);
+        std::vector<RecordedCall> lines = run.device.Only(RecordedCall::LINE);
         lines.erase(lines.begin(), lines.begin() + std::min<size_t>(4, lines.size()));
         return lines;
     }
 
     // The device point of a model point on the viewed pair.
-    static void DevicePoint(double first, double second, int32_t* x, int32_t* y) {
+    void DevicePoint(double first, double second, int32_t* x, int32_t* y) {
         Point3 p = {first, second, 0.0};
-        ProjectPoint(&p);
-        *x = viewTransform.originX + TruncToInt32(p.x);
-        *y = viewTransform.originY - TruncToInt32(p.y);
+        ProjectPoint(run->transform, &p);
+        *x = run->transform.originX + TruncToInt32(p.x);
+        *y = run->transform.originY - TruncToInt32(p.y);
     }
 
     // Whether some drawn line ends within 4 pixels of the model point (chords are about 6 long).
@@ -60,7 +56,6 @@ protected:
         return false;
     }
 
-    RecordingDevice device;
     std::string path;
     ViewRequest request{};
 };
@@ -117,7 +112,7 @@ TEST_F(ModernReading, MeasuresEachFeatureAsAnRS274Interpreter) {
     for (const ReadingCase& c : cases) {
         SCOPED_TRACE(c.feature);
         EXPECT_EQ(Dimensions(c.program, kDialectModern, c.axes), c.modern);
-        EXPECT_EQ(viewState.unevaluatedLines, c.unevaluated);
+        EXPECT_EQ(run.State().unevaluatedLines, c.unevaluated);
         if (c.classic) {
             EXPECT_EQ(Dimensions(c.program, kDialectClassic, c.axes), c.classic);
         }
@@ -137,9 +132,9 @@ TEST_F(ModernReading, ClassicReadingHintsAtCommentsOfTheOtherDialect) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program);
         Dimensions(c.program, kDialectClassic);
-        EXPECT_EQ(viewState.otherDialectHint, c.hint);
+        EXPECT_EQ(run.State().otherDialectHint, c.hint);
         Dimensions(c.program, kDialectModern);
-        EXPECT_EQ(viewState.otherDialectHint, 0);
+        EXPECT_EQ(run.State().otherDialectHint, 0);
     }
 }
 

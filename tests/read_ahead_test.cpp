@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "render/drawing_surface.h"
 #include "render/recording_device.h"
 #include "run/read_ahead.h"
 #include "run/run_control.h"
@@ -23,15 +22,17 @@ struct RunResult {
     int32_t hint;
 };
 
+RunResult ResultOf(TestRun& run) {
+    const ViewState& state = run.State();
+    return {run.device.calls, state.progressText, state.dimensionsText, state.lineNumber, state.unevaluatedLines,
+            state.otherDialectHint};
+}
+
 RunResult RunOnce(const ViewRequest& request, bool threaded) {
-    SetReadAheadThreaded(threaded);
-    ResetGlobals();
-    RecordingDevice device;
-    drawContext.dc = &device;
-    RunToCompletion(request);
-    drawContext.dc = nullptr;
-    return {device.calls, viewState.progressText, viewState.dimensionsText, viewState.lineNumber,
-            viewState.unevaluatedLines, viewState.otherDialectHint};
+    TestRun run;
+    SetReadAheadThreaded(run->ahead.get(), threaded);
+    run.Complete(request);
+    return ResultOf(run);
 }
 
 void ExpectSameRun(const RunResult& a, const RunResult& b) {
@@ -58,13 +59,9 @@ std::string MixedProgram() {
     return program + "G1 X3 Y4";
 }
 
-class ReadAhead : public ::testing::Test {
+class ReadAhead : public RunTest {
 protected:
-    void TearDown() override {
-        SetReadAheadThreaded(true);
-        tickSource = nullptr;
-        ResetGlobals();
-    }
+    void TearDown() override { tickSource = nullptr; }
 };
 
 TEST_F(ReadAhead, ThreadedRunsEqualRunsThatReadForThemselves) {
@@ -105,23 +102,21 @@ TEST_F(ReadAhead, RunDroppedHalfWayLeavesTheNextRunAsIfAlone) {
     const ViewRequest big = MakeRequest(mixed.c_str(), 640, 480);
     const ViewRequest small = MakeRequest(bracket.c_str(), 640, 480);
     const RunResult alone = RunOnce(small, true);
+    SetReadAheadThreaded(run->ahead.get(), true);
     for (int32_t pass : {kMeasuringPass, kDrawingPass}) {
         SCOPED_TRACE(pass);
-        ResetGlobals();
+        run.Reset();
         clockNow = 0;
         tickSource = SteppingClock;
-        BeginRun(&big);
+        BeginRun(run.record.get(), &big);
         int steps = 0;
-        while (StepRun(&big) == 0 && (viewState.pass != pass || steps++ < 3)) {
+        while (StepRun(run.record.get()) == 0 && (run.State().pass != pass || steps++ < 3)) {
         }
-        ASSERT_FALSE(viewState.finished);
+        ASSERT_FALSE(run.State().finished);
         tickSource = nullptr;
-        RecordingDevice device;
-        drawContext.dc = &device;
-        RunToCompletion(small);
-        drawContext.dc = nullptr;
-        ExpectSameRun(alone, {device.calls, viewState.progressText, viewState.dimensionsText, viewState.lineNumber,
-                              viewState.unevaluatedLines, viewState.otherDialectHint});
+        run.device.calls.clear();
+        run.Complete(small);
+        ExpectSameRun(alone, ResultOf(run));
     }
 }
 

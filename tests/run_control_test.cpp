@@ -3,69 +3,73 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "platform/clock.h"
 #include "platform/file.h"
-#include "render/drawing_surface.h"
 #include "render/recording_device.h"
+#include "run/read_ahead.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
 const std::string kTail(27, ' ');
 
-class RunControl : public ::testing::Test {
+class RunControl : public RunTest {
 protected:
-    void SetUp() override { ResetGlobals(); }
     void TearDown() override {
         tickSource = nullptr;
         fileFaults = {nullptr, nullptr};
-        ResetGlobals();
     }
+    RunRecord* Record() { return run.record.get(); }
 };
 
 TEST_F(RunControl, MissingFileEndsOnTheSecondStepWithAnError) {
     std::string path = WriteTempFile("absent-dir-marker", "") + ".missing";
     ViewRequest request = MakeRequest(path.c_str());
-    BeginRun(&request);
-    EXPECT_EQ(StepRun(&request), 0);
-    EXPECT_NE(StepRun(&request), 0);
-    EXPECT_EQ(viewState.progressText, "0%      line 0" + kTail);
-    EXPECT_STREQ(viewState.dimensionsText, "Error Axes:XY");
-    EXPECT_EQ(viewState.errorCode, ENOENT);
-    EXPECT_EQ(viewState.file, kNoFile);
+    BeginRun(Record(), &request);
+    EXPECT_EQ(StepRun(Record()), 0);
+    EXPECT_NE(StepRun(Record()), 0);
+    EXPECT_EQ(run.State().progressText, "0%      line 0" + kTail);
+    EXPECT_STREQ(run.State().dimensionsText, "Error Axes:XY");
+    EXPECT_EQ(run.State().errorCode, ENOENT);
+    EXPECT_EQ(run.State().file, kNoFile);
 }
 
 TEST_F(RunControl, NoFileNameEndsQuietlyLikeAMissingFile) {
     ViewRequest request = MakeRequest("");
-    EXPECT_EQ(RunToCompletion(request), 2);
-    EXPECT_EQ(viewState.progressText, "0%      line 0" + kTail);
+    EXPECT_EQ(run.Complete(request), 2);
+    EXPECT_EQ(run.State().progressText, "0%      line 0" + kTail);
 }
 
 TEST_F(RunControl, EmptyFileTakesThreeStepsAndMeasuresNothing) {
     std::string path = WriteTempFile("empty.nc", "");
     ViewRequest request = MakeRequest(path.c_str());
-    EXPECT_EQ(RunToCompletion(request), 3);
-    EXPECT_EQ(viewState.progressText, "0%      line 1" + kTail);
-    EXPECT_STREQ(viewState.dimensionsText, "Dimensions:0x0     Axes:XY");
-    EXPECT_EQ(viewState.failed, 0);
+    EXPECT_EQ(run.Complete(request), 3);
+    EXPECT_EQ(run.State().progressText, "0%      line 1" + kTail);
+    EXPECT_STREQ(run.State().dimensionsText, "Dimensions:0x0     Axes:XY");
+    EXPECT_EQ(run.State().failed, 0);
 }
 
 TEST_F(RunControl, CompletedRunCountsLinesOfTheDrawingPassAndStaysOver) {
     std::string path = WriteTempFile("three.nc", "G1X10\r\nG1Y20\r\nG0X0Y0\r\n");
     ViewRequest request = MakeRequest(path.c_str());
-    EXPECT_EQ(RunToCompletion(request), 3);  // open, both passes in one slice, then "over"
-    EXPECT_EQ(viewState.lineNumber, 4);      // three lines and the call that met the end
-    EXPECT_EQ(viewState.progressText, "viewing completed" + kTail);
-    EXPECT_STREQ(viewState.dimensionsText, "Dimensions:10x20     Axes:XY");
-    EXPECT_EQ(viewState.file, kNoFile);
+    EXPECT_EQ(run.Complete(request), 3);   // open, both passes in one slice, then "over"
+    EXPECT_EQ(run.State().lineNumber, 4);  // three lines and the call that met the end
+    EXPECT_EQ(run.State().progressText, "viewing completed" + kTail);
+    EXPECT_STREQ(run.State().dimensionsText, "Dimensions:10x20     Axes:XY");
+    EXPECT_EQ(run.State().file, kNoFile);
 
-    ViewState before = viewState;
-    EXPECT_NE(StepRun(&request), 0);
-    EXPECT_EQ(memcmp(&before, &viewState, sizeof before), 0);
+    ViewState before = run.State();
+    EXPECT_NE(StepRun(Record()), 0);
+    EXPECT_EQ(memcmp(&before, &run.State(), sizeof before), 0);
 }
 
 uint32_t tickBase = 0;
@@ -78,17 +82,17 @@ TEST_F(RunControl, SliceEndsAfterEightyMillisecondsAlsoAcrossClockWrapAround) {
     for (int i = 0; i < 500; ++i) program += "G1X" + std::to_string(i) + "\n";
     std::string path = WriteTempFile("long.nc", program);
     for (uint32_t base : {0u, 0xFFFFFFF0u}) {
-        ResetGlobals();
+        run.Reset();
         tickBase = base;
         tickCalls = 0;
         tickSource = CountingClock;
         ViewRequest request = MakeRequest(path.c_str());
-        BeginRun(&request);
-        ASSERT_EQ(StepRun(&request), 0);
+        BeginRun(Record(), &request);
+        ASSERT_EQ(StepRun(Record()), 0);
         tickCalls = 0;
-        ASSERT_EQ(StepRun(&request), 0);
-        EXPECT_EQ(viewState.lineNumber, 79) << base;
-        EXPECT_EQ(viewState.pass, 0);
+        ASSERT_EQ(StepRun(Record()), 0);
+        EXPECT_EQ(run.State().lineNumber, 79) << base;
+        EXPECT_EQ(run.State().pass, 0);
     }
 }
 
@@ -100,20 +104,55 @@ TEST_F(RunControl, BeginRunAbandonsARunInTheDrawingPass) {
     tickBase = 0;
     tickSource = CountingClock;
     ViewRequest request = MakeRequest(path.c_str());
-    BeginRun(&request);
+    BeginRun(Record(), &request);
     int steps = 0;
-    while (viewState.pass == kMeasuringPass && steps++ < 100) StepRun(&request);
-    ASSERT_EQ(viewState.pass, 1);
-    ASSERT_NE(viewState.file, kNoFile);
+    while (run.State().pass == kMeasuringPass && steps++ < 100) StepRun(Record());
+    ASSERT_EQ(run.State().pass, 1);
+    ASSERT_NE(run.State().file, kNoFile);
 
-    BeginRun(&request);
-    EXPECT_EQ(viewState.file, kNoFile);
-    EXPECT_EQ(viewState.pass, 0);
-    EXPECT_EQ(viewState.progressText[0], '\0');
-    EXPECT_EQ(viewState.dimensionsText[0], '\0');
+    BeginRun(Record(), &request);
+    EXPECT_EQ(run.State().file, kNoFile);
+    EXPECT_EQ(run.State().pass, 0);
+    EXPECT_EQ(run.State().progressText[0], '\0');
+    EXPECT_EQ(run.State().dimensionsText[0], '\0');
     tickSource = nullptr;
-    EXPECT_GT(RunToCompletion(request), 2);
-    EXPECT_EQ(viewState.progressText, "viewing completed" + kTail);
+    EXPECT_GT(run.Complete(request), 2);
+    EXPECT_EQ(run.State().progressText, "viewing completed" + kTail);
+}
+
+long OpenDescriptors() { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); }
+
+// An owner may drop its record with the run half way and the reader ahead of it: the reader stops
+// and the run's file is closed.
+TEST_F(RunControl, RecordDroppedHalfWayStopsItsReaderAndClosesItsFile) {
+    std::string program;
+    for (int i = 0; i < 20000; ++i) program += "G1X" + std::to_string(i % 100) + "Y" + std::to_string(i % 7) + "\n";
+    const std::string path = WriteTempFile("dropped.nc", program);
+    const ViewRequest request = MakeRequest(path.c_str());
+    alarm(30);  // a reader that is never stopped would hang the join: the alarm ends the program instead
+    for (bool threaded : {true, false}) {
+        for (int32_t pass : {kMeasuringPass, kDrawingPass}) {
+            SCOPED_TRACE(std::string(threaded ? "threaded, " : "inline, ") + (pass ? "drawing" : "measuring"));
+            const long before = OpenDescriptors();
+            {
+                auto record = std::make_unique<RunRecord>();
+                SetReadAheadThreaded(record->ahead.get(), threaded);
+                tickBase = 0;
+                tickCalls = 0;
+                tickSource = CountingClock;
+                BeginRun(record.get(), &request);
+                int steps = 0;
+                while (StepRun(record.get()) == 0 && (record->state.pass != pass || steps++ < 3)) {
+                }
+                tickSource = nullptr;
+                EXPECT_EQ(record->state.pass, pass);
+                EXPECT_EQ(record->state.finished, 0);
+                EXPECT_EQ(OpenDescriptors(), before + 1);
+            }
+            EXPECT_EQ(OpenDescriptors(), before);
+        }
+    }
+    alarm(0);
 }
 
 int32_t readsLeft = 0;
@@ -125,16 +164,16 @@ TEST_F(RunControl, FailedReadInEitherPassEndsTheRunWithError) {
     std::string path = WriteTempFile("failing.nc", program);
     // 3 reads fail in the measuring pass; 3 + (8 blocks + end) + 3 in the drawing pass.
     for (int32_t goodReads : {3, 15}) {
-        ResetGlobals();
+        run.Reset();
         readsLeft = goodReads;
         fileFaults.beforeRead = FailAfterSomeReads;
         ViewRequest request = MakeRequest(path.c_str());
-        RunToCompletion(request);
+        run.Complete(request);
         fileFaults.beforeRead = nullptr;
-        EXPECT_EQ(viewState.failed, 1) << goodReads;
-        EXPECT_EQ(viewState.errorCode, EIO);
-        EXPECT_EQ(viewState.dimensionsText, std::string("Error Axes:XY"));
-        EXPECT_NE(viewState.progressText, "viewing completed" + kTail);
+        EXPECT_EQ(run.State().failed, 1) << goodReads;
+        EXPECT_EQ(run.State().errorCode, EIO);
+        EXPECT_EQ(run.State().dimensionsText, std::string("Error Axes:XY"));
+        EXPECT_NE(run.State().progressText, "viewing completed" + kTail);
     }
 }
 
@@ -145,15 +184,13 @@ TEST_F(RunControl, FileVanishingBetweenThePassesEndsWithErrorAndDrawsNothing) {
     std::string path = WriteTempFile("vanish.nc", "G1X10Y10\n");
     opensLeft = 1;
     fileFaults.beforeOpen = VanishOnReopen;
-    RecordingDevice device;
-    drawContext.dc = &device;
     ViewRequest request = MakeRequest(path.c_str());
-    RunToCompletion(request);
-    EXPECT_EQ(viewState.pass, 1);
-    EXPECT_EQ(viewState.failed, 1);
-    EXPECT_STREQ(viewState.dimensionsText, "Error Axes:XY");
-    EXPECT_EQ(viewState.progressText, "0%      line 0" + kTail);
-    EXPECT_EQ(device.Only(RecordedCall::LINE).size(), 4u);  // the frame only
+    run.Complete(request);
+    EXPECT_EQ(run.State().pass, 1);
+    EXPECT_EQ(run.State().failed, 1);
+    EXPECT_STREQ(run.State().dimensionsText, "Error Axes:XY");
+    EXPECT_EQ(run.State().progressText, "0%      line 0" + kTail);
+    EXPECT_EQ(run.device.Only(RecordedCall::LINE).size(), 4u);  // the frame only
 }
 
 
@@ -172,25 +209,25 @@ TEST_F(RunControl, MeasureOnlyRunReadsOnceAndReportsAsAWholeRun) {
         ViewRequest request = MakeRequest(path.c_str());
         request.dialect = dialect;
         fileFaults = {CountOpen, nullptr};
-        ResetGlobals();
+        run.Reset();
         opensSeen = 0;
-        RunToCompletion(request);
+        run.Complete(request);
         EXPECT_EQ(opensSeen, 2);
-        const std::string progress = viewState.progressText;
-        const std::string dimensions = viewState.dimensionsText;
-        const int32_t unevaluated = viewState.unevaluatedLines;
+        const std::string progress = run.State().progressText;
+        const std::string dimensions = run.State().dimensionsText;
+        const int32_t unevaluated = run.State().unevaluatedLines;
         EXPECT_EQ(unevaluated, dialect == kDialectModern ? 2 : 0);
 
-        ResetGlobals();
+        run.Reset();
         opensSeen = 0;
         request.options |= kOptionMeasureOnly;
-        RunToCompletion(request);
+        run.Complete(request);
         EXPECT_EQ(opensSeen, 1);
-        EXPECT_EQ(viewState.progressText, progress);
-        EXPECT_EQ(viewState.dimensionsText, dimensions);
-        EXPECT_EQ(viewState.unevaluatedLines, unevaluated);
-        EXPECT_EQ(viewState.file, kNoFile);
-        EXPECT_EQ(viewState.failed, 0);
+        EXPECT_EQ(run.State().progressText, progress);
+        EXPECT_EQ(run.State().dimensionsText, dimensions);
+        EXPECT_EQ(run.State().unevaluatedLines, unevaluated);
+        EXPECT_EQ(run.State().file, kNoFile);
+        EXPECT_EQ(run.State().failed, 0);
     }
 }
 
