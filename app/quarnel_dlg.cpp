@@ -804,7 +804,7 @@ void CQuarnelDlg::NoteReading() {
 
 QString CQuarnelDlg::UnitSuffix() const {
     if (m_request.dialect != kDialectModern) return QString();
-    return m_run->state.extentUnits == kUnitsInch ? QStringLiteral(" in") : QStringLiteral(" mm");
+    return m_run->state.extents.extentUnits == kUnitsInch ? QStringLiteral(" in") : QStringLiteral(" mm");
 }
 
 void CQuarnelDlg::FindLineAt(QPointF at) {

@@ -79,7 +79,7 @@ const DrawingSetup& Setup() {
     ViewState* state = &run->state;
     ResetModalState(state);
     state->posFirst = state->posSecond = 0.0;
-    state->inProgram = state->programSeen = 0;
+    state->inProgram = state->extents.programSeen = 0;
     for (const std::string& cleaned : CleanedLines(kLines)) {
         char line[kLineBufferSize];
         strcpy(line, cleaned.c_str());

@@ -220,7 +220,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(state.file == kNoFile);
     // An empty file has no size to reach 100 % of; its progress stays at 0 %.
     FUZZ_CHECK(strncmp(state.progressText, fileSize ? "viewing completed" : "0%", fileSize ? 17 : 2) == 0);
-    FUZZ_CHECK(std::isfinite(state.extentFirst) && std::isfinite(state.extentSecond));
-    FUZZ_CHECK(state.extentFirst >= 0 && state.extentSecond >= 0);
+    FUZZ_CHECK(std::isfinite(state.extents.extentFirst) && std::isfinite(state.extents.extentSecond));
+    FUZZ_CHECK(state.extents.extentFirst >= 0 && state.extents.extentSecond >= 0);
     return 0;
 }

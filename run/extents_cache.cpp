@@ -28,22 +28,12 @@ bool SameReading(const ReadingKey& a, const ReadingKey& b) {
            a.dialect == b.dialect;
 }
 
-void CaptureMeasuredExtents(const ViewState* state, MeasuredExtents* extents) {
-    extents->maxFirst = state->maxFirst;
-    extents->minFirst = state->minFirst;
-    extents->maxSecond = state->maxSecond;
-    extents->minSecond = state->minSecond;
-    extents->extentFirst = state->extentFirst;
-    extents->extentSecond = state->extentSecond;
-    extents->programSeen = state->programSeen;
-    extents->extentUnits = state->extentUnits;
-    extents->progressBytes = state->progressBytes;
-}
+KeptExtents Kept(const ViewState* state) { return {state->extents, state->progressBytes}; }
 
 }  // namespace
 
 int32_t FindMeasuredExtents(ExtentsCache* cache, FileHandle file, const ViewRequest* request, OpenedFile* opened,
-                            MeasuredExtents* extents) {
+                            KeptExtents* extents) {
     opened->known = FileIdentityOf(file, &opened->identity) == 0;
     ReadingKey reading;
     if (!opened->known || !MakeReadingKey(request, &reading)) return 0;
@@ -78,18 +68,11 @@ void KeepMeasuredExtents(ExtentsCache* cache, const OpenedFile& opened, const Vi
     slot->lastUse = ++cache->useClock;
     slot->identity = now;
     slot->reading = reading;
-    CaptureMeasuredExtents(state, &slot->extents);
+    slot->extents = Kept(state);
 }
 
-void RestoreMeasuredExtents(const MeasuredExtents* extents, ViewState* state) {
-    state->maxFirst = extents->maxFirst;
-    state->minFirst = extents->minFirst;
-    state->maxSecond = extents->maxSecond;
-    state->minSecond = extents->minSecond;
-    state->extentFirst = extents->extentFirst;
-    state->extentSecond = extents->extentSecond;
-    state->programSeen = extents->programSeen;
-    state->extentUnits = extents->extentUnits;
+void RestoreMeasuredExtents(const KeptExtents* extents, ViewState* state) {
+    state->extents = extents->extents;
     state->progressBytes = extents->progressBytes;
 }
 

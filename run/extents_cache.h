@@ -6,15 +6,8 @@
 #include "state/view_state.h"
 
 // What the measuring pass leaves in ViewState for the drawing pass and the status texts.
-struct MeasuredExtents {
-    double maxFirst;
-    double minFirst;
-    double maxSecond;
-    double minSecond;
-    double extentFirst;
-    double extentSecond;
-    int32_t programSeen;     // a "%" section measured a move: the drawing pass draws only sections
-    int32_t extentUnits;     // the unit the extents are in (modern reading)
+struct KeptExtents {
+    MeasuredExtents extents;
     uint64_t progressBytes;  // the measuring pass's share of the progress
 };
 
@@ -33,7 +26,7 @@ struct ExtentsCacheEntry {
     uint32_t lastUse;  // the entry used longest ago is replaced first
     FileIdentity identity;
     ReadingKey reading;
-    MeasuredExtents extents;
+    KeptExtents extents;
 };
 
 // Kept by whoever starts runs of the same files again (the window); runs get it by pointer.
@@ -51,15 +44,15 @@ struct OpenedFile {
 // Notes in *opened the identity of the run's freshly opened file and looks it up with the request's
 // reading. Returns 1 and fills *extents on a match, else 0.
 int32_t FindMeasuredExtents(ExtentsCache* cache, FileHandle file, const ViewRequest* request, OpenedFile* opened,
-                            MeasuredExtents* extents);
+                            KeptExtents* extents);
 
 // Keeps the state's measured extents for the run's file and the request's reading, provided the
 // file is still the one opened at the start of the run and was not written in the last 100 ms.
 void KeepMeasuredExtents(ExtentsCache* cache, const OpenedFile& opened, const ViewState* state,
                          const ViewRequest* request);
 
-// Copies the measured fields into the state.
-void RestoreMeasuredExtents(const MeasuredExtents* extents, ViewState* state);
+// Puts the kept extents and the measuring pass's share of the progress into the state.
+void RestoreMeasuredExtents(const KeptExtents* extents, ViewState* state);
 
 // Forgets every entry.
 void ClearExtentsCache(ExtentsCache* cache);

@@ -29,10 +29,10 @@ void ComputeFit(const ViewState* state, const ViewRequest* request, Fit* fit) {
     const int32_t H = static_cast<int32_t>(static_cast<int64_t>(picture.bottom) - T);
     const int32_t halfW = W / 2;
     const int32_t halfH = H / 2;
-    const double eF = state->extentFirst;
-    const double eS = state->extentSecond;
-    const double maxF = state->maxFirst, minF = state->minFirst;
-    const double maxS = state->maxSecond, minS = state->minSecond;
+    const double eF = state->extents.extentFirst;
+    const double eS = state->extents.extentSecond;
+    const double maxF = state->extents.maxFirst, minF = state->extents.minFirst;
+    const double maxS = state->extents.maxSecond, minS = state->extents.minSecond;
 
     const char orientation = request->orientation;
     const bool turned = orientation == 'F' || orientation == '<';

@@ -14,9 +14,9 @@ void ApplyLineRules(ViewState* state, char* line) {
         // must not throw away the program in front of it.
         state->extentsPending = 1;
         state->inProgram = 1;
-        state->programSeen = 1;
+        state->extents.programSeen = 1;
         line[0] = '\0';
     }
 }
 
-int32_t BlockCounts(const ViewState* state) { return state->inProgram || !state->programSeen; }
+int32_t BlockCounts(const ViewState* state) { return state->inProgram || !state->extents.programSeen; }

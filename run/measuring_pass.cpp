@@ -14,17 +14,17 @@
 namespace {
 
 void ResetExtents(ViewState* state) {
-    state->maxFirst = 0.0;
-    state->minFirst = 0.0;
-    state->maxSecond = 0.0;
-    state->minSecond = 0.0;
+    state->extents.maxFirst = 0.0;
+    state->extents.minFirst = 0.0;
+    state->extents.maxSecond = 0.0;
+    state->extents.minSecond = 0.0;
 }
 
 void WidenByPoint(ViewState* state) {
-    if (state->posFirst > state->maxFirst) state->maxFirst = state->posFirst;
-    if (state->posFirst < state->minFirst) state->minFirst = state->posFirst;
-    if (state->posSecond > state->maxSecond) state->maxSecond = state->posSecond;
-    if (state->posSecond < state->minSecond) state->minSecond = state->posSecond;
+    if (state->posFirst > state->extents.maxFirst) state->extents.maxFirst = state->posFirst;
+    if (state->posFirst < state->extents.minFirst) state->extents.minFirst = state->posFirst;
+    if (state->posSecond > state->extents.maxSecond) state->extents.maxSecond = state->posSecond;
+    if (state->posSecond < state->extents.minSecond) state->extents.minSecond = state->posSecond;
 }
 
 void WidenByArc(ViewState* state, MotionKind kind, double incFirst, double incSecond, double centreFirst,
@@ -32,10 +32,10 @@ void WidenByArc(ViewState* state, MotionKind kind, double incFirst, double incSe
     double maxOffFirst, minOffFirst, maxOffSecond, minOffSecond;
     ArcExtents(kind == kClockwiseArc ? 1 : 0, incFirst, incSecond, centreFirst, centreSecond, &maxOffFirst,
                &minOffFirst, &maxOffSecond, &minOffSecond);
-    if (state->posFirst + maxOffFirst > state->maxFirst) state->maxFirst = state->posFirst + maxOffFirst;
-    if (state->posFirst + minOffFirst < state->minFirst) state->minFirst = state->posFirst + minOffFirst;
-    if (state->posSecond + maxOffSecond > state->maxSecond) state->maxSecond = state->posSecond + maxOffSecond;
-    if (state->posSecond + minOffSecond < state->minSecond) state->minSecond = state->posSecond + minOffSecond;
+    if (state->posFirst + maxOffFirst > state->extents.maxFirst) state->extents.maxFirst = state->posFirst + maxOffFirst;
+    if (state->posFirst + minOffFirst < state->extents.minFirst) state->extents.minFirst = state->posFirst + minOffFirst;
+    if (state->posSecond + maxOffSecond > state->extents.maxSecond) state->extents.maxSecond = state->posSecond + maxOffSecond;
+    if (state->posSecond + minOffSecond < state->extents.minSecond) state->extents.minSecond = state->posSecond + minOffSecond;
 }
 
 // A "%" line's extents go once its section measures a move; the drawing pass then keeps to sections.
@@ -119,12 +119,12 @@ void MeasureModernLine(ViewState* state, const AheadLine& line, const ViewReques
 void EndMeasuringPass(RunRecord* run) {
     ViewState* state = &run->state;
     const ViewRequest* request = &run->request;
-    state->extentFirst = state->maxFirst - state->minFirst;
-    state->extentSecond = state->maxSecond - state->minSecond;
+    state->extents.extentFirst = state->extents.maxFirst - state->extents.minFirst;
+    state->extents.extentSecond = state->extents.maxSecond - state->extents.minSecond;
     // Blocks before the first "%" are drawn unless a section measured a move of its own: a "%"
     // with nothing after it must not blank the picture.
-    state->programSeen = state->sectionMeasured;
-    state->extentUnits = state->firstMoveUnits != kUnitsUnset ? state->firstMoveUnits : state->units;
+    state->extents.programSeen = state->sectionMeasured;
+    state->extents.extentUnits = state->firstMoveUnits != kUnitsUnset ? state->firstMoveUnits : state->units;
     StopReadAhead(run->ahead.get());
     if (run->extentsCache) KeepMeasuredExtents(run->extentsCache, run->opened, state, request);
     FileClose(state->file);

@@ -39,7 +39,7 @@ void OpenForRun(RunRecord* run) {
     }
     state->fileSize = FileSize(state->file);
     // An unchanged file read the same way has known extents: the run draws from its first line.
-    MeasuredExtents known;
+    KeptExtents known;
     if (run->extentsCache && FindMeasuredExtents(run->extentsCache, state->file, request, &run->opened, &known)) {
         RestoreMeasuredExtents(&known, state);
         StartDrawingPass(run);

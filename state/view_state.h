@@ -16,6 +16,20 @@ constexpr int kLongestLine = 998;
 constexpr int32_t kMeasuringPass = 0;
 constexpr int32_t kDrawingPass = 1;
 
+// What the measuring pass finds out about the path, which the fit, the drawing pass and the status
+// texts read: kept whole for the next run of the same file and reading.
+struct MeasuredExtents {
+    double maxFirst;
+    double minFirst;
+    double maxSecond;
+    double minSecond;
+    double extentFirst;
+    double extentSecond;
+    int32_t programSeen;  // a "%" line has been met since the run began; after the measuring pass,
+                          // a "%" section measured a move: the drawing pass draws only sections
+    int32_t extentUnits;  // the unit the extents are in (modern): kUnitsUnset, mm or inch
+};
+
 struct ViewState {
     ScreenLayout layout;
     char progressText[kStatusTextSize];
@@ -29,16 +43,11 @@ struct ViewState {
     int32_t pass;        // kMeasuringPass or kDrawingPass
     double posFirst;
     double posSecond;
-    double maxFirst;
-    double minFirst;
-    double maxSecond;
-    double minSecond;
+    MeasuredExtents extents;
     uint64_t fileSize;       // 64-bit so that files over 4 GiB show a right percentage
     uint64_t progressBytes;  // one fifth of the bytes read while measuring, four fifths while drawing
     TraceState trace;
     int32_t finished;
-    double extentFirst;
-    double extentSecond;
     int32_t failed;      // the dimensions strip shows "Error"
     int32_t lineNumber;  // calls of ReadNextLine in this pass
     int32_t absoluteMode;
@@ -46,7 +55,6 @@ struct ViewState {
     double lastAbsFirst;
     double lastAbsSecond;
     int32_t inProgram;   // a "%" line began a section that no "*" line has ended
-    int32_t programSeen; // a "%" line has been met since the run began
     // Our additions:
     int32_t errorCode;       // errno of a failed open or read, 0 if none
     int32_t extentsPending;  // a "%" line drops the extents once the next counted move is measured
@@ -63,7 +71,6 @@ struct ViewState {
     int32_t distanceMode;    // kDistanceAbsolute G90, kDistanceIncremental G91
     int32_t diameterMode;    // kRadiusMode G8, kDiameterMode G7 (lathe X words)
     // What the run found out about the program, kept from BeginRun to the end of the run:
-    int32_t extentUnits;         // the unit of the extents (modern): kUnitsUnset, mm or inch
     int32_t unevaluatedLines;    // modern: lines with [..], #, @, ^ words or O-word control lines
     int32_t otherDialectHint;    // classic: a "(" or ";" word was read
     int32_t measureOnly;         // the request's kOptionMeasureOnly: no drawing pass follows

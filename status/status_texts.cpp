@@ -84,11 +84,11 @@ void AppendDecimal(char* text, double value, int32_t decimals) {
 
 // "3.25x1.5 in", "100x60 mm": the modern reading's dimensions in the program's unit.
 void AppendModernDimensions(char* text, const ViewState* state) {
-    const bool inch = state->extentUnits == kUnitsInch;
+    const bool inch = state->extents.extentUnits == kUnitsInch;
     const int32_t decimals = inch ? kInchDecimals : kMillimetreDecimals;
-    AppendDecimal(text, state->extentFirst, decimals);
+    AppendDecimal(text, state->extents.extentFirst, decimals);
     Append(text, "x");
-    AppendDecimal(text, state->extentSecond, decimals);
+    AppendDecimal(text, state->extents.extentSecond, decimals);
     Append(text, inch ? " in" : " mm");
 }
 
@@ -140,9 +140,9 @@ void ShowDimensions(DrawContext* context, ViewState* state, const ViewRequest* r
         if (request->dialect == kDialectModern) {
             AppendModernDimensions(text, state);
         } else {
-            AppendSigned(text, RoundDimension(state->extentFirst));
+            AppendSigned(text, RoundDimension(state->extents.extentFirst));
             Append(text, "x");
-            AppendSigned(text, RoundDimension(state->extentSecond));
+            AppendSigned(text, RoundDimension(state->extents.extentSecond));
         }
         Append(text, "    ");
     }

@@ -73,11 +73,11 @@ TEST_F(MeasuringPass, LineRulesDecideWhichBlocksAreMeasured) {
     };
     for (const ExtentsCase& c : cases) {
         Measure(c.program);
-        EXPECT_EQ(run.State().maxFirst, c.maxFirst) << c.name;
-        EXPECT_EQ(run.State().minFirst, c.minFirst) << c.name;
-        EXPECT_EQ(run.State().maxSecond, c.maxSecond) << c.name;
-        EXPECT_EQ(run.State().minSecond, c.minSecond) << c.name;
-        EXPECT_EQ(run.State().extentFirst, c.maxFirst - c.minFirst) << c.name;
+        EXPECT_EQ(run.State().extents.maxFirst, c.maxFirst) << c.name;
+        EXPECT_EQ(run.State().extents.minFirst, c.minFirst) << c.name;
+        EXPECT_EQ(run.State().extents.maxSecond, c.maxSecond) << c.name;
+        EXPECT_EQ(run.State().extents.minSecond, c.minSecond) << c.name;
+        EXPECT_EQ(run.State().extents.extentFirst, c.maxFirst - c.minFirst) << c.name;
     }
 }
 

@@ -77,8 +77,8 @@ TEST_F(StatusTexts, DimensionsTextShowsExtentsAxesOrError) {
         state.dimensionsText[0] = '\0';
         state.pass = c.pass;
         state.failed = c.failed;
-        state.extentFirst = c.extentFirst;
-        state.extentSecond = c.extentSecond;
+        state.extents.extentFirst = c.extentFirst;
+        state.extents.extentSecond = c.extentSecond;
         request.axisLetters = c.letters;
         ShowDimensions(&context, &state, &request);
         EXPECT_EQ(state.dimensionsText, c.text);
@@ -89,8 +89,8 @@ TEST_F(StatusTexts, LongestAxisLetterTextFits) {
     std::string letters(98, 'X');
     request.axisLetters = letters.c_str();
     state.pass = kDrawingPass;
-    state.extentFirst = -2147483648.0 * 4;
-    state.extentSecond = -2147483648.0 * 4;
+    state.extents.extentFirst = -2147483648.0 * 4;
+    state.extents.extentSecond = -2147483648.0 * 4;
     ShowDimensions(&context, &state, &request);
     EXPECT_EQ(strlen(state.dimensionsText), 142u);
 }

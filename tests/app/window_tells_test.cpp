@@ -239,7 +239,7 @@ TEST_F(WindowTells, ACancelledSaveLeavesThePicturesUnitAlone) {
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.Saving());
     EXPECT_FALSE(QFile::exists(svg));
-    EXPECT_EQ(dialog.PictureRun().state.extentUnits, kUnitsInch);
+    EXPECT_EQ(dialog.PictureRun().state.extents.extentUnits, kUnitsInch);
     Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, DevicePoint(dialog, 2, 1));
     EXPECT_TRUE(Marks(dialog).coordinates.endsWith(" in")) << Marks(dialog).coordinates.toStdString();
 }
