@@ -1,13 +1,13 @@
 // Entry point: the window, or one of the headless modes of the command line.
 #include <cstdio>
 
-#include "app/command_line.h"
-#include "app/headless_export.h"
-#include "app/headless_run.h"
 #include "app/quarnel_app.h"
-#include "app/runtime_dir.h"
-#include "app/thumbnail.h"
-#include "app/version.h"
+#include "headless/command_line.h"
+#include "headless/headless_export.h"
+#include "headless/headless_run.h"
+#include "headless/runtime_dir.h"
+#include "headless/thumbnail.h"
+#include "window/version.h"
 
 int main(int argc, char** argv) {
     CommandLine line = ParseCommandLine(argc, argv);

@@ -1,9 +1,8 @@
 // The application object: starts the window on the command line's file.
 #pragma once
 #include <QApplication>
-#include <QIcon>
 
-#include "app/command_line.h"
+#include "headless/command_line.h"
 
 class CQuarnelApp : public QApplication {
 public:
@@ -19,6 +18,3 @@ bool DisplayAvailable();
 // The window mode of main(): 1 without a display or when the X display cannot be opened,
 // else the dialog's run.
 int RunWindow(int argc, char** argv, const CommandLine& line);
-
-// The application icon, from the resources (scalable, and drawn for 32 x 32).
-QIcon AppIcon();

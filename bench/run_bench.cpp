@@ -8,11 +8,11 @@
 #include <memory>
 #include <thread>
 
-#include "app/command_line.h"
-#include "app/headless_export.h"
-#include "app/headless_run.h"
-#include "app/raster_device.h"
 #include "bench/bench_programs.h"
+#include "devices/raster_device.h"
+#include "headless/command_line.h"
+#include "headless/headless_export.h"
+#include "headless/headless_run.h"
 #include "input/block_interpreter.h"
 #include "render/arc_interpolation.h"
 #include "render/drawing_surface.h"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/headless_run.h"
-#include "app/raster_device.h"
+#include "devices/raster_device.h"
+#include "headless/command_line.h"
+#include "headless/headless_run.h"
 #include "render/drawing_surface.h"
 #include "render/palette.h"
 #include "run/extents_cache.h"

@@ -12,7 +12,7 @@
 #include <ctime>
 #include <vector>
 
-#include "app/quarnel_dlg.h"
+#include "window/quarnel_dlg.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "app/raster_device.h"
+#include "devices/raster_device.h"
 #endif
 
 namespace {

@@ -1,13 +1,13 @@
 // The command line: --axes and --dialect, the request they give a run without a window (the same pair
 // table as the window's menu), and the notes --info prints on standard error.
-#include "app/command_line.h"
+#include "headless/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/headless_run.h"
+#include "headless/headless_run.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // The golden images live in tests/fixtures/golden/. After a deliberate change to the picture,
 // look at the new images and then store them with
 //     QUARNEL_UPDATE_GOLDEN=1 build/tests/app/export_test --gtest_filter='Golden*'
-#include "app/headless_export.h"
+#include "headless/headless_export.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@
 #include <ostream>
 #include <string>
 
-#include "app/command_line.h"
-#include "app/headless_run.h"
+#include "headless/command_line.h"
+#include "headless/headless_run.h"
 #include "render/palette.h"
 #include "tests/support/test_support.h"
 

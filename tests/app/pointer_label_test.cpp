@@ -1,6 +1,6 @@
 // The picture area's texts and the measure's arithmetic: numbers as a user reads them, the axes
 // named by the shown pair, the scale bar's round lengths.
-#include "app/pointer_label.h"
+#include "headless/pointer_label.h"
 #include "state/view_request.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cmath>
 
-#include "app/measure_tool.h"
-#include "app/picture_marks.h"
+#include "window/measure_tool.h"
+#include "window/picture_marks.h"
 
 namespace {
 

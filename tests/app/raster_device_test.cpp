@@ -1,5 +1,5 @@
 // Tests of the raster device: which pixels a line, a fill and a text set in the image.
-#include "app/raster_device.h"
+#include "devices/raster_device.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/text_font.h"
+#include "devices/text_font.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Tests of the thumbnails: the examples fitted to the square on a transparent background, the time
 // limit, and the command-line mode's exit statuses and files.
-#include "app/thumbnail.h"
+#include "headless/thumbnail.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/command_line.h"
+#include "headless/command_line.h"
 #include "platform/clock.h"
 #include "tests/support/test_support.h"
 

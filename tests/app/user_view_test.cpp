@@ -1,6 +1,6 @@
 // The user's view without a window: zoom about a point, pan by a drag, the limits, the preview's
 // move and the request it fills.
-#include "app/user_view.h"
+#include "window/user_view.h"
 
 #include <gtest/gtest.h>
 

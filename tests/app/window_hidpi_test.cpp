@@ -8,12 +8,12 @@
 #include <QMouseEvent>
 #include <cstdlib>
 
-#include "app/draw_area.h"
-#include "app/quarnel_dlg.h"
 #include "render/view_transform.h"
 #include "state/view_state.h"
 #include "tests/app/window_support.h"
 #include "tests/support/test_support.h"
+#include "window/draw_area.h"
+#include "window/quarnel_dlg.h"
 
 namespace {
 

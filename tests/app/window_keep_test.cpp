@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/draw_area.h"
-#include "app/headless_export.h"
-#include "app/quarnel_dlg.h"
+#include "headless/headless_export.h"
 #include "state/view_state.h"
 #include "tests/app/window_support.h"
 #include "tests/support/test_support.h"
+#include "window/draw_area.h"
+#include "window/quarnel_dlg.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Where the window opens: its stored text and the stored place brought onto the screen.
-#include "app/window_place.h"
+#include "window/window_place.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/quarnel_dlg.h"
+#include "window/quarnel_dlg.h"
 
 // Lets the event loop run until `done` holds; returns false after `ms` milliseconds.
 bool ProcessUntil(const std::function<bool()>& done, int ms = 20000);

@@ -15,17 +15,17 @@
 #include <string>
 #include <vector>
 
-#include "app/about_box.h"
-#include "app/draw_area.h"
 #include "app/quarnel_app.h"
-#include "app/quarnel_dlg.h"
-#include "app/settings.h"
-#include "app/text_font.h"
-#include "app/version.h"
+#include "devices/text_font.h"
 #include "render/drawing_surface.h"
 #include "state/view_state.h"
 #include "tests/app/window_support.h"
 #include "tests/support/test_support.h"
+#include "window/about_box.h"
+#include "window/draw_area.h"
+#include "window/quarnel_dlg.h"
+#include "window/settings.h"
+#include "window/version.h"
 
 namespace {
 

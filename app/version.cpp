@@ -1,5 +1,0 @@
-// The version texts; QUARNEL_VERSION is CMake's PROJECT_VERSION, set on this file alone.
-#include "app/version.h"
-
-const char* VersionText() { return "Quarnel " QUARNEL_VERSION; }
-const char* VersionNumber() { return QUARNEL_VERSION; }

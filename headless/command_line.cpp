@@ -1,0 +1,128 @@
+// Parsing of the viewer's command line.
+#include "headless/command_line.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "headless/axis_pairs.h"
+
+namespace {
+
+bool ParseSize(const char* text, uint16_t* width, uint16_t* height) {
+    char* end = nullptr;
+    long w = strtol(text, &end, 10);
+    if (end == text || (*end != 'x' && *end != 'X')) return false;
+    const char* second = end + 1;
+    long h = strtol(second, &end, 10);
+    if (end == second || *end != '\0') return false;
+    if (w < 1 || h < 1 || w > 16000 || h > 16000) return false;
+    *width = static_cast<uint16_t>(w);
+    *height = static_cast<uint16_t>(h);
+    return true;
+}
+
+CommandLine Failed(CommandLine line, const std::string& error) {
+    line.mode = LaunchMode::UsageError;
+    line.error = error;
+    return line;
+}
+
+}  // namespace
+
+bool DialectNamed(const std::string& name, int32_t* dialect) {
+    if (name == "classic") { *dialect = kDialectClassic; return true; }
+    if (name == "modern") { *dialect = kDialectModern; return true; }
+    return false;
+}
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+    CommandLine line;
+    bool optionsEnded = false;
+    bool fileSeen = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (optionsEnded || arg[0] != '-' || arg[1] == '\0') {
+            // A lone "-" is a file name too; only the first file is shown.
+            if (!fileSeen) {
+                line.fileName = arg;
+                fileSeen = true;
+            }
+            continue;
+        }
+        const bool takesValue = !strcmp(arg, "--size") || !strcmp(arg, "--axes") || !strcmp(arg, "--png") ||
+                                !strcmp(arg, "--svg") || !strcmp(arg, "--dialect");
+        if (takesValue && i + 1 >= argc) return Failed(line, std::string(arg) + " needs a value");
+        if (!strcmp(arg, "--")) {
+            optionsEnded = true;
+        } else if (!strcmp(arg, "--help") || !strcmp(arg, "-h")) {
+            line.mode = LaunchMode::Help;
+        } else if (!strcmp(arg, "--version")) {
+            line.mode = LaunchMode::Version;
+        } else if (!strcmp(arg, "--info")) {
+            line.mode = LaunchMode::Info;
+        } else if (!strcmp(arg, "--png") || !strcmp(arg, "--svg")) {
+            line.mode = !strcmp(arg, "--png") ? LaunchMode::Png : LaunchMode::Svg;
+            line.outputName = argv[++i];
+        } else if (!strcmp(arg, "--thumbnail")) {
+            // SIZE IN OUT, in the order of a thumbnailer's %s %i %o; names taken as they are.
+            if (i + 3 >= argc) return Failed(line, "--thumbnail needs SIZE, the program file and the PNG file");
+            char* end = nullptr;
+            const long size = strtol(argv[i + 1], &end, 10);
+            if (end == argv[i + 1] || *end != '\0' || size < 1 || size > 1024)
+                return Failed(line, std::string("bad thumbnail size \"") + argv[i + 1] + "\": give 1 to 1024");
+            line.mode = LaunchMode::Thumbnail;
+            line.thumbnailSize = static_cast<int>(size);
+            line.fileName = argv[i + 2];
+            line.outputName = argv[i + 3];
+            fileSeen = true;
+            i += 3;
+        } else if (!strcmp(arg, "--size")) {
+            if (!ParseSize(argv[++i], &line.width, &line.height))
+                return Failed(line, std::string("bad size \"") + argv[i] + "\": give WIDTHxHEIGHT, 1 to 16000 each");
+            line.sizeGiven = true;
+        } else if (!strcmp(arg, "--axes")) {
+            if (!FindAxisPair(argv[++i]))
+                return Failed(line, std::string("bad axes \"") + argv[i] + "\": give XY, YX, XZ or ZX");
+            line.axes = argv[i];
+        } else if (!strcmp(arg, "--dialect")) {
+            if (!DialectNamed(argv[++i], &line.dialect))
+                return Failed(line, std::string("bad dialect \"") + argv[i] + "\": give classic or modern");
+            line.dialectGiven = true;
+        } else {
+            return Failed(line, std::string("unknown option ") + arg);
+        }
+    }
+    if (line.mode == LaunchMode::Help || line.mode == LaunchMode::Version) return line;
+    if ((line.mode == LaunchMode::Info || line.mode == LaunchMode::Png || line.mode == LaunchMode::Svg) && !fileSeen)
+        return Failed(line, "no program file given");
+    return line;
+}
+
+const char* UsageText() {
+    return "Usage: quarnel [OPTIONS] [FILE]\n"
+           "Shows the tool path of an NC program (ISO G-code) in a window.\n"
+           "\n"
+           "  --info             run without a window and print the two status lines\n"
+           "  --png OUT.png      write the picture to a PNG file, without a window\n"
+           "  --svg OUT.svg      write the picture to an SVG file, without a window\n"
+           "  --size WxH         drawing area in pixels for --info, --png and --svg, and the window's\n"
+           "                     first size (default 627x392; the window's stored size otherwise)\n"
+           "  --axes PAIR        XY, YX, XZ or ZX (default XY; in the window, its stored pair);\n"
+           "                     in the window for this session only, not stored\n"
+           "  --thumbnail SIZE FILE OUT.png\n"
+           "                     write the tool path alone, SIZE pixels square on a transparent\n"
+           "                     background, drawing for about a second at most\n"
+           "  --dialect NAME     how the program is read: classic (the default; quoted comments,\n"
+           "                     G0-G3, G90, G91) or modern (RS-274/NGC: ( ) and ; comments, planes,\n"
+           "                     R arcs, units, canned cycles); in the window, for this session\n"
+           "  --version          print the version\n"
+           "  --help             print this help\n"
+           "  --                 end of options: the next argument is the file even if it begins with -\n"
+           "\n"
+           "--info, --png, --svg and --thumbnail read nothing from the settings file: their output\n"
+           "depends on the command line alone. The window keeps its axis pair, reading, last folder,\n"
+           "marks and place in $XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).\n"
+           "\n"
+           "Exit status: 0 the run completed, 1 the file could not be read or written, 2 usage error,\n"
+           "3 (--thumbnail) the time ran out and the thumbnail shows the part drawn so far.\n";
+}

@@ -1,0 +1,64 @@
+// Running a whole run without a window, for --info and the picture exports.
+#include "headless/headless_run.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "headless/axis_pairs.h"
+#include "headless/pointer_label.h"
+#include "run/run_control.h"
+
+namespace {
+
+std::string WithoutTrailingBlanks(const char* text) {
+    std::string s(text);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+ViewRequest RequestFor(const CommandLine& line, uint16_t width, uint16_t height) {
+    // The parser has refused an unknown pair; none given is XY.
+    const AxisPairItem* pair = FindAxisPair(line.axes);
+    if (!pair) pair = &kAxisPairs[0];
+    ViewRequest request;
+    MakeViewRequest(&request, line.fileName.c_str(), width, height, pair->letters, pair->orientation);
+    request.dialect = line.dialect;
+    return request;
+}
+
+int RunToEnd(RunRecord* run, const ViewRequest& request, DrawDevice* device) {
+    run->draw.dc = device;
+    BeginRun(run, &request);
+    while (StepRun(run) == 0) {
+    }
+    run->draw.dc = nullptr;
+    return run->state.failed ? 1 : 0;
+}
+
+std::string FinalStatusLines(const ViewState& state) {
+    return WithoutTrailingBlanks(state.progressText) + "\n" + WithoutTrailingBlanks(state.dimensionsText) + "\n";
+}
+
+std::string FailureMessage(const ViewState& state, const ViewRequest& request) {
+    return "quarnel: " + FailureText(request.fileName, state.errorCode) + "\n";
+}
+
+std::string ReadingNotes(const ViewState& state, const ViewRequest& request) {
+    const std::string note = ReadingNoteText(request.dialect, state.unevaluatedLines, state.otherDialectHint,
+                                             "--dialect modern");
+    return note.empty() ? note : "quarnel: " + note + "\n";
+}
+
+int RunInfo(const CommandLine& line) {
+    ViewRequest request = RequestFor(line, line.width, line.height);
+    request.options |= kOptionMeasureOnly;
+    const auto run = std::make_unique<RunRecord>();
+    int status = RunToEnd(run.get(), request, nullptr);
+    fputs(FinalStatusLines(run->state).c_str(), stdout);
+    if (status != 0) fputs(FailureMessage(run->state, request).c_str(), stderr);
+    else fputs(ReadingNotes(run->state, request).c_str(), stderr);
+    return status;
+}

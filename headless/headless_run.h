@@ -1,0 +1,29 @@
+// A whole run without a window: begun and stepped to its end on a given device.
+#pragma once
+#include <string>
+
+#include "headless/command_line.h"
+#include "render/device.h"
+#include "run/run_record.h"
+#include "state/view_state.h"
+
+// Returns the request for the line's file, axis pair (XY when none) and reading over width x height,
+// at the fit; it points into `line`, which must outlive the run.
+ViewRequest RequestFor(const CommandLine& line, uint16_t width, uint16_t height);
+
+// Runs the request to the end in *run on `device` (may be null); returns 0 when the run completed,
+// 1 when it failed. The run's state stays for the status texts.
+int RunToEnd(RunRecord* run, const ViewRequest& request, DrawDevice* device);
+
+// The run's two final status texts without their trailing blanks, one per line.
+std::string FinalStatusLines(const ViewState& state);
+
+// "quarnel: FILE: reason" for a failed run.
+std::string FailureMessage(const ViewState& state, const ViewRequest& request);
+
+// What the run noticed about the reading, for standard error: the lines the modern reading passed
+// over, or the classic reading's hint that the program has comments of the modern dialect; or "".
+std::string ReadingNotes(const ViewState& state, const ViewRequest& request);
+
+// quarnel --info: prints the two status lines; returns the exit status.
+int RunInfo(const CommandLine& line);

@@ -1,0 +1,65 @@
+// The drawing area: a widget that keeps the run's picture in an image of its size in device pixels
+// (twice its size in each direction on a screen of twice the density) and shows it pixel for pixel;
+// a run that replaces a finished picture draws into a second image, swapped in when it is over.
+#pragma once
+#include <QImage>
+#include <QRect>
+#include <QTransform>
+#include <QWidget>
+
+#include "window/picture_marks.h"
+#include "window/user_view.h"
+
+class CDrawArea : public QWidget {
+public:
+    explicit CDrawArea(QWidget* parent);
+
+    // The retained picture, first reallocated if the widget's size or its screen's density has
+    // changed; a run draws into it in device pixels and is seen as it grows.
+    QImage* PrepareImage();
+    // The back image, sized likewise, for a run that keeps the shown picture on screen: its strips
+    // are shown at once, its picture band only by SwapInBack.
+    QImage* PrepareBack();
+    // The back image becomes the shown one and the preview goes.
+    void SwapInBack();
+    // Shows the retained picture's strips again, not those of a back image left unfinished.
+    void ShowFront();
+    bool DrawingBack() const { return m_drawingBack; }
+    // Device pixels to a widget pixel, and the widget's size in device pixels.
+    double DeviceScale() const { return devicePixelRatioF(); }
+    QSize DeviceSize() const;
+    const QImage& Image() const { return m_image; }
+
+    // Until a new run draws: the picture band (device pixels) as it is now, shown through `map`
+    // (device pixels to device pixels) over the band, so a zoom or pan is seen at once on a long program.
+    // After a resize the band is shown scaled into the band of the new size, centred.
+    void TakePreview(const QRect& band);
+    // Maps the preview by `move` (from the origin it was drawn at onto the new one); a move that is
+    // not shown keeps the preview for a later move but paints the band as the run left it.
+    void SetPreviewMove(const PreviewMove& move);
+    void ClearPreview();
+    bool HasPreview() const { return !m_preview.isNull(); }
+
+    // What is shown over the picture, in widget pixels; repaints the area.
+    void SetMarks(const PictureMarks& marks);
+    const PictureMarks& Marks() const { return m_marks; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // A rectangle of device pixels as the widget pixels that cover it.
+    QRect WidgetRect(const QRect& device) const;
+    // The preview's band at the widget's present size: its margins to the edges stay.
+    QRect PreviewTarget() const;
+
+    QImage m_image;  // Format_RGB32; null while the widget has no area
+    QImage m_back;   // where a run that keeps m_image on screen draws
+    bool m_drawingBack = false;
+    QImage m_preview;  // a copy of the band of m_image; null when no preview is shown
+    QRect m_previewBand;
+    QSize m_previewFrom;  // the size of the image the band was taken from
+    QTransform m_previewMap;
+    bool m_previewShown = true;
+    PictureMarks m_marks;
+};

@@ -1,0 +1,40 @@
+// The keys help window: one table, closed by Enter, Esc or its Close button.
+#include "window/keys_help.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+const KeyHelpRow kKeyHelpRows[] = {
+    {"Ctrl+O, drop a file", "open a program"},
+    {"F5, Ctrl+R", "read the program again"},
+    {"Ctrl+S", "save the picture as shown (PNG or SVG)"},
+    {"wheel, + and -", "zoom about the pointer, about the middle"},
+    {"drag, arrows, PageUp/PageDown", "pan"},
+    {"Home, Ctrl+0, double-click", "back to the fit"},
+    {"click", "the program line drawn there"},
+    {"Shift+drag", "measure a distance (Esc or a click ends it)"},
+    {"Ctrl+1 to Ctrl+4", "the axis pair XY, YX, XZ, ZX"},
+    {"Ctrl+D", "read the program as RS-274/NGC (modern) or classic"},
+    {"right-click, Menu, Shift+F10", "the menu"},
+    {"F1, ?", "this help"},
+    {"Ctrl+W, Ctrl+Q, Enter, Esc", "close the window"},
+};
+const int kKeyHelpRowCount = static_cast<int>(sizeof kKeyHelpRows / sizeof kKeyHelpRows[0]);
+
+CKeysHelp::CKeysHelp(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(tr("Quarnel keys"));
+    QString table = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">");
+    for (const KeyHelpRow& row : kKeyHelpRows)
+        table += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                     .arg(tr(row.keys).toHtmlEscaped(), tr(row.does).toHtmlEscaped());
+    table += QStringLiteral("</table>");
+    auto* text = new QLabel(table, this);
+    text->setTextFormat(Qt::RichText);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}

@@ -1,0 +1,103 @@
+// The marks over the picture, painted with antialiasing off so that thin lines stay one pixel.
+#include "window/picture_marks.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+const QColor kHighlight(230, 0, 140);  // magenta: not a colour the picture uses
+const QColor kMeasure(0, 90, 220);
+const QColor kLabelBack(255, 255, 240, 225);
+constexpr int kInset = 4;
+constexpr int kPadding = 3;
+
+void PaintLabel(QPainter* painter, const PictureMarks& marks) {
+    QStringList rows;
+    if (!marks.info.isEmpty()) rows << marks.info;
+    if (!marks.coordinates.isEmpty()) rows << marks.coordinates;
+    if (rows.isEmpty()) return;
+    const QFontMetrics metrics(painter->font());
+    int width = 0;
+    // A pixel to spare: the advance of a text may fall short of its last glyph's ink.
+    for (const QString& row : rows) width = std::max(width, metrics.horizontalAdvance(row) + 2);
+    // Cut to the band; the text is elided rather than drawn outside.
+    width = std::min(width, marks.band.width() - 2 * (kInset + kPadding));
+    if (width <= 0) return;
+    const int height = metrics.height() * static_cast<int>(rows.size());
+    const QRect box(marks.band.left() + kInset, marks.band.top() + kInset, width + 2 * kPadding,
+                    height + 2 * kPadding);
+    painter->fillRect(box, kLabelBack);
+    painter->setPen(QColor(90, 90, 90));
+    painter->drawRect(box.adjusted(0, 0, -1, -1));
+    painter->setPen(Qt::black);
+    int y = box.top() + kPadding;
+    for (const QString& row : rows) {
+        painter->drawText(QRect(box.left() + kPadding, y, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                          metrics.elidedText(row, Qt::ElideRight, width));
+        y += metrics.height();
+    }
+}
+
+void PaintOrigin(QPainter* painter, QPointF at) {
+    painter->setPen(QPen(QColor(200, 0, 0), 1));
+    painter->drawLine(at + QPointF(-8, 0), at + QPointF(8, 0));
+    painter->drawLine(at + QPointF(0, -8), at + QPointF(0, 8));
+    painter->drawEllipse(at, 4, 4);
+}
+
+void PaintScaleBar(QPainter* painter, const PictureMarks& marks) {
+    const QFontMetrics metrics(painter->font());
+    const double right = marks.band.right() - 2 * kInset;
+    const double bottom = marks.band.bottom() - 2 * kInset;
+    const QPointF a(right - marks.scaleBarPixels, bottom);
+    const QPointF b(right, bottom);
+    painter->setPen(QPen(Qt::black, 1));
+    painter->drawLine(a, b);
+    painter->drawLine(a, a + QPointF(0, -5));
+    painter->drawLine(b, b + QPointF(0, -5));
+    const int textWidth = metrics.horizontalAdvance(marks.scaleBarText);
+    const QPointF at((a.x() + b.x() - textWidth) / 2, bottom - 4 - metrics.descent());
+    // On the label's ground, so that the path under it does not garble the length.
+    painter->fillRect(QRectF(at.x() - 2, at.y() - metrics.ascent(), textWidth + 4, metrics.height()), kLabelBack);
+    painter->drawText(at, marks.scaleBarText);
+}
+
+}  // namespace
+
+double ScaleBarUnits(double pixelsPerUnit, double maxPixels) {
+    if (!(pixelsPerUnit > 0) || !(maxPixels >= 1) || !std::isfinite(pixelsPerUnit)) return 0;
+    const double most = maxPixels / pixelsPerUnit;
+    double power = std::pow(10.0, std::floor(std::log10(most)));
+    // log10 may land a hair under an exact power: step up when ten times still fits.
+    if (power * 10 <= most) power *= 10;
+    for (double step : {5.0, 2.0, 1.0})
+        if (step * power <= most) return step * power;
+    return power / 2 <= most ? power / 2 : 0;
+}
+
+void PaintPictureMarks(QPainter* painter, const PictureMarks& marks) {
+    painter->save();
+    painter->setClipRect(marks.band);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    if (marks.origin) PaintOrigin(painter, *marks.origin);
+    if (!marks.highlight.isEmpty()) {
+        painter->setPen(QPen(kHighlight, 3, Qt::SolidLine, Qt::RoundCap));
+        painter->drawLines(marks.highlight);
+    }
+    if (marks.measure) {
+        painter->setPen(QPen(kMeasure, 1, Qt::DashLine));
+        painter->drawLine(*marks.measure);
+        painter->setPen(QPen(kMeasure, 1));
+        painter->drawEllipse(marks.measure->p1(), 3, 3);
+        painter->drawEllipse(marks.measure->p2(), 3, 3);
+    }
+    if (marks.scaleBarPixels > 0) PaintScaleBar(painter, marks);
+    if (!marks.message.isEmpty()) {
+        painter->setPen(Qt::black);
+        painter->drawText(marks.band.adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap, marks.message);
+    }
+    PaintLabel(painter, marks);
+    painter->restore();
+}

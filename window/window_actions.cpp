@@ -1,0 +1,74 @@
+// The window's actions and its context menu.
+#include "window/window_actions.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QWidget>
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("CQuarnelDlg", text); }
+
+QAction* MakeAction(QWidget* owner, const char* text, const QList<QKeySequence>& keys = {}, bool checkable = false) {
+    auto* action = new QAction(Tr(text), owner);
+    action->setCheckable(checkable);
+    if (!keys.isEmpty()) {
+        action->setShortcuts(keys);
+        owner->addAction(action);
+    }
+    return action;
+}
+
+}  // namespace
+
+WindowActions CreateWindowActions(QWidget* owner) {
+    WindowActions actions;
+    auto* group = new QActionGroup(owner);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (int i = 0; i < kAxisPairCount; ++i) {
+        const QKeySequence key(QString::fromLatin1(kAxisPairs[i].shortcut), QKeySequence::PortableText);
+        actions.pairs[i] = MakeAction(owner, kAxisPairs[i].menuText, {key}, true);
+        group->addAction(actions.pairs[i]);
+    }
+    actions.open = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Open..."), QKeySequence::keyBindings(QKeySequence::Open));
+    actions.save = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Save picture..."),
+                              QKeySequence::keyBindings(QKeySequence::Save));
+    actions.reload = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Reload"),
+                                {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
+    actions.fit = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Fit"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    actions.close = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Close"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    actions.dialect = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Modern dialect (RS-274/NGC)"),
+                                 {QKeySequence(Qt::CTRL | Qt::Key_D)}, true);
+    actions.measure = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Measure"));
+    actions.measure->setToolTip(Tr(QT_TRANSLATE_NOOP("CQuarnelDlg", "Drag from one point to another; Shift+drag measures at any time")));
+    actions.originMark = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Origin mark"), {}, true);
+    actions.scaleBar = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Scale bar"), {}, true);
+    actions.keys = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Keys..."),
+                              QKeySequence::keyBindings(QKeySequence::HelpContents));
+    actions.about = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "About..."));
+    return actions;
+}
+
+void FillWindowMenu(QMenu* menu, const WindowActions& actions, int shownPair) {
+    menu->addAction(actions.open);
+    menu->addAction(actions.save);
+    menu->addAction(actions.reload);
+    menu->addAction(actions.fit);
+    menu->addSeparator();
+    for (int i = 0; i < kAxisPairCount; ++i) {
+        actions.pairs[i]->setChecked(i == shownPair);
+        menu->addAction(actions.pairs[i]);
+    }
+    menu->addAction(actions.dialect);
+    menu->addSeparator();
+    menu->addAction(actions.measure);
+    menu->addAction(actions.originMark);
+    menu->addAction(actions.scaleBar);
+    menu->addSeparator();
+    menu->addAction(actions.keys);
+    menu->addAction(actions.about);
+}

@@ -1,0 +1,31 @@
+// The window's actions — texts, shortcuts, check marks — and the context menu built from them.
+// The dialog connects each action to its handler.
+#pragma once
+#include "headless/axis_pairs.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+struct WindowActions {
+    QAction* pairs[kAxisPairCount] = {};  // radio marks, set from the shown pair when the menu is filled
+    QAction* open = nullptr;
+    QAction* save = nullptr;
+    QAction* reload = nullptr;
+    QAction* fit = nullptr;
+    QAction* close = nullptr;
+    QAction* dialect = nullptr;  // checked: the modern reading
+    QAction* measure = nullptr;
+    QAction* originMark = nullptr;
+    QAction* scaleBar = nullptr;
+    QAction* keys = nullptr;
+    QAction* about = nullptr;
+};
+
+// Returns the actions, made as children of `owner`; those with shortcuts are added to it, so that
+// the keys work without the menu open.
+WindowActions CreateWindowActions(QWidget* owner);
+
+// Fills `menu`: open, save, reload, fit; the pairs with pair `shownPair` checked (-1: none) and the
+// reading; the tools and marks; the keys and About.
+void FillWindowMenu(QMenu* menu, const WindowActions& actions, int shownPair);
