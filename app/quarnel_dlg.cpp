@@ -49,10 +49,6 @@ namespace {
 // A resize's run begins once no resize has come for this long: a drag of the window's edge stays smooth.
 constexpr int kResizeSettleMs = 120;
 
-// The command of each row of kAxisPairs, in its order.
-constexpr int kPairCommands[kAxisPairCount] = {ID_COORDINATES_XY, ID_COORDINATES_YX, ID_COORDINATES_XZ,
-                                               ID_COORDINATES_ZX};
-
 }  // namespace
 
 CQuarnelDlg::CQuarnelDlg(QWidget* parent) : QDialog(parent) {
@@ -90,10 +86,8 @@ void CQuarnelDlg::CreateFileWatch() {
 
 void CQuarnelDlg::CreateActions() {
     m_actions = CreateWindowActions(this);
-    for (int i = 0; i < kAxisPairCount; ++i) {
-        const int id = kPairCommands[i];
-        connect(m_actions.pairs[i], &QAction::triggered, this, [this, id] { OnSysCommand(id); });
-    }
+    for (int i = 0; i < kAxisPairCount; ++i)
+        connect(m_actions.pairs[i], &QAction::triggered, this, [this, i] { SetAxisPair(kAxisPairs[i]); });
     connect(m_actions.open, &QAction::triggered, this, &CQuarnelDlg::OnFileOpen);
     connect(m_actions.save, &QAction::triggered, this, &CQuarnelDlg::OnSavePicture);
     connect(m_actions.reload, &QAction::triggered, this, &CQuarnelDlg::Reload);
@@ -110,7 +104,10 @@ void CQuarnelDlg::CreateActions() {
         UpdateMarks();
     });
     connect(m_actions.keys, &QAction::triggered, this, &CQuarnelDlg::ShowKeysHelp);
-    connect(m_actions.about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
+    connect(m_actions.about, &QAction::triggered, this, [this] {
+        CAboutBox about(this);
+        about.exec();
+    });
 }
 
 void CQuarnelDlg::ReadSettings() {
@@ -220,26 +217,6 @@ void CQuarnelDlg::SetDialect(bool modern) {
     m_view.Reset();
     m_searchAt.reset();
     RestartWithNewPicture();
-}
-
-void CQuarnelDlg::OnCoordinatesXY() { SetAxisPair(kAxisPairs[0]); }
-void CQuarnelDlg::OnCoordinatesYX() { SetAxisPair(kAxisPairs[1]); }
-void CQuarnelDlg::OnCoordinatesXZ() { SetAxisPair(kAxisPairs[2]); }
-void CQuarnelDlg::OnCoordinatesZX() { SetAxisPair(kAxisPairs[3]); }
-
-void CQuarnelDlg::OnSysCommand(int nID) {
-    switch (nID) {
-    case ID_COORDINATES_XY: OnCoordinatesXY(); break;
-    case ID_COORDINATES_YX: OnCoordinatesYX(); break;
-    case ID_COORDINATES_XZ: OnCoordinatesXZ(); break;
-    case ID_COORDINATES_ZX: OnCoordinatesZX(); break;
-    case IDM_ABOUTBOX: {
-        CAboutBox about(this);
-        about.exec();
-        break;
-    }
-    default: break;  // the window manager keeps its own menu
-    }
 }
 
 void CQuarnelDlg::ReleaseDevice() {

@@ -30,15 +30,6 @@ class QMenu;
 // 1 when the next timer tick must begin a new run.
 extern int restartPending;
 
-// Commands of the context menu: the four axis pairs and the About box.
-enum : int {
-    ID_COORDINATES_XY = 1001,
-    ID_COORDINATES_YX = 1002,
-    ID_COORDINATES_XZ = 1003,
-    ID_COORDINATES_ZX = 1004,
-    IDM_ABOUTBOX = 1005,
-};
-
 class CQuarnelDlg : public QDialog {
     Q_OBJECT
 
@@ -54,8 +45,6 @@ public:
 
     // Creates the drawing area, applies --axes and the size, and begins the first run.
     void OnInitDialog();
-    // Carries out a menu command: an axis pair (stored on exit, back to the fit) or the About box.
-    void OnSysCommand(int nID);
     // Paints nothing: the drawing area covers the window.
     void OnPaint();
     // One slice of the run, begun anew first when restartPending is set; stops the timer at its end.
@@ -64,11 +53,6 @@ public:
     void OnSize(int cx, int cy);
     // Shows the context menu at `screenPos` until it is closed.
     void OnContextMenu(const QPoint& screenPos);
-    // Show the named pair at the fit and restart; the pair is stored on exit.
-    void OnCoordinatesXY();
-    void OnCoordinatesYX();
-    void OnCoordinatesXZ();
-    void OnCoordinatesZX();
 
     // Adds to `menu` Open, Save picture, Reload and Fit, the four axis pairs with the shown one
     // checked, the measure and the two marks, then Keys and About.
@@ -133,6 +117,7 @@ private:
     void CreateFileWatch();
     void ReadSettings();
     void WriteSettings() const;
+    // Shows `pair` at the fit and restarts; a menu choice, stored on exit.
     void SetAxisPair(const AxisPairItem& pair);
     void RestartRequest();
     void RestartWithNewPicture();

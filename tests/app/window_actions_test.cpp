@@ -346,7 +346,7 @@ TEST_F(WindowActions, DuringADragThePictureMovesWithThePointerUntilTheNewRunDraw
 TEST_F(WindowActions, SavedPictureIsTheExportOfTheViewShown) {
     CQuarnelDlg dialog;
     Start(&dialog, bracket);
-    dialog.OnSysCommand(ID_COORDINATES_YX);
+    TriggerMenuItem(&dialog, "YX coordinates");
     QTest::keyClick(&dialog, Qt::Key_Plus);
     Mouse(&dialog, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {200, 200});
     Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {170, 240});

@@ -25,6 +25,18 @@ bool RunOver(const CQuarnelDlg& dialog) {
     return ProcessUntil([&] { return !dialog.TimerActive(); });
 }
 
+void TriggerMenuItem(CQuarnelDlg* dialog, const QString& text) {
+    QMenu menu;
+    dialog->FillContextMenu(&menu);
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text) {
+            action->trigger();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no menu item " << text.toStdString();
+}
+
 ModalCloser::ModalCloser(int key) {
     QObject::connect(&m_timer, &QTimer::timeout, [this, key] {
         QWidget* up = QApplication::activePopupWidget();

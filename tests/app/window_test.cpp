@@ -123,13 +123,12 @@ TEST_F(Window, ShrinkingStopsWhereTheStripsTextsStillFitAndTheRunEnds) {
 
 TEST_F(Window, EachAxisCommandSetsThePairAndRestarts) {
     struct Case {
-        int command;
+        int pair;  // the row of kAxisPairs: XY, YX, XZ, ZX
         const char* letters;
         char orientation;
     };
     // The last one repeats the shown pair, which still restarts.
-    const Case cases[] = {{ID_COORDINATES_ZX, "XZ", 'F'}, {ID_COORDINATES_YX, "XY", 'F'}, {ID_COORDINATES_XZ, "XZ", 0},
-                          {ID_COORDINATES_XY, "XY", 0},   {ID_COORDINATES_XY, "XY", 0}};
+    const Case cases[] = {{3, "XZ", 'F'}, {1, "XY", 'F'}, {2, "XZ", 0}, {0, "XY", 0}, {0, "XY", 0}};
     CQuarnelDlg dialog;
     dialog.m_cmdInfo.fileName = SourcePath("examples/bracket.nc");
     dialog.show();
@@ -138,18 +137,18 @@ TEST_F(Window, EachAxisCommandSetsThePairAndRestarts) {
     dialog.FillContextMenu(&menu);
     for (const Case& c : cases) {
         const int before = dialog.RunsBegun();
-        menu.actions()[kFirstPairItem + c.command - ID_COORDINATES_XY]->trigger();
+        menu.actions()[kFirstPairItem + c.pair]->trigger();
         EXPECT_TRUE(dialog.TimerActive());
         ASSERT_TRUE(RunOver(dialog));
-        EXPECT_EQ(dialog.RunsBegun(), before + 1) << c.command;
-        EXPECT_STREQ(dialog.Request().axisLetters, c.letters) << c.command;
-        EXPECT_EQ(dialog.Request().orientation, c.orientation) << c.command;
+        EXPECT_EQ(dialog.RunsBegun(), before + 1) << c.pair;
+        EXPECT_STREQ(dialog.Request().axisLetters, c.letters) << c.pair;
+        EXPECT_EQ(dialog.Request().orientation, c.orientation) << c.pair;
     }
 }
 
 TEST_F(Window, ContextMenuListsOpenSaveThePairsWithShortcutsThenAboutWithTheShownPairChecked) {
     CQuarnelDlg dialog;
-    dialog.OnSysCommand(ID_COORDINATES_ZX);
+    TriggerMenuItem(&dialog, "ZX coordinates");
     QMenu menu;
     dialog.FillContextMenu(&menu);
     std::vector<std::string> items;
@@ -205,7 +204,7 @@ TEST_F(Window, AboutBoxOpensAndClosesWithEnterOrEscAndChangesNothing) {
         const int runs = dialog.RunsBegun();
         {
             ModalCloser closer(key);
-            dialog.OnSysCommand(IDM_ABOUTBOX);  // returns once the box is closed
+            TriggerMenuItem(&dialog, "About...");  // returns once the box is closed
             EXPECT_EQ(closer.opened, 1);
             EXPECT_EQ(closer.title, "About Quarnel...");
             EXPECT_TRUE(closer.labels.contains("This program can show ISO NC code"));
@@ -295,7 +294,7 @@ TEST_F(Window, SettingsAreWrittenOnCloseKeepingTheRestOfTheFile) {
     StoreSettings("; mine\n[Other]\nInverted=NO\n\n[Quarnel]\nExtra=abc\nInverted=NO\n\n[Last]\nK=2\n");
     {
         CQuarnelDlg dialog;
-        dialog.OnSysCommand(ID_COORDINATES_ZX);
+        TriggerMenuItem(&dialog, "ZX coordinates");
     }
     EXPECT_EQ(StoredSettings(),
               "; mine\n[Other]\nInverted=NO\n\n[Quarnel]\nExtra=abc\nInverted=YES\nCoordinates=XZ\n\n[Last]\nK=2\n");
