@@ -18,8 +18,6 @@ CDrawArea::CDrawArea(QWidget* parent) : QWidget(parent) {
     // Every pixel is painted from the image or the area's colour: no background erase, no flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    // Clicks, drags and the wheel belong to the window, which owns the view.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 QSize CDrawArea::DeviceSize() const {

@@ -1,6 +1,7 @@
 // The drawing area: a widget that keeps the run's picture in an image of its size in device pixels
 // (twice its size in each direction on a screen of twice the density) and shows it pixel for pixel;
 // a run that replaces a finished picture draws into a second image, swapped in when it is over.
+// The picture view grows it with the user's input and the marks' contents.
 #pragma once
 #include <QImage>
 #include <QRect>

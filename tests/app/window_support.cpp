@@ -22,7 +22,7 @@ bool ProcessUntil(const std::function<bool()>& done, int ms) {
 }
 
 bool RunOver(const CQuarnelDlg& dialog) {
-    return ProcessUntil([&] { return !dialog.TimerActive(); });
+    return ProcessUntil([&] { return !dialog.Runs().TimerActive(); });
 }
 
 void TriggerMenuItem(CQuarnelDlg* dialog, const QString& text) {

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <string>
 
-#include "app/draw_area.h"
+#include "app/picture_view.h"
 #include "app/pointer_label.h"
 #include "app/quarnel_dlg.h"
 #include "render/view_transform.h"
@@ -33,7 +33,7 @@ QPointF DevicePoint(double x, double y) {
 void Mouse(CQuarnelDlg* dialog, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPointF at,
            Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QMouseEvent event(type, at, dialog->mapToGlobal(at), button, held, modifiers);
-    QApplication::sendEvent(dialog, &event);
+    QApplication::sendEvent(dialog->View(), &event);
 }
 
 void Click(CQuarnelDlg* dialog, QPointF at) {
@@ -41,7 +41,7 @@ void Click(CQuarnelDlg* dialog, QPointF at) {
     Mouse(dialog, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
 }
 
-const PictureMarks& Marks(const CQuarnelDlg& dialog) { return dialog.DrawArea()->Marks(); }
+const PictureMarks& Marks(const CQuarnelDlg& dialog) { return dialog.View()->Marks(); }
 
 // The numbers of a label's text, in order.
 std::vector<double> Numbers(const QString& text) {
@@ -98,8 +98,8 @@ TEST_F(WindowTells, PointerCoordinatesAreTheModelPointUnderItInEveryPairAndZoom)
                 EXPECT_NEAR(numbers[1], model.y(), 1.0 / viewTransform.scale) << axes << zoomed;
                 EXPECT_TRUE(Marks(dialog).coordinates.startsWith("X ")) << axes;
             }
-            QTest::keyClick(&dialog, Qt::Key_Plus);
-            QTest::keyClick(&dialog, Qt::Key_Left);
+            QTest::keyClick(dialog.View(), Qt::Key_Plus);
+            QTest::keyClick(dialog.View(), Qt::Key_Left);
             ASSERT_TRUE(RunOver(dialog));
         }
         // Outside the picture: no coordinates.
@@ -121,11 +121,11 @@ TEST_F(WindowTells, ClickFindsTheLineDrawnThereAndANewRunForgetsIt) {
         CQuarnelDlg dialog;
         Start(&dialog, bracket, axes);
         for (const auto& c : cases) {
-            const int runs = dialog.RunsBegun();
+            const int runs = dialog.Runs().RunsBegun();
             Click(&dialog, DevicePoint(c.x, c.y));
-            EXPECT_TRUE(dialog.Searching());
+            EXPECT_TRUE(dialog.Runs().Searching());
             ASSERT_TRUE(RunOver(dialog));
-            EXPECT_EQ(dialog.RunsBegun(), runs);  // the picture is not drawn again
+            EXPECT_EQ(dialog.Runs().RunsBegun(), runs);  // the picture is not drawn again
             const PictureMarks& marks = Marks(dialog);
             if (*c.label) {
                 EXPECT_EQ(marks.info, c.label) << axes;
@@ -158,7 +158,7 @@ TEST_F(WindowTells, ClickDuringTheRunIsAnsweredOnceThePictureIsDrawn) {
 TEST_F(WindowTells, ShiftDragMeasuresAndEscOrAClickEndsIt) {
     CQuarnelDlg dialog;
     Start(&dialog, bracket);
-    const int runs = dialog.RunsBegun();
+    const int runs = dialog.Runs().RunsBegun();
     const QPointF from = DevicePoint(0, 0);
     const QPointF to = DevicePoint(90, 60);
     Mouse(&dialog, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from, Qt::ShiftModifier);
@@ -173,24 +173,24 @@ TEST_F(WindowTells, ShiftDragMeasuresAndEscOrAClickEndsIt) {
     EXPECT_NEAR(n[3], 33.69, 1.0);  // degrees
     EXPECT_TRUE(Marks(dialog).info.contains(QString::fromUtf8("\xCE\x94X")));
     EXPECT_TRUE(Marks(dialog).measure.has_value());
-    EXPECT_EQ(dialog.RunsBegun(), runs);  // no pan
-    EXPECT_FALSE(dialog.Searching());
+    EXPECT_EQ(dialog.Runs().RunsBegun(), runs);  // no pan
+    EXPECT_FALSE(dialog.Runs().Searching());
 
-    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QTest::keyClick(dialog.View(), Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());  // Esc ended the measure, not the window
     EXPECT_FALSE(Marks(dialog).measure.has_value());
     EXPECT_EQ(Marks(dialog).info, "");
 
     // From the menu: a plain drag measures, and a click then ends it without a search.
-    dialog.StartMeasure();
+    dialog.View()->StartMeasure();
     Mouse(&dialog, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from);
     Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, to);
     Mouse(&dialog, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, to);
     EXPECT_TRUE(Marks(dialog).info.startsWith("length "));
     Click(&dialog, to);
     EXPECT_FALSE(Marks(dialog).measure.has_value());
-    EXPECT_FALSE(dialog.Searching());
-    EXPECT_EQ(dialog.RunsBegun(), runs);
+    EXPECT_FALSE(dialog.Runs().Searching());
+    EXPECT_EQ(dialog.Runs().RunsBegun(), runs);
 }
 
 // Ctrl+D reads the program in the other dialect, at once, and is stored; the classic reading of a
@@ -201,12 +201,12 @@ TEST_F(WindowTells, CtrlDSwitchesTheReadingAndTheClassicReadingHintsOnce) {
     {
         CQuarnelDlg dialog;
         Start(&dialog, QString::fromStdString(path));
-        EXPECT_EQ(dialog.Request().dialect, kDialectClassic);
+        EXPECT_EQ(dialog.Runs().Request().dialect, kDialectClassic);
         EXPECT_EQ(Marks(dialog).info, hint);
 
         QTest::keyClick(&dialog, Qt::Key_D, Qt::ControlModifier);
         ASSERT_TRUE(RunOver(dialog));
-        EXPECT_EQ(dialog.Request().dialect, kDialectModern);
+        EXPECT_EQ(dialog.Runs().Request().dialect, kDialectModern);
         EXPECT_STREQ(viewState.dimensionsText, "Dimensions:3.25x1.5 in     Axes:XY");
         EXPECT_EQ(Marks(dialog).info, "");
         Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, DevicePoint(2, 1));
@@ -214,7 +214,7 @@ TEST_F(WindowTells, CtrlDSwitchesTheReadingAndTheClassicReadingHintsOnce) {
 
         QTest::keyClick(&dialog, Qt::Key_D, Qt::ControlModifier);
         ASSERT_TRUE(RunOver(dialog));
-        EXPECT_EQ(dialog.Request().dialect, kDialectClassic);
+        EXPECT_EQ(dialog.Runs().Request().dialect, kDialectClassic);
         EXPECT_EQ(Marks(dialog).info, "");  // said once
         QTest::keyClick(&dialog, Qt::Key_D, Qt::ControlModifier);
         ASSERT_TRUE(RunOver(dialog));
@@ -222,7 +222,7 @@ TEST_F(WindowTells, CtrlDSwitchesTheReadingAndTheClassicReadingHintsOnce) {
     EXPECT_TRUE(StoredSettings().contains("Dialect=modern")) << StoredSettings().toStdString();
     CQuarnelDlg again;
     Start(&again, QString::fromStdString(path));
-    EXPECT_EQ(again.Request().dialect, kDialectModern);
+    EXPECT_EQ(again.Runs().Request().dialect, kDialectModern);
 }
 
 TEST_F(WindowTells, F1AndQuestionMarkShowTheKeysAndCtrlWCloses) {
@@ -253,15 +253,15 @@ TEST_F(WindowTells, ArrowsAndPagesPanAndCtrl0Fits) {
     for (const auto& c : cases) {
         const int x = viewTransform.originX;
         const int y = viewTransform.originY;
-        QTest::keyClick(&dialog, c.key);
+        QTest::keyClick(dialog.View(), c.key);
         ASSERT_TRUE(RunOver(dialog));
         EXPECT_EQ((viewTransform.originX > x) - (viewTransform.originX < x), c.sx) << c.key;
         EXPECT_EQ((viewTransform.originY > y) - (viewTransform.originY < y), c.sy) << c.key;
     }
     QTest::keyClick(&dialog, Qt::Key_0, Qt::ControlModifier);
     ASSERT_TRUE(RunOver(dialog));
-    EXPECT_EQ(dialog.Zoom(), 1.0);
-    EXPECT_EQ(dialog.Pan(), QPointF(0, 0));
+    EXPECT_EQ(dialog.View()->Zoom(), 1.0);
+    EXPECT_EQ(dialog.View()->Pan(), QPointF(0, 0));
 }
 
 TEST_F(WindowTells, MarksAreDrawnOverThePictureAndNeverIntoIt) {
@@ -271,7 +271,7 @@ TEST_F(WindowTells, MarksAreDrawnOverThePictureAndNeverIntoIt) {
         Start(&dialog, bracket);
         EXPECT_FALSE(Marks(dialog).origin.has_value());
         EXPECT_EQ(Marks(dialog).scaleBarPixels, 0.0);
-        plain = dialog.DrawArea()->Image().copy();
+        plain = dialog.View()->Image().copy();
     }
     StoreSettings("[Quarnel]\nOriginMark=YES\nScaleBar=YES\n");
     {
@@ -280,7 +280,7 @@ TEST_F(WindowTells, MarksAreDrawnOverThePictureAndNeverIntoIt) {
         ASSERT_TRUE(Marks(dialog).origin.has_value());
         EXPECT_EQ(*Marks(dialog).origin, DevicePoint(0, 0));
         EXPECT_GT(Marks(dialog).scaleBarPixels, 0.0);
-        EXPECT_EQ(dialog.DrawArea()->Image(), plain);
+        EXPECT_EQ(dialog.View()->Image(), plain);
         // Turned off from the menu, and stored so.
         QMenu menu;
         dialog.FillContextMenu(&menu);
