@@ -25,6 +25,7 @@ QRect BandOf(const Rect32& p) { return QRect(QPoint(p.left, p.top), QPoint(p.rig
 CPictureView::CPictureView(const RunDriver* runs, QWidget* parent) : CDrawArea(parent), m_runs(runs) {
     setFocusPolicy(Qt::StrongFocus);  // the view's keys come here; the others go on to the window
     setMouseTracking(true);           // the pointer's coordinates follow it without a button down
+    parent->installEventFilter(this);
     connect(runs, &RunDriver::sliceDone, this, &CPictureView::OnSlice);
     connect(runs, &RunDriver::searchBegun, this, &CPictureView::OnSearchBegun);
     connect(runs, &RunDriver::searchOver, this, &CPictureView::OnSearchOver);
@@ -250,9 +251,20 @@ void CPictureView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CPictureView::leaveEvent(QEvent* event) {
+    PointerLeft();
+    CDrawArea::leaveEvent(event);
+}
+
+bool CPictureView::eventFilter(QObject* watched, QEvent* event) {
+    // A popup that a press on the view opens (the context menu) takes the pointer, and Qt tells
+    // only the window that it has left.
+    if (watched == parentWidget() && event->type() == QEvent::Leave) PointerLeft();
+    return CDrawArea::eventFilter(watched, event);
+}
+
+void CPictureView::PointerLeft() {
     m_pointer.reset();
     UpdateMarks();
-    CDrawArea::leaveEvent(event);
 }
 
 void CPictureView::FindLineAt(QPointF at) {

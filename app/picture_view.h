@@ -72,6 +72,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // After each slice of the picture's run: the image grows, a kept picture goes once the new one is
@@ -91,6 +92,8 @@ private:
     // Pans by (dx, dy) area pixels: the picture moves that way.
     void PanBy(double dx, double dy);
     void FindLineAt(QPointF at);
+    // The pointer is no longer over the picture: its coordinates go.
+    void PointerLeft();
     void EndMeasure();
     // A point of the view as a device pixel, where the run's records are.
     QPointF ToDevice(QPointF at) const { return at * DeviceScale(); }

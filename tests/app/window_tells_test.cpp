@@ -105,6 +105,13 @@ TEST_F(WindowTells, PointerCoordinatesAreTheModelPointUnderItInEveryPairAndZoom)
         // Outside the picture: no coordinates.
         Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPointF(2, 2));
         EXPECT_EQ(Marks(dialog).coordinates, "");
+        // Nor once the window is left: a context menu that a right press opens takes the pointer,
+        // and Qt tells only the window.
+        Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, DevicePoint(50, 30));
+        ASSERT_NE(Marks(dialog).coordinates, "");
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&dialog, &leave);
+        EXPECT_EQ(Marks(dialog).coordinates, "");
     }
 }
 
