@@ -43,13 +43,7 @@ void CPictureView::FillRequest(ViewRequest* request) const {
 
 RunTarget CPictureView::BeginPicture() {
     ForgetRunMarks();
-    // The image follows the area's size here, so a burst of resizes costs one allocation.
-    // A finished picture stays on screen while the new one is drawn behind it.
-    if (m_pictureComplete && !HasPreview()) {
-        TakePreview(m_shownBand);
-        m_previewMovable = false;
-    }
-    QImage* image = m_pictureComplete ? PrepareBack() : PrepareImage();
+    QImage* image = PrepareRun();
     return {image, DeviceScale()};
 }
 
@@ -59,9 +53,7 @@ void CPictureView::OnSlice(bool pictureDrawn, bool over) {
     if (m_pictureDrawn && !m_userView.HasFitOrigin()) m_userView.SetFitOrigin(m_runs->FitOrigin());
     if (!DrawingBack() && HasPreview() && (m_pictureDrawn || over)) ClearPreview();
     if (!over) return;
-    SwapInBack();
-    m_shownBand = BandOf(m_runs->PictureRect());
-    m_pictureComplete = true;
+    FinishRun(BandOf(m_runs->PictureRect()));
     UpdateMarks();
 }
 
@@ -74,7 +66,7 @@ void CPictureView::NewPicture(bool atFit) {
 
 void CPictureView::NewProgram() {
     m_programShown = true;
-    m_pictureComplete = false;
+    ForgetShownPicture();
 }
 
 void CPictureView::AreaResized() {
@@ -83,16 +75,6 @@ void CPictureView::AreaResized() {
     KeepShownPicture();
     ShowFront();
     UpdateMarks();
-}
-
-void CPictureView::KeepShownPicture() {
-    // The next run's view is not the shown one: the picture stays as it is (scaled by a resize).
-    if (!m_pictureComplete) {
-        ClearPreview();
-    } else if (!HasPreview()) {
-        TakePreview(m_shownBand);
-    }
-    m_previewMovable = false;
 }
 
 // ---- Zoom and pan
@@ -107,13 +89,12 @@ void CPictureView::ShowViewChange() {
     // Until the new run is over (or, over a first run, until it draws), the last drawn picture
     // moved as the new view moves it.
     if (!HasPreview() && m_pictureDrawn) {
-        TakePreview(BandOf(m_runs->PictureRect()));
+        TakePreview(BandOf(m_runs->PictureRect()), true);
         const ViewRequest& request = m_runs->Request();
         m_userView.KeepPreviewView(request.zoom > 0.0 ? request.zoom : 1.0, {request.panX, request.panY});
-        m_previewMovable = true;
     }
     const std::optional<PreviewMove> move = m_userView.PreviewFor(PictureMiddle());
-    if (HasPreview() && m_previewMovable && move) SetPreviewMove(*move);
+    if (HasPreview() && PreviewMovable() && move) SetPreviewMove(*move);
     emit viewChanged(Zoom(), Pan());
 }
 

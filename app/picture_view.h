@@ -80,8 +80,6 @@ private:
     void OnSlice(bool pictureDrawn, bool over);
     void OnSearchBegun();
     void OnSearchOver();
-    // Keeps the shown picture, as it is, on screen until the next run is over.
-    void KeepShownPicture();
     // A new run: its measure's ends, the failure's reason and the label's text are of the old one.
     void ForgetRunMarks();
 
@@ -123,9 +121,4 @@ private:
     bool m_scaleBar = false;
 
     bool m_pictureDrawn = false;  // the image's picture band holds the drawing of the last request's view
-    // The shown image holds a run's finished picture (of the shown file): a new run keeps it on
-    // screen, drawing into the back image, until it is over.
-    bool m_pictureComplete = false;
-    QRect m_shownBand;               // that picture's band, device pixels
-    bool m_previewMovable = false;   // the preview is of the shown view: a zoom or pan moves it
 };
