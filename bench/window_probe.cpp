@@ -12,6 +12,7 @@
 #include <ctime>
 #include <vector>
 
+#include "window/picture_view.h"
 #include "window/quarnel_dlg.h"
 
 namespace {
@@ -42,7 +43,7 @@ double CpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_
 
 // Lets the event loop run until the window's timer has stopped: its run (or export) is over.
 void WaitForRun(const CQuarnelDlg& dialog) {
-    while (dialog.TimerActive()) QTest::qWait(1);
+    while (dialog.Runs().TimerActive()) QTest::qWait(1);
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     WaitForRun(dialog);
     printf("first view: %lld ms, longest event %.1f ms\n", static_cast<long long>(clock.elapsed()), app.longestMs);
     // The area the run drew: what makes the figures of two builds comparable.
-    const ViewRequest& request = dialog.Request();
+    const ViewRequest& request = dialog.Runs().Request();
     printf("window area: %dx%d\n", request.areaRight - request.areaLeft, request.areaBottom - request.areaTop);
 
     std::vector<double> times;
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
         app.longestMs = 0.0;
         const double cpuStart = CpuMs();
         clock.restart();
-        QTest::keyClick(&dialog, Qt::Key_Plus);
+        QTest::keyClick(dialog.View(), Qt::Key_Plus);  // the view has the focus
         WaitForRun(dialog);
         times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
         printf("zoom %d: complete after %.0f ms, longest event %.1f ms, processor time %.0f ms\n", i + 1,

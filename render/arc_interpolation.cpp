@@ -149,6 +149,7 @@ int32_t ArcChordPoints(const ViewTransform& view, StepTurn* turn, const Point3& 
 void DrawArcThrough(DrawContext* context, const ViewTransform& view, TraceState* trace, const ChordEnd* ends,
                     int32_t count, const Point3& centre, const Point3& end) {
     int32_t coloursSet = kNoColoursSet;
-    for (int32_t i = 0; i < count; ++i) DrawPathPiece(context, view, trace, ends[i].x, ends[i].y, centre.z, &coloursSet);
+    for (int32_t i = 0; i < count; ++i)
+        DrawPathPiece(context, view, trace, ends[i].x, ends[i].y, centre.z, &coloursSet);
     DrawPathPiece(context, view, trace, end.x, end.y, end.z, &coloursSet);
 }

@@ -35,7 +35,8 @@ void BeginArcChords(const Point3& start, const Point3& centre, const Point3& end
 int32_t NextArcChord(ArcChords* chords, double* x, double* y);
 
 // Draws from trace->lastModel about `centre` to `end`; lastModel ends at `end`.
-void DrawArc(DrawContext* context, const ViewTransform& view, TraceState* trace, const Point3& centre, const Point3& end, int32_t flags);
+void DrawArc(DrawContext* context, const ViewTransform& view, TraceState* trace, const Point3& centre,
+             const Point3& end, int32_t flags);
 
 // A clip rectangle in device pixels, edges included, as SetClipOrdered leaves it.
 struct ArcClip {

@@ -81,8 +81,8 @@ namespace {
 // The pieces of a segment from trace->lastModel to p (view coordinates s) with an end outside the
 // box: the parts outside in the out colour, the part inside in the in colour. Out of line, so that
 // the clipper's points in memory cost nothing to the segments that lie inside.
-[[gnu::noinline]] void DrawAcrossTheBox(DrawContext* context, const ViewTransform& view, const TraceState* trace, const Point3& p, uint8_t newCode, const Point3& s,
-                                        int32_t* coloursSet) {
+[[gnu::noinline]] void DrawAcrossTheBox(DrawContext* context, const ViewTransform& view, const TraceState* trace,
+                                        const Point3& p, uint8_t newCode, const Point3& s, int32_t* coloursSet) {
     Point3 a = p;
     Point3 b = trace->lastModel;
     uint8_t codeA = newCode;
@@ -127,7 +127,8 @@ void MoveTraceTo(DrawContext* context, const ViewTransform& view, TraceState* tr
     trace->lastScreen = s;
 }
 
-void DrawPathPiece(DrawContext* context, const ViewTransform& view, TraceState* trace, double x, double y, double z, int32_t* coloursSet) {
+void DrawPathPiece(DrawContext* context, const ViewTransform& view, TraceState* trace, double x, double y, double z,
+                   int32_t* coloursSet) {
     const Point3 p = {x, y, z};
     const uint8_t newCode = OutcodeOf(p, *trace);
     Point3 s = p;

@@ -47,4 +47,5 @@ constexpr int32_t kNoColoursSet = -1;
 // DrawPathTo for one of several pieces drawn one after another with no other drawing between
 // them (the chords of an arc): *coloursSet keeps the colours last set (start it at
 // kNoColoursSet), and the same colours are not set again.
-void DrawPathPiece(DrawContext* context, const ViewTransform& view, TraceState* trace, double x, double y, double z, int32_t* coloursSet);
+void DrawPathPiece(DrawContext* context, const ViewTransform& view, TraceState* trace, double x, double y, double z,
+                   int32_t* coloursSet);

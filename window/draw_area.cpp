@@ -18,8 +18,6 @@ CDrawArea::CDrawArea(QWidget* parent) : QWidget(parent) {
     // Every pixel is painted from the image or the area's colour: no background erase, no flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    // Clicks, drags and the wheel belong to the window, which owns the view.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 QSize CDrawArea::DeviceSize() const {
@@ -55,6 +53,27 @@ QImage* CDrawArea::PrepareBack() {
     return &m_back;
 }
 
+QImage* CDrawArea::PrepareRun() {
+    // The image follows the area's size here, so a burst of resizes costs one allocation.
+    if (m_pictureComplete && !HasPreview()) TakePreview(m_shownBand, false);
+    return m_pictureComplete ? PrepareBack() : PrepareImage();
+}
+
+void CDrawArea::FinishRun(const QRect& band) {
+    SwapInBack();
+    m_shownBand = band;
+    m_pictureComplete = true;
+}
+
+void CDrawArea::KeepShownPicture() {
+    if (!m_pictureComplete) {
+        ClearPreview();
+    } else if (!HasPreview()) {
+        TakePreview(m_shownBand, false);
+    }
+    m_previewMovable = false;
+}
+
 void CDrawArea::SwapInBack() {
     if (!m_drawingBack) return;
     m_image.swap(m_back);  // the old picture's image is reused by the next back run
@@ -69,7 +88,8 @@ void CDrawArea::ShowFront() {
     update();
 }
 
-void CDrawArea::TakePreview(const QRect& band) {
+void CDrawArea::TakePreview(const QRect& band, bool movable) {
+    m_previewMovable = movable;
     m_previewBand = band & m_image.rect();
     m_previewFrom = m_image.size();
     m_preview = m_image.copy(m_previewBand);  // a copy: the next run may draw into m_image

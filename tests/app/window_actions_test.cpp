@@ -22,12 +22,12 @@
 #include "state/view_state.h"
 #include "tests/app/window_support.h"
 #include "tests/support/test_support.h"
-#include "window/draw_area.h"
+#include "window/picture_view.h"
 #include "window/quarnel_dlg.h"
 
 namespace {
 
-std::string Dimensions(const CQuarnelDlg& dialog) { return dialog.PictureRun().state.dimensionsText; }
+std::string Dimensions(const CQuarnelDlg& dialog) { return dialog.Runs().PictureRun().state.dimensionsText; }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -75,10 +75,10 @@ TEST_F(WindowActions, OpeningOrDroppingAFileShowsItAtTheFitUnderItsName) {
         CQuarnelDlg dialog;
         Start(&dialog, bracket);
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("bracket.nc \u2014 Quarnel"));
-        QTest::keyClick(&dialog, Qt::Key_Plus);
+        QTest::keyClick(dialog.View(), Qt::Key_Plus);
         ASSERT_TRUE(RunOver(dialog));
-        ASSERT_EQ(dialog.Request().zoom, 1.25);
-        const int before = dialog.RunsBegun();
+        ASSERT_EQ(dialog.Runs().Request().zoom, 1.25);
+        const int before = dialog.Runs().RunsBegun();
 
         if (drop) {
             QMimeData mime;
@@ -88,10 +88,10 @@ TEST_F(WindowActions, OpeningOrDroppingAFileShowsItAtTheFitUnderItsName) {
             dialog.OpenFile(path);
         }
         ASSERT_TRUE(RunOver(dialog));
-        EXPECT_EQ(dialog.RunsBegun(), before + 1) << drop;
-        EXPECT_EQ(QFile::decodeName(dialog.Request().fileName), path) << drop;
-        EXPECT_EQ(dialog.Request().zoom, 1.0) << drop;
-        EXPECT_EQ(dialog.Pan(), QPointF(0, 0)) << drop;
+        EXPECT_EQ(dialog.Runs().RunsBegun(), before + 1) << drop;
+        EXPECT_EQ(QFile::decodeName(dialog.Runs().Request().fileName), path) << drop;
+        EXPECT_EQ(dialog.Runs().Request().zoom, 1.0) << drop;
+        EXPECT_EQ(dialog.View()->Pan(), QPointF(0, 0)) << drop;
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("square.nc \u2014 Quarnel")) << drop;
         EXPECT_EQ(Dimensions(dialog).substr(0, 17), "Dimensions:20x10 ") << drop;
     }
@@ -122,10 +122,10 @@ TEST_F(WindowActions, OnlyASingleLocalFileIsTakenFromADrag) {
             mime.setText(path);
         else
             mime.setUrls(c.urls);
-        const int before = dialog.RunsBegun();
+        const int before = dialog.Runs().RunsBegun();
         EXPECT_EQ(Drop(&dialog, &mime), c.taken) << c.what;
         ASSERT_TRUE(RunOver(dialog));
-        EXPECT_EQ(dialog.RunsBegun(), before + (c.taken ? 1 : 0)) << c.what;
+        EXPECT_EQ(dialog.Runs().RunsBegun(), before + (c.taken ? 1 : 0)) << c.what;
         EXPECT_EQ(dialog.windowTitle(), c.taken ? QString::fromUtf8("part.nc \u2014 Quarnel") : "Quarnel") << c.what;
     }
 }
@@ -152,7 +152,7 @@ TEST_F(WindowActions, ChangesOnDiskRestartTheRunOnceTheyHaveSettled) {
     WriteFile(path, Rectangle(10));
     CQuarnelDlg dialog;
     Start(&dialog, path);
-    QTest::keyClick(&dialog, Qt::Key_Plus);  // the view is kept on reload
+    QTest::keyClick(dialog.View(), Qt::Key_Plus);  // the view is kept on reload
     ASSERT_TRUE(RunOver(dialog));
 
     struct Case {
@@ -187,32 +187,33 @@ TEST_F(WindowActions, ChangesOnDiskRestartTheRunOnceTheyHaveSettled) {
         {"Ctrl+R", [&] { QTest::keyClick(&dialog, Qt::Key_R, Qt::ControlModifier); }, 1, "Dimensions:40x10 "},
     };
     for (const Case& c : cases) {
-        const int before = dialog.RunsBegun();
+        const int before = dialog.Runs().RunsBegun();
         c.change();
-        ProcessUntil([&] { return dialog.RunsBegun() > before && !dialog.TimerActive(); }, 2000);
+        ProcessUntil([&] { return dialog.Runs().RunsBegun() > before && !dialog.Runs().TimerActive(); }, 2000);
         QTest::qWait(700);  // long past the settling time: nothing more may come
-        EXPECT_FALSE(dialog.TimerActive()) << c.what;
-        EXPECT_EQ(dialog.RunsBegun(), before + c.runs) << c.what;
+        EXPECT_FALSE(dialog.Runs().TimerActive()) << c.what;
+        EXPECT_EQ(dialog.Runs().RunsBegun(), before + c.runs) << c.what;
         EXPECT_EQ(Dimensions(dialog).substr(0, strlen(c.dimensions)), c.dimensions) << c.what;
-        EXPECT_EQ(dialog.Request().zoom, 1.25) << c.what;
+        EXPECT_EQ(dialog.Runs().Request().zoom, 1.25) << c.what;
     }
 }
 
 // The model point under a point of the drawing area in the last run's view, XY neither turned nor tilted.
 QPointF ModelPoint(const CQuarnelDlg& dialog, QPointF device) {
-    return QPointF((device.x() - dialog.PictureRun().transform.originX) / dialog.PictureRun().transform.scale,
-                   (dialog.PictureRun().transform.originY - device.y()) / dialog.PictureRun().transform.scale);
+    const ViewTransform& view = dialog.Runs().PictureRun().transform;
+    return QPointF((device.x() - view.originX) / view.scale, (view.originY - device.y()) / view.scale);
 }
 
 // Where a model point lies in the drawing area in the last run's view.
 QPointF DevicePoint(const CQuarnelDlg& dialog, QPointF model) {
+    const ViewTransform& view = dialog.Runs().PictureRun().transform;
     Point3 p = {model.x(), model.y(), 0.0};
-    ProjectPoint(dialog.PictureRun().transform, &p);
-    return QPointF(dialog.PictureRun().transform.originX + p.x, dialog.PictureRun().transform.originY - p.y);
+    ProjectPoint(view, &p);
+    return QPointF(view.originX + p.x, view.originY - p.y);
 }
 
 QPointF PictureMiddle(const CQuarnelDlg& dialog) {
-    const Rect32& p = dialog.PictureRun().state.layout.picture;
+    const Rect32& p = dialog.Runs().PictureRun().state.layout.picture;
     return QPointF(p.left + (p.right - p.left) / 2, p.top + (p.bottom - p.top) / 2);
 }
 
@@ -236,9 +237,9 @@ TEST_F(WindowActions, WheelZoomKeepsTheModelPointUnderTheCursor) {
         const QPointF model = ModelPoint(dialog, c.cursor);
         QWheelEvent wheel(c.cursor, dialog.mapToGlobal(c.cursor), QPoint(), QPoint(0, c.delta), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&dialog, &wheel);
+        QApplication::sendEvent(dialog.View(), &wheel);
         ASSERT_TRUE(RunOver(dialog));
-        EXPECT_DOUBLE_EQ(dialog.Request().zoom, c.zoom) << c.delta;
+        EXPECT_DOUBLE_EQ(dialog.Runs().Request().zoom, c.zoom) << c.delta;
         const QPointF after = DevicePoint(dialog, model);
         EXPECT_NEAR(after.x(), c.cursor.x(), 1.0) << c.delta;
         EXPECT_NEAR(after.y(), c.cursor.y(), 1.0) << c.delta;
@@ -248,13 +249,13 @@ TEST_F(WindowActions, WheelZoomKeepsTheModelPointUnderTheCursor) {
 // A mouse event straight to the window, as QTest sends no moves with a button held.
 void Mouse(CQuarnelDlg* dialog, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPointF at) {
     QMouseEvent event(type, at, dialog->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(dialog, &event);
+    QApplication::sendEvent(dialog->View(), &event);
 }
 
 TEST_F(WindowActions, KeysAndDragsMoveTheViewAndHomeOrADoubleClickGiveBackTheFit) {
     CQuarnelDlg dialog;
     Start(&dialog, bracket);
-    const ViewTransform fit = dialog.PictureRun().transform;
+    const ViewTransform fit = dialog.Runs().PictureRun().transform;
 
     struct Key {
         Qt::Key key;
@@ -265,49 +266,49 @@ TEST_F(WindowActions, KeysAndDragsMoveTheViewAndHomeOrADoubleClickGiveBackTheFit
                         {Qt::Key_Equal, Qt::NoModifier, 1.25},   {Qt::Key_Plus, Qt::KeypadModifier, 1.25},
                         {Qt::Key_Minus, Qt::NoModifier, 1 / 1.25}, {Qt::Key_Minus, Qt::KeypadModifier, 1 / 1.25}};
     for (const Key& k : keys) {
-        const double zoom = dialog.Zoom();
+        const double zoom = dialog.View()->Zoom();
         const QPointF middle = ModelPoint(dialog, PictureMiddle(dialog));
-        QTest::keyClick(&dialog, k.key, k.modifiers);
+        QTest::keyClick(dialog.View(), k.key, k.modifiers);
         ASSERT_TRUE(RunOver(dialog));
-        EXPECT_DOUBLE_EQ(dialog.Request().zoom, zoom * k.factor) << k.key;
+        EXPECT_DOUBLE_EQ(dialog.Runs().Request().zoom, zoom * k.factor) << k.key;
         const QPointF after = DevicePoint(dialog, middle);  // zoomed about the middle
         EXPECT_NEAR(after.x(), PictureMiddle(dialog).x(), 1.0) << k.key;
         EXPECT_NEAR(after.y(), PictureMiddle(dialog).y(), 1.0) << k.key;
     }
 
-    const int unchanged = dialog.RunsBegun();
+    const int unchanged = dialog.Runs().RunsBegun();
     Mouse(&dialog, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {200, 200});
     Mouse(&dialog, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {200, 200});
     QTest::qWait(20);
-    EXPECT_EQ(dialog.RunsBegun(), unchanged);  // a click is no drag
+    EXPECT_EQ(dialog.Runs().RunsBegun(), unchanged);  // a click is no drag
 
     struct Back {
         Qt::MouseButton dragButton;
         bool doubleClick;  // else the Home key
     };
     for (const Back& b : {Back{Qt::LeftButton, false}, Back{Qt::MiddleButton, true}}) {
-        const int originX = dialog.PictureRun().transform.originX;
-        const int originY = dialog.PictureRun().transform.originY;
+        const int originX = dialog.Runs().PictureRun().transform.originX;
+        const int originY = dialog.Runs().PictureRun().transform.originY;
         Mouse(&dialog, QEvent::MouseButtonPress, b.dragButton, b.dragButton, {200, 200});
         Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, b.dragButton, {215, 190});
         Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, b.dragButton, {230, 195});
         Mouse(&dialog, QEvent::MouseButtonRelease, b.dragButton, Qt::NoButton, {230, 195});
         ASSERT_TRUE(RunOver(dialog));
         // The picture follows the pointer pixel for pixel.
-        EXPECT_EQ(dialog.PictureRun().transform.originX, originX + 30) << b.dragButton;
-        EXPECT_EQ(dialog.PictureRun().transform.originY, originY - 5) << b.dragButton;
+        EXPECT_EQ(dialog.Runs().PictureRun().transform.originX, originX + 30) << b.dragButton;
+        EXPECT_EQ(dialog.Runs().PictureRun().transform.originY, originY - 5) << b.dragButton;
 
         if (b.doubleClick) {
             Mouse(&dialog, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, {50, 60});
             Mouse(&dialog, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {50, 60});
         } else {
-            QTest::keyClick(&dialog, Qt::Key_Home);
+            QTest::keyClick(dialog.View(), Qt::Key_Home);
         }
         ASSERT_TRUE(RunOver(dialog));
-        EXPECT_EQ(dialog.PictureRun().transform.scale, fit.scale) << b.doubleClick;
-        EXPECT_EQ(dialog.PictureRun().transform.originX, fit.originX) << b.doubleClick;
-        EXPECT_EQ(dialog.PictureRun().transform.originY, fit.originY) << b.doubleClick;
-        QTest::keyClick(&dialog, Qt::Key_Plus);  // away from the fit for the next round
+        EXPECT_EQ(dialog.Runs().PictureRun().transform.scale, fit.scale) << b.doubleClick;
+        EXPECT_EQ(dialog.Runs().PictureRun().transform.originX, fit.originX) << b.doubleClick;
+        EXPECT_EQ(dialog.Runs().PictureRun().transform.originY, fit.originY) << b.doubleClick;
+        QTest::keyClick(dialog.View(), Qt::Key_Plus);  // away from the fit for the next round
         ASSERT_TRUE(RunOver(dialog));
     }
 }
@@ -317,12 +318,12 @@ QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_
 TEST_F(WindowActions, DuringADragThePictureMovesWithThePointerUntilTheNewRunDraws) {
     CQuarnelDlg dialog;
     Start(&dialog, bracket);
-    const QImage before = dialog.DrawArea()->Image().copy();
-    const Rect32 band = dialog.PictureRun().state.layout.picture;
+    const QImage before = dialog.View()->Image().copy();
+    const Rect32 band = dialog.Runs().PictureRun().state.layout.picture;
     Mouse(&dialog, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {200, 200});
     Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {230, 195});
     // No tick has run: the new run has not begun, what is seen is the old picture moved.
-    const QImage shown = Rgb32(const_cast<CDrawArea*>(dialog.DrawArea())->grab().toImage());
+    const QImage shown = Rgb32(dialog.View()->grab().toImage());
     int moved = 0;
     int wrong = 0;
     for (int y = band.top; y <= band.bottom; ++y)
@@ -339,25 +340,25 @@ TEST_F(WindowActions, DuringADragThePictureMovesWithThePointerUntilTheNewRunDraw
     Mouse(&dialog, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {230, 195});
     ASSERT_TRUE(RunOver(dialog));
     QEvent leave(QEvent::Leave);  // the pointer's label is not part of the picture
-    QApplication::sendEvent(&dialog, &leave);
-    EXPECT_TRUE(Rgb32(const_cast<CDrawArea*>(dialog.DrawArea())->grab().toImage()) == dialog.DrawArea()->Image());
+    QApplication::sendEvent(dialog.View(), &leave);
+    EXPECT_TRUE(Rgb32(dialog.View()->grab().toImage()) == dialog.View()->Image());
 }
 
 TEST_F(WindowActions, SavedPictureIsTheExportOfTheViewShown) {
     CQuarnelDlg dialog;
     Start(&dialog, bracket);
-    dialog.OnSysCommand(ID_COORDINATES_YX);
-    QTest::keyClick(&dialog, Qt::Key_Plus);
+    TriggerMenuItem(&dialog, "YX coordinates");
+    QTest::keyClick(dialog.View(), Qt::Key_Plus);
     Mouse(&dialog, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {200, 200});
     Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {170, 240});
     Mouse(&dialog, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {170, 240});
     ASSERT_TRUE(RunOver(dialog));
-    const int runs = dialog.RunsBegun();
+    const int runs = dialog.Runs().RunsBegun();
 
-    ViewRequest request = MakeRequest(dialog.Request().fileName, 627, 392, "XY", 'F');
+    ViewRequest request = MakeRequest(dialog.Runs().Request().fileName, 627, 392, "XY", 'F');
     request.zoom = 1.25;
-    request.panX = dialog.Pan().x();
-    request.panY = dialog.Pan().y();
+    request.panX = dialog.View()->Pan().x();
+    request.panY = dialog.View()->Pan().y();
     QImage exported;
     ASSERT_EQ(DrawPicture(request, &exported), 0);
 
@@ -365,8 +366,8 @@ TEST_F(WindowActions, SavedPictureIsTheExportOfTheViewShown) {
     ASSERT_TRUE(dialog.SavePicture(png));
     const QImage saved = Rgb32(QImage(png));
     EXPECT_TRUE(saved == exported);
-    EXPECT_TRUE(saved == dialog.DrawArea()->Image());  // what the window shows
-    EXPECT_EQ(dialog.RunsBegun(), runs);                // a finished picture stands
+    EXPECT_TRUE(saved == dialog.View()->Image());  // what the window shows
+    EXPECT_EQ(dialog.Runs().RunsBegun(), runs);                // a finished picture stands
 
     const QString svg = folder.filePath("view.svg");
     ASSERT_TRUE(dialog.SavePicture(svg));  // its run has begun
@@ -394,7 +395,7 @@ TEST_F(WindowActions, FinishedPictureIsSavedAsShownEvenWhenItsProgramIsGone) {
 
     const QString png = folder.filePath("gone.png");
     ASSERT_TRUE(dialog.SavePicture(png));
-    EXPECT_TRUE(Rgb32(QImage(png)) == dialog.DrawArea()->Image());
+    EXPECT_TRUE(Rgb32(QImage(png)) == dialog.View()->Image());
 
     ModalCloser closer;
     EXPECT_TRUE(dialog.SavePicture(folder.filePath("gone.svg")));  // its run has begun
@@ -408,14 +409,14 @@ TEST_F(WindowActions, SaveDuringARunBeginsTheWindowsRunAgain) {
     CQuarnelDlg dialog;
     dialog.m_cmdInfo.fileName = bracket.toStdString();
     dialog.show();
-    dialog.OnTimer();  // the run has begun and opened the file, nothing more
-    ASSERT_TRUE(dialog.TimerActive());
+    dialog.Runs().OnTimer();  // the run has begun and opened the file, nothing more
+    ASSERT_TRUE(dialog.Runs().TimerActive());
     const QString png = folder.filePath("early.png");
     ASSERT_TRUE(dialog.SavePicture(png));
     ASSERT_TRUE(RunOver(dialog));
-    EXPECT_EQ(dialog.RunsBegun(), 2);
-    EXPECT_EQ(dialog.PictureRun().state.progressText, "viewing completed" + std::string(27, ' '));
-    EXPECT_TRUE(Rgb32(QImage(png)) == dialog.DrawArea()->Image());
+    EXPECT_EQ(dialog.Runs().RunsBegun(), 2);
+    EXPECT_EQ(dialog.Runs().PictureRun().state.progressText, "viewing completed" + std::string(27, ' '));
+    EXPECT_TRUE(Rgb32(QImage(png)) == dialog.View()->Image());
 }
 
 TEST_F(WindowActions, CtrlOAndCtrlSShowTheirFileDialogsAndEscChangesNothing) {
@@ -425,7 +426,7 @@ TEST_F(WindowActions, CtrlOAndCtrlSShowTheirFileDialogsAndEscChangesNothing) {
     };
     CQuarnelDlg dialog;
     Start(&dialog, bracket);
-    const int runs = dialog.RunsBegun();
+    const int runs = dialog.Runs().RunsBegun();
     for (const Case& c : {Case{Qt::Key_O, "Open NC program"}, Case{Qt::Key_S, "Save picture"}}) {
         dialog.activateWindow();  // shortcuts go to the active window
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -436,8 +437,8 @@ TEST_F(WindowActions, CtrlOAndCtrlSShowTheirFileDialogsAndEscChangesNothing) {
         EXPECT_EQ(closer.title, c.title);
     }
     QTest::qWait(30);
-    EXPECT_EQ(dialog.RunsBegun(), runs);
-    EXPECT_EQ(QFile::decodeName(dialog.Request().fileName), bracket);
+    EXPECT_EQ(dialog.Runs().RunsBegun(), runs);
+    EXPECT_EQ(QFile::decodeName(dialog.Runs().Request().fileName), bracket);
 }
 
 }  // namespace

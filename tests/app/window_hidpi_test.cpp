@@ -12,7 +12,7 @@
 #include "state/view_state.h"
 #include "tests/app/window_support.h"
 #include "tests/support/test_support.h"
-#include "window/draw_area.h"
+#include "window/picture_view.h"
 #include "window/quarnel_dlg.h"
 
 namespace {
@@ -22,14 +22,15 @@ const bool kScaled = setenv("QT_SCALE_FACTOR", "2", 1) == 0;
 
 // Where the last run draws model point (x, y), in the window's (logical) pixels.
 QPointF WindowPoint(const CQuarnelDlg& dialog, double x, double y) {
+    const ViewTransform& view = dialog.Runs().PictureRun().transform;
     Point3 p = {x, y, 0.0};
-    ProjectPoint(dialog.PictureRun().transform, &p);
-    return QPointF(dialog.PictureRun().transform.originX + p.x, dialog.PictureRun().transform.originY - p.y) / 2;
+    ProjectPoint(view, &p);
+    return QPointF(view.originX + p.x, view.originY - p.y) / 2;
 }
 
 void Mouse(CQuarnelDlg* dialog, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPointF at) {
     QMouseEvent event(type, at, dialog->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(dialog, &event);
+    QApplication::sendEvent(dialog->View(), &event);
 }
 
 // The widths of the runs of black pixels along row y of `image` between x0 and x1.
@@ -56,26 +57,26 @@ TEST_F(WindowHiDpi, PictureIsDrawnAtDevicePixelsAndShownOneToOne) {
     dialog.m_cmdInfo.fileName = SourcePath("examples/bracket.nc");
     dialog.show();
     ASSERT_TRUE(RunOver(dialog));
-    ASSERT_EQ(dialog.DrawArea()->DeviceScale(), 2.0);
-    const QSize logical = dialog.DrawArea()->size();
-    EXPECT_EQ(dialog.DrawArea()->Image().size(), logical * 2);
-    EXPECT_EQ(dialog.Request().areaRight, logical.width() * 2);
-    EXPECT_EQ(dialog.Request().layoutScale, 2);
+    ASSERT_EQ(dialog.View()->DeviceScale(), 2.0);
+    const QSize logical = dialog.View()->size();
+    EXPECT_EQ(dialog.View()->Image().size(), logical * 2);
+    EXPECT_EQ(dialog.Runs().Request().areaRight, logical.width() * 2);
+    EXPECT_EQ(dialog.Runs().Request().layoutScale, 2);
     // The strips twice as tall in device pixels as at one to one, their text too.
-    const Rect32& strip = dialog.PictureRun().state.layout.progressStrip;
+    const Rect32& strip = dialog.Runs().PictureRun().state.layout.progressStrip;
     EXPECT_EQ(strip.bottom - strip.top, 2 * 16);
-    EXPECT_EQ(dialog.PictureRun().state.layout.picture.top, 2 * 26);
+    EXPECT_EQ(dialog.Runs().PictureRun().state.layout.picture.top, 2 * 26);
 
     // The left edge of the bracket (x = 0 from y = 10 to 50) is one device pixel wide.
-    const QImage& image = dialog.DrawArea()->Image();
+    const QImage& image = dialog.View()->Image();
     const QPointF edge = WindowPoint(dialog, 0, 30) * 2;
     EXPECT_EQ(BlackRuns(image, qRound(edge.y()), qRound(edge.x()) - 6, qRound(edge.x()) + 6), std::vector<int>{1});
 
     // What is seen is the image, pixel for pixel.
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(&dialog, &leave);
+    QApplication::sendEvent(dialog.View(), &leave);
     const QImage shown =
-        const_cast<CDrawArea*>(dialog.DrawArea())->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        dialog.View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.size(), image.size());
     QImage expected = image;
     expected.setDevicePixelRatio(shown.devicePixelRatio());
@@ -89,15 +90,15 @@ TEST_F(WindowHiDpi, ClicksAndThePointerAreTakenAtTheDevicePixelUnderThem) {
     ASSERT_TRUE(RunOver(dialog));
     const QPointF at = WindowPoint(dialog, 50, 0);
     Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, at);
-    const QString coordinates = dialog.DrawArea()->Marks().coordinates;
+    const QString coordinates = dialog.View()->Marks().coordinates;
     EXPECT_TRUE(coordinates.startsWith("X 50  Y 0")) << coordinates.toStdString();
     Mouse(&dialog, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at);
     Mouse(&dialog, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
     ASSERT_TRUE(RunOver(dialog));
-    EXPECT_EQ(dialog.DrawArea()->Marks().info, "line 6: N40 G1 X90 Y0 F300");
+    EXPECT_EQ(dialog.View()->Marks().info, "line 6: N40 G1 X90 Y0 F300");
     // The highlight in window pixels, over the line.
-    ASSERT_FALSE(dialog.DrawArea()->Marks().highlight.isEmpty());
-    EXPECT_NEAR(dialog.DrawArea()->Marks().highlight.front().p1().y(), at.y(), 1.0);
+    ASSERT_FALSE(dialog.View()->Marks().highlight.isEmpty());
+    EXPECT_NEAR(dialog.View()->Marks().highlight.front().p1().y(), at.y(), 1.0);
 }
 
 }  // namespace

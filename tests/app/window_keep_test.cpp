@@ -12,13 +12,13 @@
 #include "state/view_state.h"
 #include "tests/app/window_support.h"
 #include "tests/support/test_support.h"
-#include "window/draw_area.h"
+#include "window/picture_view.h"
 #include "window/quarnel_dlg.h"
 
 namespace {
 
 QImage Shown(const CQuarnelDlg& dialog) {
-    return const_cast<CDrawArea*>(dialog.DrawArea())->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return dialog.View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Pixels of the path in the band: black, or dark grey where a scaled picture is smoothed.
@@ -30,7 +30,7 @@ int DarkIn(const QImage& image, const QRect& band) {
 }
 
 QRect Band(const CQuarnelDlg& dialog) {
-    const Rect32& p = dialog.PictureRun().state.layout.picture;
+    const Rect32& p = dialog.Runs().PictureRun().state.layout.picture;
     return QRect(QPoint(p.left, p.top), QPoint(p.right, p.bottom));
 }
 
@@ -51,14 +51,14 @@ TEST_F(WindowKeep, ZoomOrPanShowsTheOldPictureMovedUntilTheNewRunIsOverThenTheFr
     for (const Case c : {Case{Qt::Key_Left, 0}, Case{Qt::Key_Plus, 0}}) {
         CQuarnelDlg dialog;
         Start(&dialog);
-        const QImage before = dialog.DrawArea()->Image().copy();
+        const QImage before = dialog.View()->Image().copy();
         const QRect band = Band(dialog);
         const int step = std::max(8, (band.right() - band.left()) / 8);  // as the arrow keys pan
-        QTest::keyClick(&dialog, c.key);
+        QTest::keyClick(dialog.View(), c.key);
         int ticks = 0;
-        while (dialog.TimerActive()) {
-            dialog.OnTimer();  // the run's slices one by one, the first of them before any paint
-            if (!dialog.TimerActive()) break;
+        while (dialog.Runs().TimerActive()) {
+            dialog.Runs().OnTimer();  // the run's slices one by one, the first of them before any paint
+            if (!dialog.Runs().TimerActive()) break;
             ++ticks;
             const QImage shown = Shown(dialog);
             if (c.key == Qt::Key_Left) {
@@ -79,36 +79,36 @@ TEST_F(WindowKeep, ZoomOrPanShowsTheOldPictureMovedUntilTheNewRunIsOverThenTheFr
         }
         EXPECT_GE(ticks, 1) << c.key;
         QTest::qWait(1);
-        ViewRequest request = dialog.Request();
+        ViewRequest request = dialog.Runs().Request();
         QImage fresh;
         ASSERT_EQ(DrawPicture(request, &fresh), 0);
-        EXPECT_TRUE(dialog.DrawArea()->Image() == fresh) << c.key;
+        EXPECT_TRUE(dialog.View()->Image() == fresh) << c.key;
         EXPECT_TRUE(Shown(dialog) == fresh) << c.key;
-        EXPECT_FALSE(dialog.DrawArea()->HasPreview());
+        EXPECT_FALSE(dialog.View()->HasPreview());
     }
 }
 
 TEST_F(WindowKeep, ResizeBurstBeginsOneRunOnceSettledShowingTheOldPictureMeanwhile) {
     CQuarnelDlg dialog;
     Start(&dialog);
-    const int before = dialog.RunsBegun();
-    const int oldBlack = DarkIn(dialog.DrawArea()->Image(), Band(dialog));
+    const int before = dialog.Runs().RunsBegun();
+    const int oldBlack = DarkIn(dialog.View()->Image(), Band(dialog));
     for (QSize size : {QSize(700, 450), QSize(760, 480), QSize(800, 500), QSize(820, 520)}) {
         dialog.resize(size);
         QTest::qWait(40);  // events in between, as a drag of the window's edge gives them
-        EXPECT_EQ(dialog.RunsBegun(), before) << size.width();
-        EXPECT_TRUE(dialog.TimerActive());  // a run is due
+        EXPECT_EQ(dialog.Runs().RunsBegun(), before) << size.width();
+        EXPECT_TRUE(dialog.Runs().TimerActive());  // a run is due
         const QImage shown = Shown(dialog);
         // The old picture scaled into the grown band, not an empty frame.
         EXPECT_GT(DarkIn(shown, Band(dialog).adjusted(0, 0, size.width() - 627, size.height() - 392)), oldBlack / 2);
     }
     ASSERT_TRUE(RunOver(dialog));
-    EXPECT_EQ(dialog.RunsBegun(), before + 1);
-    EXPECT_EQ(dialog.Request().areaRight, 820);
-    EXPECT_EQ(dialog.DrawArea()->Image().size(), QSize(820, 520));
+    EXPECT_EQ(dialog.Runs().RunsBegun(), before + 1);
+    EXPECT_EQ(dialog.Runs().Request().areaRight, 820);
+    EXPECT_EQ(dialog.View()->Image().size(), QSize(820, 520));
     QImage fresh;
-    ASSERT_EQ(DrawPicture(dialog.Request(), &fresh), 0);
-    EXPECT_TRUE(dialog.DrawArea()->Image() == fresh);
+    ASSERT_EQ(DrawPicture(dialog.Runs().Request(), &fresh), 0);
+    EXPECT_TRUE(dialog.View()->Image() == fresh);
 }
 
 TEST_F(WindowKeep, SvgSaveRunsFromTheTimerAndEscCancelsItLeavingTheOlderFile) {
@@ -122,11 +122,11 @@ TEST_F(WindowKeep, SvgSaveRunsFromTheTimerAndEscCancelsItLeavingTheOlderFile) {
         old.write("older");
     }
     ASSERT_TRUE(dialog.SavePicture(svg));
-    EXPECT_TRUE(dialog.Saving());  // nothing written yet: the timer runs it
-    EXPECT_TRUE(dialog.TimerActive());
-    dialog.OnTimer();
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    EXPECT_FALSE(dialog.Saving());
+    EXPECT_TRUE(dialog.Runs().Saving());  // nothing written yet: the timer runs it
+    EXPECT_TRUE(dialog.Runs().TimerActive());
+    dialog.Runs().OnTimer();
+    QTest::keyClick(dialog.View(), Qt::Key_Escape);  // on from the view to the window
+    EXPECT_FALSE(dialog.Runs().Saving());
     EXPECT_TRUE(dialog.isVisible());  // Esc ended the save, not the window
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"view.svg"});  // no temporary left
     QFile kept(svg);
@@ -139,10 +139,28 @@ TEST_F(WindowKeep, SvgSaveRunsFromTheTimerAndEscCancelsItLeavingTheOlderFile) {
     ASSERT_TRUE(dialog.SavePicture(fresh));
     EXPECT_FALSE(QFile::exists(fresh));
     ASSERT_TRUE(RunOver(dialog));
-    EXPECT_FALSE(dialog.Saving());
+    EXPECT_FALSE(dialog.Runs().Saving());
     QFile written(fresh);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().contains("<svg"));
+}
+
+// Esc ends one thing at a time: a save under way first, then the measure, then the window.
+TEST_F(WindowKeep, EscEndsASaveThenTheMeasureThenTheWindow) {
+    QTemporaryDir folder;
+    CQuarnelDlg dialog;
+    Start(&dialog);
+    dialog.View()->StartMeasure();
+    ASSERT_TRUE(dialog.SavePicture(folder.filePath("view.svg")));
+    ASSERT_TRUE(dialog.Runs().Saving());
+    QTest::keyClick(dialog.View(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.Runs().Saving());
+    EXPECT_EQ(dialog.View()->cursor().shape(), Qt::CrossCursor);  // still measuring
+    QTest::keyClick(dialog.View(), Qt::Key_Escape);
+    EXPECT_NE(dialog.View()->cursor().shape(), Qt::CrossCursor);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(dialog.View(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 }  // namespace

@@ -22,7 +22,19 @@ bool ProcessUntil(const std::function<bool()>& done, int ms) {
 }
 
 bool RunOver(const CQuarnelDlg& dialog) {
-    return ProcessUntil([&] { return !dialog.TimerActive(); });
+    return ProcessUntil([&] { return !dialog.Runs().TimerActive(); });
+}
+
+void TriggerMenuItem(CQuarnelDlg* dialog, const QString& text) {
+    QMenu menu;
+    dialog->FillContextMenu(&menu);
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text) {
+            action->trigger();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no menu item " << text.toStdString();
 }
 
 ModalCloser::ModalCloser(int key) {

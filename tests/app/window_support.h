@@ -18,6 +18,9 @@ bool ProcessUntil(const std::function<bool()>& done, int ms = 20000);
 // Waits until the dialog's run is over and its timer stopped; returns false on a timeout.
 bool RunOver(const CQuarnelDlg& dialog);
 
+// Triggers the item of the dialog's menu that reads `text`, as a choice in the menu would.
+void TriggerMenuItem(CQuarnelDlg* dialog, const QString& text);
+
 // Presses `key` on each popup or modal box as soon as it is up, while it lives; records what it was.
 class ModalCloser {
 public:

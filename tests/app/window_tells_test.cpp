@@ -18,22 +18,23 @@
 #include "state/view_state.h"
 #include "tests/app/window_support.h"
 #include "tests/support/test_support.h"
-#include "window/draw_area.h"
+#include "window/picture_view.h"
 #include "window/quarnel_dlg.h"
 
 namespace {
 
 // Where the last run draws model point (x, y).
 QPointF DevicePoint(const CQuarnelDlg& dialog, double x, double y) {
+    const ViewTransform& view = dialog.Runs().PictureRun().transform;
     Point3 p = {x, y, 0.0};
-    ProjectPoint(dialog.PictureRun().transform, &p);
-    return QPointF(dialog.PictureRun().transform.originX + p.x, dialog.PictureRun().transform.originY - p.y);
+    ProjectPoint(view, &p);
+    return QPointF(view.originX + p.x, view.originY - p.y);
 }
 
 void Mouse(CQuarnelDlg* dialog, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPointF at,
            Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QMouseEvent event(type, at, dialog->mapToGlobal(at), button, held, modifiers);
-    QApplication::sendEvent(dialog, &event);
+    QApplication::sendEvent(dialog->View(), &event);
 }
 
 void Click(CQuarnelDlg* dialog, QPointF at) {
@@ -41,7 +42,7 @@ void Click(CQuarnelDlg* dialog, QPointF at) {
     Mouse(dialog, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
 }
 
-const PictureMarks& Marks(const CQuarnelDlg& dialog) { return dialog.DrawArea()->Marks(); }
+const PictureMarks& Marks(const CQuarnelDlg& dialog) { return dialog.View()->Marks(); }
 
 // The numbers of a label's text, in order.
 std::vector<double> Numbers(const QString& text) {
@@ -71,7 +72,7 @@ TEST_F(WindowTells, FailedRunShowsTheReasonAndAnEmptyWindowTheHint) {
     for (const auto& c : cases) {
         CQuarnelDlg dialog;
         Start(&dialog, c.path);
-        EXPECT_STREQ(dialog.PictureRun().state.dimensionsText, "Error Axes:XY");
+        EXPECT_STREQ(dialog.Runs().PictureRun().state.dimensionsText, "Error Axes:XY");
         EXPECT_EQ(Marks(dialog).message, c.path + ": " + c.reason);
         dialog.OpenFile(bracket);  // a good run forgets the reason
         ASSERT_TRUE(RunOver(dialog));
@@ -94,16 +95,23 @@ TEST_F(WindowTells, PointerCoordinatesAreTheModelPointUnderItInEveryPairAndZoom)
                 const std::vector<double> numbers = Numbers(Marks(dialog).coordinates);
                 ASSERT_EQ(numbers.size(), 2u) << axes << zoomed << " " << model.x() << "," << model.y();
                 // Within one pixel of the model point.
-                EXPECT_NEAR(numbers[0], model.x(), 1.0 / dialog.PictureRun().transform.scale) << axes << zoomed;
-                EXPECT_NEAR(numbers[1], model.y(), 1.0 / dialog.PictureRun().transform.scale) << axes << zoomed;
+                EXPECT_NEAR(numbers[0], model.x(), 1.0 / dialog.Runs().PictureRun().transform.scale) << axes << zoomed;
+                EXPECT_NEAR(numbers[1], model.y(), 1.0 / dialog.Runs().PictureRun().transform.scale) << axes << zoomed;
                 EXPECT_TRUE(Marks(dialog).coordinates.startsWith("X ")) << axes;
             }
-            QTest::keyClick(&dialog, Qt::Key_Plus);
-            QTest::keyClick(&dialog, Qt::Key_Left);
+            QTest::keyClick(dialog.View(), Qt::Key_Plus);
+            QTest::keyClick(dialog.View(), Qt::Key_Left);
             ASSERT_TRUE(RunOver(dialog));
         }
         // Outside the picture: no coordinates.
         Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPointF(2, 2));
+        EXPECT_EQ(Marks(dialog).coordinates, "");
+        // Nor once the window is left: a context menu that a right press opens takes the pointer,
+        // and Qt tells only the window.
+        Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, DevicePoint(dialog, 50, 30));
+        ASSERT_NE(Marks(dialog).coordinates, "");
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&dialog, &leave);
         EXPECT_EQ(Marks(dialog).coordinates, "");
     }
 }
@@ -121,11 +129,11 @@ TEST_F(WindowTells, ClickFindsTheLineDrawnThereAndANewRunForgetsIt) {
         CQuarnelDlg dialog;
         Start(&dialog, bracket, axes);
         for (const auto& c : cases) {
-            const int runs = dialog.RunsBegun();
+            const int runs = dialog.Runs().RunsBegun();
             Click(&dialog, DevicePoint(dialog, c.x, c.y));
-            EXPECT_TRUE(dialog.Searching());
+            EXPECT_TRUE(dialog.Runs().Searching());
             ASSERT_TRUE(RunOver(dialog));
-            EXPECT_EQ(dialog.RunsBegun(), runs);  // the picture is not drawn again
+            EXPECT_EQ(dialog.Runs().RunsBegun(), runs);  // the picture is not drawn again
             const PictureMarks& marks = Marks(dialog);
             if (*c.label) {
                 EXPECT_EQ(marks.info, c.label) << axes;
@@ -158,7 +166,7 @@ TEST_F(WindowTells, ClickDuringTheRunIsAnsweredOnceThePictureIsDrawn) {
 TEST_F(WindowTells, ShiftDragMeasuresAndEscOrAClickEndsIt) {
     CQuarnelDlg dialog;
     Start(&dialog, bracket);
-    const int runs = dialog.RunsBegun();
+    const int runs = dialog.Runs().RunsBegun();
     const QPointF from = DevicePoint(dialog, 0, 0);
     const QPointF to = DevicePoint(dialog, 90, 60);
     Mouse(&dialog, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from, Qt::ShiftModifier);
@@ -166,31 +174,31 @@ TEST_F(WindowTells, ShiftDragMeasuresAndEscOrAClickEndsIt) {
     Mouse(&dialog, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, to, Qt::ShiftModifier);
     const std::vector<double> n = Numbers(Marks(dialog).info);
     ASSERT_EQ(n.size(), 4u) << Marks(dialog).info.toStdString();
-    const double pixel = 1.0 / dialog.PictureRun().transform.scale;
+    const double pixel = 1.0 / dialog.Runs().PictureRun().transform.scale;
     EXPECT_NEAR(n[0], 108.1665, 2 * pixel);  // length
     EXPECT_NEAR(n[1], 90, pixel);
     EXPECT_NEAR(n[2], 60, pixel);
     EXPECT_NEAR(n[3], 33.69, 1.0);  // degrees
     EXPECT_TRUE(Marks(dialog).info.contains(QString::fromUtf8("\xCE\x94X")));
     EXPECT_TRUE(Marks(dialog).measure.has_value());
-    EXPECT_EQ(dialog.RunsBegun(), runs);  // no pan
-    EXPECT_FALSE(dialog.Searching());
+    EXPECT_EQ(dialog.Runs().RunsBegun(), runs);  // no pan
+    EXPECT_FALSE(dialog.Runs().Searching());
 
-    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QTest::keyClick(dialog.View(), Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());  // Esc ended the measure, not the window
     EXPECT_FALSE(Marks(dialog).measure.has_value());
     EXPECT_EQ(Marks(dialog).info, "");
 
     // From the menu: a plain drag measures, and a click then ends it without a search.
-    dialog.StartMeasure();
+    dialog.View()->StartMeasure();
     Mouse(&dialog, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from);
     Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, to);
     Mouse(&dialog, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, to);
     EXPECT_TRUE(Marks(dialog).info.startsWith("length "));
     Click(&dialog, to);
     EXPECT_FALSE(Marks(dialog).measure.has_value());
-    EXPECT_FALSE(dialog.Searching());
-    EXPECT_EQ(dialog.RunsBegun(), runs);
+    EXPECT_FALSE(dialog.Runs().Searching());
+    EXPECT_EQ(dialog.Runs().RunsBegun(), runs);
 }
 
 // Ctrl+D reads the program in the other dialect, at once, and is stored; the classic reading of a
@@ -201,20 +209,20 @@ TEST_F(WindowTells, CtrlDSwitchesTheReadingAndTheClassicReadingHintsOnce) {
     {
         CQuarnelDlg dialog;
         Start(&dialog, QString::fromStdString(path));
-        EXPECT_EQ(dialog.Request().dialect, kDialectClassic);
+        EXPECT_EQ(dialog.Runs().Request().dialect, kDialectClassic);
         EXPECT_EQ(Marks(dialog).info, hint);
 
         QTest::keyClick(&dialog, Qt::Key_D, Qt::ControlModifier);
         ASSERT_TRUE(RunOver(dialog));
-        EXPECT_EQ(dialog.Request().dialect, kDialectModern);
-        EXPECT_STREQ(dialog.PictureRun().state.dimensionsText, "Dimensions:3.25x1.5 in     Axes:XY");
+        EXPECT_EQ(dialog.Runs().Request().dialect, kDialectModern);
+        EXPECT_STREQ(dialog.Runs().PictureRun().state.dimensionsText, "Dimensions:3.25x1.5 in     Axes:XY");
         EXPECT_EQ(Marks(dialog).info, "");
         Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, DevicePoint(dialog, 2, 1));
         EXPECT_TRUE(Marks(dialog).coordinates.endsWith(" in")) << Marks(dialog).coordinates.toStdString();
 
         QTest::keyClick(&dialog, Qt::Key_D, Qt::ControlModifier);
         ASSERT_TRUE(RunOver(dialog));
-        EXPECT_EQ(dialog.Request().dialect, kDialectClassic);
+        EXPECT_EQ(dialog.Runs().Request().dialect, kDialectClassic);
         EXPECT_EQ(Marks(dialog).info, "");  // said once
         QTest::keyClick(&dialog, Qt::Key_D, Qt::ControlModifier);
         ASSERT_TRUE(RunOver(dialog));
@@ -222,7 +230,7 @@ TEST_F(WindowTells, CtrlDSwitchesTheReadingAndTheClassicReadingHintsOnce) {
     EXPECT_TRUE(StoredSettings().contains("Dialect=modern")) << StoredSettings().toStdString();
     CQuarnelDlg again;
     Start(&again, QString::fromStdString(path));
-    EXPECT_EQ(again.Request().dialect, kDialectModern);
+    EXPECT_EQ(again.Runs().Request().dialect, kDialectModern);
 }
 
 // A save has a run of its own: cancelling an SVG save at the start of its measuring pass leaves the
@@ -232,14 +240,14 @@ TEST_F(WindowTells, ACancelledSaveLeavesThePicturesUnitAlone) {
     StoreSettings("[Quarnel]\nDialect=modern\n");
     CQuarnelDlg dialog;
     Start(&dialog, QString::fromStdString(path));
-    ASSERT_EQ(dialog.Request().dialect, kDialectModern);
+    ASSERT_EQ(dialog.Runs().Request().dialect, kDialectModern);
     const QString svg = configHome.path() + "/cancelled.svg";
     ASSERT_TRUE(dialog.SavePicture(svg));
-    ASSERT_TRUE(dialog.Saving());
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    EXPECT_FALSE(dialog.Saving());
+    ASSERT_TRUE(dialog.Runs().Saving());
+    QTest::keyClick(dialog.View(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.Runs().Saving());
     EXPECT_FALSE(QFile::exists(svg));
-    EXPECT_EQ(dialog.PictureRun().state.extents.extentUnits, kUnitsInch);
+    EXPECT_EQ(dialog.Runs().PictureRun().state.extents.extentUnits, kUnitsInch);
     Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, DevicePoint(dialog, 2, 1));
     EXPECT_TRUE(Marks(dialog).coordinates.endsWith(" in")) << Marks(dialog).coordinates.toStdString();
 }
@@ -269,18 +277,19 @@ TEST_F(WindowTells, ArrowsAndPagesPanAndCtrl0Fits) {
         int sx, sy;  // the sign of the picture's move
     } cases[] = {{Qt::Key_Left, 1, 0},   {Qt::Key_Right, -1, 0},   {Qt::Key_Up, 0, 1},
                  {Qt::Key_Down, 0, -1}, {Qt::Key_PageUp, 0, 1}, {Qt::Key_PageDown, 0, -1}};
+    const ViewTransform& view = dialog.Runs().PictureRun().transform;
     for (const auto& c : cases) {
-        const int x = dialog.PictureRun().transform.originX;
-        const int y = dialog.PictureRun().transform.originY;
-        QTest::keyClick(&dialog, c.key);
+        const int x = view.originX;
+        const int y = view.originY;
+        QTest::keyClick(dialog.View(), c.key);
         ASSERT_TRUE(RunOver(dialog));
-        EXPECT_EQ((dialog.PictureRun().transform.originX > x) - (dialog.PictureRun().transform.originX < x), c.sx) << c.key;
-        EXPECT_EQ((dialog.PictureRun().transform.originY > y) - (dialog.PictureRun().transform.originY < y), c.sy) << c.key;
+        EXPECT_EQ((view.originX > x) - (view.originX < x), c.sx) << c.key;
+        EXPECT_EQ((view.originY > y) - (view.originY < y), c.sy) << c.key;
     }
     QTest::keyClick(&dialog, Qt::Key_0, Qt::ControlModifier);
     ASSERT_TRUE(RunOver(dialog));
-    EXPECT_EQ(dialog.Zoom(), 1.0);
-    EXPECT_EQ(dialog.Pan(), QPointF(0, 0));
+    EXPECT_EQ(dialog.View()->Zoom(), 1.0);
+    EXPECT_EQ(dialog.View()->Pan(), QPointF(0, 0));
 }
 
 TEST_F(WindowTells, MarksAreDrawnOverThePictureAndNeverIntoIt) {
@@ -290,7 +299,7 @@ TEST_F(WindowTells, MarksAreDrawnOverThePictureAndNeverIntoIt) {
         Start(&dialog, bracket);
         EXPECT_FALSE(Marks(dialog).origin.has_value());
         EXPECT_EQ(Marks(dialog).scaleBarPixels, 0.0);
-        plain = dialog.DrawArea()->Image().copy();
+        plain = dialog.View()->Image().copy();
     }
     StoreSettings("[Quarnel]\nOriginMark=YES\nScaleBar=YES\n");
     {
@@ -299,7 +308,7 @@ TEST_F(WindowTells, MarksAreDrawnOverThePictureAndNeverIntoIt) {
         ASSERT_TRUE(Marks(dialog).origin.has_value());
         EXPECT_EQ(*Marks(dialog).origin, DevicePoint(dialog, 0, 0));
         EXPECT_GT(Marks(dialog).scaleBarPixels, 0.0);
-        EXPECT_EQ(dialog.DrawArea()->Image(), plain);
+        EXPECT_EQ(dialog.View()->Image(), plain);
         // Turned off from the menu, and stored so.
         QMenu menu;
         dialog.FillContextMenu(&menu);

@@ -22,7 +22,7 @@
 #include "tests/app/window_support.h"
 #include "tests/support/test_support.h"
 #include "window/about_box.h"
-#include "window/draw_area.h"
+#include "window/picture_view.h"
 #include "window/quarnel_dlg.h"
 #include "window/settings.h"
 #include "window/version.h"
@@ -34,8 +34,8 @@ constexpr int kFirstPairItem = 5;  // after Open, Save picture, Reload, Fit and 
 
 // Black pixels inside the picture of the last run: the drawn path.
 int PathPixels(const CQuarnelDlg& dialog) {
-    const QImage& image = dialog.DrawArea()->Image();
-    const Rect32& p = dialog.PictureRun().state.layout.picture;
+    const QImage& image = dialog.View()->Image();
+    const Rect32& p = dialog.Runs().PictureRun().state.layout.picture;
     int count = 0;
     for (int y = p.top; y <= p.bottom && y < image.height(); ++y)
         for (int x = p.left; x <= p.right && x < image.width(); ++x) count += image.pixel(x, y) == 0xFF000000u;
@@ -54,17 +54,17 @@ TEST_F(Window, RunBeginsWithTheWindowDrawsIntoItsPictureAndStopsTheTimer) {
     CQuarnelDlg dialog;
     dialog.m_cmdInfo.fileName = QFile::encodeName(path).toStdString();
     dialog.show();
-    EXPECT_TRUE(dialog.TimerActive());
+    EXPECT_TRUE(dialog.Runs().TimerActive());
     ASSERT_TRUE(RunOver(dialog));
 
-    EXPECT_EQ(dialog.RunsBegun(), 1);
-    EXPECT_EQ(dialog.PictureRun().state.progressText, "viewing completed" + kBlanks);
-    EXPECT_STREQ(dialog.PictureRun().state.dimensionsText, "Dimensions:10x10     Axes:XY");
-    EXPECT_EQ(dialog.PictureRun().draw.dc, nullptr);
+    EXPECT_EQ(dialog.Runs().RunsBegun(), 1);
+    EXPECT_EQ(dialog.Runs().PictureRun().state.progressText, "viewing completed" + kBlanks);
+    EXPECT_STREQ(dialog.Runs().PictureRun().state.dimensionsText, "Dimensions:10x10     Axes:XY");
+    EXPECT_EQ(dialog.Runs().PictureRun().draw.dc, nullptr);
     EXPECT_EQ(dialog.size(), QSize(627, 392));
-    EXPECT_EQ(dialog.Request().areaRight, 627);
-    EXPECT_EQ(dialog.Request().areaBottom, 392);
-    EXPECT_EQ(dialog.DrawArea()->Image().size(), QSize(627, 392));
+    EXPECT_EQ(dialog.Runs().Request().areaRight, 627);
+    EXPECT_EQ(dialog.Runs().Request().areaBottom, 392);
+    EXPECT_EQ(dialog.View()->Image().size(), QSize(627, 392));
     EXPECT_GT(PathPixels(dialog), 100);
 }
 
@@ -72,9 +72,9 @@ TEST_F(Window, NoFileNameGivesAnEmptyFrameAndNoError) {
     CQuarnelDlg dialog;
     dialog.show();
     ASSERT_TRUE(RunOver(dialog));
-    EXPECT_EQ(dialog.RunsBegun(), 1);
-    EXPECT_EQ(dialog.PictureRun().state.progressText, "0%      line 0" + kBlanks);
-    EXPECT_STREQ(dialog.PictureRun().state.dimensionsText, "  Axes:XY");  // one blank, then " Axes:"
+    EXPECT_EQ(dialog.Runs().RunsBegun(), 1);
+    EXPECT_EQ(dialog.Runs().PictureRun().state.progressText, "0%      line 0" + kBlanks);
+    EXPECT_STREQ(dialog.Runs().PictureRun().state.dimensionsText, "  Axes:XY");  // one blank, then " Axes:"
     EXPECT_EQ(PathPixels(dialog), 0);
 }
 
@@ -84,22 +84,22 @@ TEST_F(Window, ResizesBeforeATickBeginOneRunAndARepaintNone) {
     dialog.m_cmdInfo.fileName = path;
     dialog.show();
     ASSERT_TRUE(RunOver(dialog));
-    const int before = dialog.RunsBegun();
+    const int before = dialog.Runs().RunsBegun();
 
     dialog.hide();  // an expose of the whole window
     dialog.show();
     dialog.repaint();
     QTest::qWait(30);
-    EXPECT_FALSE(dialog.TimerActive());
-    EXPECT_EQ(dialog.RunsBegun(), before);
+    EXPECT_FALSE(dialog.Runs().TimerActive());
+    EXPECT_EQ(dialog.Runs().RunsBegun(), before);
 
     for (QSize size : {QSize(500, 300), QSize(450, 280), QSize(400, 250)}) dialog.resize(size);
-    ASSERT_TRUE(ProcessUntil([&] { return dialog.RunsBegun() > before && !dialog.TimerActive(); }));
-    EXPECT_EQ(dialog.RunsBegun(), before + 1);
-    EXPECT_EQ(dialog.Request().areaRight, 400);
-    EXPECT_EQ(dialog.Request().areaBottom, 250);
-    EXPECT_EQ(dialog.DrawArea()->Image().size(), QSize(400, 250));
-    EXPECT_EQ(dialog.PictureRun().state.progressText, "viewing completed" + kBlanks);
+    ASSERT_TRUE(ProcessUntil([&] { return dialog.Runs().RunsBegun() > before && !dialog.Runs().TimerActive(); }));
+    EXPECT_EQ(dialog.Runs().RunsBegun(), before + 1);
+    EXPECT_EQ(dialog.Runs().Request().areaRight, 400);
+    EXPECT_EQ(dialog.Runs().Request().areaBottom, 250);
+    EXPECT_EQ(dialog.View()->Image().size(), QSize(400, 250));
+    EXPECT_EQ(dialog.Runs().PictureRun().state.progressText, "viewing completed" + kBlanks);
 }
 
 TEST_F(Window, ShrinkingStopsWhereTheStripsTextsStillFitAndTheRunEnds) {
@@ -114,22 +114,21 @@ TEST_F(Window, ShrinkingStopsWhereTheStripsTextsStillFitAndTheRunEnds) {
         dialog.resize(size);
         const QSize held = size.expandedTo(least);
         EXPECT_EQ(dialog.size(), held);
-        ASSERT_TRUE(ProcessUntil([&] { return dialog.Request().areaRight == held.width() && !dialog.TimerActive(); }))
+        ASSERT_TRUE(ProcessUntil([&] { return dialog.Runs().Request().areaRight == held.width() && !dialog.Runs().TimerActive(); }))
             << size.width() << "x" << size.height();
-        EXPECT_EQ(dialog.Request().areaBottom, held.height());
-        EXPECT_EQ(dialog.DrawArea()->Image().size(), held);
+        EXPECT_EQ(dialog.Runs().Request().areaBottom, held.height());
+        EXPECT_EQ(dialog.View()->Image().size(), held);
     }
 }
 
 TEST_F(Window, EachAxisCommandSetsThePairAndRestarts) {
     struct Case {
-        int command;
+        int pair;  // the row of kAxisPairs: XY, YX, XZ, ZX
         const char* letters;
         char orientation;
     };
     // The last one repeats the shown pair, which still restarts.
-    const Case cases[] = {{ID_COORDINATES_ZX, "XZ", 'F'}, {ID_COORDINATES_YX, "XY", 'F'}, {ID_COORDINATES_XZ, "XZ", 0},
-                          {ID_COORDINATES_XY, "XY", 0},   {ID_COORDINATES_XY, "XY", 0}};
+    const Case cases[] = {{3, "XZ", 'F'}, {1, "XY", 'F'}, {2, "XZ", 0}, {0, "XY", 0}, {0, "XY", 0}};
     CQuarnelDlg dialog;
     dialog.m_cmdInfo.fileName = SourcePath("examples/bracket.nc");
     dialog.show();
@@ -137,19 +136,19 @@ TEST_F(Window, EachAxisCommandSetsThePairAndRestarts) {
     QMenu menu;
     dialog.FillContextMenu(&menu);
     for (const Case& c : cases) {
-        const int before = dialog.RunsBegun();
-        menu.actions()[kFirstPairItem + c.command - ID_COORDINATES_XY]->trigger();
-        EXPECT_TRUE(dialog.TimerActive());
+        const int before = dialog.Runs().RunsBegun();
+        menu.actions()[kFirstPairItem + c.pair]->trigger();
+        EXPECT_TRUE(dialog.Runs().TimerActive());
         ASSERT_TRUE(RunOver(dialog));
-        EXPECT_EQ(dialog.RunsBegun(), before + 1) << c.command;
-        EXPECT_STREQ(dialog.Request().axisLetters, c.letters) << c.command;
-        EXPECT_EQ(dialog.Request().orientation, c.orientation) << c.command;
+        EXPECT_EQ(dialog.Runs().RunsBegun(), before + 1) << c.pair;
+        EXPECT_STREQ(dialog.Runs().Request().axisLetters, c.letters) << c.pair;
+        EXPECT_EQ(dialog.Runs().Request().orientation, c.orientation) << c.pair;
     }
 }
 
 TEST_F(Window, ContextMenuListsOpenSaveThePairsWithShortcutsThenAboutWithTheShownPairChecked) {
     CQuarnelDlg dialog;
-    dialog.OnSysCommand(ID_COORDINATES_ZX);
+    TriggerMenuItem(&dialog, "ZX coordinates");
     QMenu menu;
     dialog.FillContextMenu(&menu);
     std::vector<std::string> items;
@@ -202,20 +201,20 @@ TEST_F(Window, AboutBoxOpensAndClosesWithEnterOrEscAndChangesNothing) {
         CQuarnelDlg dialog;
         dialog.show();
         ASSERT_TRUE(RunOver(dialog));
-        const int runs = dialog.RunsBegun();
+        const int runs = dialog.Runs().RunsBegun();
         {
             ModalCloser closer(key);
-            dialog.OnSysCommand(IDM_ABOUTBOX);  // returns once the box is closed
+            TriggerMenuItem(&dialog, "About...");  // returns once the box is closed
             EXPECT_EQ(closer.opened, 1);
             EXPECT_EQ(closer.title, "About Quarnel...");
             EXPECT_TRUE(closer.labels.contains("This program can show ISO NC code"));
             EXPECT_TRUE(closer.labels.contains(QString("Version %1\tQuarnel developers").arg(VersionNumber())));
         }
         QTest::qWait(30);
-        EXPECT_FALSE(dialog.TimerActive());
-        EXPECT_EQ(dialog.RunsBegun(), runs);
-        EXPECT_STREQ(dialog.Request().axisLetters, "XZ");
-        EXPECT_EQ(dialog.Request().orientation, 'F');
+        EXPECT_FALSE(dialog.Runs().TimerActive());
+        EXPECT_EQ(dialog.Runs().RunsBegun(), runs);
+        EXPECT_STREQ(dialog.Runs().Request().axisLetters, "XZ");
+        EXPECT_EQ(dialog.Runs().Request().orientation, 'F');
         EXPECT_TRUE(dialog.isVisible());
     }
     EXPECT_TRUE(StoredSettings().startsWith("[Quarnel]\nInverted=YES\nCoordinates=XZ\n"));  // then the window's place
@@ -230,13 +229,17 @@ TEST_F(Window, EnterAndEscCloseTheWindow) {
     const Case cases[] = {{Qt::Key_Return, Qt::NoModifier, QDialog::Accepted},
                           {Qt::Key_Enter, Qt::KeypadModifier, QDialog::Accepted},
                           {Qt::Key_Escape, Qt::NoModifier, QDialog::Rejected}};
-    for (const Case& c : cases) {
-        CQuarnelDlg dialog;
-        dialog.show();
-        dialog.setResult(-1);
-        QTest::keyClick(&dialog, c.key, c.modifiers);
-        EXPECT_FALSE(dialog.isVisible()) << c.key;
-        EXPECT_EQ(dialog.result(), c.result) << c.key;
+    // Typed keys reach the picture view, which has the focus, and go on from it to the window.
+    for (bool toView : {false, true}) {
+        for (const Case& c : cases) {
+            CQuarnelDlg dialog;
+            dialog.show();
+            EXPECT_EQ(dialog.focusWidget(), dialog.View());
+            dialog.setResult(-1);
+            QTest::keyClick(toView ? static_cast<QWidget*>(dialog.View()) : &dialog, c.key, c.modifiers);
+            EXPECT_FALSE(dialog.isVisible()) << c.key << toView;
+            EXPECT_EQ(dialog.result(), c.result) << c.key << toView;
+        }
     }
 }
 
@@ -250,7 +253,7 @@ StartPair FirstRunPair() {
     CQuarnelDlg dialog;
     dialog.show();
     if (!RunOver(dialog)) return {"(run did not end)", 0};
-    return {dialog.Request().axisLetters, dialog.Request().orientation};
+    return {dialog.Runs().Request().axisLetters, dialog.Runs().Request().orientation};
 }
 
 TEST_F(Window, StoredSettingsGiveTheStartingPair) {
@@ -295,7 +298,7 @@ TEST_F(Window, SettingsAreWrittenOnCloseKeepingTheRestOfTheFile) {
     StoreSettings("; mine\n[Other]\nInverted=NO\n\n[Quarnel]\nExtra=abc\nInverted=NO\n\n[Last]\nK=2\n");
     {
         CQuarnelDlg dialog;
-        dialog.OnSysCommand(ID_COORDINATES_ZX);
+        TriggerMenuItem(&dialog, "ZX coordinates");
     }
     EXPECT_EQ(StoredSettings(),
               "; mine\n[Other]\nInverted=NO\n\n[Quarnel]\nExtra=abc\nInverted=YES\nCoordinates=XZ\n\n[Last]\nK=2\n");
@@ -318,8 +321,8 @@ TEST_F(Window, AxesOptionShowsItsPairWithoutStoringIt) {
         dialog.m_cmdInfo.axes = "ZX";
         dialog.show();
         ASSERT_TRUE(RunOver(dialog));
-        EXPECT_STREQ(dialog.Request().axisLetters, "XZ");
-        EXPECT_EQ(dialog.Request().orientation, 'F');
+        EXPECT_STREQ(dialog.Runs().Request().axisLetters, "XZ");
+        EXPECT_EQ(dialog.Runs().Request().orientation, 'F');
     }
     EXPECT_TRUE(StoredSettings().startsWith("[Quarnel]\nInverted=NO\nCoordinates=XY\n"));  // then the window's place
 }

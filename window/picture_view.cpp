@@ -1,0 +1,375 @@
+// The picture view: zoom and pan, the mouse and the view's keys, the measure and the marks.
+#include "window/picture_view.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "devices/text_font.h"
+#include "headless/pointer_label.h"
+#include "state/modal_codes.h"
+#include "state/view_request.h"
+#include "window/move_finder.h"
+#include "window/picture_marks.h"
+#include "window/run_driver.h"
+
+namespace {
+
+QRect BandOf(const Rect32& p) { return QRect(QPoint(p.left, p.top), QPoint(p.right, p.bottom)); }
+
+}  // namespace
+
+CPictureView::CPictureView(const RunDriver* runs, QWidget* parent) : CDrawArea(parent), m_runs(runs) {
+    setFocusPolicy(Qt::StrongFocus);  // the view's keys come here; the others go on to the window
+    setMouseTracking(true);           // the pointer's coordinates follow it without a button down
+    parent->installEventFilter(this);
+    connect(runs, &RunDriver::sliceDone, this, &CPictureView::OnSlice);
+    connect(runs, &RunDriver::searchBegun, this, &CPictureView::OnSearchBegun);
+    connect(runs, &RunDriver::searchOver, this, &CPictureView::OnSearchOver);
+    connect(runs, &RunDriver::saveProgress, this,
+            [this](int percent) { SetInfo(tr("saving the picture: %1 %   (Esc cancels)").arg(percent)); });
+    connect(runs, &RunDriver::saveEnded, this, [this] { SetInfo(QString()); });
+}
+
+void CPictureView::FillRequest(ViewRequest* request) const {
+    m_userView.FillRequest(request);
+    request->layoutScale = static_cast<int32_t>(std::ceil(DeviceScale() - 1e-6));
+}
+
+// ---- The pictures of the runs
+
+RunTarget CPictureView::BeginPicture() {
+    ForgetRunMarks();
+    QImage* image = PrepareRun();
+    return {image, DeviceScale()};
+}
+
+void CPictureView::OnSlice(bool pictureDrawn, bool over) {
+    update();  // the picture (or behind the preview, the progress) grows slice by slice
+    m_pictureDrawn = pictureDrawn;
+    if (m_pictureDrawn && !m_userView.HasFitOrigin()) m_userView.SetFitOrigin(m_runs->FitOrigin());
+    if (!DrawingBack() && HasPreview() && (m_pictureDrawn || over)) ClearPreview();
+    if (!over) return;
+    FinishRun(BandOf(m_runs->PictureRect()));
+    UpdateMarks();
+}
+
+void CPictureView::NewPicture(bool atFit) {
+    if (atFit) m_userView.Reset();
+    m_pictureDrawn = false;
+    m_userView.ForgetFitOrigin();
+    KeepShownPicture();
+}
+
+void CPictureView::NewProgram() {
+    m_programShown = true;
+    ForgetShownPicture();
+}
+
+void CPictureView::AreaResized() {
+    m_pictureDrawn = false;
+    m_userView.ForgetFitOrigin();
+    KeepShownPicture();
+    ShowFront();
+    UpdateMarks();
+}
+
+// ---- Zoom and pan
+
+ViewPoint CPictureView::PictureMiddle() const {
+    // As the fit takes it: the picture band of the last run, halved in integers.
+    const Rect32 p = m_runs->PictureRect();
+    return {static_cast<double>(p.left + (p.right - p.left) / 2), static_cast<double>(p.top + (p.bottom - p.top) / 2)};
+}
+
+void CPictureView::ShowViewChange() {
+    // Until the new run is over (or, over a first run, until it draws), the last drawn picture
+    // moved as the new view moves it.
+    if (!HasPreview() && m_pictureDrawn) {
+        TakePreview(BandOf(m_runs->PictureRect()), true);
+        const ViewRequest& request = m_runs->Request();
+        m_userView.KeepPreviewView(request.zoom > 0.0 ? request.zoom : 1.0, {request.panX, request.panY});
+    }
+    const std::optional<PreviewMove> move = m_userView.PreviewFor(PictureMiddle());
+    if (HasPreview() && PreviewMovable() && move) SetPreviewMove(*move);
+    emit viewChanged(Zoom(), Pan());
+}
+
+void CPictureView::ZoomAbout(QPointF point, double factor) {
+    if (m_userView.ZoomAbout({point.x(), point.y()}, factor, PictureMiddle())) ShowViewChange();
+}
+
+void CPictureView::ResetView() {
+    if (m_userView.Reset()) ShowViewChange();
+}
+
+void CPictureView::PanBy(double dx, double dy) {
+    const ViewPoint middle = PictureMiddle();
+    m_userView.StartDrag(middle, middle);
+    if (m_userView.DragTo({middle.x + dx, middle.y + dy}, middle)) ShowViewChange();
+}
+
+void CPictureView::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    // During a save, Esc is the window's: it cancels the save first.
+    if (key == Qt::Key_Escape && m_measure.Active() && !m_runs->Saving()) {
+        EndMeasure();
+        return;
+    }
+    // "+" is Shift+"=" on many layouts; the keypad's keys come here without the keypad modifier.
+    const bool plain = mods == Qt::NoModifier || mods == Qt::ShiftModifier;
+    if (plain && (key == Qt::Key_Plus || key == Qt::Key_Equal || key == Qt::Key_Minus)) {
+        const ViewPoint middle = PictureMiddle();
+        ZoomAbout(QPointF(middle.x, middle.y), key == Qt::Key_Minus ? 1.0 / UserView::kZoomStep : UserView::kZoomStep);
+        return;
+    }
+    if (key == Qt::Key_Home && mods == Qt::NoModifier) {
+        ResetView();
+        return;
+    }
+    if (mods == Qt::NoModifier && m_dragButton == Qt::NoButton) {
+        // The picture moves so that the side the key names comes into view.
+        const Rect32 p = m_runs->PictureRect();
+        const double step = std::max(8, (p.right - p.left) / 8);
+        const double page = std::max(8, (p.bottom - p.top) * 3 / 4);
+        switch (key) {
+        case Qt::Key_Left: PanBy(step, 0); return;
+        case Qt::Key_Right: PanBy(-step, 0); return;
+        case Qt::Key_Up: PanBy(0, step); return;
+        case Qt::Key_Down: PanBy(0, -step); return;
+        case Qt::Key_PageUp: PanBy(0, page); return;
+        case Qt::Key_PageDown: PanBy(0, -page); return;
+        default: break;
+        }
+    }
+    CDrawArea::keyPressEvent(event);  // ignored: on to the window
+}
+
+void CPictureView::wheelEvent(QWheelEvent* event) {
+    // 120 to a notch; touchpads send fractions of one.
+    const double notches = event->angleDelta().y() / 120.0;
+    event->accept();
+    if (notches == 0.0) return;
+    const QPointF at = ToDevice(event->position());
+    ZoomAbout(at, std::pow(UserView::kZoomStep, notches));
+    // A drag goes on from the new view.
+    if (m_dragButton != Qt::NoButton) m_userView.StartDrag({at.x(), at.y()}, PictureMiddle());
+}
+
+// ---- The mouse: drags pan, a click asks for a line, Shift+drag measures
+
+void CPictureView::mousePressEvent(QMouseEvent* event) {
+    const Qt::MouseButton button = event->button();
+    if ((button != Qt::LeftButton && button != Qt::MiddleButton) || m_dragButton != Qt::NoButton) {
+        CDrawArea::mousePressEvent(event);
+        return;
+    }
+    const QPointF at = ToDevice(event->position());
+    if (button == Qt::LeftButton && m_measure.State() == MeasureTool::Phase::Shown) {
+        m_measure.End();  // a click ends the measure, and is no more than that
+        SetInfo(QString());
+        m_dragButton = button;
+        m_dragMoved = true;  // its release is neither a click nor the end of a pan
+        return;
+    }
+    m_dragButton = button;
+    m_pressAt = event->position();
+    m_dragMoved = false;
+    if (button == Qt::LeftButton &&
+        ((event->modifiers() & Qt::ShiftModifier) || m_measure.State() == MeasureTool::Phase::Armed)) {
+        m_measure.Start({at.x(), at.y()});
+        SetInfo(MeasureLabel());
+        return;
+    }
+    m_userView.StartDrag({at.x(), at.y()}, PictureMiddle());
+}
+
+void CPictureView::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = ToDevice(event->position());
+    m_pointer = at;
+    if (m_dragButton == Qt::NoButton) {
+        UpdateMarks();
+        CDrawArea::mouseMoveEvent(event);
+        return;
+    }
+    if (m_measure.State() == MeasureTool::Phase::Drawing) {
+        m_measure.MoveTo({at.x(), at.y()});
+        SetInfo(MeasureLabel());
+        return;
+    }
+    if (!m_dragMoved) {
+        // A hand's tremor during a click is not a pan.
+        if ((event->position() - m_pressAt).manhattanLength() < QApplication::startDragDistance()) return;
+        m_dragMoved = true;
+        setCursor(Qt::ClosedHandCursor);
+    }
+    if (m_userView.DragTo({at.x(), at.y()}, PictureMiddle())) ShowViewChange();
+}
+
+void CPictureView::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_dragButton == Qt::NoButton || event->button() != m_dragButton) {
+        CDrawArea::mouseReleaseEvent(event);
+        return;
+    }
+    m_dragButton = Qt::NoButton;
+    if (m_measure.State() == MeasureTool::Phase::Drawing) {
+        m_measure.Release();
+        return;
+    }
+    if (!m_dragMoved && event->button() == Qt::LeftButton) FindLineAt(ToDevice(event->position()));
+    if (m_dragMoved && !m_measure.Active()) unsetCursor();
+}
+
+void CPictureView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        ResetView();
+    else
+        CDrawArea::mouseDoubleClickEvent(event);
+}
+
+void CPictureView::leaveEvent(QEvent* event) {
+    PointerLeft();
+    CDrawArea::leaveEvent(event);
+}
+
+bool CPictureView::eventFilter(QObject* watched, QEvent* event) {
+    // A popup that a press on the view opens (the context menu) takes the pointer, and Qt tells
+    // only the window that it has left.
+    if (watched == parentWidget() && event->type() == QEvent::Leave) PointerLeft();
+    return CDrawArea::eventFilter(watched, event);
+}
+
+void CPictureView::PointerLeft() {
+    m_pointer.reset();
+    UpdateMarks();
+}
+
+void CPictureView::FindLineAt(QPointF at) {
+    if (!m_programShown) return;
+    const Rect32 p = m_runs->PictureRect();
+    if (at.x() < p.left || at.x() >= p.right || at.y() < p.top || at.y() >= p.bottom) return;
+    emit lineRequested(at, MoveFinder::kReach * DeviceScale());
+}
+
+void CPictureView::OnSearchBegun() { SetInfo(tr("looking for the line drawn here...")); }
+
+void CPictureView::OnSearchOver() {
+    const MoveFinder& finder = m_runs->Finder();
+    if (finder.LineNumber() > 0) {
+        const std::string text = ProgramLineText(finder.LineNumber(), finder.LineText().c_str());
+        SetInfo(DecodeText(text.data(), static_cast<int>(text.size())));
+    } else {
+        SetInfo(tr("no move drawn within %1 pixels").arg(MoveFinder::kReach));
+    }
+}
+
+void CPictureView::StartMeasure() {
+    m_measure.Arm();
+    setCursor(Qt::CrossCursor);
+    SetInfo(tr("Measure: drag from one point to the other"));
+}
+
+void CPictureView::EndMeasure() {
+    m_measure.End();
+    unsetCursor();
+    SetInfo(QString());
+}
+
+// ---- What the view tells over the picture: reasons, coordinates, the measure, the found line, marks
+
+void CPictureView::SetFailure(const QString& text) {
+    m_failureText = text;
+    UpdateMarks();
+}
+
+void CPictureView::SetInfo(const QString& text) {
+    m_infoText = text;
+    UpdateMarks();
+}
+
+void CPictureView::SetOriginMark(bool shown) {
+    m_originMark = shown;
+    UpdateMarks();
+}
+
+void CPictureView::SetScaleBar(bool shown) {
+    m_scaleBar = shown;
+    UpdateMarks();
+}
+
+void CPictureView::ForgetRunMarks() {
+    m_failureText.clear();
+    if (m_measure.State() != MeasureTool::Phase::Off && m_measure.State() != MeasureTool::Phase::Armed) {
+        m_measure.End();  // its ends were points of the old view
+        unsetCursor();
+    }
+    if (m_measure.State() != MeasureTool::Phase::Armed) m_infoText.clear();
+    UpdateMarks();
+}
+
+bool CPictureView::ViewKnown() const {
+    return m_pictureDrawn && !m_runs->Failed() && !HasPreview() && m_programShown;
+}
+
+QString CPictureView::ModelText(QPointF at) const {
+    const QPointF model = m_runs->ModelAt(at);
+    const int decimals = DecimalsForScale(m_runs->Scale() / DeviceScale());
+    return QString::fromStdString(CoordinateText(m_axisLetters.constData(), model.x(), model.y(), decimals)) +
+           UnitSuffix();
+}
+
+QString CPictureView::MeasureLabel() const {
+    if (!ViewKnown()) return QString();
+    const QPointF from = m_runs->ModelAt(QPointF(m_measure.From().x, m_measure.From().y));
+    const QPointF to = m_runs->ModelAt(QPointF(m_measure.To().x, m_measure.To().y));
+    const int decimals = DecimalsForScale(m_runs->Scale() / DeviceScale());
+    return QString::fromStdString(MeasureText(m_axisLetters.constData(), MeasureBetween(from.x(), from.y(), to.x(), to.y()),
+                                              decimals, UnitSuffix().toLatin1().constData()));
+}
+
+QString CPictureView::UnitSuffix() const {
+    if (m_runs->Request().dialect != kDialectModern) return QString();
+    return m_runs->ExtentUnits() == kUnitsInch ? QStringLiteral(" in") : QStringLiteral(" mm");
+}
+
+void CPictureView::UpdateMarks() {
+    // The run's records are in device pixels, the marks in the view's own.
+    const double scale = DeviceScale();
+    const auto widget = [scale](double x, double y) { return QPointF(x / scale, y / scale); };
+    PictureMarks marks;
+    const Rect32 p = m_runs->PictureRect();
+    marks.band = QRectF(widget(p.left, p.top), widget(p.right, p.bottom)).toRect();
+    marks.message = m_programShown ? m_failureText : tr(kStartHint);
+    marks.info = m_infoText;
+    const bool known = ViewKnown();
+    const bool overPicture = m_pointer && m_pointer->x() >= p.left && m_pointer->x() < p.right &&
+                             m_pointer->y() >= p.top && m_pointer->y() < p.bottom;
+    if (known && overPicture) marks.coordinates = ModelText(*m_pointer);
+    const MoveFinder& finder = m_runs->Finder();
+    if (known && finder.LineNumber() > 0 && !finder.Running()) {
+        const NearestMoveDevice& found = finder.Device();
+        for (int32_t i = 0; i < found.SegmentCount(); ++i) {
+            const DeviceSegment& d = found.Segments()[i];
+            marks.highlight.append(QLineF(widget(d.x1, d.y1), widget(d.x2, d.y2)));
+        }
+    }
+    if (m_measure.HasLine())
+        marks.measure =
+            QLineF(widget(m_measure.From().x, m_measure.From().y), widget(m_measure.To().x, m_measure.To().y));
+    if (known && m_originMark) {
+        const QPointF zero = m_runs->ZeroAt();
+        marks.origin = widget(zero.x(), zero.y());
+    }
+    if (known && m_scaleBar) {
+        const double units = ScaleBarUnits(m_runs->Scale() / scale, marks.band.width() / 4.0);
+        if (units > 0) {
+            marks.scaleBarPixels = units * m_runs->Scale() / scale;
+            marks.scaleBarText = QString::fromStdString(ModelNumber(units)) + UnitSuffix();
+        }
+    }
+    SetMarks(marks);
+}

@@ -1,0 +1,214 @@
+// The run driver. A restart only marks the next tick to begin a new run, so a burst of events costs
+// one run; a resize's run waits for its size to settle. The picture, a save and a search each have a
+// run of their own; they share the timer, and one of the three goes on at a time.
+#include "window/run_driver.h"
+
+#include <QElapsedTimer>
+#include <QTimerEvent>
+#include <cstdio>
+
+#include "render/view_transform.h"
+#include "run/run_control.h"
+#include "state/view_state.h"
+
+namespace {
+
+// A resize's run begins once no resize has come for this long: a drag of the window's edge stays smooth.
+constexpr int kResizeSettleMs = 120;
+
+}  // namespace
+
+RunDriver::RunDriver(QObject* parent) : QObject(parent), m_run(std::make_unique<RunRecord>()) {
+    m_run->extentsCache = &m_extents;
+    m_finder.UseExtents(&m_extents);
+    m_save.UseExtents(&m_extents);
+    m_traceSlices = qEnvironmentVariable("QUARNEL_TRACE_SLICES") == QLatin1String("1");
+}
+
+RunDriver::~RunDriver() {
+    m_timer.stop();
+    m_settle.stop();
+    m_save.Cancel();
+    m_finder.Cancel();
+    AbandonRun(m_run.get());
+    ReleaseDevice();
+}
+
+void RunDriver::SetPrepare(Prepare prepare) { m_prepare = std::move(prepare); }
+
+void RunDriver::Restart() {
+    m_restartPending = true;
+    m_timer.start(1, this);  // restarts a running timer
+}
+
+void RunDriver::RestartForNewView() {
+    m_searchAt.reset();
+    Restart();
+}
+
+void RunDriver::RestartAfterResize() {
+    // A run for a size already left behind is of no use; its half-drawn strips are not shown.
+    if (!m_save.Running()) {
+        m_timer.stop();
+        ReleaseDevice();
+    }
+    m_restartPending = true;
+    m_settle.start(kResizeSettleMs, this);
+}
+
+void RunDriver::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == m_timer.timerId()) {
+        OnTimer();
+    } else if (event->timerId() == m_settle.timerId()) {
+        m_settle.stop();
+        Restart();
+    } else {
+        QObject::timerEvent(event);
+    }
+}
+
+void RunDriver::ReleaseDevice() {
+    m_run->draw.dc = nullptr;
+    m_dc.reset();
+}
+
+void RunDriver::OnTimer() {
+    if (!m_prepare) {  // a restart before the window's first show, which restarts
+        m_timer.stop();
+        return;
+    }
+    if (!m_restartPending && m_finder.Running()) {
+        StepSearch();
+        return;
+    }
+    if (m_save.Running()) {
+        StepSave();
+        return;
+    }
+    if (m_restartPending) {
+        m_finder.Cancel();
+        ReleaseDevice();  // the device of an abandoned run
+        const RunTarget target = m_prepare(&m_request, &m_runFileName);
+        m_dc.emplace(target.image, target.deviceScale);
+        m_run->draw.dc = &*m_dc;
+        BeginRun(m_run.get(), &m_request);
+        ++m_runsBegun;
+        m_restartPending = false;
+    }
+
+    QElapsedTimer clock;
+    if (m_traceSlices) clock.start();
+    const bool over = StepRun(m_run.get()) != 0;
+    if (m_traceSlices) fprintf(stderr, "quarnel: slice %.1f ms\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+
+    if (over) {
+        m_timer.stop();
+        ReleaseDevice();
+    }
+    emit sliceDone(m_run->state.pass == kDrawingPass, over);
+    if (!over) return;
+    emit runOver();
+    BeginWaitingSearch();
+}
+
+// ---- The save
+
+bool RunDriver::PictureFinished() const { return !TimerActive() && !m_save.Running() && !m_run->state.failed; }
+
+void RunDriver::BeginSave(const ViewRequest& request, const QString& path) {
+    const bool running = TimerActive() && !m_save.Running();
+    if (m_save.Running()) CancelSave();
+    m_finder.Cancel();
+    // The save takes the timer and the device: the picture's run begins again after it.
+    if (running) m_restartPending = true;
+    m_settle.stop();
+    ReleaseDevice();
+    m_save.Begin(request, path);
+    emit saveProgress(0);
+    m_timer.start(1, this);
+}
+
+void RunDriver::StepSave() {
+    QElapsedTimer clock;
+    if (m_traceSlices) clock.start();
+    const bool over = m_save.Step();
+    if (m_traceSlices)
+        fprintf(stderr, "quarnel: save slice %.1f ms\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    if (!over) {
+        emit saveProgress(m_save.Percent());
+        return;
+    }
+    QString error;
+    const bool written = m_save.Finish(&error);
+    emit saveEnded();
+    if (!m_restartPending) {
+        m_timer.stop();
+        BeginWaitingSearch();
+    }
+    if (!written) emit saveFailed(error);
+}
+
+void RunDriver::CancelSave() {
+    m_save.Cancel();
+    emit saveEnded();
+    if (!m_restartPending) m_timer.stop();
+}
+
+// ---- The search for the line under a click
+
+void RunDriver::FindLineAt(QPointF at, double reach) {
+    if (m_timer.isActive() && !m_finder.Running()) {
+        m_searchAt = WaitingSearch{at, reach};  // the picture's run first: the search needs its view
+        return;
+    }
+    if (!m_run->state.failed) BeginSearch(at, reach);
+}
+
+void RunDriver::BeginWaitingSearch() {
+    if (!m_searchAt) return;
+    const WaitingSearch waiting = *m_searchAt;
+    m_searchAt.reset();
+    if (!m_run->state.failed) BeginSearch(waiting.at, waiting.reach);
+}
+
+void RunDriver::BeginSearch(QPointF at, double reach) {
+    m_finder.Begin(m_request, at.x(), at.y(), reach);
+    emit searchBegun();
+    m_timer.start(1, this);
+}
+
+void RunDriver::StepSearch() {
+    QElapsedTimer clock;
+    if (m_traceSlices) clock.start();
+    const bool over = m_finder.Step();
+    if (m_traceSlices)
+        fprintf(stderr, "quarnel: search slice %.1f ms\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    if (!over) return;
+    m_timer.stop();
+    emit searchOver();
+}
+
+// ---- What the window reads of the last run
+
+Rect32 RunDriver::PictureRect() const { return m_run->state.layout.picture; }
+bool RunDriver::Failed() const { return m_run->state.failed != 0; }
+int32_t RunDriver::ErrorCode() const { return m_run->state.errorCode; }
+int32_t RunDriver::ExtentUnits() const { return m_run->state.extents.extentUnits; }
+int32_t RunDriver::UnevaluatedLines() const { return m_run->state.unevaluatedLines; }
+int32_t RunDriver::OtherDialectHint() const { return m_run->state.otherDialectHint; }
+double RunDriver::Scale() const { return m_run->transform.scale; }
+
+QPointF RunDriver::ModelAt(QPointF device) const {
+    double x = 0;
+    double y = 0;
+    DeviceToModel(m_run->transform, device.x(), device.y(), &x, &y);
+    return QPointF(x, y);
+}
+
+QPointF RunDriver::ZeroAt() const {
+    Point3 zero = {0, 0, 0};
+    ProjectPoint(m_run->transform, &zero);
+    return QPointF(m_run->transform.originX + zero.x, m_run->transform.originY - zero.y);
+}
+
+ViewPoint RunDriver::FitOrigin() const { return ::FitOrigin(m_run->state, m_request); }
