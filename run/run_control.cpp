@@ -2,6 +2,7 @@
 #include "run/run_control.h"
 
 #include <cassert>
+#include <cstring>
 
 #include "input/block_interpreter.h"
 #include "input/line_reader.h"
@@ -74,6 +75,11 @@ void EndRun(RunRecord* run) {
 void BeginRun(RunRecord* run, const ViewRequest* request) {
     AbandonRun(run);
     run->request = *request;
+    if (request->axisLetters) {
+        strncpy(run->axisLetters, request->axisLetters, kRunLettersSize - 1);
+        run->axisLetters[kRunLettersSize - 1] = '\0';
+        run->request.axisLetters = run->axisLetters;
+    }
     run->state = ViewState{};
     run->state.measureOnly = (request->options & kOptionMeasureOnly) != 0 ? 1 : 0;
     LayoutScreen(&run->draw, &run->request, &run->state.layout);

@@ -6,8 +6,9 @@
 
 constexpr uint32_t kSliceMilliseconds = 80;
 
-// Starts a new run of the record for a copy of the request: closes any file the record's last run
-// left open, resets its state, lays out and paints the empty screen on run->draw.dc.
+// Starts a new run of the record for a copy of the request (with its axis letters; the file name
+// must outlive the run): closes any file the record's last run left open, resets its state, lays
+// out and paints the empty screen on run->draw.dc.
 void BeginRun(RunRecord* run, const ViewRequest* request);
 
 // Leaves the record's run where it stands: its reading stopped, its file closed. BeginRun does this

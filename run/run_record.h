@@ -12,6 +12,8 @@
 #include "state/view_request.h"
 #include "state/view_state.h"
 
+constexpr int kRunLettersSize = kStatusTextSize;  // as long as the dimensions strip can show
+
 struct RunRecord {
     // Makes the run's reader (and its thread); a record is made once and used for run after run.
     RunRecord();
@@ -20,7 +22,8 @@ struct RunRecord {
     RunRecord(const RunRecord&) = delete;
     RunRecord& operator=(const RunRecord&) = delete;
 
-    ViewRequest request{};      // BeginRun's copy; its fileName and axisLetters must outlive the run
+    ViewRequest request{};      // BeginRun's copy; its fileName must outlive the run
+    char axisLetters[kRunLettersSize]{};  // request.axisLetters points here: the owner's may change
     ViewState state{};
     ViewTransform transform{};  // set up when the drawing pass starts
     DrawContext draw{};         // draw.dc is the run's device: null draws nothing

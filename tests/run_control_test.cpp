@@ -43,6 +43,18 @@ TEST_F(RunControl, MissingFileEndsOnTheSecondStepWithAnError) {
     EXPECT_EQ(run.State().file, kNoFile);
 }
 
+// The owner's axis letters may change (a pair chosen while a save goes on): the run keeps its own.
+TEST_F(RunControl, RunKeepsItsOwnAxisLetters) {
+    const std::string path = WriteTempFile("letters.nc", "G1 X10 Z4\n");
+    char letters[] = "XZ";
+    ViewRequest request = MakeRequest(path.c_str(), 400, 300, letters);
+    BeginRun(Record(), &request);
+    letters[1] = 'Y';
+    while (StepRun(Record()) == 0) {
+    }
+    EXPECT_STREQ(run.State().dimensionsText, "Dimensions:10x4     Axes:XZ");
+}
+
 TEST_F(RunControl, NoFileNameEndsQuietlyLikeAMissingFile) {
     ViewRequest request = MakeRequest("");
     EXPECT_EQ(run.Complete(request), 2);
