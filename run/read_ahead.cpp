@@ -9,6 +9,7 @@
 #include <cstring>
 #include <mutex>
 #include <pthread.h>
+#include <system_error>
 #include <thread>
 
 #include "input/line_reader.h"
@@ -70,7 +71,7 @@ public:
     bool makesChords = false;
     ViewTransform transform;
     ArcClip clip;
-    StepTurn lastTurn;
+    StepTurn lastTurn{};  // zero: no step yet
     Point3 lastDrawn;  // where the pass's pen stands: the end of the last counted move
     uint32_t chordFilled = 0;  // points
 
@@ -202,9 +203,14 @@ void ReaderThread(std::stop_token token, ReadAhead* ahead) {
     }
 }
 
+// Where the system refuses a thread the pass reads for itself.
 void MakeReaderThread(ReadAhead* ahead) {
     if (ahead->thread.joinable()) return;
-    ahead->thread = std::jthread(ReaderThread, ahead);
+    try {
+        ahead->thread = std::jthread(ReaderThread, ahead);
+    } catch (const std::system_error&) {
+        ahead->threaded = false;
+    }
 }
 
 void GiveBack(ReadAhead* ahead) {

@@ -81,6 +81,7 @@ void BeginRun(RunRecord* run, const ViewRequest* request) {
         run->request.axisLetters = run->axisLetters;
     }
     run->state = ViewState{};
+    run->opened = OpenedFile{};
     run->state.measureOnly = (request->options & kOptionMeasureOnly) != 0 ? 1 : 0;
     LayoutScreen(&run->draw, &run->request, &run->state.layout);
     ResetModalState(&run->state);
