@@ -81,7 +81,7 @@ ReferenceBlock ReferenceInterpretBlock(ViewState* state, const char* line, const
     const bool swapped = (request->options & kOptionSwappedCentres) != 0;
     ReferenceBlock r = {kEmptyLine, {0, 0}, {0, 0}};
     if (line[0] == '\0') return r;
-    MotionKind m = state->motion;
+    MotionKind m = state->modal.motion;
     bool seen[2] = {false, false};
     int32_t cursor = 0;
     double value = 0;
@@ -93,8 +93,8 @@ ReferenceBlock ReferenceInterpretBlock(ViewState* state, const char* line, const
                 case 1: m = kLinear; break;
                 case 2: m = reversed ? kCounterClockwiseArc : kClockwiseArc; break;
                 case 3: m = reversed ? kClockwiseArc : kCounterClockwiseArc; break;
-                case 90: state->absoluteMode = 1; break;
-                case 91: state->absoluteMode = 0; break;
+                case 90: state->modal.absoluteMode = 1; break;
+                case 91: state->modal.absoluteMode = 0; break;
                 default: break;
             }
         }
@@ -107,12 +107,12 @@ ReferenceBlock ReferenceInterpretBlock(ViewState* state, const char* line, const
         if (letter == 'J' || letter == 'K') r.centre[swapped ? 0 : 1] = value;
         if (letter == '(' || letter == ';') state->otherDialectHint = 1;
     }
-    state->motion = m;
-    if (state->absoluteMode == 1) {
-        if (!seen[0]) r.inc[0] = state->lastAbsFirst;
-        if (!seen[1]) r.inc[1] = state->lastAbsSecond;
-        state->lastAbsFirst = r.inc[0];
-        state->lastAbsSecond = r.inc[1];
+    state->modal.motion = m;
+    if (state->modal.absoluteMode == 1) {
+        if (!seen[0]) r.inc[0] = state->modal.lastAbsFirst;
+        if (!seen[1]) r.inc[1] = state->modal.lastAbsSecond;
+        state->modal.lastAbsFirst = r.inc[0];
+        state->modal.lastAbsSecond = r.inc[1];
         r.inc[0] = r.inc[0] - state->posFirst;
         r.inc[1] = r.inc[1] - state->posSecond;
     }
@@ -128,9 +128,9 @@ void CheckBlock(MotionKind kind, const double* values, const ReferenceBlock& blo
     FUZZ_CHECK(kind == block.kind);
     FUZZ_CHECK(SameBits(values[0], block.inc[0]) && SameBits(values[1], block.inc[1]));
     FUZZ_CHECK(SameBits(values[2], block.centre[0]) && SameBits(values[3], block.centre[1]));
-    FUZZ_CHECK(state.motion == expected.motion && state.absoluteMode == expected.absoluteMode);
-    FUZZ_CHECK(SameBits(state.lastAbsFirst, expected.lastAbsFirst));
-    FUZZ_CHECK(SameBits(state.lastAbsSecond, expected.lastAbsSecond));
+    FUZZ_CHECK(state.modal.motion == expected.modal.motion && state.modal.absoluteMode == expected.modal.absoluteMode);
+    FUZZ_CHECK(SameBits(state.modal.lastAbsFirst, expected.modal.lastAbsFirst));
+    FUZZ_CHECK(SameBits(state.modal.lastAbsSecond, expected.modal.lastAbsSecond));
     FUZZ_CHECK(state.otherDialectHint == expected.otherDialectHint);
 }
 
@@ -172,8 +172,8 @@ void ScanAndInterpret(ViewState* state, const char* cleaned, const char* raw, co
     const double incFirst = values[0], incSecond = values[1], centreFirst = values[2], centreSecond = values[3];
     FUZZ_CHECK(kind >= kEmptyLine && kind <= kCounterClockwiseArc);
     FUZZ_CHECK((kind == kEmptyLine) == (cleaned[0] == '\0'));
-    FUZZ_CHECK(state->motion >= kRapid && state->motion <= kCounterClockwiseArc);
-    FUZZ_CHECK(state->absoluteMode == 0 || state->absoluteMode == 1);
+    FUZZ_CHECK(state->modal.motion >= kRapid && state->modal.motion <= kCounterClockwiseArc);
+    FUZZ_CHECK(state->modal.absoluteMode == 0 || state->modal.absoluteMode == 1);
     FUZZ_CHECK(std::isfinite(incFirst) && std::isfinite(incSecond));
     FUZZ_CHECK(std::isfinite(centreFirst) && std::isfinite(centreSecond));
     if (kind == kClockwiseArc || kind == kCounterClockwiseArc) {
@@ -201,7 +201,7 @@ void ScanAndInterpretModern(ViewState* state, const char* cleaned) {
     }
     FUZZ_CHECK(cursor == length);
 
-    const Point3 before = {state->axisX, state->axisY, state->axisZ};
+    const Point3 before = {state->modal.axisX, state->modal.axisY, state->modal.axisZ};
     const int32_t counted = state->unevaluatedLines;
     ModernMove move;
     InterpretModernBlock(state, cleaned, &move);
@@ -209,9 +209,9 @@ void ScanAndInterpretModern(ViewState* state, const char* cleaned) {
     FUZZ_CHECK(state->unevaluatedLines == counted || state->unevaluatedLines == counted + 1);
     FUZZ_CHECK(memcmp(&move.start, &before, sizeof before) == 0);
     FUZZ_CHECK(IsFinite(move.start) && IsFinite(move.end) && IsFinite(move.centre));
-    FUZZ_CHECK(move.end.x == state->axisX && move.end.y == state->axisY && move.end.z == state->axisZ);
+    FUZZ_CHECK(move.end.x == state->modal.axisX && move.end.y == state->modal.axisY && move.end.z == state->modal.axisZ);
     FUZZ_CHECK(move.turns >= 0 && move.turns <= kMostExtraTurns);
-    FUZZ_CHECK(state->firstMoveUnits != kUnitsUnset || move.kind == kEmptyLine);
+    FUZZ_CHECK(state->modal.firstMoveUnits != kUnitsUnset || move.kind == kEmptyLine);
 }
 
 }  // namespace

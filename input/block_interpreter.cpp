@@ -138,10 +138,10 @@ MotionKind ApplyClassicBlock(const ClassicBlockWords& words, ViewState* state, d
     *centreFirst = 0;
     *centreSecond = 0;
     if (words.empty) return kEmptyLine;
-    const MotionKind m = words.motion != kNoMotionWord ? words.motion : state->motion;
-    const int32_t absolute = words.absolute != kNoDistanceWord ? words.absolute : state->absoluteMode;
-    state->motion = m;
-    state->absoluteMode = absolute;
+    const MotionKind m = words.motion != kNoMotionWord ? words.motion : state->modal.motion;
+    const int32_t absolute = words.absolute != kNoDistanceWord ? words.absolute : state->modal.absoluteMode;
+    state->modal.motion = m;
+    state->modal.absoluteMode = absolute;
     if (words.hint) state->otherDialectHint = 1;
     const bool swapped = (request->options & kOptionSwappedCentres) != 0;
     *centreFirst = swapped ? words.centreJK : words.centreI;
@@ -152,10 +152,10 @@ MotionKind ApplyClassicBlock(const ClassicBlockWords& words, ViewState* state, d
     double a = words.first;
     double b = words.second;
     if (absolute == 1) {
-        if (!words.firstSeen) a = state->lastAbsFirst;
-        if (!words.secondSeen) b = state->lastAbsSecond;
-        state->lastAbsFirst = a;
-        state->lastAbsSecond = b;
+        if (!words.firstSeen) a = state->modal.lastAbsFirst;
+        if (!words.secondSeen) b = state->modal.lastAbsSecond;
+        state->modal.lastAbsFirst = a;
+        state->modal.lastAbsSecond = b;
         a = a - state->posFirst;
         b = b - state->posSecond;
     }
@@ -174,19 +174,4 @@ MotionKind InterpretBlock(ViewState* state, const char* line, double* incFirst, 
     return ApplyClassicBlock(words, state, incFirst, incSecond, centreFirst, centreSecond, request);
 }
 
-void ResetModalState(ViewState* state) {
-    state->absoluteMode = 1;
-    state->motion = kLinear;
-    state->lastAbsFirst = 0.0;
-    state->lastAbsSecond = 0.0;
-    state->axisX = 0.0;
-    state->axisY = 0.0;
-    state->axisZ = 0.0;
-    state->modernMotion = kMotionSeek;
-    state->plane = kPlaneXY;
-    state->units = kUnitsUnset;
-    state->firstMoveUnits = kUnitsUnset;
-    state->arcCentreMode = kArcCentreRelative;
-    state->distanceMode = kDistanceAbsolute;
-    state->diameterMode = kRadiusMode;
-}
+void ResetModalState(ViewState* state) { state->modal = ModalState{}; }

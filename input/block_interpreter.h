@@ -4,14 +4,6 @@
 
 #include "state/view_state.h"
 
-// -1 empty line, 0 rapid, 1 linear feed, 2 clockwise arc, 3 counter-clockwise arc.
-typedef int32_t MotionKind;
-constexpr MotionKind kEmptyLine = -1;
-constexpr MotionKind kRapid = 0;
-constexpr MotionKind kLinear = 1;
-constexpr MotionKind kClockwiseArc = 2;
-constexpr MotionKind kCounterClockwiseArc = 3;
-
 // The words of one cleaned line that matter to the classic reading, before the modal state acts.
 // A function of the line and the request alone, so it can be read ahead of the passes.
 constexpr int8_t kNoMotionWord = -1;

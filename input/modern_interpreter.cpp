@@ -135,33 +135,33 @@ void ReadModernBlockWords(const char* line, ModernBlockWords* words) {
 namespace {
 
 void ApplyModalWords(ViewState* state, const ModernBlockWords& words) {
-    if (words.motion != kNoCode) state->modernMotion = words.motion;
-    if (words.plane != kNoCode) state->plane = words.plane;
-    if (words.units != kNoCode) state->units = words.units;
-    if (words.distance != kNoCode) state->distanceMode = words.distance;
-    if (words.arcCentre != kNoCode) state->arcCentreMode = words.arcCentre;
-    if (words.diameter != kNoCode) state->diameterMode = words.diameter;
+    if (words.motion != kNoCode) state->modal.modernMotion = words.motion;
+    if (words.plane != kNoCode) state->modal.plane = words.plane;
+    if (words.units != kNoCode) state->modal.units = words.units;
+    if (words.distance != kNoCode) state->modal.distanceMode = words.distance;
+    if (words.arcCentre != kNoCode) state->modal.arcCentreMode = words.arcCentre;
+    if (words.diameter != kNoCode) state->modal.diameterMode = words.diameter;
 }
 
 int32_t UnitOf(int32_t units) { return units == kUnitsInch ? kUnitsInch : kUnitsMillimetre; }
 
 // Program units to the unit of the first move.
 double UnitFactor(const ViewState* state) {
-    const int32_t from = UnitOf(state->units);
-    const int32_t to = UnitOf(state->firstMoveUnits);
+    const int32_t from = UnitOf(state->modal.units);
+    const int32_t to = UnitOf(state->modal.firstMoveUnits);
     if (from == to) return 1.0;
     return from == kUnitsInch ? kMillimetresPerInch : 1.0 / kMillimetresPerInch;
 }
 
-Point3 Position(const ViewState* state) { return {state->axisX, state->axisY, state->axisZ}; }
+Point3 Position(const ViewState* state) { return {state->modal.axisX, state->modal.axisY, state->modal.axisZ}; }
 
 Point3 Target(const ViewState* state, const ModernBlockWords& words, double factor, bool holesOnly) {
     Point3 target = Position(state);
     for (int32_t axis = 0; axis < 3; ++axis) {
         if (!words.axisSeen[axis] || (holesOnly && axis == 2)) continue;
         double value = words.axis[axis] * factor;
-        if (axis == 0 && state->diameterMode == kDiameterMode) value = value * 0.5;
-        if (state->distanceMode == kDistanceIncremental) value = value + AxisOf(target, axis);
+        if (axis == 0 && state->modal.diameterMode == kDiameterMode) value = value * 0.5;
+        if (state->modal.distanceMode == kDistanceIncremental) value = value + AxisOf(target, axis);
         SetAxis(&target, axis, value);
     }
     return target;
@@ -169,7 +169,7 @@ Point3 Target(const ViewState* state, const ModernBlockWords& words, double fact
 
 // The arc's centre from I J K (relative or absolute) or from R; false for an arc without a radius.
 bool ArcCentre(const ViewState* state, const ModernBlockWords& words, double factor, ModernMove* move) {
-    const PlaneAxes p = AxesOfPlane(state->plane);
+    const PlaneAxes p = AxesOfPlane(state->modal.plane);
     const double su = AxisOf(move->start, p.u), sv = AxisOf(move->start, p.v);
     double cu, cv;
     if (words.radiusSeen) {
@@ -177,7 +177,7 @@ bool ArcCentre(const ViewState* state, const ModernBlockWords& words, double fac
         if (words.radius == 0 || (eu == su && ev == sv)) return false;
         RadiusArcCentre(move->kind == kClockwiseArc, su, sv, eu, ev, words.radius * factor, &cu, &cv);
     } else {
-        const bool absolute = state->arcCentreMode == kArcCentreAbsolute;
+        const bool absolute = state->modal.arcCentreMode == kArcCentreAbsolute;
         cu = words.centre[p.u] * factor + (absolute ? 0 : su);
         cv = words.centre[p.v] * factor + (absolute ? 0 : sv);
         if (cu == su && cv == sv) return false;
@@ -192,8 +192,8 @@ bool ArcCentre(const ViewState* state, const ModernBlockWords& words, double fac
 bool AnyAxis(const ModernBlockWords& words) { return words.axisSeen[0] || words.axisSeen[1] || words.axisSeen[2]; }
 
 void MakeArc(ViewState* state, const ModernBlockWords& words, double factor, ModernMove* move) {
-    move->kind = state->modernMotion == kMotionClockwise ? kClockwiseArc : kCounterClockwiseArc;
-    move->plane = state->plane;
+    move->kind = state->modal.modernMotion == kMotionClockwise ? kClockwiseArc : kCounterClockwiseArc;
+    move->plane = state->modal.plane;
     const double extra = words.turns - 1;
     move->turns = extra >= kMostExtraTurns ? kMostExtraTurns : extra >= 1 ? static_cast<int32_t>(extra) : 0;
     // An arc without its radius is a straight feed, as a controller would refuse it.
@@ -216,20 +216,20 @@ void InterpretModernWords(ViewState* state, const ModernBlockWords* block, Moder
     ApplyModalWords(state, words);
     if (words.nonMoving || ((words.mWord || words.dwell) && words.motion == kNoCode)) return;
 
-    const int32_t motion = state->modernMotion;
+    const int32_t motion = state->modal.modernMotion;
     const bool arc = motion == kMotionClockwise || motion == kMotionCounterClockwise;
     // A whole circle needs no axis word, but at least its centre or radius.
     if (!AnyAxis(words) && !(arc && (words.centreSeen || words.radiusSeen))) return;
     if (motion == kMotionCannedCycle && !words.axisSeen[0] && !words.axisSeen[1]) return;
-    if (state->firstMoveUnits == kUnitsUnset) state->firstMoveUnits = UnitOf(state->units);
+    if (state->modal.firstMoveUnits == kUnitsUnset) state->modal.firstMoveUnits = UnitOf(state->modal.units);
 
     const double factor = UnitFactor(state);
     move->end = Target(state, words, factor, motion == kMotionCannedCycle);
     if (arc) MakeArc(state, words, factor, move);
     else move->kind = motion == kMotionLinear ? kLinear : kRapid;
-    state->axisX = move->end.x;
-    state->axisY = move->end.y;
-    state->axisZ = move->end.z;
+    state->modal.axisX = move->end.x;
+    state->modal.axisY = move->end.y;
+    state->modal.axisZ = move->end.z;
 }
 
 void InterpretModernBlock(ViewState* state, const char* line, ModernMove* move) {

@@ -7,9 +7,9 @@ void ApplyLineRules(ViewState* state, char* line) {
     } else if (line[0] == '%') {
         state->posFirst = 0.0;
         state->posSecond = 0.0;
-        state->axisX = 0.0;
-        state->axisY = 0.0;
-        state->axisZ = 0.0;
+        state->modal.axisX = 0.0;
+        state->modal.axisY = 0.0;
+        state->modal.axisZ = 0.0;
         // The extents go only when the section measures a move of its own: a closing "%"
         // must not throw away the program in front of it.
         state->extentsPending = 1;

@@ -124,7 +124,7 @@ void EndMeasuringPass(RunRecord* run) {
     // Blocks before the first "%" are drawn unless a section measured a move of its own: a "%"
     // with nothing after it must not blank the picture.
     state->extents.programSeen = state->sectionMeasured;
-    state->extents.extentUnits = state->firstMoveUnits != kUnitsUnset ? state->firstMoveUnits : state->units;
+    state->extents.extentUnits = state->modal.firstMoveUnits != kUnitsUnset ? state->modal.firstMoveUnits : state->modal.units;
     StopReadAhead(run->ahead.get());
     if (run->extentsCache) KeepMeasuredExtents(run->extentsCache, run->opened, state, request);
     FileClose(state->file);

@@ -84,7 +84,6 @@ void BeginRun(RunRecord* run, const ViewRequest* request) {
     run->opened = OpenedFile{};
     run->state.measureOnly = (request->options & kOptionMeasureOnly) != 0 ? 1 : 0;
     LayoutScreen(&run->draw, &run->request, &run->state.layout);
-    ResetModalState(&run->state);
 }
 
 void AbandonRun(RunRecord* run) {

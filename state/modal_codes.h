@@ -1,6 +1,15 @@
-// Codes of the modern reading's modal state in ViewState: each names the G-code it stands for.
+// Codes of the modal state in ViewState: each names the G-code it stands for.
 #pragma once
 #include <cstdint>
+
+// The classic reading's motion, and the kind of a block's move: -1 empty line, 0 rapid, 1 linear
+// feed, 2 clockwise arc, 3 counter-clockwise arc.
+typedef int32_t MotionKind;
+constexpr MotionKind kEmptyLine = -1;
+constexpr MotionKind kRapid = 0;               // G0
+constexpr MotionKind kLinear = 1;              // G1
+constexpr MotionKind kClockwiseArc = 2;        // G2
+constexpr MotionKind kCounterClockwiseArc = 3; // G3
 
 // modernMotion
 constexpr int32_t kMotionSeek = 0;              // G0

@@ -30,6 +30,25 @@ struct MeasuredExtents {
     int32_t extentUnits;  // the unit the extents are in (modern): kUnitsUnset, mm or inch
 };
 
+// The modal state of both readings, each field at its start value: a reset is `modal = {}`.
+struct ModalState {
+    int32_t absoluteMode = 1;          // classic: 1 G90, 0 G91
+    MotionKind motion = kLinear;       // classic: the modal MotionKind 0..3
+    double lastAbsFirst = 0.0;         // classic: the last absolute position on the viewed pair
+    double lastAbsSecond = 0.0;
+    // The modern reading's:
+    double axisX = 0.0;                // the tool's position, in the unit of the first move
+    double axisY = 0.0;
+    double axisZ = 0.0;
+    int32_t modernMotion = kMotionSeek;     // kMotionSeek G0, kMotionLinear G1, kMotionClockwise G2, ...
+    int32_t plane = kPlaneXY;               // kPlaneXY G17, kPlaneZX G18, kPlaneYZ G19
+    int32_t units = kUnitsUnset;            // kUnitsUnset, kUnitsMillimetre G21, kUnitsInch G20
+    int32_t firstMoveUnits = kUnitsUnset;   // the unit of the program's first move: kUnitsUnset until then
+    int32_t arcCentreMode = kArcCentreRelative;  // kArcCentreRelative G91.1, kArcCentreAbsolute G90.1
+    int32_t distanceMode = kDistanceAbsolute;    // kDistanceAbsolute G90, kDistanceIncremental G91
+    int32_t diameterMode = kRadiusMode;          // kRadiusMode G8, kDiameterMode G7 (lathe X words)
+};
+
 struct ViewState {
     ScreenLayout layout;
     char progressText[kStatusTextSize];
@@ -50,26 +69,12 @@ struct ViewState {
     int32_t finished;
     int32_t failed;      // the dimensions strip shows "Error"
     int32_t lineNumber;  // calls of ReadNextLine in this pass
-    int32_t absoluteMode;
-    int32_t motion;      // modal MotionKind 0..3
-    double lastAbsFirst;
-    double lastAbsSecond;
+    ModalState modal;
     int32_t inProgram;   // a "%" line began a section that no "*" line has ended
     // Our additions:
     int32_t errorCode;       // errno of a failed open or read, 0 if none
     int32_t extentsPending;  // a "%" line drops the extents once the next counted move is measured
     int32_t sectionMeasured; // a counted move followed a "%" line: the drawing pass draws only sections
-    // The modern reading's modal state, zero the default of each; reset by ResetModalState.
-    double axisX;            // the tool's position, in the unit of the first move
-    double axisY;
-    double axisZ;
-    int32_t modernMotion;    // kMotionSeek G0, kMotionLinear G1, kMotionClockwise G2, ...
-    int32_t plane;           // kPlaneXY G17, kPlaneZX G18, kPlaneYZ G19
-    int32_t units;           // kUnitsUnset, kUnitsMillimetre G21, kUnitsInch G20
-    int32_t firstMoveUnits;  // the unit of the program's first move: kUnitsUnset until then
-    int32_t arcCentreMode;   // kArcCentreRelative G91.1, kArcCentreAbsolute G90.1
-    int32_t distanceMode;    // kDistanceAbsolute G90, kDistanceIncremental G91
-    int32_t diameterMode;    // kRadiusMode G8, kDiameterMode G7 (lathe X words)
     // What the run found out about the program, kept from BeginRun to the end of the run:
     int32_t unevaluatedLines;    // modern: lines with [..], #, @, ^ words or O-word control lines
     int32_t otherDialectHint;    // classic: a "(" or ";" word was read

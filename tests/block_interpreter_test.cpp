@@ -82,10 +82,10 @@ TEST_F(BlockInterpreterTest, InterpretsBlocksOnTheXYPlane) {
         EXPECT_EQ(incSecond, c.incSecond);
         EXPECT_EQ(centreFirst, c.centreFirst);
         EXPECT_EQ(centreSecond, c.centreSecond);
-        EXPECT_EQ(state.motion, c.motion);
-        EXPECT_EQ(state.absoluteMode, c.absoluteMode);
-        EXPECT_EQ(state.lastAbsFirst, c.lastAbsFirst);
-        EXPECT_EQ(state.lastAbsSecond, c.lastAbsSecond);
+        EXPECT_EQ(state.modal.motion, c.motion);
+        EXPECT_EQ(state.modal.absoluteMode, c.absoluteMode);
+        EXPECT_EQ(state.modal.lastAbsFirst, c.lastAbsFirst);
+        EXPECT_EQ(state.modal.lastAbsSecond, c.lastAbsSecond);
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(BlockInterpreterTest, XZPlaneTakesZAndPassesOverY) {
     EXPECT_EQ(centreSecond, 7);
 
     EXPECT_EQ(Run("X20Y3"), kLinear);  // no Z word: the arc block is a straight feed
-    EXPECT_EQ(state.motion, kClockwiseArc);
+    EXPECT_EQ(state.modal.motion, kClockwiseArc);
 }
 
 TEST_F(BlockInterpreterTest, AbsoluteAxisWithoutWordReturnsToItsLastAbsoluteValue) {
@@ -116,8 +116,8 @@ TEST_F(BlockInterpreterTest, AbsoluteAxisWithoutWordReturnsToItsLastAbsoluteValu
         Run("G91X5Y5");
         ASSERT_EQ(state.posFirst, 15);
         ASSERT_EQ(state.posSecond, 15);
-        EXPECT_EQ(state.lastAbsFirst, 10);
-        EXPECT_EQ(state.lastAbsSecond, 10);
+        EXPECT_EQ(state.modal.lastAbsFirst, 10);
+        EXPECT_EQ(state.modal.lastAbsSecond, 10);
         EXPECT_EQ(Run(c.last), kLinear);
         EXPECT_EQ(incFirst, c.incFirst);
         EXPECT_EQ(incSecond, c.incSecond);
@@ -149,10 +149,10 @@ TEST_F(BlockInterpreterTest, UncleanedLineReadsAsItsCleanedForm) {
             EXPECT_EQ(Run(line), kind);
             const double values[] = {incFirst, incSecond, centreFirst, centreSecond};
             EXPECT_EQ(memcmp(values, expectedValues, sizeof values), 0);
-            EXPECT_EQ(state.motion, expected.motion);
-            EXPECT_EQ(state.absoluteMode, expected.absoluteMode);
-            EXPECT_EQ(state.lastAbsFirst, expected.lastAbsFirst);
-            EXPECT_EQ(state.lastAbsSecond, expected.lastAbsSecond);
+            EXPECT_EQ(state.modal.motion, expected.modal.motion);
+            EXPECT_EQ(state.modal.absoluteMode, expected.modal.absoluteMode);
+            EXPECT_EQ(state.modal.lastAbsFirst, expected.modal.lastAbsFirst);
+            EXPECT_EQ(state.modal.lastAbsSecond, expected.modal.lastAbsSecond);
             EXPECT_EQ(state.otherDialectHint, expected.otherDialectHint);
         }
     }
