@@ -10,7 +10,7 @@
 
 const char* const kStartHint = "No program shown.\nOpen one with Ctrl+O, or drop a file here.";
 
-std::string ModelNumber(double value, int decimals) {
+std::string FixedNumber(double value, int decimals) {
     decimals = std::clamp(decimals, 0, 4);
     const double unit = std::pow(10.0, decimals);
     char text[64];
@@ -18,7 +18,11 @@ std::string ModelNumber(double value, int decimals) {
     double rounded = std::round(value * unit) / unit;
     if (rounded == 0.0) rounded = 0.0;
     snprintf(text, sizeof text, "%.*f", decimals, rounded);
-    std::string out = text;
+    return text;
+}
+
+std::string ModelNumber(double value, int decimals) {
+    std::string out = FixedNumber(value, decimals);
     if (out.find('.') != std::string::npos) {
         while (out.back() == '0') out.pop_back();
         if (out.back() == '.') out.pop_back();
@@ -32,8 +36,8 @@ int DecimalsForScale(double pixelsPerUnit) {
 }
 
 std::string CoordinateText(const char* letters, double x, double y, int decimals) {
-    return std::string(1, letters[0]) + " " + ModelNumber(x, decimals) + "  " + letters[1] + " " +
-           ModelNumber(y, decimals);
+    return std::string(1, letters[0]) + " " + FixedNumber(x, decimals) + "  " + letters[1] + " " +
+           FixedNumber(y, decimals);
 }
 
 std::string ProgramLineText(int32_t lineNumber, const char* text) {

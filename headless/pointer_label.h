@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-// "X 12.5  Y -3.25": the model point (x, y) named by the pair's two letters (x the first), with
-// `decimals` decimals at most.
+// "X 12.50  Y -3.25": the model point (x, y) named by the pair's two letters (x the first), both
+// with `decimals` decimals (0 to 4), so that the two read alike.
 std::string CoordinateText(const char* letters, double x, double y, int decimals = 4);
 
 // "line 12: G1 X10"; the text's control characters shown as blanks.
@@ -26,6 +26,9 @@ extern const char* const kStartHint;
 
 // A model value with at most `decimals` (0 to 4) decimals and no trailing zeros: "12.5", "-0.0001", "0".
 std::string ModelNumber(double value, int decimals = 4);
+
+// A model value with exactly `decimals` (0 to 4) decimals: "12.50", "0.0", "-3".
+std::string FixedNumber(double value, int decimals);
 
 // The decimals that tell one pixel from the next at `pixelsPerUnit`, 0 to 4.
 int DecimalsForScale(double pixelsPerUnit);

@@ -2,8 +2,10 @@
 #include "window/picture_view.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -17,6 +19,9 @@
 #include "window/run_driver.h"
 
 namespace {
+
+// How long a word about a save stays in the label.
+constexpr int kTellMs = 4000;
 
 QRect BandOf(const Rect32& p) { return QRect(QPoint(p.left, p.top), QPoint(p.right, p.bottom)); }
 
@@ -32,6 +37,9 @@ CPictureView::CPictureView(const RunDriver* runs, QWidget* parent) : CDrawArea(p
     connect(runs, &RunDriver::saveProgress, this,
             [this](int percent) { SetInfo(tr("saving the picture: %1 %   (Esc cancels)").arg(percent)); });
     connect(runs, &RunDriver::saveEnded, this, [this] { SetInfo(QString()); });
+    connect(runs, &RunDriver::saveWritten, this,
+            [this](const QString& path) { TellBriefly(tr("saved as %1").arg(QFileInfo(path).fileName())); });
+    connect(runs, &RunDriver::saveCancelled, this, [this] { TellBriefly(tr("save cancelled")); });
 }
 
 void CPictureView::FillRequest(ViewRequest* request) const {
@@ -289,6 +297,13 @@ void CPictureView::SetFailure(const QString& text) {
 void CPictureView::SetInfo(const QString& text) {
     m_infoText = text;
     UpdateMarks();
+}
+
+void CPictureView::TellBriefly(const QString& text) {
+    SetInfo(text);
+    QTimer::singleShot(kTellMs, this, [this, text] {
+        if (m_infoText == text) SetInfo(QString());
+    });
 }
 
 void CPictureView::SetOriginMark(bool shown) {

@@ -49,6 +49,8 @@ public:
     void SetFailure(const QString& text);
     // The label's first row: the found line, the measure, a save's progress, a note of the reading.
     const QString& Info() const { return m_infoText; }
+    // Shows `text` in the label for a few seconds, unless something else is shown meanwhile.
+    void TellBriefly(const QString& text);
     void SetInfo(const QString& text);
     void SetOriginMark(bool shown);
     void SetScaleBar(bool shown);

@@ -348,7 +348,8 @@ bool CQuarnelDlg::SavePicture(const QString& path) {
         shown.size() == QSize(request.areaRight, request.areaBottom)) {
         QString error;
         const bool written = WritePng(shown, path, &error);
-        if (!written) WarnNotSaved(error);
+        if (written) m_view->TellBriefly(tr("saved as %1").arg(QFileInfo(path).fileName()));
+        else WarnNotSaved(error);
         return written;
     }
     // Otherwise a run of its own, in the run's records: the window's run, if any, begins again after it.

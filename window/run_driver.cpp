@@ -145,13 +145,15 @@ void RunDriver::StepSave() {
         m_timer.stop();
         BeginWaitingSearch();
     }
-    if (!written) emit saveFailed(error);
+    if (written) emit saveWritten(m_save.Path());
+    else emit saveFailed(error);
 }
 
 void RunDriver::CancelSave() {
     m_save.Cancel();
     emit saveEnded();
     if (!m_restartPending) m_timer.stop();
+    emit saveCancelled();
 }
 
 // ---- The search for the line under a click

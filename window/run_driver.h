@@ -102,8 +102,10 @@ signals:
     // The picture's run is over (after its last sliceDone).
     void runOver();
     void saveProgress(int percent);
-    // The save is over, written or not, or cancelled.
+    // The save is over, written or not, or cancelled; then one of the three below.
     void saveEnded();
+    void saveWritten(const QString& path);
+    void saveCancelled();
     void saveFailed(const QString& error);
     void searchBegun();
     // The search is over: Finder() has its result.

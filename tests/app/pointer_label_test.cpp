@@ -34,10 +34,11 @@ TEST(PointerLabel, DecimalsTellOnePixelFromTheNext) {
     for (const auto& c : cases) EXPECT_EQ(DecimalsForScale(c.pixelsPerUnit), c.decimals) << c.pixelsPerUnit;
 }
 
-TEST(PointerLabel, CoordinatesAreNamedByThePairsLettersFirstAxisFirst) {
-    EXPECT_EQ(CoordinateText("XY", 12.5, -3.25), "X 12.5  Y -3.25");
-    EXPECT_EQ(CoordinateText("XZ", 0, 7), "X 0  Z 7");
-    EXPECT_EQ(CoordinateText("XY", 12.345, -0.04, 1), "X 12.3  Y 0");
+TEST(PointerLabel, CoordinatesAreNamedByThePairsLettersFirstAxisFirstWithOneNumberOfDecimals) {
+    EXPECT_EQ(CoordinateText("XY", 12.5, -3.25, 2), "X 12.50  Y -3.25");
+    EXPECT_EQ(CoordinateText("XZ", 0, 7, 0), "X 0  Z 7");
+    EXPECT_EQ(CoordinateText("XY", 12.345, -0.04, 1), "X 12.3  Y 0.0");
+    EXPECT_EQ(CoordinateText("XY", 14.9, 11.3125, 2), "X 14.90  Y 11.31");
 }
 
 TEST(PointerLabel, LineTextsAndReasons) {

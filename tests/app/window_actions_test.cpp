@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -367,6 +368,7 @@ TEST_F(WindowActions, SavedPictureIsTheExportOfTheViewShown) {
     const QImage saved = Rgb32(QImage(png));
     EXPECT_TRUE(saved == exported);
     EXPECT_TRUE(saved == dialog.View()->Image());  // what the window shows
+    EXPECT_EQ(dialog.View()->Marks().info, "saved as " + QFileInfo(png).fileName());
     EXPECT_EQ(dialog.Runs().RunsBegun(), runs);                // a finished picture stands
 
     const QString svg = folder.filePath("view.svg");

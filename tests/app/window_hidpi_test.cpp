@@ -91,7 +91,7 @@ TEST_F(WindowHiDpi, ClicksAndThePointerAreTakenAtTheDevicePixelUnderThem) {
     const QPointF at = WindowPoint(dialog, 50, 0);
     Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, at);
     const QString coordinates = dialog.View()->Marks().coordinates;
-    EXPECT_TRUE(coordinates.startsWith("X 50  Y 0")) << coordinates.toStdString();
+    EXPECT_TRUE(coordinates.startsWith("X 50.0  Y 0.0")) << coordinates.toStdString();
     Mouse(&dialog, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at);
     Mouse(&dialog, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
     ASSERT_TRUE(RunOver(dialog));

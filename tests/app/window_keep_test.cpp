@@ -128,6 +128,7 @@ TEST_F(WindowKeep, SvgSaveRunsFromTheTimerAndEscCancelsItLeavingTheOlderFile) {
     QTest::keyClick(dialog.View(), Qt::Key_Escape);  // on from the view to the window
     EXPECT_FALSE(dialog.Runs().Saving());
     EXPECT_TRUE(dialog.isVisible());  // Esc ended the save, not the window
+    EXPECT_EQ(dialog.View()->Marks().info, "save cancelled");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"view.svg"});  // no temporary left
     QFile kept(svg);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -140,6 +141,7 @@ TEST_F(WindowKeep, SvgSaveRunsFromTheTimerAndEscCancelsItLeavingTheOlderFile) {
     EXPECT_FALSE(QFile::exists(fresh));
     ASSERT_TRUE(RunOver(dialog));
     EXPECT_FALSE(dialog.Runs().Saving());
+    EXPECT_EQ(dialog.View()->Marks().info, "saved as fresh.svg");
     QFile written(fresh);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().contains("<svg"));
