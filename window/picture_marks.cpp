@@ -12,6 +12,7 @@ const QColor kMeasure(0, 90, 220);
 const QColor kLabelBack(255, 255, 240, 225);
 constexpr int kInset = 4;
 constexpr int kPadding = 3;
+constexpr int kClearance = 8;  // pixels the label keeps from the pointer and the measured points
 
 void PaintLabel(QPainter* painter, const PictureMarks& marks) {
     QStringList rows;
@@ -26,8 +27,10 @@ void PaintLabel(QPainter* painter, const PictureMarks& marks) {
     width = std::min(width, marks.band.width() - 2 * (kInset + kPadding));
     if (width <= 0) return;
     const int height = metrics.height() * static_cast<int>(rows.size());
-    const QRect box(marks.band.left() + kInset, marks.band.top() + kInset, width + 2 * kPadding,
-                    height + 2 * kPadding);
+    QVector<QPointF> keepClear;
+    if (marks.pointer) keepClear << *marks.pointer;
+    if (marks.measure) keepClear << marks.measure->p1() << marks.measure->p2();
+    const QRect box = PlaceLabel(marks.band, QSize(width + 2 * kPadding, height + 2 * kPadding), keepClear);
     painter->fillRect(box, kLabelBack);
     painter->setPen(QColor(90, 90, 90));
     painter->drawRect(box.adjusted(0, 0, -1, -1));
@@ -65,6 +68,15 @@ void PaintScaleBar(QPainter* painter, const PictureMarks& marks) {
 }
 
 }  // namespace
+
+QRect PlaceLabel(const QRect& band, QSize size, const QVector<QPointF>& keepClear) {
+    const QRect left(band.left() + kInset, band.top() + kInset, size.width(), size.height());
+    // A few pixels around the box, so that the pointer does not touch its edge.
+    const QRectF near = QRectF(left).adjusted(-kClearance, -kClearance, kClearance, kClearance);
+    for (const QPointF& point : keepClear)
+        if (near.contains(point)) return left.translated(band.width() - 2 * kInset - size.width(), 0);
+    return left;
+}
 
 double ScaleBarUnits(double pixelsPerUnit, double maxPixels) {
     if (!(pixelsPerUnit > 0) || !(maxPixels >= 1) || !std::isfinite(pixelsPerUnit)) return 0;

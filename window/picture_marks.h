@@ -19,9 +19,14 @@ struct PictureMarks {
     std::optional<QPointF> origin;  // where the program's zero is drawn
     double scaleBarPixels = 0;    // 0: no scale bar
     QString scaleBarText;
+    std::optional<QPointF> pointer;  // the label keeps clear of it, and of the measured points
 };
 
 class QPainter;
+
+// Where the label of `size` goes in `band`: the top-left corner, or the top-right one when a
+// point to keep clear (the pointer, a measured point) lies under the first or near it.
+QRect PlaceLabel(const QRect& band, QSize size, const QVector<QPointF>& keepClear);
 
 // Paints `marks` in area pixels.
 void PaintPictureMarks(QPainter* painter, const PictureMarks& marks);

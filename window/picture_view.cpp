@@ -364,6 +364,7 @@ void CPictureView::UpdateMarks() {
     const bool overPicture = m_pointer && m_pointer->x() >= p.left && m_pointer->x() < p.right &&
                              m_pointer->y() >= p.top && m_pointer->y() < p.bottom;
     if (known && overPicture) marks.coordinates = ModelText(*m_pointer);
+    if (overPicture) marks.pointer = widget(m_pointer->x(), m_pointer->y());
     const MoveFinder& finder = m_runs->Finder();
     if (known && finder.LineNumber() > 0 && !finder.Running()) {
         const NearestMoveDevice& found = finder.Device();

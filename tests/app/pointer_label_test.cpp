@@ -97,3 +97,28 @@ TEST(ScaleBar, TheLongestRoundLengthThatFits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The label stays in the top-left corner unless the pointer or a measured point is under it or
+// near it; then it goes to the top-right corner.
+TEST(PictureMarksLabel, KeepsClearOfThePointerAndTheMeasuredPoints) {
+    const QRect band(10, 20, 400, 300);
+    const QSize size(120, 40);
+    const QRect left(14, 24, 120, 40);
+    const QRect right(286, 24, 120, 40);
+    const struct {
+        QVector<QPointF> keepClear;
+        QRect placed;
+    } cases[] = {
+        {{}, left},
+        {{QPointF(300, 200)}, left},                     // far from it
+        {{QPointF(50, 40)}, right},                      // under it
+        {{QPointF(140, 70)}, right},                     // a few pixels off its corner
+        {{QPointF(200, 200), QPointF(20, 30)}, right},   // a measure's start under it
+        {{QPointF(150, 100)}, left},                     // well clear
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlaceLabel(band, size, c.keepClear), c.placed) << c.keepClear.size();
+}
+
+}  // namespace
