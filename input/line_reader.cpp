@@ -28,6 +28,7 @@ int32_t LookAtNext(ViewState* state) {
     int32_t error = FileRead(state->file, state->readBuffer, kReadBlockSize, &got);
     state->bufferCount = static_cast<uint16_t>(got);
     state->bufferPos = 0;
+    state->bytesRead += got;
     double weight = state->pass == kMeasuringPass ? kMeasuringWeight : kDrawingWeight;
     // Truncated per read: 512 bytes add 102 while measuring and 409 while drawing.
     state->progressBytes += static_cast<uint64_t>(static_cast<double>(got) * weight);
@@ -65,6 +66,7 @@ uint32_t FindLineEnd(const uint8_t* buffer, uint32_t pos, uint32_t limit) {
 
 int32_t ReadNextLine(ViewState* state, char* line) {
     state->lineNumber += 1;
+    state->lineStart = state->bytesRead - (state->bufferCount - state->bufferPos);
     line[0] = '\0';
     state->lineLength = 0;
 

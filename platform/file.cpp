@@ -14,7 +14,7 @@ FileFaults fileFaults = {nullptr, nullptr};
 namespace {
 
 constexpr uint32_t kAheadSize = 64 * 1024;
-constexpr int kSlots = 4;  // a run holds one file; tests and tools may hold a few
+constexpr int kSlots = 8;  // a run holds one file; the window's listing, tests and tools a few more
 
 struct Slot {
     int fd;  // -1 while the slot is free
@@ -24,7 +24,8 @@ struct Slot {
     uint8_t ahead[kAheadSize];
 };
 
-Slot slots[kSlots] = {{-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}};
+Slot slots[kSlots] = {{-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}},
+                      {-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}};
 
 Slot* SlotOf(FileHandle handle) {
     if (handle < 1 || handle > kSlots || slots[handle - 1].fd < 0) return nullptr;
@@ -107,6 +108,15 @@ int32_t FileRead(FileHandle handle, void* buffer, uint32_t request, uint32_t* go
     return 0;
 }
 
+int32_t FileSeek(FileHandle handle, uint64_t offset) {
+    Slot* slot = SlotOf(handle);
+    if (slot == nullptr) return EBADF;
+    if (lseek(slot->fd, static_cast<off_t>(offset), SEEK_SET) < 0) return errno;
+    slot->aheadPos = 0;
+    slot->aheadCount = 0;
+    return 0;
+}
+
 int32_t FileIdentityOf(FileHandle handle, FileIdentity* identity) {
     *identity = FileIdentity{};
     Slot* slot = SlotOf(handle);
@@ -121,6 +131,12 @@ int32_t FileIdentityOf(FileHandle handle, FileIdentity* identity) {
     identity->changedSeconds = info.st_ctim.tv_sec;
     identity->changedNanoseconds = info.st_ctim.tv_nsec;
     return 0;
+}
+
+bool SameFileIdentity(const FileIdentity& a, const FileIdentity& b) {
+    return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modifiedSeconds == b.modifiedSeconds &&
+           a.modifiedNanoseconds == b.modifiedNanoseconds && a.changedSeconds == b.changedSeconds &&
+           a.changedNanoseconds == b.changedNanoseconds;
 }
 
 int32_t FileChangedLately(const FileIdentity* identity) {

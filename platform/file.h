@@ -18,6 +18,9 @@ uint64_t FileSize(FileHandle handle);
 // Returns 0 and the count in `*got` (0 at the end of the file), or an errno value.
 int32_t FileRead(FileHandle handle, void* buffer, uint32_t request, uint32_t* got);
 
+// Moves the read position to `offset` bytes from the file's start. Returns 0, or an errno value.
+int32_t FileSeek(FileHandle handle, uint64_t offset);
+
 // What tells one version of a file from another: a file rewritten in place changes its size or
 // modification time, one replaced by rename its inode.
 struct FileIdentity {
@@ -29,6 +32,9 @@ struct FileIdentity {
     int64_t changedSeconds;  // status change: also moves on a write that keeps size and mtime
     int64_t changedNanoseconds;
 };
+
+// Whether two identities are of one version of one file.
+bool SameFileIdentity(const FileIdentity& a, const FileIdentity& b);
 
 // The identity of the open file as it is now (fstat). Returns 0, or an errno value.
 int32_t FileIdentityOf(FileHandle handle, FileIdentity* identity);

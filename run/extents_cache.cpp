@@ -5,12 +5,6 @@
 
 namespace {
 
-bool SameIdentity(const FileIdentity& a, const FileIdentity& b) {
-    return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modifiedSeconds == b.modifiedSeconds &&
-           a.modifiedNanoseconds == b.modifiedNanoseconds && a.changedSeconds == b.changedSeconds &&
-           a.changedNanoseconds == b.changedNanoseconds;
-}
-
 // 0 when the request's reading cannot be kept (axis letters too long for the key).
 int32_t MakeReadingKey(const ViewRequest* request, ReadingKey* key) {
     memset(key, 0, sizeof *key);
@@ -38,7 +32,7 @@ int32_t FindMeasuredExtents(ExtentsCache* cache, FileHandle file, const ViewRequ
     ReadingKey reading;
     if (!opened->known || !MakeReadingKey(request, &reading)) return 0;
     for (ExtentsCacheEntry& entry : cache->entries) {
-        if (!entry.used || !SameIdentity(entry.identity, opened->identity) || !SameReading(entry.reading, reading))
+        if (!entry.used || !SameFileIdentity(entry.identity, opened->identity) || !SameReading(entry.reading, reading))
             continue;
         entry.lastUse = ++cache->useClock;
         *extents = entry.extents;
@@ -53,12 +47,12 @@ void KeepMeasuredExtents(ExtentsCache* cache, const OpenedFile& opened, const Vi
     ReadingKey reading;
     // A file written while it was measured may have given extents of neither version, and one
     // written just now may be written again without a new identity.
-    if (!opened.known || FileIdentityOf(state->file, &now) != 0 || !SameIdentity(now, opened.identity) ||
+    if (!opened.known || FileIdentityOf(state->file, &now) != 0 || !SameFileIdentity(now, opened.identity) ||
         FileChangedLately(&now) || !MakeReadingKey(request, &reading))
         return;
     ExtentsCacheEntry* slot = &cache->entries[0];
     for (ExtentsCacheEntry& entry : cache->entries) {
-        if (entry.used && SameIdentity(entry.identity, now) && SameReading(entry.reading, reading)) {
+        if (entry.used && SameFileIdentity(entry.identity, now) && SameReading(entry.reading, reading)) {
             slot = &entry;
             break;
         }

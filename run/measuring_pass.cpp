@@ -72,6 +72,7 @@ void ReopenForDrawing(ViewState* state, const ViewRequest* request) {
     state->posSecond = 0.0;
     state->bufferCount = 0;
     state->bufferPos = 0;
+    state->bytesRead = 0;
     ResetModalState(state);
     int32_t error = FileOpenRead(request->fileName, &state->file);
     if (error != 0) {
@@ -126,6 +127,7 @@ void EndMeasuringPass(RunRecord* run) {
     state->extents.programSeen = state->sectionMeasured;
     state->extents.extentUnits = state->modal.firstMoveUnits != kUnitsUnset ? state->modal.firstMoveUnits : state->modal.units;
     StopReadAhead(run->ahead.get());
+    if (run->lineIndex) EndLineIndex(run->lineIndex, state->lineNumber - 1, state->file);
     if (run->extentsCache) KeepMeasuredExtents(run->extentsCache, run->opened, state, request);
     FileClose(state->file);
     state->file = kNoFile;

@@ -143,6 +143,7 @@ void FillLine(ReadAhead* ahead, AheadLine* out) {
     out->lineLength = reader->lineLength;
     out->errorCode = reader->errorCode;
     out->progressBytes = reader->progressBytes;
+    out->lineStart = reader->lineStart;
     out->readStatus = reader->readStatus;
     out->chordCount = -1;
     if (ahead->makesChords) FollowBlock(ahead, out);

@@ -21,6 +21,7 @@ struct AheadLine {
     int32_t lineLength;
     int32_t errorCode;       // of a failed read
     uint64_t progressBytes;
+    uint64_t lineStart;      // the line's first byte in the file
     int8_t readStatus;
     char first;              // the cleaned line's first character, which the line rules look at
     bool empty;              // the cleaned line is empty, or a "%" line

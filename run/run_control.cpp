@@ -41,9 +41,13 @@ void OpenForRun(RunRecord* run) {
     state->fileSize = FileSize(state->file);
     // An unchanged file read the same way has known extents: the run draws from its first line.
     KeptExtents known;
-    if (run->extentsCache && FindMeasuredExtents(run->extentsCache, state->file, request, &run->opened, &known)) {
+    // A run that keeps a line index measures unless the index is of this file already.
+    if (run->extentsCache && FindMeasuredExtents(run->extentsCache, state->file, request, &run->opened, &known) &&
+        (!run->lineIndex || LineIndexIsOf(*run->lineIndex, run->opened.identity))) {
         RestoreMeasuredExtents(&known, state);
         StartDrawingPass(run);
+    } else if (run->lineIndex) {
+        ClearLineIndex(run->lineIndex);
     }
 }
 
@@ -52,6 +56,7 @@ int32_t TakeAheadLine(ViewState* state, const AheadLine& line) {
     state->lineNumber = line.lineNumber;
     state->lineLength = line.lineLength;
     state->progressBytes = line.progressBytes;
+    state->lineStart = line.lineStart;
     state->readStatus = line.readStatus;
     if (line.result < 0) {
         state->finished = 1;
@@ -130,8 +135,10 @@ int32_t RunSlice(RunRecord* run) {
         char first[2] = {line.first, '\0'};
         ApplyLineRules(state, first);
         if (r == kLineRead) {
-            if (state->pass == kMeasuringPass)
+            if (state->pass == kMeasuringPass) {
+                if (run->lineIndex) NoteLineStart(run->lineIndex, state->lineNumber, state->lineStart);
                 measure(state, line, request);
+            }
             else
                 draw(run, line);
         } else if (r == kEndOfFile) {

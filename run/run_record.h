@@ -8,6 +8,7 @@
 #include "render/drawing_surface.h"
 #include "render/view_transform.h"
 #include "run/extents_cache.h"
+#include "run/line_index.h"
 #include "run/read_ahead.h"
 #include "state/view_request.h"
 #include "state/view_state.h"
@@ -28,6 +29,7 @@ struct RunRecord {
     ViewTransform transform{};  // set up when the drawing pass starts
     DrawContext draw{};         // draw.dc is the run's device: null draws nothing
     ExtentsCache* extentsCache = nullptr;  // the owner's kept extents; null keeps none
+    LineIndex* lineIndex = nullptr;        // the owner's index of line starts, noted while measuring; null: none
     OpenedFile opened{};        // the identity of the run's file when it was opened
     std::unique_ptr<ReadAhead, ReadAheadDeleter> ahead;
 };

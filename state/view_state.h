@@ -65,6 +65,8 @@ struct ViewState {
     MeasuredExtents extents;
     uint64_t fileSize;       // 64-bit so that files over 4 GiB show a right percentage
     uint64_t progressBytes;  // one fifth of the bytes read while measuring, four fifths while drawing
+    uint64_t bytesRead;      // from the file in this pass
+    uint64_t lineStart;      // where the last line read began: its first byte's offset in the file
     TraceState trace;
     int32_t finished;
     int32_t failed;      // the dimensions strip shows "Error"

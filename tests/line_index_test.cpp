@@ -1,0 +1,113 @@
+// The index of line starts: made by the measuring pass, it finds every line as the passes read it,
+// whatever the line ends, lengths and the program's size; a kept index lets a redraw skip measuring.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <string>
+#include <vector>
+
+#include "input/line_reader.h"
+#include "run/line_index.h"
+#include "run/run_control.h"
+#include "support/test_support.h"
+
+namespace {
+
+// Every line as a pass reads the file from its start.
+std::vector<std::string> LinesFromStart(const std::string& path) {
+    auto reader = std::make_unique<ViewState>();
+    EXPECT_EQ(FileOpenRead(path.c_str(), &reader->file), 0);
+    std::vector<std::string> lines;
+    char line[kLineBufferSize];
+    while (ReadNextLine(reader.get(), line) == kLineRead) lines.emplace_back(line);
+    FileClose(reader->file);
+    return lines;
+}
+
+struct IndexedRun : RunTest {
+    std::unique_ptr<LineIndex> index = std::make_unique<LineIndex>();
+    void Measure(const std::string& path, int32_t dialect = kDialectClassic) {
+        run->lineIndex = index.get();
+        ViewRequest request = MakeRequest(path.c_str());
+        request.dialect = dialect;
+        run.Complete(request);
+    }
+};
+
+std::string Program(int lines, const char* end) {
+    std::string text;
+    for (int i = 1; i <= lines; ++i) text += "N" + std::to_string(i) + "G01X" + std::to_string(i % 97) + end;
+    return text;
+}
+
+TEST_F(IndexedRun, FindsEveryLineAsThePassesReadIt) {
+    const std::string longLine(2500, 'X');
+    const struct {
+        const char* name;
+        std::string bytes;
+    } programs[] = {
+        {"lf.nc", "%\nG01X1(comment)\n\n\nY2\n*\n"},
+        {"crlf.nc", "G01X1\r\n(a comment; with ; and ( )\r\nY2\r\n\r\nX3"},
+        {"cr.nc", "G01X1\rY2\r\rX3\r"},
+        {"long.nc", "G01X1\n" + longLine + "Y5\n;" + longLine + "\nX2\n"},
+        {"empty.nc", ""},
+        {"many.nc", Program(70000, "\r\n")},  // the index fills and thins out twice
+    };
+    for (const auto& program : programs) {
+        SCOPED_TRACE(program.name);
+        const std::string path = WriteTempFile(program.name, program.bytes);
+        for (int32_t dialect : {kDialectClassic, kDialectModern}) {
+            Measure(path, dialect);
+            const std::vector<std::string> expected = LinesFromStart(path);
+            ASSERT_EQ(index->lines, static_cast<int32_t>(expected.size()));
+            EXPECT_TRUE(index->complete);
+            const int32_t step = expected.size() > 1000 ? 61 : 1;
+            for (int32_t n = 1; n <= index->lines; n += step) {
+                char text[kLineBufferSize];
+                ASSERT_EQ(ReadIndexedLine(*index, path.c_str(), n, text, sizeof text), 0) << n;
+                EXPECT_EQ(text, expected[n - 1]) << n;
+            }
+            char text[kLineBufferSize];
+            EXPECT_EQ(ReadIndexedLine(*index, path.c_str(), index->lines + 1, text, sizeof text), ERANGE);
+        }
+    }
+}
+
+TEST_F(IndexedRun, StaysOfFixedSizeAndReadsOnFromAnyLine) {
+    const std::string path = WriteTempFile("big.nc", Program(200000, "\n"));
+    Measure(path);
+    EXPECT_EQ(index->lines, 200000);
+    EXPECT_LE(index->count, kLineIndexEntries);
+    EXPECT_EQ(index->stride, 16);
+    auto lines = std::make_unique<IndexedLines>();
+    ASSERT_EQ(OpenIndexedLines(lines.get(), *index, path.c_str(), 123457), 0);
+    char text[kLineBufferSize];
+    for (int32_t n = 123457; n < 123500; ++n) {
+        ASSERT_EQ(NextIndexedLine(lines.get(), text), n);
+        EXPECT_EQ(text, "N" + std::to_string(n) + "G01X" + std::to_string(n % 97));
+    }
+    CloseIndexedLines(lines.get());
+}
+
+TEST_F(IndexedRun, AKeptIndexOfTheFileLetsARedrawSkipMeasuringAndAnotherFileDoesNot) {
+    const std::string a = WriteTempFile("a.nc", "G01X1\nY2\n");
+    const std::string b = WriteTempFile("b.nc", "G01X5\nY7\nX9\n");
+    struct timespec times[2] = {{0, UTIME_OMIT}, {1600000000, 0}};  // settled long ago: the extents are kept
+    for (const std::string& path : {a, b}) ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    Measure(a);
+    Measure(b);
+    EXPECT_EQ(index->lines, 3);
+    // a's extents are kept, but the index is of b: the run measures a again, and indexes it.
+    Measure(a);
+    EXPECT_EQ(index->lines, 2);
+    EXPECT_TRUE(index->complete);
+    run->lineIndex = index.get();
+    ViewRequest request = MakeRequest(a.c_str());
+    BeginRun(run.record.get(), &request);
+    StepRun(run.record.get());  // opens the file: a kept index and extents go straight to drawing
+    EXPECT_EQ(run.State().pass, kDrawingPass);
+}
+
+}  // namespace
