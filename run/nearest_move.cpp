@@ -28,11 +28,17 @@ void NearestMoveDevice::Arm(const ViewState* run, double x, double y, double rea
     m_x = x;
     m_y = y;
     m_reach = reach;
+    m_line = 0;
     m_current.lineNumber = 0;
     m_current.count = 0;
     m_best.lineNumber = 0;
     m_best.count = 0;
     m_best.distance = INFINITY;
+}
+
+void NearestMoveDevice::ArmLine(const ViewState* run, int32_t lineNumber) {
+    Arm(run, 0.0, 0.0, INFINITY);
+    m_line = lineNumber;
 }
 
 void NearestMoveDevice::Finish() {
@@ -42,6 +48,7 @@ void NearestMoveDevice::Finish() {
 
 void NearestMoveDevice::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t penStyle, uint32_t) {
     if (!m_armed || m_run->pass != kDrawingPass) return;
+    if (m_line > 0 && m_run->lineNumber != m_line) return;
     if (m_run->lineNumber != m_current.lineNumber) {
         CloseMove();
         m_current.lineNumber = m_run->lineNumber;
@@ -63,6 +70,7 @@ void NearestMoveDevice::CloseMove() {
 void BeginNearestMoveSearch(RunRecord* run, const ViewRequest* request, NearestMoveDevice* device, double x, double y,
                             double reach) {
     run->draw.dc = device;
+    run->watch.lineNumber = 0;
     BeginRun(run, request);
     device->Arm(&run->state, x, y, reach);
 }
@@ -71,4 +79,15 @@ void EndNearestMoveSearch(RunRecord* run, NearestMoveDevice* device) {
     device->Finish();
     AbandonRun(run);
     run->draw.dc = nullptr;
+}
+
+void BeginLineMovesSearch(RunRecord* run, const ViewRequest* request, NearestMoveDevice* device, int32_t lineNumber) {
+    run->draw.dc = device;
+    run->watch.lineNumber = lineNumber;
+    BeginRun(run, request);
+    device->ArmLine(&run->state, lineNumber);
+}
+
+bool LineMovesSearchDone(const RunRecord& run, int32_t lineNumber) {
+    return run.state.finished || (run.state.pass == kDrawingPass && run.state.lineNumber > lineNumber);
 }

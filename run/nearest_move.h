@@ -26,6 +26,8 @@ public:
     // Starts a search for the move within `reach` pixels of (x, y) in the run whose state is
     // *run (for its pass and line); forgets any earlier result.
     void Arm(const ViewState* run, double x, double y, double reach);
+    // Starts a search for the moves of program line `lineNumber`, wherever they are drawn.
+    void ArmLine(const ViewState* run, int32_t lineNumber);
     // Ends the search; the result stays.
     void Finish();
 
@@ -56,6 +58,7 @@ private:
     double m_x = 0;
     double m_y = 0;
     double m_reach = 0;
+    int32_t m_line = 0;  // the line looked for; 0: the nearest move
     Move m_current{};
     Move m_best{};
 };
@@ -66,3 +69,8 @@ private:
 void BeginNearestMoveSearch(RunRecord* run, const ViewRequest* request, NearestMoveDevice* device, double x, double y,
                             double reach);
 void EndNearestMoveSearch(RunRecord* run, NearestMoveDevice* device);
+
+// The same for the moves of program line `lineNumber`: the run may end once its drawing pass is
+// beyond that line.
+void BeginLineMovesSearch(RunRecord* run, const ViewRequest* request, NearestMoveDevice* device, int32_t lineNumber);
+bool LineMovesSearchDone(const RunRecord& run, int32_t lineNumber);

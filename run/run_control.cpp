@@ -65,6 +65,13 @@ int32_t TakeAheadLine(ViewState* state, const AheadLine& line) {
     return line.result;
 }
 
+void DrawWatchedLine(RunRecord* run, const AheadLine& line, void (*draw)(RunRecord*, const AheadLine&)) {
+    run->watch.before = run->state.trace.lastModel;
+    draw(run, line);
+    run->watch.after = run->state.trace.lastModel;
+    run->watch.seen = 1;
+}
+
 void EndRun(RunRecord* run) {
     ViewState* state = &run->state;
     state->progressBytes = state->fileSize;
@@ -87,6 +94,7 @@ void BeginRun(RunRecord* run, const ViewRequest* request) {
     }
     run->state = ViewState{};
     run->opened = OpenedFile{};
+    run->watch.seen = 0;
     run->state.measureOnly = (request->options & kOptionMeasureOnly) != 0 ? 1 : 0;
     LayoutScreen(&run->draw, &run->request, &run->state.layout);
 }
@@ -139,8 +147,11 @@ int32_t RunSlice(RunRecord* run) {
                 if (run->lineIndex) NoteLineStart(run->lineIndex, state->lineNumber, state->lineStart);
                 measure(state, line, request);
             }
+            else if (state->lineNumber == run->watch.lineNumber)
+                DrawWatchedLine(run, line, draw);
             else
                 draw(run, line);
+            if (state->lineNumber >= run->pauseAfterLine && state->pass == kDrawingPass) return SliceResult(state);
         } else if (r == kEndOfFile) {
             if (state->pass == kDrawingPass) {
                 EndRun(run);

@@ -19,6 +19,7 @@ void AbandonRun(RunRecord* run);
 // Returns 0 while the run goes on, nonzero once it is over.
 int32_t StepRun(RunRecord* run);
 
-// Reads and handles lines until the slice's time is up or the run ends. Returns 1 once the run
+// Reads and handles lines until the slice's time is up, the run ends, or the drawing pass has drawn
+// line run->pauseAfterLine (a step-through steps it on by raising that line). Returns 1 once the run
 // is over, else 0.
 int32_t RunSlice(RunRecord* run);

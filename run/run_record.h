@@ -2,6 +2,8 @@
 // reader of its file. Each run (the picture, a save, a search, a thumbnail) has its own, so that
 // several can run side by side; they share nothing but the extents their owner keeps.
 #pragma once
+#include <climits>
+#include <cstdint>
 #include <memory>
 
 #include "platform/file.h"
@@ -14,6 +16,15 @@
 #include "state/view_state.h"
 
 constexpr int kRunLettersSize = kStatusTextSize;  // as long as the dimensions strip can show
+
+// A line whose drawing a run watches: where the drawing stood before it and after it, in model units
+// of the viewed pair.
+struct LineWatch {
+    int32_t lineNumber = 0;  // 0: none
+    int32_t seen = 0;        // the drawing pass has drawn the line
+    Point3 before{};
+    Point3 after{};
+};
 
 struct RunRecord {
     // Makes the run's reader (and its thread); a record is made once and used for run after run.
@@ -30,6 +41,8 @@ struct RunRecord {
     DrawContext draw{};         // draw.dc is the run's device: null draws nothing
     ExtentsCache* extentsCache = nullptr;  // the owner's kept extents; null keeps none
     LineIndex* lineIndex = nullptr;        // the owner's index of line starts, noted while measuring; null: none
+    LineWatch watch{};          // its line is the owner's choice; BeginRun forgets what was seen
+    int32_t pauseAfterLine = INT32_MAX;  // the drawing pass stops its slice after this line: a step-through
     OpenedFile opened{};        // the identity of the run's file when it was opened
     std::unique_ptr<ReadAhead, ReadAheadDeleter> ahead;
 };

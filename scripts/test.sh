@@ -21,7 +21,7 @@ echo "== ThreadSanitizer build: the tests of the reader thread"
 # only their test programs (and the viewer, which window_test starts) are built. Qt's libraries
 # are not instrumented: tests/tsan.supp holds what they report, and nothing of ours.
 tsan_targets="run_control_test read_ahead_test several_runs_test nearest_move_test window_test window_actions_test
-  window_hidpi_test window_keep_test window_place_test window_tells_test"
+  window_hidpi_test window_keep_test window_place_test window_tells_test window_listing_test"
 QUARNEL_BUILD_DIR=build-tsan QUARNEL_TARGETS="$tsan_targets" scripts/build.sh -DQUARNEL_TSAN=ON
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp" \
   ctest --test-dir build-tsan --output-on-failure -j"$(nproc)" \

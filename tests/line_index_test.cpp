@@ -10,6 +10,7 @@
 
 #include "input/line_reader.h"
 #include "run/line_index.h"
+#include "run/line_search.h"
 #include "run/run_control.h"
 #include "support/test_support.h"
 
@@ -108,6 +109,41 @@ TEST_F(IndexedRun, AKeptIndexOfTheFileLetsARedrawSkipMeasuringAndAnotherFileDoes
     BeginRun(run.record.get(), &request);
     StepRun(run.record.get());  // opens the file: a kept index and extents go straight to drawing
     EXPECT_EQ(run.State().pass, kDrawingPass);
+}
+
+}  // namespace
+
+namespace {
+
+// The find: forward from a line and round the end, backward and round the start, any ASCII case,
+// none at all; a search in slices ends as one at once.
+TEST_F(IndexedRun, FindsTextForwardBackwardAndRoundTheFile) {
+    const std::string path = WriteTempFile("find.nc", "G0 X0\ng2 x1 (arc)\nG1 X2\nG2 X3\nG1 X4\n");
+    Measure(path);
+    const struct {
+        const char* text;
+        int32_t from;
+        bool forward;
+        int32_t line, column;
+    } cases[] = {
+        {"G2", 0, true, 2, 0},   {"G2", 2, true, 4, 0},  {"G2", 4, true, 2, 0},  // round the end
+        {"g2", 4, false, 2, 0},  {"G2", 2, false, 4, 0}, {"(ARC", 5, true, 2, 6}, {"G3", 1, true, 0, 0},
+        {"X", 5, false, 4, 3},   {"(arc", 1, false, 2, 6},  // round the start
+    };
+    auto search = std::make_unique<LineSearch>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " from " << c.from << (c.forward ? " on" : " back"));
+        ASSERT_EQ(BeginLineSearch(search.get(), *index, path.c_str(), c.text, c.from, c.forward), 0);
+        int32_t result;
+        while ((result = StepLineSearch(search.get(), 0)) == 1) {
+        }
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(search->hitLine, c.line);
+        if (c.line) {
+            EXPECT_EQ(search->hitColumn, c.column);
+        }
+    }
+    EXPECT_EQ(BeginLineSearch(search.get(), *index, path.c_str(), "", 1, true), EINVAL);
 }
 
 }  // namespace

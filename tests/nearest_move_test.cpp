@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "input/program_line.h"
 #include "platform/clock.h"
@@ -117,6 +118,40 @@ TEST_F(NearestMove, KeepsTheWholeMoveForTheHighlightAndFindsNothingFarAway) {
 
     EXPECT_EQ(LineAtDevice(2, 2, request), 0);  // a corner of the drawing area: no move within reach
     EXPECT_FALSE(device.Found());
+}
+
+// A line's moves, looked for by its number, are the move a click on it finds, whole; a line that
+// moves nothing has none; the search stops once the drawing pass is beyond the line.
+TEST_F(NearestMove, FindsTheMovesOfALineByItsNumber) {
+    ViewRequest request = MakeRequest(path.c_str(), 500, 400);
+    ASSERT_EQ(LineAt(75, 25, request, 8), 1);
+    std::vector<DeviceSegment> clicked(device.Segments(), device.Segments() + device.SegmentCount());
+    for (int32_t line : {8, 4, 11}) {
+        SCOPED_TRACE(line);
+        uint32_t (*saved)() = tickSource;
+        tickSource = [] {
+            static uint32_t now = 0;
+            return now += 30;  // a slice a line or two
+        };
+        BeginLineMovesSearch(search.get(), &request, &device, line);
+        while (StepRun(search.get()) == 0 && !LineMovesSearchDone(*search, line)) {
+        }
+        tickSource = saved;
+        EXPECT_LE(search->state.lineNumber, line + 2);
+        EndNearestMoveSearch(search.get(), &device);
+        if (line == 4) {
+            EXPECT_FALSE(device.Found());  // "*": no move
+            continue;
+        }
+        ASSERT_TRUE(device.Found());
+        EXPECT_EQ(device.LineNumber(), line);
+        if (line != 8) continue;
+        ASSERT_EQ(device.SegmentCount(), static_cast<int32_t>(clicked.size()));
+        for (size_t i = 0; i < clicked.size(); ++i) {
+            EXPECT_EQ(device.Segments()[i].x1, clicked[i].x1);
+            EXPECT_EQ(device.Segments()[i].y2, clicked[i].y2);
+        }
+    }
 }
 
 int32_t opens = 0;

@@ -161,5 +161,26 @@ void CDrawArea::paintEvent(QPaintEvent* event) {
         painter.drawImage(m_previewBand.topLeft(), m_preview);
         painter.restore();
     }
+    if (m_stepImage && target.isEmpty() && !m_drawingBack && m_stepImage->size() == m_image.size())
+        PaintStepImage(&painter);
     PaintPictureMarks(&painter, m_marks);
+}
+
+void CDrawArea::SetStepImage(const QImage* image) {
+    m_stepImage = image;
+    update();
+}
+
+void CDrawArea::PaintStepImage(QPainter* painter) const {
+    const QRect band = m_marks.band;
+    const double scale = DeviceScale();
+    painter->save();
+    painter->setClipRect(band);
+    // The whole path faded; the darker of it and the step's picture shows the path up to the line
+    // at full strength over the rest, faded (both pictures share the area's colour).
+    painter->fillRect(band, QColor(255, 255, 255, 160));
+    painter->setCompositionMode(QPainter::CompositionMode_Darken);
+    painter->drawImage(QRectF(band), *m_stepImage,
+                       QRectF(band.x() * scale, band.y() * scale, band.width() * scale, band.height() * scale));
+    painter->restore();
 }

@@ -45,6 +45,10 @@ public:
     void ClearPreview();
     bool HasPreview() const { return !m_preview.isNull(); }
 
+    // The step-through's picture (of the shown view, in device pixels): the shown picture is dimmed
+    // and this one's path drawn over it. Null: none. The image must outlive its showing.
+    void SetStepImage(const QImage* image);
+
     // What is shown over the picture, in widget pixels; repaints the area.
     void SetMarks(const PictureMarks& marks);
     const PictureMarks& Marks() const { return m_marks; }
@@ -63,6 +67,7 @@ private:
     void SwapInBack();
     // A rectangle of device pixels as the widget pixels that cover it.
     QRect WidgetRect(const QRect& device) const;
+    void PaintStepImage(QPainter* painter) const;
     // The preview's band at the widget's present size: its margins to the edges stay.
     QRect PreviewTarget() const;
 
@@ -73,6 +78,7 @@ private:
     // new run keeps it on screen, drawing into m_back, until it is over.
     bool m_pictureComplete = false;
     QRect m_shownBand;
+    const QImage* m_stepImage = nullptr;
     QImage m_preview;  // a copy of the band of m_image; null when no preview is shown
     QRect m_previewBand;
     QSize m_previewFrom;  // the size of the image the band was taken from

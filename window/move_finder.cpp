@@ -20,12 +20,27 @@ void MoveFinder::Begin(const ViewRequest& request, double x, double y, double re
     m_running = true;
 }
 
+void MoveFinder::BeginLine(const ViewRequest& request, int32_t lineNumber) {
+    Cancel();
+    m_request = request;
+    m_fileName = request.fileName ? request.fileName : "";
+    m_request.fileName = m_fileName.c_str();
+    m_forLine = true;
+    m_targetLine = lineNumber;
+    BeginLineMovesSearch(m_run.get(), &m_request, m_device.get(), lineNumber);
+    m_running = true;
+}
+
 bool MoveFinder::Step() {
     if (m_reading) return ReadSome();
     if (!m_running) return true;
-    if (StepRun(m_run.get()) == 0) return false;
+    if (StepRun(m_run.get()) == 0 && !(m_forLine && LineMovesSearchDone(*m_run, m_targetLine))) return false;
     EndNearestMoveSearch(m_run.get(), m_device.get());
     m_running = false;
+    if (m_forLine) {
+        m_lineNumber = m_targetLine;
+        return true;
+    }
     if (!m_device->Found()) return true;
     m_lineNumber = m_device->LineNumber();
     // The number without its text when the file cannot be opened again.
@@ -45,6 +60,7 @@ bool MoveFinder::ReadSome() {
 
 void MoveFinder::Cancel() {
     m_lineNumber = 0;
+    m_forLine = false;
     m_lineText.clear();
     if (m_reading) {
         EndProgramLine(m_reader.get());

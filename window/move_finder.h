@@ -24,6 +24,9 @@ public:
     // device pixel (x, y), the nearest.
     // The request's file name is copied.
     void Begin(const ViewRequest& request, double x, double y, double reach);
+    // Begins a search of `request`'s view for the moves of program line `lineNumber`; its text is
+    // not read (the listing shows it).
+    void BeginLine(const ViewRequest& request, int32_t lineNumber);
     // One slice of the search; returns true once it is over (also when none is under way).
     bool Step();
     // The extents the picture's runs keep: a search of the same view then reads the file once.
@@ -32,10 +35,15 @@ public:
     void Cancel();
     bool Running() const { return m_running || m_reading; }
 
-    // The result of the last search that ended: line number (0: nothing near), its text and pieces.
+    // Whether the last search was for a line's moves, not for the move under a point.
+    bool ForLine() const { return m_forLine; }
+    // The result of the last search that ended: line number (0: nothing near), its text and pieces;
+    // for a line's moves, its number whether it moves or not.
     int32_t LineNumber() const { return m_lineNumber; }
     const std::string& LineText() const { return m_lineText; }
     const NearestMoveDevice& Device() const { return *m_device; }
+    // For a line's moves: where the tool stood before and after the line, if it was drawn.
+    const LineWatch& Watch() const { return m_run->watch; }
 
 private:
     // Reads on towards the found line for at most a slice; returns true once its text is known.
@@ -48,6 +56,8 @@ private:
     ViewRequest m_request{};
     std::string m_fileName;
     bool m_running = false;
+    bool m_forLine = false;
+    int32_t m_targetLine = 0;
     int32_t m_lineNumber = 0;
     std::string m_lineText;
 };

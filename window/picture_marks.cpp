@@ -98,6 +98,14 @@ void PaintPictureMarks(QPainter* painter, const PictureMarks& marks) {
         painter->setPen(QPen(kHighlight, 3, Qt::SolidLine, Qt::RoundCap));
         painter->drawLines(marks.highlight);
     }
+    if (marks.tool) {
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(QPen(kHighlight, 2));
+        painter->drawEllipse(*marks.tool, 5, 5);
+        painter->drawLine(*marks.tool - QPointF(8, 0), *marks.tool + QPointF(8, 0));
+        painter->drawLine(*marks.tool - QPointF(0, 8), *marks.tool + QPointF(0, 8));
+        painter->setRenderHint(QPainter::Antialiasing, false);
+    }
     if (marks.measure) {
         painter->setPen(QPen(kMeasure, 1, Qt::DashLine));
         painter->drawLine(*marks.measure);

@@ -20,6 +20,7 @@ struct PictureMarks {
     double scaleBarPixels = 0;    // 0: no scale bar
     QString scaleBarText;
     std::optional<QPointF> pointer;  // the label keeps clear of it, and of the measured points
+    std::optional<QPointF> tool;     // the step-through's tool, after the line reached
 };
 
 class QPainter;

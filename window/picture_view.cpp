@@ -14,6 +14,7 @@
 #include "headless/pointer_label.h"
 #include "state/modal_codes.h"
 #include "state/view_request.h"
+#include "window/found_line.h"
 #include "window/move_finder.h"
 #include "window/picture_marks.h"
 #include "window/run_driver.h"
@@ -30,7 +31,7 @@ QRect BandOf(const Rect32& p) { return QRect(QPoint(p.left, p.top), QPoint(p.rig
 CPictureView::CPictureView(const RunDriver* runs, QWidget* parent) : CDrawArea(parent), m_runs(runs) {
     setFocusPolicy(Qt::StrongFocus);  // the view's keys come here; the others go on to the window
     setMouseTracking(true);           // the pointer's coordinates follow it without a button down
-    parent->installEventFilter(this);
+    parent->window()->installEventFilter(this);
     connect(runs, &RunDriver::sliceDone, this, &CPictureView::OnSlice);
     connect(runs, &RunDriver::searchBegun, this, &CPictureView::OnSearchBegun);
     connect(runs, &RunDriver::searchOver, this, &CPictureView::OnSearchOver);
@@ -247,7 +248,7 @@ void CPictureView::leaveEvent(QEvent* event) {
 bool CPictureView::eventFilter(QObject* watched, QEvent* event) {
     // A popup that a press on the view opens (the context menu) takes the pointer, and Qt tells
     // only the window that it has left.
-    if (watched == parentWidget() && event->type() == QEvent::Leave) PointerLeft();
+    if (watched == window() && event->type() == QEvent::Leave) PointerLeft();
     return CDrawArea::eventFilter(watched, event);
 }
 
@@ -266,13 +267,12 @@ void CPictureView::FindLineAt(QPointF at) {
 void CPictureView::OnSearchBegun() { SetInfo(tr("looking for the line drawn here...")); }
 
 void CPictureView::OnSearchOver() {
-    const MoveFinder& finder = m_runs->Finder();
-    if (finder.LineNumber() > 0) {
-        const std::string text = ProgramLineText(finder.LineNumber(), finder.LineText().c_str());
-        SetInfo(DecodeText(text.data(), static_cast<int>(text.size())));
-    } else {
-        SetInfo(tr("no move drawn within %1 pixels").arg(MoveFinder::kReach));
-    }
+    SetInfo(FoundLineLabel(m_runs->Finder(), [this](QPointF model) { return ModelPointText(model); }));
+}
+
+void CPictureView::SetToolMark(std::optional<QPointF> device) {
+    m_tool = device;
+    UpdateMarks();
 }
 
 void CPictureView::StartMeasure() {
@@ -330,8 +330,9 @@ bool CPictureView::ViewKnown() const {
     return m_pictureDrawn && !m_runs->Failed() && !HasPreview() && m_programShown;
 }
 
-QString CPictureView::ModelText(QPointF at) const {
-    const QPointF model = m_runs->ModelAt(at);
+QString CPictureView::ModelText(QPointF at) const { return ModelPointText(m_runs->ModelAt(at)); }
+
+QString CPictureView::ModelPointText(QPointF model) const {
     const int decimals = DecimalsForScale(m_runs->Scale() / DeviceScale());
     return QString::fromStdString(CoordinateText(m_axisLetters.constData(), model.x(), model.y(), decimals)) +
            UnitSuffix();
@@ -365,6 +366,7 @@ void CPictureView::UpdateMarks() {
                              m_pointer->y() >= p.top && m_pointer->y() < p.bottom;
     if (known && overPicture) marks.coordinates = ModelText(*m_pointer);
     if (overPicture) marks.pointer = widget(m_pointer->x(), m_pointer->y());
+    if (m_tool && known) marks.tool = widget(m_tool->x(), m_tool->y());
     const MoveFinder& finder = m_runs->Finder();
     if (known && finder.LineNumber() > 0 && !finder.Running()) {
         const NearestMoveDevice& found = finder.Device();

@@ -55,6 +55,9 @@ public:
     void SetOriginMark(bool shown);
     void SetScaleBar(bool shown);
 
+    // The step-through's tool mark, in device pixels; none: no mark.
+    void SetToolMark(std::optional<QPointF> device);
+
     // Back to the fit, the picture moved at once.
     void ResetView();
     // Arms the measure tool: the next drag measures.
@@ -101,6 +104,7 @@ private:
     // The last run's transform is the one on screen: the pointer can be turned into model units.
     bool ViewKnown() const;
     QString ModelText(QPointF at) const;
+    QString ModelPointText(QPointF model) const;
     QString MeasureLabel() const;
     // " mm" or " in" after model values of the modern reading; empty in the classic one.
     QString UnitSuffix() const;
@@ -114,6 +118,7 @@ private:
     bool m_dragMoved = false;  // beyond the drag distance: a pan, not a click
     MeasureTool m_measure;
     std::optional<QPointF> m_pointer;  // over the view, in device pixels
+    std::optional<QPointF> m_tool;     // the step-through's tool, in device pixels
 
     bool m_programShown = false;
     QByteArray m_axisLetters;    // "XY", "XZ", or the stored text

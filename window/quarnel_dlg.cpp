@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSplitter>
+#include <QVBoxLayout>
 #include <cstdio>
 
 #include "devices/text_font.h"
@@ -26,8 +28,10 @@
 #include "window/file_choice.h"
 #include "window/file_watch.h"
 #include "window/keys_help.h"
+#include "window/listing_pane.h"
 #include "window/picture_save.h"
 #include "window/picture_view.h"
+#include "window/step_bar.h"
 #include "window/window_place.h"
 
 CQuarnelDlg::CQuarnelDlg(QWidget* parent) : QDialog(parent) {
@@ -35,6 +39,8 @@ CQuarnelDlg::CQuarnelDlg(QWidget* parent) : QDialog(parent) {
     ReadSettings();
     CreateView();
     CreateActions();
+    CreateListing();
+    CreateStepping();
     CreateFileWatch();
     setAcceptDrops(true);
     // The first run waits for the first show: OnInitDialog.
@@ -51,7 +57,18 @@ void CQuarnelDlg::SetWindowKind() {
 }
 
 void CQuarnelDlg::CreateView() {
-    m_view = new CPictureView(&m_runs, this);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setChildrenCollapsible(false);
+    auto* pictureSide = new QWidget(m_splitter);
+    auto* column = new QVBoxLayout(pictureSide);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_view = new CPictureView(&m_runs, pictureSide);
+    m_stepBar = new CStepBar(pictureSide);
+    m_stepBar->hide();
+    column->addWidget(m_view, 1);
+    column->addWidget(m_stepBar);
+    m_view->installEventFilter(this);
     setFocusProxy(m_view);
     m_view->setFocus();
     m_view->SetAxisLetters(m_axisLetters);
@@ -125,7 +142,8 @@ void CQuarnelDlg::OnInitDialog() {
     m_actions.originMark->setChecked(m_settings.originMark);
     m_actions.scaleBar->setChecked(m_settings.scaleBar);
     PlaceWindow();
-    m_view->setGeometry(rect());
+    m_splitter->setGeometry(rect());
+    ShowListing(m_settings.listing);
     // Only this session's view: the stored pair stays.
     if (const AxisPairItem* pair = FindAxisPair(m_cmdInfo.axes)) {
         m_axisLetters = pair->letters;
@@ -135,6 +153,7 @@ void CQuarnelDlg::OnInitDialog() {
     if (m_cmdInfo.dialectGiven) m_modern = m_cmdInfo.dialect == kDialectModern;
     m_actions.dialect->setChecked(m_modern);
     m_view->SetProgramShown(!m_cmdInfo.fileName.empty());
+    ListProgram();
     m_runs.SetPrepare([this](ViewRequest* request, std::string* fileName) {
         const RunTarget target = m_view->BeginPicture();
         // A copy the run can keep: an open may change m_cmdInfo while this run still goes on.
@@ -153,6 +172,8 @@ void CQuarnelDlg::PlaceWindow() {
     const AreaSize least =
         MinimumAreaSize(metrics.horizontalAdvance(QStringLiteral("Dimensions:10000x10000     Axes:XY")));
     setMinimumSize(least.width, least.height);
+    m_view->setMinimumSize(least.width, least.height);
+    m_leastWidth = least.width;
     resize(m_cmdInfo.width, m_cmdInfo.height);
     // --size gives the size; else the stored place, brought onto the screen it is on.
     const std::optional<PlaceRect> stored = ParseGeometry(m_settings.geometry.constData());
@@ -168,11 +189,23 @@ void CQuarnelDlg::PlaceWindow() {
 
 void CQuarnelDlg::OnSize(int cx, int cy) {
     if (!m_shown) return;  // OnInitDialog sizes the view
-    // The first show repeats the size OnInitDialog gave: its run is already due.
-    if (m_view->geometry() == QRect(0, 0, cx, cy)) return;
-    m_view->setGeometry(0, 0, cx, cy);
+    m_splitter->setGeometry(0, 0, cx, cy);
+}
+
+void CQuarnelDlg::OnViewResized() {
+    // The first run takes the view's size when it begins: a size before it needs no run of its own.
+    if (!m_shown || m_runs.RunsBegun() == 0 || m_view->size() == m_viewSize) {
+        m_viewSize = m_view->size();
+        return;
+    }
+    m_viewSize = m_view->size();
     m_view->AreaResized();
     m_runs.RestartAfterResize();
+}
+
+bool CQuarnelDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view && event->type() == QEvent::Resize) OnViewResized();
+    return QDialog::eventFilter(watched, event);
 }
 
 void CQuarnelDlg::resizeEvent(QResizeEvent* event) {
@@ -188,6 +221,7 @@ void CQuarnelDlg::SetAxisPair(const AxisPairItem& pair) {
     m_settings.axisLetters = m_axisLetters;
     m_settings.inverted = m_inverted;
     m_view->SetAxisLetters(m_axisLetters);
+    ListProgram();
     // A zoom and pan of one plane mean nothing in another: back to the fit.
     RestartWithNewPicture(true);
 }
@@ -196,6 +230,7 @@ void CQuarnelDlg::SetDialect(bool modern) {
     m_modern = modern;
     m_settings.modernDialect = modern;
     m_actions.dialect->setChecked(modern);
+    ListProgram();
     // Another reading may give other extents and moves: back to the fit.
     RestartWithNewPicture(true);
 }
@@ -305,6 +340,7 @@ void CQuarnelDlg::OpenFile(const QString& path) {
     m_cmdInfo.fileName = QFile::encodeName(path).toStdString();
     m_settings.lastFolder = QFileInfo(path).absolutePath();
     m_view->NewProgram();
+    ListProgram();
     UpdateTitle();
     if (!m_shown) return;  // OnInitDialog watches and restarts
     WatchShownFile();

@@ -14,9 +14,12 @@
 #include "window/settings.h"
 #include "window/window_actions.h"
 
+class CListingPane;
+class CStepBar;
 class CPictureView;
 class FileWatch;
 class QMenu;
+class QSplitter;
 
 class CQuarnelDlg : public QDialog {
     Q_OBJECT
@@ -60,6 +63,8 @@ public:
     // What a test looks at and works: the picture view (which takes the mouse and the view's keys)
     // and the run driver.
     CPictureView* View() const { return m_view; }
+    CListingPane* Listing() const { return m_listing; }
+    CStepBar* StepBar() const { return m_stepBar; }
     RunDriver& Runs() { return m_runs; }
     const RunDriver& Runs() const { return m_runs; }
 
@@ -72,12 +77,29 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetWindowKind();
     void CreateView();
     void CreateActions();
     void CreateFileWatch();
+    // The listing pane beside the picture, its actions, and its links to the runs.
+    void CreateListing();
+    void ShowListing(bool shown);
+    // The listing shows the program, the reading and the pair of the next run.
+    void ListProgram();
+    // The picture view's size changed (the window's or the splitter's): the run for the new size.
+    void OnViewResized();
+    // A click's search found a line: the listing selects it.
+    void OnSearchOver();
+    // The step-through: its bar under the picture, its actions and keys.
+    void CreateStepping();
+    void ShowStepping(bool shown);
+    void StepToLine(int32_t lineNumber);
+    void StepBy(int32_t lines);
+    // The step-through stands at its line: the picture, the bar and the listing show it.
+    void OnStepDone();
     void ReadSettings();
     void WriteSettings() const;
     void PlaceWindow();
@@ -111,6 +133,11 @@ private:
 
     RunDriver m_runs;
     CPictureView* m_view = nullptr;
+    QSplitter* m_splitter = nullptr;   // the picture view, and the listing when shown
+    CListingPane* m_listing = nullptr;
+    CStepBar* m_stepBar = nullptr;
+    QSize m_viewSize;                  // the view's size when its last run began or was due
+    int m_leastWidth = 0;              // the window's least width without the listing
     WindowActions m_actions;
     FileWatch* m_fileWatch = nullptr;  // reloads the shown file once its changes have settled
     QSet<QString> m_notedReadings;     // file and reading whose reading note was shown once

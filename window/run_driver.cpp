@@ -20,8 +20,11 @@ constexpr int kResizeSettleMs = 120;
 
 RunDriver::RunDriver(QObject* parent) : QObject(parent), m_run(std::make_unique<RunRecord>()) {
     m_run->extentsCache = &m_extents;
+    ClearLineIndex(m_index.get());
+    m_run->lineIndex = m_index.get();
     m_finder.UseExtents(&m_extents);
     m_save.UseExtents(&m_extents);
+    m_stepper.UseExtents(&m_extents);
     m_traceSlices = qEnvironmentVariable("QUARNEL_TRACE_SLICES") == QLatin1String("1");
 }
 
@@ -85,10 +88,20 @@ void RunDriver::OnTimer() {
         StepSave();
         return;
     }
+    if (!m_restartPending && m_run->state.finished && m_stepper.Running()) {
+        StepStepper();
+        return;
+    }
     if (m_restartPending) {
         m_finder.Cancel();
+        if (m_stepper.Active()) {
+            m_stepper.Forget();
+            emit stepStale();
+        }
         ReleaseDevice();  // the device of an abandoned run
         const RunTarget target = m_prepare(&m_request, &m_runFileName);
+        m_imageSize = target.image->size();
+        m_deviceScale = target.deviceScale;
         m_dc.emplace(target.image, target.deviceScale);
         m_run->draw.dc = &*m_dc;
         BeginRun(m_run.get(), &m_request);
@@ -109,6 +122,26 @@ void RunDriver::OnTimer() {
     if (!over) return;
     emit runOver();
     BeginWaitingSearch();
+    if (m_stepper.Active()) StepTo(m_stepper.Target());  // the step-through in the new view
+}
+
+// ---- The step-through
+
+void RunDriver::StepTo(int32_t lineNumber) {
+    if (m_imageSize.isEmpty()) return;
+    m_stepper.Aim(m_request, m_imageSize, m_deviceScale, lineNumber);
+    if (m_stepper.Running())
+        m_timer.start(1, this);
+    else
+        emit stepDone();
+}
+
+void RunDriver::EndStepping() { m_stepper.Stop(); }
+
+void RunDriver::StepStepper() {
+    if (!m_stepper.Step()) return;
+    StopTimerUnlessDue();
+    emit stepDone();
 }
 
 // ---- The save
@@ -142,7 +175,7 @@ void RunDriver::StepSave() {
     const bool written = m_save.Finish(&error);
     emit saveEnded();
     if (!m_restartPending) {
-        m_timer.stop();
+        StopTimerUnlessDue();
         BeginWaitingSearch();
     }
     if (written) emit saveWritten(m_save.Path());
@@ -152,7 +185,7 @@ void RunDriver::StepSave() {
 void RunDriver::CancelSave() {
     m_save.Cancel();
     emit saveEnded();
-    if (!m_restartPending) m_timer.stop();
+    StopTimerUnlessDue();
     emit saveCancelled();
 }
 
@@ -160,21 +193,32 @@ void RunDriver::CancelSave() {
 
 void RunDriver::FindLineAt(QPointF at, double reach) {
     if (m_timer.isActive() && !m_finder.Running()) {
-        m_searchAt = WaitingSearch{at, reach};  // the picture's run first: the search needs its view
+        m_searchAt = WaitingSearch{at, reach, 0};  // the picture's run first: the search needs its view
         return;
     }
-    if (!m_run->state.failed) BeginSearch(at, reach);
+    if (!m_run->state.failed) BeginSearch({at, reach, 0});
+}
+
+void RunDriver::FindMovesOfLine(int32_t lineNumber) {
+    if (m_timer.isActive() && !m_finder.Running()) {
+        m_searchAt = WaitingSearch{{}, 0.0, lineNumber};
+        return;
+    }
+    if (!m_run->state.failed) BeginSearch({{}, 0.0, lineNumber});
 }
 
 void RunDriver::BeginWaitingSearch() {
     if (!m_searchAt) return;
     const WaitingSearch waiting = *m_searchAt;
     m_searchAt.reset();
-    if (!m_run->state.failed) BeginSearch(waiting.at, waiting.reach);
+    if (!m_run->state.failed) BeginSearch(waiting);
 }
 
-void RunDriver::BeginSearch(QPointF at, double reach) {
-    m_finder.Begin(m_request, at.x(), at.y(), reach);
+void RunDriver::BeginSearch(const WaitingSearch& search) {
+    if (search.lineNumber > 0)
+        m_finder.BeginLine(m_request, search.lineNumber);
+    else
+        m_finder.Begin(m_request, search.at.x(), search.at.y(), search.reach);
     emit searchBegun();
     m_timer.start(1, this);
 }
@@ -186,8 +230,13 @@ void RunDriver::StepSearch() {
     if (m_traceSlices)
         fprintf(stderr, "quarnel: search slice %.1f ms\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
     if (!over) return;
-    m_timer.stop();
+    StopTimerUnlessDue();
     emit searchOver();
+}
+
+void RunDriver::StopTimerUnlessDue() {
+    if (m_restartPending || m_finder.Running() || m_save.Running() || m_stepper.Running()) return;
+    m_timer.stop();
 }
 
 // ---- What the window reads of the last run

@@ -15,10 +15,12 @@
 #include "devices/raster_device.h"
 #include "headless/picture_save_run.h"
 #include "run/extents_cache.h"
+#include "run/line_index.h"
 #include "run/run_record.h"
 #include "state/layout.h"
 #include "state/view_request.h"
 #include "window/move_finder.h"
+#include "window/path_stepper.h"
 #include "window/user_view.h"
 
 class QImage;
@@ -69,6 +71,9 @@ public:
     // Looks for the program line drawn within `reach` device pixels of device point `at`; a click
     // during the picture's run waits for its end.
     void FindLineAt(QPointF at, double reach);
+    // Looks for the moves of program line `lineNumber` in the picture's view; during the picture's run,
+    // once it is over.
+    void FindMovesOfLine(int32_t lineNumber);
     // Whether a search for a line is under way or waits for the run; its last result.
     bool Searching() const { return m_finder.Running() || m_searchAt.has_value(); }
     const MoveFinder& Finder() const { return m_finder; }
@@ -93,6 +98,13 @@ public:
     QPointF ZeroAt() const;
     // The origin of the fit itself for the last request, once the run has measured the program.
     ViewPoint FitOrigin() const;
+    // The step-through: the picture's view drawn up to line `lineNumber` on an image of its own, once
+    // the picture's run is over; stepDone() when it stands there. A step on draws only the new lines.
+    void StepTo(int32_t lineNumber);
+    void EndStepping();
+    const PathStepper& Stepper() const { return m_stepper; }
+    // Where the program's lines begin, as the picture's last measuring pass noted them.
+    const LineIndex& Index() const { return *m_index; }
     // The picture's run itself, for tests.
     const RunRecord& PictureRun() const { return *m_run; }
 
@@ -110,6 +122,10 @@ signals:
     void searchBegun();
     // The search is over: Finder() has its result.
     void searchOver();
+    // The step-through stands at its line (or at the program's end).
+    void stepDone();
+    // A new picture run began: the step-through's image is of the last view until its next stepDone().
+    void stepStale();
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -117,9 +133,17 @@ protected:
 private:
     void ReleaseDevice();
     void StepSearch();
+    void StepStepper();
+    // Stops the timer unless a run still has slices due.
+    void StopTimerUnlessDue();
     // One slice of a save; at its end the file is written or the reason told.
     void StepSave();
-    void BeginSearch(QPointF at, double reach);
+    struct WaitingSearch {
+        QPointF at;
+        double reach;
+        int32_t lineNumber;  // the moves of this line; 0: the move within reach of `at`
+    };
+    void BeginSearch(const WaitingSearch& search);
     // The click that waited for the run or a save, once it is over.
     void BeginWaitingSearch();
 
@@ -129,16 +153,16 @@ private:
     bool m_restartPending = true;  // the next tick begins a new picture run
     std::unique_ptr<RunRecord> m_run;  // the picture's run
     ExtentsCache m_extents{};          // kept for the next runs of an unchanged program
+    std::unique_ptr<LineIndex> m_index = std::make_unique<LineIndex>();  // for the listing
     ViewRequest m_request{};
     std::string m_runFileName;  // the running request's file name points here
     std::optional<RasterDevice> m_dc;  // the running run's device over the view's image
     int m_runsBegun = 0;
     PictureSaveRun m_save;
     MoveFinder m_finder;
-    struct WaitingSearch {
-        QPointF at;
-        double reach;
-    };
+    PathStepper m_stepper;
+    QSize m_imageSize;           // of the picture's image, which the step-through's matches
+    double m_deviceScale = 1.0;
     std::optional<WaitingSearch> m_searchAt;  // a click waiting for the picture's run or a save to end
     bool m_traceSlices = false;  // QUARNEL_TRACE_SLICES=1: each slice's time on stderr
 };

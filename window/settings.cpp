@@ -162,6 +162,8 @@ WindowSettings ReadWindowSettings() {
     settings.originMark = ProfileValue(text, kWindowSection, "OriginMark", "NO") == "YES";
     settings.scaleBar = ProfileValue(text, kWindowSection, "ScaleBar", "NO") == "YES";
     settings.geometry = ProfileValue(text, kWindowSection, "WindowGeometry", "");
+    settings.listing = ProfileValue(text, kWindowSection, "Listing", "NO") == "YES";
+    settings.listingWidth = ProfileValue(text, kWindowSection, "ListingWidth", "0").toInt();
     settings.modernDialect = ProfileValue(text, kWindowSection, "Dialect", "classic") == "modern";
     return settings;
 }
@@ -182,6 +184,9 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
     };
     markKey("OriginMark", settings.originMark);
     markKey("ScaleBar", settings.scaleBar);
+    markKey("Listing", settings.listing);
+    if (settings.listingWidth > 0)
+        text = WithProfileValue(text, kWindowSection, "ListingWidth", QByteArray::number(settings.listingWidth));
     // Likewise the reading, once the modern one was chosen.
     if (settings.modernDialect || !ProfileValue(text, kWindowSection, "Dialect", "").isEmpty())
         text = WithProfileValue(text, kWindowSection, "Dialect", settings.modernDialect ? "modern" : "classic");

@@ -36,6 +36,8 @@ struct WindowSettings {
     QString lastFolder;             // of the last open, drop or save; empty: none yet
     bool originMark = false;        // the program's zero marked over the picture
     bool scaleBar = false;          // a scale bar over the picture
+    bool listing = false;           // the program's text beside the picture
+    int listingWidth = 0;           // its width in pixels; 0: not set yet
     bool modernDialect = false;     // the program is read as RS-274/NGC ("Dialect=modern")
     QByteArray geometry;            // "x y width height" of the window; empty: not shown yet
 };

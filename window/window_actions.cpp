@@ -47,6 +47,30 @@ WindowActions CreateWindowActions(QWidget* owner) {
     actions.measure->setToolTip(Tr(QT_TRANSLATE_NOOP("CQuarnelDlg", "Drag from one point to another; Shift+drag measures at any time")));
     actions.originMark = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Origin mark"), {}, true);
     actions.scaleBar = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Scale bar"), {}, true);
+    actions.listing = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Program text"),
+                                 {QKeySequence(Qt::CTRL | Qt::Key_L)}, true);
+    actions.goToLine = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Go to line..."),
+                                  {QKeySequence(Qt::CTRL | Qt::Key_G)});
+    actions.find = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Find..."),
+                              {QKeySequence(Qt::CTRL | Qt::Key_F)});
+    actions.findNext = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Find next"),
+                                  {QKeySequence(Qt::Key_F3)});
+    actions.findPrevious = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Find previous"),
+                                      {QKeySequence(Qt::SHIFT | Qt::Key_F3)});
+    actions.stepThrough = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Step through"),
+                                     {QKeySequence(Qt::CTRL | Qt::Key_T)}, true);
+    actions.stepOn = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Next line"), {QKeySequence(Qt::CTRL | Qt::Key_Right)});
+    actions.stepBack = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Previous line"), {QKeySequence(Qt::CTRL | Qt::Key_Left)});
+    actions.stepOnMany = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "A hundred lines on"),
+                                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)});
+    actions.stepBackMany = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "A hundred lines back"),
+                                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)});
+    actions.stepStart = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "First line"), {QKeySequence(Qt::CTRL | Qt::Key_Home)});
+    actions.stepEnd = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Last line"), {QKeySequence(Qt::CTRL | Qt::Key_End)});
+    actions.play = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Play"), {QKeySequence(Qt::Key_Space)});
+    for (QAction* step : {actions.stepOn, actions.stepBack, actions.stepOnMany, actions.stepBackMany, actions.stepStart,
+                          actions.stepEnd, actions.play})
+        step->setEnabled(false);
     actions.keys = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Keys..."),
                               QKeySequence::keyBindings(QKeySequence::HelpContents));
     actions.about = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "About..."));
@@ -68,6 +92,11 @@ void FillWindowMenu(QMenu* menu, const WindowActions& actions, int shownPair) {
     menu->addAction(actions.measure);
     menu->addAction(actions.originMark);
     menu->addAction(actions.scaleBar);
+    menu->addSeparator();
+    menu->addAction(actions.listing);
+    menu->addAction(actions.goToLine);
+    menu->addAction(actions.find);
+    menu->addAction(actions.stepThrough);
     menu->addSeparator();
     menu->addAction(actions.keys);
     menu->addAction(actions.about);

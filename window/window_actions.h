@@ -18,6 +18,19 @@ struct WindowActions {
     QAction* measure = nullptr;
     QAction* originMark = nullptr;
     QAction* scaleBar = nullptr;
+    QAction* listing = nullptr;       // checked: the program's text beside the picture
+    QAction* goToLine = nullptr;
+    QAction* find = nullptr;
+    QAction* findNext = nullptr;
+    QAction* findPrevious = nullptr;
+    QAction* stepThrough = nullptr;   // checked: the path up to a line, the rest dimmed
+    QAction* stepOn = nullptr;        // these five and play only while stepping
+    QAction* stepBack = nullptr;
+    QAction* stepOnMany = nullptr;
+    QAction* stepBackMany = nullptr;
+    QAction* stepStart = nullptr;
+    QAction* stepEnd = nullptr;
+    QAction* play = nullptr;
     QAction* keys = nullptr;
     QAction* about = nullptr;
 };

@@ -172,6 +172,11 @@ TEST_F(Window, ContextMenuListsOpenSaveThePairsWithShortcutsThenAboutWithTheShow
                                                "Origin mark|",
                                                "Scale bar|",
                                                "-",
+                                               "Program text|Ctrl+L",
+                                               "Go to line...|Ctrl+G",
+                                               "Find...|Ctrl+F",
+                                               "Step through|Ctrl+T",
+                                               "-",
                                                "Keys...|F1",
                                                "About...|"};
     EXPECT_EQ(items, expected);
@@ -190,7 +195,7 @@ TEST_F(Window, MenuKeyAndShiftF10OpenTheMenuOnce) {
         QTest::keyClick(&dialog, c.key, c.modifiers);
         QTest::qWait(50);
         EXPECT_EQ(closer.opened, 1) << c.key;
-        EXPECT_EQ(closer.menuItems, 17) << c.key;
+        EXPECT_EQ(closer.menuItems, 22) << c.key;
         EXPECT_TRUE(dialog.isVisible());
     }
 }

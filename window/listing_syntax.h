@@ -1,0 +1,25 @@
+// The quiet colouring of the listing: what each word of a program line is to the reading in force.
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+enum class ListingWord : uint8_t {
+    Plain,       // blanks, "%", what no word claims
+    Comment,     // the modern reading's "( )" and ";" comments
+    Code,        // G and M words
+    Axis,        // axis, arc and extrusion words the reading reads
+    FeedSpeed,   // F, S and T
+    LineNumber,  // N words
+    PassedOver,  // words the reading passes over
+};
+
+struct ListingSpan {
+    int start;  // in the line's characters
+    int length;
+    ListingWord kind;
+};
+
+// The spans of `line`, in order and covering it whole. `dialect` is kDialectClassic or
+// kDialectModern; `pairLetters` the viewed pair ("XY"), which is all the classic reading moves on.
+std::vector<ListingSpan> ListingSpans(const QString& line, int32_t dialect, const char* pairLetters);

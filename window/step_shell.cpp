@@ -1,0 +1,84 @@
+// The shell's side of the step-through: the bar under the picture, the keys while stepping, and the
+// picture, the bar and the listing following the line reached.
+#include <QAction>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "window/listing_pane.h"
+#include "window/picture_view.h"
+#include "window/quarnel_dlg.h"
+#include "window/step_bar.h"
+
+namespace {
+
+constexpr int32_t kManyLines = 100;
+
+}  // namespace
+
+void CQuarnelDlg::CreateStepping() {
+    connect(m_actions.stepThrough, &QAction::toggled, this, &CQuarnelDlg::ShowStepping);
+    connect(m_actions.stepOn, &QAction::triggered, this, [this] { StepBy(1); });
+    connect(m_actions.stepBack, &QAction::triggered, this, [this] { StepBy(-1); });
+    connect(m_actions.stepOnMany, &QAction::triggered, this, [this] { StepBy(kManyLines); });
+    connect(m_actions.stepBackMany, &QAction::triggered, this, [this] { StepBy(-kManyLines); });
+    connect(m_actions.stepStart, &QAction::triggered, this, [this] { StepToLine(1); });
+    connect(m_actions.stepEnd, &QAction::triggered, this, [this] { StepToLine(m_runs.Index().lines); });
+    connect(m_actions.play, &QAction::triggered, this, [this] { m_stepBar->SetPlaying(!m_stepBar->Playing()); });
+    connect(m_stepBar, &CStepBar::lineChosen, this, &CQuarnelDlg::StepToLine);
+    connect(m_stepBar, &CStepBar::closeAsked, this, [this] { ShowStepping(false); });
+    connect(&m_runs, &RunDriver::stepDone, this, &CQuarnelDlg::OnStepDone);
+    connect(&m_runs, &RunDriver::stepStale, this, [this] {
+        m_view->SetStepImage(nullptr);
+        m_view->SetToolMark(std::nullopt);
+    });
+    // The program's length is known once the measuring pass is over.
+    connect(&m_runs, &RunDriver::runOver, this, [this] {
+        if (!m_stepBar->isHidden()) m_stepBar->SetLines(m_runs.Index().lines);
+    });
+}
+
+void CQuarnelDlg::ShowStepping(bool shown) {
+    if (shown == !m_stepBar->isHidden()) {
+        m_actions.stepThrough->setChecked(shown);
+        return;
+    }
+    m_stepBar->setVisible(shown);
+    m_actions.stepThrough->setChecked(shown);  // its toggled() comes back here and returns at once
+    for (QAction* step : {m_actions.stepOn, m_actions.stepBack, m_actions.stepOnMany, m_actions.stepBackMany,
+                          m_actions.stepStart, m_actions.stepEnd, m_actions.play})
+        step->setEnabled(shown);
+    if (!shown) {
+        m_stepBar->SetPlaying(false);
+        m_runs.EndStepping();
+        m_view->SetStepImage(nullptr);
+        m_view->SetToolMark(std::nullopt);
+        return;
+    }
+    m_stepBar->SetLines(m_runs.Index().lines);
+    const int32_t selected = m_listing->View()->SelectedLine();
+    StepToLine(selected > 0 ? selected : 1);
+}
+
+void CQuarnelDlg::StepToLine(int32_t lineNumber) {
+    if (m_stepBar->isHidden()) return;
+    const int32_t lines = std::max(1, m_runs.Index().lines);
+    // The last line: on to the program's end, so that the picture is whole.
+    m_runs.StepTo(lineNumber >= lines ? INT32_MAX : std::max(1, lineNumber));
+}
+
+void CQuarnelDlg::StepBy(int32_t lines) {
+    const int32_t target = m_runs.Stepper().Active() ? m_runs.Stepper().Target() : m_stepBar->Line();
+    const int64_t at = std::min<int64_t>(target, m_runs.Index().lines);
+    StepToLine(static_cast<int32_t>(std::clamp<int64_t>(at + lines, 1, INT32_MAX)));
+}
+
+void CQuarnelDlg::OnStepDone() {
+    const PathStepper& stepper = m_runs.Stepper();
+    if (!stepper.Active()) return;
+    m_view->SetStepImage(&stepper.Image());
+    m_view->SetToolMark(stepper.ToolAt());
+    const int32_t reached = std::max(1, stepper.Reached());
+    m_stepBar->ShowLine(reached, stepper.AtEnd());
+    if (m_listing->isVisible()) m_listing->View()->SelectLine(reached);
+}
