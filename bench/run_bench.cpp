@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -198,6 +199,37 @@ void BM_RedrawAfterZoom(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_RedrawAfterZoom)->ArgsProduct({ProgramSizes()})->ArgNames({"lines"})->Unit(benchmark::kMillisecond);
+
+// The step-through's jump to the program's middle line, from the start, on the raster device: the
+// extents are known, so the drawing pass reads half the file and stops.
+void BM_JumpToMiddle(benchmark::State& state) {
+    const std::string& path = ProgramFile(state.range(0));
+    const ViewRequest request = RequestForProgram(path);
+    QImage image = BlankImage();
+    RasterDevice device(&image);
+    const auto run = std::make_unique<RunRecord>();
+    ExtentsCache cache{};
+    run->extentsCache = &cache;
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    RunToEnd(run.get(), request, &device);
+    const int32_t middle = static_cast<int32_t>(state.range(0) / 2);
+    run->draw.dc = &device;
+    for (auto _ : state) {
+        BeginRun(run.get(), &request);
+        run->pauseAfterLine = middle;
+        while (StepRun(run.get()) == 0 && !(run->state.pass == kDrawingPass && run->state.lineNumber >= middle)) {
+        }
+        if (run->state.lineNumber != middle) {
+            state.SkipWithError("the run did not stop at the middle line");
+            return;
+        }
+    }
+    AbandonRun(run.get());
+    run->pauseAfterLine = INT32_MAX;
+    run->draw.dc = nullptr;
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * middle);
+}
+BENCHMARK(BM_JumpToMiddle)->ArgsProduct({ProgramSizes()})->ArgNames({"lines"})->Unit(benchmark::kMillisecond);
 
 // The SVG export of a whole cold run into a file, as --svg does it.
 void BM_SvgExport(benchmark::State& state) {

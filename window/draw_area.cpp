@@ -49,7 +49,11 @@ QImage* CDrawArea::PrepareImage() {
 
 QImage* CDrawArea::PrepareBack() {
     m_drawingBack = true;
-    SizeImage(&m_back, DeviceSize());
+    // The shown strips and frame until the run draws its own: a zoom or pan does not blank them.
+    if (m_image.size() == DeviceSize())
+        m_back = m_image.copy();
+    else
+        SizeImage(&m_back, DeviceSize());
     return &m_back;
 }
 

@@ -6,7 +6,11 @@
 #include "render/view_transform.h"
 #include "run/run_control.h"
 
-PathStepper::PathStepper() : m_run(std::make_unique<RunRecord>()) {}
+PathStepper::PathStepper() : m_run(std::make_unique<RunRecord>()) {
+    // Its reading in its own slices: no reader thread, no chord ring, a few megabytes less beside the
+    // picture's run for a jump some tenths slower.
+    SetReadAheadThreaded(m_run->ahead.get(), false);
+}
 
 PathStepper::~PathStepper() { Stop(); }
 

@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -61,7 +62,10 @@ void PaintScaleBar(QPainter* painter, const PictureMarks& marks) {
     painter->drawLine(a, a + QPointF(0, -5));
     painter->drawLine(b, b + QPointF(0, -5));
     const int textWidth = metrics.horizontalAdvance(marks.scaleBarText);
-    const QPointF at((a.x() + b.x() - textWidth) / 2, bottom - 4 - metrics.descent());
+    // Centred over the bar, but never past the band's edges: a short bar has a wider label.
+    const double centred = (a.x() + b.x() - textWidth) / 2;
+    const double x = std::max<double>(marks.band.left() + kInset, std::min<double>(centred, marks.band.right() - kInset - textWidth));
+    const QPointF at(x, bottom - 4 - metrics.descent());
     // On the label's ground, so that the path under it does not garble the length.
     painter->fillRect(QRectF(at.x() - 2, at.y() - metrics.ascent(), textWidth + 4, metrics.height()), kLabelBack);
     painter->drawText(at, marks.scaleBarText);

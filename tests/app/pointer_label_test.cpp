@@ -11,6 +11,9 @@
 #include "window/measure_tool.h"
 #include "window/picture_marks.h"
 
+#include <QImage>
+#include <QPainter>
+
 namespace {
 
 TEST(PointerLabel, ModelNumbersKeepFourDecimalsWithoutTrailingZerosOrANegativeZero) {
@@ -119,6 +122,29 @@ TEST(PictureMarksLabel, KeepsClearOfThePointerAndTheMeasuredPoints) {
         {{QPointF(150, 100)}, left},                     // well clear
     };
     for (const auto& c : cases) EXPECT_EQ(PlaceLabel(band, size, c.keepClear), c.placed) << c.keepClear.size();
+}
+
+// A short bar's label is wider than the bar: it stays inside the band's edges, not cut by them.
+TEST(ScaleBar, TheLabelOfAShortBarStaysInsideTheBand) {
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    PictureMarks marks;
+    marks.band = QRect(20, 20, 160, 100);
+    marks.scaleBarPixels = 8;
+    marks.scaleBarText = QStringLiteral("1000 mm");
+    {
+        QPainter painter(&image);
+        PaintPictureMarks(&painter, marks);
+    }
+    int painted = 0;
+    for (int y = marks.band.top(); y <= marks.band.bottom(); ++y) {
+        for (int x = marks.band.left(); x <= marks.band.right(); ++x) {
+            if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
+            ++painted;
+            EXPECT_LT(x, marks.band.right() - 1) << x << "," << y;  // a margin to the edge
+        }
+    }
+    EXPECT_GT(painted, 20);  // the bar and its label are there
 }
 
 }  // namespace

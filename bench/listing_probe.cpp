@@ -1,0 +1,111 @@
+// quarnel_listing_probe FILE: the window itself (offscreen) shows FILE with the listing beside the
+// picture, then drags the listing's scroll bar to 200 places spread over the program, then steps
+// through the path: a jump to the middle line, a step on, a step back; reports the longest event
+// of each (how long the window could not answer), the jumps' times and the process's peak memory.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+
+#include "window/listing_pane.h"
+#include "window/picture_view.h"
+#include "window/quarnel_dlg.h"
+
+namespace {
+
+// Times every event delivered from the event loop (not those sent from inside another).
+class ProbeApp : public QApplication {
+public:
+    using QApplication::QApplication;
+    double longestMs = 0.0;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (m_depth > 0) return QApplication::notify(receiver, event);
+        ++m_depth;
+        QElapsedTimer clock;
+        clock.start();
+        const bool result = QApplication::notify(receiver, event);
+        longestMs = std::max(longestMs, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        --m_depth;
+        return result;
+    }
+
+private:
+    int m_depth = 0;
+};
+
+void WaitForRun(const CQuarnelDlg& dialog) {
+    while (dialog.Runs().TimerActive()) QTest::qWait(1);
+}
+
+long PeakKib() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QFile settings(config.path() + "/quarnel/quarnel.ini");
+    QDir().mkpath(config.path() + "/quarnel");
+    if (settings.open(QIODevice::WriteOnly)) settings.write("[Quarnel]\nListing=YES\n");
+    settings.close();
+    ProbeApp app(argc, argv);
+    if (argc != 2) {
+        fputs("Usage: quarnel_listing_probe FILE\n", stderr);
+        return 2;
+    }
+    CQuarnelDlg dialog;
+    dialog.m_cmdInfo.fileName = argv[1];
+    QElapsedTimer clock;
+    clock.start();
+    dialog.show();
+    WaitForRun(dialog);
+    CListingView* list = dialog.Listing()->View();
+    printf("first view: %lld ms, longest event %.1f ms, %d lines listed, peak memory %ld KiB\n",
+           static_cast<long long>(clock.elapsed()), app.longestMs, list->LineCount(), PeakKib());
+
+    app.longestMs = 0.0;
+    clock.restart();
+    QScrollBar* bar = list->verticalScrollBar();
+    constexpr int kPlaces = 200;
+    for (int i = 0; i <= kPlaces; ++i) {
+        bar->setValue(static_cast<int>(static_cast<long long>(bar->maximum()) * ((i * 7919) % (kPlaces + 1)) / kPlaces));
+        QTest::qWait(0);  // the scroll's repaint, delivered from the event loop
+        list->viewport()->repaint();
+    }
+    printf("scroll bar dragged to %d places: %.0f ms, longest event %.1f ms, peak memory %ld KiB\n", kPlaces + 1,
+           static_cast<double>(clock.nsecsElapsed()) / 1e6, app.longestMs, PeakKib());
+
+    QTest::keyClick(&dialog, Qt::Key_T, Qt::ControlModifier);
+    WaitForRun(dialog);
+    const auto jump = [&](const char* what, int key, Qt::KeyboardModifiers modifiers) {
+        app.longestMs = 0.0;
+        clock.restart();
+        QTest::keyClick(dialog.View(), static_cast<Qt::Key>(key), modifiers);
+        WaitForRun(dialog);
+        printf("%s: line %d after %.0f ms, longest event %.1f ms\n", what, dialog.Runs().Stepper().Reached(),
+               static_cast<double>(clock.nsecsElapsed()) / 1e6, app.longestMs);
+    };
+    list->SelectLine(list->LineCount() / 2);
+    app.longestMs = 0.0;
+    clock.restart();
+    emit dialog.Listing()->lineSelected(list->LineCount() / 2);
+    WaitForRun(dialog);
+    printf("jump to the middle: line %d after %.0f ms, longest event %.1f ms\n", dialog.Runs().Stepper().Reached(),
+           static_cast<double>(clock.nsecsElapsed()) / 1e6, app.longestMs);
+    jump("a line on", Qt::Key_Right, Qt::ControlModifier);
+    jump("a line back", Qt::Key_Left, Qt::ControlModifier);
+    printf("peak memory: %ld KiB\n", PeakKib());
+    return 0;
+}
