@@ -87,6 +87,14 @@ int main(int argc, char** argv) {
     printf("scroll bar dragged to %d places: %.0f ms, longest event %.1f ms, peak memory %ld KiB\n", kPlaces + 1,
            static_cast<double>(clock.nsecsElapsed()) / 1e6, app.longestMs, PeakKib());
 
+    // A line chosen near the end: its moves found from the picture's last checkpoint before it.
+    app.longestMs = 0.0;
+    clock.restart();
+    emit dialog.Listing()->lineSelected(list->LineCount() - 10);
+    WaitForRun(dialog);
+    printf("the moves of line %d: %.0f ms, longest event %.1f ms\n", list->LineCount() - 10,
+           static_cast<double>(clock.nsecsElapsed()) / 1e6, app.longestMs);
+
     QTest::keyClick(&dialog, Qt::Key_T, Qt::ControlModifier);
     WaitForRun(dialog);
     const auto jump = [&](const char* what, int key, Qt::KeyboardModifiers modifiers) {

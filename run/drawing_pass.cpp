@@ -1,5 +1,6 @@
 // The second pass: every counted move of a line drawn into the picture.
 #include "run/drawing_pass.h"
+#include "run/run_record.h"
 
 #include <cassert>
 #include <cstring>
@@ -78,6 +79,7 @@ void StartDrawingPass(RunRecord* run) {
     const Point3 noOffset = {0.0, 0.0, 0.0};
     SetupView(&run->transform, fit.turn, fit.tilt, kFarAway, fit.scale, noOffset, fit.originX, fit.originY);
     SetupTrace(run->transform, &state->trace);
+    PlanRunCheckpoints(run);
 }
 
 void DrawLine(RunRecord* run, const AheadLine& line) {

@@ -151,6 +151,7 @@ int32_t RunSlice(RunRecord* run) {
                 DrawWatchedLine(run, line, draw);
             else
                 draw(run, line);
+            if (state->lineNumber == run->nextCheckpointLine && state->pass == kDrawingPass) KeepRunCheckpoint(run);
             if (state->lineNumber >= run->pauseAfterLine && state->pass == kDrawingPass) return SliceResult(state);
         } else if (r == kEndOfFile) {
             if (state->pass == kDrawingPass) {

@@ -11,6 +11,7 @@
 #include "render/view_transform.h"
 #include "run/extents_cache.h"
 #include "run/line_index.h"
+#include "run/run_checkpoints.h"
 #include "run/read_ahead.h"
 #include "state/view_request.h"
 #include "state/view_state.h"
@@ -43,6 +44,8 @@ struct RunRecord {
     LineIndex* lineIndex = nullptr;        // the owner's index of line starts, noted while measuring; null: none
     LineWatch watch{};          // its line is the owner's choice; BeginRun forgets what was seen
     int32_t pauseAfterLine = INT32_MAX;  // the drawing pass stops its slice after this line: a step-through
+    RunCheckpoints* checkpoints = nullptr;  // the owner's: kept by the drawing pass when it has an index
+    int32_t nextCheckpointLine = INT32_MAX;  // the line after which the next checkpoint is kept
     OpenedFile opened{};        // the identity of the run's file when it was opened
     std::unique_ptr<ReadAhead, ReadAheadDeleter> ahead;
 };

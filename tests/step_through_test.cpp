@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
 #include "render/recording_device.h"
+#include "run/run_checkpoints.h"
 #include "run/run_control.h"
 #include "support/test_support.h"
 
@@ -63,6 +66,68 @@ TEST(StepThrough, APausedRunHasDrawnTheLinesUpToItsLineAndStepsOnAsAWholeRun) {
             EXPECT_EQ(stepped[i].lineNumber, whole[i].lineNumber);
             EXPECT_EQ(stepped[i].call, whole[i].call);
         }
+    }
+}
+
+// A long program of both readings' moves, with a section, comments, CR LF ends and blank lines.
+std::string LongProgram() {
+    std::string text = "(start)\r\nG0 X0 Y0\r\n";
+    for (int i = 0; i < 120; ++i) {
+        const int x = i % 17;
+        text += "G1 X" + std::to_string(x) + " Y" + std::to_string(i % 5) + "\r\n";
+        text += "G2 X" + std::to_string(x + 4) + " Y" + std::to_string(i % 5) + " I2 J0\r\n";
+        if (i % 9 == 0) text += "\r\n\r\n(a comment; and more)\r\n";
+        if (i == 60) text += "%\r\nG91\r\n";
+        if (i == 70) text += "G90 G0 X-3 Y-3\r\n";
+    }
+    return text;
+}
+
+// A run resumed at any checkpoint of the drawing pass draws from there what the whole run drew.
+TEST(StepThrough, ARunResumedAtACheckpointDrawsAsTheWholeRunFromThere) {
+    const std::string path = WriteTempFile("long.nc", LongProgram());
+    struct timespec times[2] = {{0, UTIME_OMIT}, {1600000000, 0}};  // settled: its extents are kept
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    for (int32_t dialect : {kDialectClassic, kDialectModern}) {
+        SCOPED_TRACE(dialect);
+        ViewRequest request = MakeRequest(path.c_str());
+        request.dialect = dialect;
+        auto index = std::make_unique<LineIndex>();
+        auto checkpoints = std::make_unique<RunCheckpoints>();
+        ExtentsCache cache{};
+        auto whole = std::make_unique<RunRecord>();
+        LineNumberedDevice wholeDevice;
+        wholeDevice.state = &whole->state;
+        whole->draw.dc = &wholeDevice;
+        whole->extentsCache = &cache;
+        whole->lineIndex = index.get();
+        whole->checkpoints = checkpoints.get();
+        RunToCompletion(whole.get(), request);
+        ASSERT_GE(checkpoints->count, kRunCheckpoints - 2);  // spread over the whole file
+        EXPECT_GT(checkpoints->points[checkpoints->count - 1].lineNumber, index->lines * 9 / 10);
+        for (int32_t k : {0, 5, 17, checkpoints->count - 1}) {
+            const RunCheckpoint& from = checkpoints->points[k];
+            SCOPED_TRACE(from.lineNumber);
+            auto resumed = std::make_unique<RunRecord>();
+            LineNumberedDevice device;
+            device.state = &resumed->state;
+            resumed->draw.dc = &device;
+            resumed->extentsCache = &cache;
+            BeginRun(resumed.get(), &request);
+            ASSERT_EQ(ResumeRunAt(resumed.get(), *checkpoints, from), 0);
+            while (StepRun(resumed.get()) == 0) {
+            }
+            std::vector<Stroke> expected;
+            for (const Stroke& stroke : wholeDevice.strokes)
+                if (stroke.lineNumber > from.lineNumber) expected.push_back(stroke);
+            ASSERT_EQ(device.strokes.size(), expected.size());
+            for (size_t i = 0; i < expected.size(); ++i) {
+                EXPECT_EQ(device.strokes[i].lineNumber, expected[i].lineNumber);
+                EXPECT_EQ(device.strokes[i].call, expected[i].call);
+            }
+            resumed->draw.dc = nullptr;
+        }
+        whole->draw.dc = nullptr;
     }
 }
 

@@ -28,6 +28,9 @@ void MoveFinder::BeginLine(const ViewRequest& request, int32_t lineNumber) {
     m_forLine = true;
     m_targetLine = lineNumber;
     BeginLineMovesSearch(m_run.get(), &m_request, m_device.get(), lineNumber);
+    // From the picture's last checkpoint before the line, when the file is still the one it was of.
+    const RunCheckpoint* from = m_checkpoints ? CheckpointBefore(*m_checkpoints, lineNumber) : nullptr;
+    if (from) ResumeRunAt(m_run.get(), *m_checkpoints, *from);
     m_running = true;
 }
 

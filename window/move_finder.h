@@ -31,6 +31,8 @@ public:
     bool Step();
     // The extents the picture's runs keep: a search of the same view then reads the file once.
     void UseExtents(ExtentsCache* cache) { m_run->extentsCache = cache; }
+    // The picture's checkpoints: a line's search begins at the last one before the line.
+    void UseCheckpoints(const RunCheckpoints* checkpoints) { m_checkpoints = checkpoints; }
     // Drops a search under way and forgets the last result.
     void Cancel();
     bool Running() const { return m_running || m_reading; }
@@ -57,6 +59,7 @@ private:
     std::string m_fileName;
     bool m_running = false;
     bool m_forLine = false;
+    const RunCheckpoints* m_checkpoints = nullptr;
     int32_t m_targetLine = 0;
     int32_t m_lineNumber = 0;
     std::string m_lineText;

@@ -22,6 +22,9 @@ RunDriver::RunDriver(QObject* parent) : QObject(parent), m_run(std::make_unique<
     m_run->extentsCache = &m_extents;
     ClearLineIndex(m_index.get());
     m_run->lineIndex = m_index.get();
+    ClearRunCheckpoints(m_checkpoints.get());
+    m_run->checkpoints = m_checkpoints.get();
+    m_finder.UseCheckpoints(m_checkpoints.get());
     m_finder.UseExtents(&m_extents);
     m_save.UseExtents(&m_extents);
     m_stepper.UseExtents(&m_extents);
@@ -99,6 +102,7 @@ void RunDriver::OnTimer() {
             emit stepStale();
         }
         ReleaseDevice();  // the device of an abandoned run
+        ClearRunCheckpoints(m_checkpoints.get());  // of the last view
         const RunTarget target = m_prepare(&m_request, &m_runFileName);
         m_imageSize = target.image->size();
         m_deviceScale = target.deviceScale;

@@ -154,6 +154,8 @@ private:
     std::unique_ptr<RunRecord> m_run;  // the picture's run
     ExtentsCache m_extents{};          // kept for the next runs of an unchanged program
     std::unique_ptr<LineIndex> m_index = std::make_unique<LineIndex>();  // for the listing
+    // Where the picture's drawing pass stood along the file: a line's search begins there.
+    std::unique_ptr<RunCheckpoints> m_checkpoints = std::make_unique<RunCheckpoints>();
     ViewRequest m_request{};
     std::string m_runFileName;  // the running request's file name points here
     std::optional<RasterDevice> m_dc;  // the running run's device over the view's image
