@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "headless/axis_pairs.h"
+#include "headless/figures_report.h"
 #include "headless/pointer_label.h"
 #include "run/run_control.h"
 
@@ -26,6 +27,11 @@ ViewRequest RequestFor(const CommandLine& line, uint16_t width, uint16_t height)
     ViewRequest request;
     MakeViewRequest(&request, line.fileName.c_str(), width, height, pair->letters, pair->orientation);
     request.dialect = line.dialect;
+    request.zRangeOn = line.zRangeGiven ? 1 : 0;
+    request.zLow = line.zLow;
+    request.zHigh = line.zHigh;
+    request.layer = line.layer;
+    request.colourMode = line.colourMode;
     return request;
 }
 
@@ -58,6 +64,18 @@ int RunInfo(const CommandLine& line) {
     const auto run = std::make_unique<RunRecord>();
     int status = RunToEnd(run.get(), request, nullptr);
     fputs(FinalStatusLines(run->state).c_str(), stdout);
+    if (status == 0 && line.figures) fputs(FiguresText(run->state, line.rapidRate).c_str(), stdout);
+    if (status != 0) fputs(FailureMessage(run->state, request).c_str(), stderr);
+    else fputs(ReadingNotes(run->state, request).c_str(), stderr);
+    return status;
+}
+
+int RunJson(const CommandLine& line) {
+    ViewRequest request = RequestFor(line, line.width, line.height);
+    request.options |= kOptionMeasureOnly;
+    const auto run = std::make_unique<RunRecord>();
+    int status = RunToEnd(run.get(), request, nullptr);
+    fputs(FiguresJson(run->state, request, line.axes.empty() ? "XY" : line.axes, line.rapidRate).c_str(), stdout);
     if (status != 0) fputs(FailureMessage(run->state, request).c_str(), stderr);
     else fputs(ReadingNotes(run->state, request).c_str(), stderr);
     return status;

@@ -25,5 +25,8 @@ std::string FailureMessage(const ViewState& state, const ViewRequest& request);
 // over, or the classic reading's hint that the program has comments of the modern dialect; or "".
 std::string ReadingNotes(const ViewState& state, const ViewRequest& request);
 
-// quarnel --info: prints the two status lines; returns the exit status.
+// quarnel --info: prints the two status lines (and with --figures the figures); returns the exit status.
 int RunInfo(const CommandLine& line);
+
+// quarnel --json: prints the status texts and the figures as one JSON object; returns the exit status.
+int RunJson(const CommandLine& line);

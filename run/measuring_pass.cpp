@@ -10,6 +10,7 @@
 #include "run/drawing_pass.h"
 #include "run/line_rules.h"
 #include "run/move_projection.h"
+#include "run/program_figures.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void WidenByArc(ViewState* state, MotionKind kind, double incFirst, double incSe
 void TakePendingExtents(ViewState* state) {
     if (!state->extentsPending) return;
     ResetExtents(state);
+    ResetFigureBounds(&state->figures);
     state->extentsPending = 0;
     state->sectionMeasured = 1;
 }
@@ -66,6 +68,17 @@ void WidenByModernArc(ViewState* state, const ModernMove& move, ViewedAxes axes)
     if (move.turns > 0) WidenByArc(state, viewed, 0.0, 0.0, centreFirst, centreSecond);
 }
 
+// The classic reading's bounds are its extents on the viewed pair; the lines are the pass's.
+void EndFigures(ViewState* state, const ViewRequest* request) {
+    ProgramFigures* figures = &state->figures;
+    figures->lines = state->lineNumber > 0 ? state->lineNumber - 1 : 0;
+    if (figures->modern) return;
+    const ViewedAxes axes = AxesOfView(request);
+    figures->minAxis[axes.first] = state->extents.minFirst;
+    figures->maxAxis[axes.first] = state->extents.maxFirst;
+    figures->minAxis[axes.second] = state->extents.minSecond;
+    figures->maxAxis[axes.second] = state->extents.maxSecond;
+}
 
 void ReopenForDrawing(ViewState* state, const ViewRequest* request) {
     state->posFirst = 0.0;
@@ -93,6 +106,7 @@ void MeasureLine(ViewState* state, const AheadLine& line, const ViewRequest* req
     MotionKind kind = ApplyClassicBlock(line.classic, state, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
     if (!BlockCounts(state) || kind < kRapid || kind > kCounterClockwiseArc) return;
     TakePendingExtents(state);
+    GatherClassicMove(&state->figures, line.classic, kind, incFirst, incSecond, centreFirst, centreSecond);
     if (kind == kClockwiseArc || kind == kCounterClockwiseArc) {
         WidenByArc(state, kind, incFirst, incSecond, centreFirst, centreSecond);
         state->posFirst += incFirst;
@@ -106,9 +120,12 @@ void MeasureLine(ViewState* state, const AheadLine& line, const ViewRequest* req
 
 void MeasureModernLine(ViewState* state, const AheadLine& line, const ViewRequest* request) {
     ModernMove move;
-    InterpretModernWords(state, line.empty ? nullptr : &line.modern, &move);
-    if (!BlockCounts(state) || move.kind < kRapid) return;
-    TakePendingExtents(state);
+    const ModernBlockWords* words = line.empty ? nullptr : &line.modern;
+    InterpretModernWords(state, words, &move);
+    if (!BlockCounts(state)) return;
+    if (move.kind >= kRapid) TakePendingExtents(state);
+    GatherModernBlock(&state->figures, move, words, state);
+    if (move.kind < kRapid) return;
     const ViewedAxes axes = AxesOfView(request);
     PlaceAt(state, move.start, axes);
     if (move.kind == kClockwiseArc || move.kind == kCounterClockwiseArc) WidenByModernArc(state, move, axes);
@@ -125,6 +142,7 @@ void EndMeasuringPass(RunRecord* run) {
     // with nothing after it must not blank the picture.
     state->extents.programSeen = state->sectionMeasured;
     state->extents.extentUnits = state->modal.firstMoveUnits != kUnitsUnset ? state->modal.firstMoveUnits : state->modal.units;
+    EndFigures(state, request);
     StopReadAhead(run->ahead.get());
     if (run->extentsCache) KeepMeasuredExtents(run->extentsCache, run->opened, state, request);
     FileClose(state->file);
