@@ -192,7 +192,9 @@ int ExportPicture(int argc, char** argv, const CommandLine& line) {
     const Outcome outcome = Export(request, QFile::decodeName(line.outputName.c_str()), format, &error, &state);
     fputs(FinalStatusLines(state).c_str(), stdout);
     if (outcome != Outcome::ReadFailed && line.figures) fputs(FiguresText(state, line.rapidRate).c_str(), stdout);
+    fputs(LayerLine(state, request).c_str(), stdout);
     fflush(stdout);
+    fputs(DrawingNotes(state, request).c_str(), stderr);
     if (outcome == Outcome::ReadFailed) fputs(FailureMessage(state, request).c_str(), stderr);
     if (outcome == Outcome::WriteFailed) fprintf(stderr, "quarnel: %s\n", error.toLocal8Bit().constData());
     return outcome == Outcome::Written ? 0 : 1;

@@ -176,6 +176,11 @@ void GatherClassicMove(ProgramFigures* figures, const ClassicBlockWords& words, 
     figures->feedLength += (r0 + r1) * 0.5 * Sweep(a0, a1, kind == kClockwiseArc, 0);
 }
 
+double FeedPerMinute(const ModalState& modal) {
+    const double rate = modal.feedRate * FeedUnitFactor(modal.feedUnits, modal.firstMoveUnits);
+    return modal.feedMode == kFeedPerMinute && rate > 0 && std::isfinite(rate) ? rate : -1.0;
+}
+
 double ModernMoveLength(const ModernMove& move) {
     if (move.kind == kRapid || move.kind == kLinear)
         return std::hypot(move.end.x - move.start.x, move.end.y - move.start.y, move.end.z - move.start.z);
@@ -210,6 +215,7 @@ void GatherModernBlock(ProgramFigures* figures, const ModernMove& move, const Mo
     }
     if (move.kind < kRapid) return;
     figures->moves += 1;
+    if (move.extrusion > 0) figures->extruding = 1;
     const double length = ModernMoveLength(move);
     WidenPoint(figures, move.end);
     if (move.kind == kRapid) {
@@ -218,6 +224,12 @@ void GatherModernBlock(ProgramFigures* figures, const ModernMove& move, const Mo
     }
     figures->feedLength += length;
     TimeFeedMove(figures, length, modal);
+    const double rate = FeedPerMinute(modal);
+    if (move.extrusion > 0 && rate > 0) {
+        const bool first = figures->extrudeFeedMax == 0;
+        if (first || rate < figures->extrudeFeedMin) figures->extrudeFeedMin = rate;
+        if (first || rate > figures->extrudeFeedMax) figures->extrudeFeedMax = rate;
+    }
     AddFeedDepth(figures, move.start.z);
     AddFeedDepth(figures, move.end.z);
     if (move.kind == kLinear) {

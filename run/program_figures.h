@@ -24,6 +24,9 @@ void GatherClassicMove(ProgramFigures* figures, const ClassicBlockWords& words, 
 void GatherModernBlock(ProgramFigures* figures, const ModernMove& move, const ModernBlockWords* words,
                        const ViewState* state);
 
+// The feed rate in force in units of the first move per minute: under G94 with F above 0, else -1.
+double FeedPerMinute(const ModalState& modal);
+
 // The true length of a move of the modern reading: a helix by its turns and rise.
 double ModernMoveLength(const ModernMove& move);
 

@@ -8,7 +8,9 @@
 #include "render/drawing_surface.h"
 #include "render/view_transform.h"
 #include "run/extents_cache.h"
+#include "run/path_colouring.h"
 #include "run/read_ahead.h"
+#include "run/z_range.h"
 #include "state/view_request.h"
 #include "state/view_state.h"
 
@@ -29,5 +31,7 @@ struct RunRecord {
     DrawContext draw{};         // draw.dc is the run's device: null draws nothing
     ExtentsCache* extentsCache = nullptr;  // the owner's kept extents; null keeps none
     OpenedFile opened{};        // the identity of the run's file when it was opened
+    ZRange zRange{};            // the drawing pass's Z range, from the request and the figures
+    PathColouring colouring{};  // the drawing pass's colour mode
     std::unique_ptr<ReadAhead, ReadAheadDeleter> ahead;
 };

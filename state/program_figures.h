@@ -45,6 +45,9 @@ struct ProgramFigures {
     int32_t speedSeen;
     double speedMin;      // S words, revolutions per minute
     double speedMax;
+    int32_t extruding;    // a move fed filament (E rose): a printer's program
+    double extrudeFeedMin; // the feed range of the moves that fed filament, as feedMin and feedMax
+    double extrudeFeedMax;
     int64_t lines;
     int64_t moves;
     int64_t arcs;
