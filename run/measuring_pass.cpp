@@ -68,16 +68,26 @@ void WidenByModernArc(ViewState* state, const ModernMove& move, ViewedAxes axes)
     if (move.turns > 0) WidenByArc(state, viewed, 0.0, 0.0, centreFirst, centreSecond);
 }
 
-// The classic reading's bounds are its extents on the viewed pair; the lines are the pass's.
+// The classic reading's bounds are its extents on the viewed pair; the modern reading's on the viewed
+// pair take in the extents, which hold its arcs in the viewed plane. The lines are the pass's.
 void EndFigures(ViewState* state, const ViewRequest* request) {
     ProgramFigures* figures = &state->figures;
     figures->lines = state->lineNumber > 0 ? state->lineNumber - 1 : 0;
-    if (figures->modern) return;
     const ViewedAxes axes = AxesOfView(request);
-    figures->minAxis[axes.first] = state->extents.minFirst;
-    figures->maxAxis[axes.first] = state->extents.maxFirst;
-    figures->minAxis[axes.second] = state->extents.minSecond;
-    figures->maxAxis[axes.second] = state->extents.maxSecond;
+    const MeasuredExtents& e = state->extents;
+    double* min = figures->minAxis;
+    double* max = figures->maxAxis;
+    if (figures->modern) {
+        if (e.minFirst < min[axes.first]) min[axes.first] = e.minFirst;
+        if (e.maxFirst > max[axes.first]) max[axes.first] = e.maxFirst;
+        if (e.minSecond < min[axes.second]) min[axes.second] = e.minSecond;
+        if (e.maxSecond > max[axes.second]) max[axes.second] = e.maxSecond;
+        return;
+    }
+    min[axes.first] = e.minFirst;
+    max[axes.first] = e.maxFirst;
+    min[axes.second] = e.minSecond;
+    max[axes.second] = e.maxSecond;
 }
 
 void ReopenForDrawing(ViewState* state, const ViewRequest* request) {
@@ -124,9 +134,10 @@ void MeasureModernLine(ViewState* state, const AheadLine& line, const ViewReques
     InterpretModernWords(state, words, &move);
     if (!BlockCounts(state)) return;
     if (move.kind >= kRapid) TakePendingExtents(state);
-    GatherModernBlock(&state->figures, move, words, state);
-    if (move.kind < kRapid) return;
     const ViewedAxes axes = AxesOfView(request);
+    const bool arc = move.kind == kClockwiseArc || move.kind == kCounterClockwiseArc;
+    GatherModernBlock(&state->figures, move, words, state, arc && ViewedArcKind(move, axes) != kEmptyLine);
+    if (move.kind < kRapid) return;
     PlaceAt(state, move.start, axes);
     if (move.kind == kClockwiseArc || move.kind == kCounterClockwiseArc) WidenByModernArc(state, move, axes);
     PlaceAt(state, move.end, axes);

@@ -36,15 +36,15 @@ void WidenArc(ProgramFigures* figures, int32_t u, int32_t v, bool clockwise, dou
     if (wholeCircle) WidenArc(figures, u, v, clockwise, su, sv, 0.0, 0.0, centreU, centreV, false);
 }
 
-// The angle swept from a0 to a1 the given way round, a whole turn when they are equal.
-double Sweep(double a0, double a1, bool clockwise, int32_t extraTurns) {
-    double sweep = a1 - a0;
-    if (clockwise) {
-        if (sweep >= 0) sweep -= kTurn;
-    } else if (sweep <= 0) {
-        sweep += kTurn;
-    }
-    return std::fabs(sweep) + kTurn * extraTurns;
+// The angle swept from the start (su, sv) to the end (eu, ev), both about the centre, the given way
+// round, and whole turns more; a whole turn when they lie in one direction, as the drawing takes it.
+// One atan2 of the cross and dot products rather than one for each end: the pass reads millions.
+double Sweep(double su, double sv, double eu, double ev, bool clockwise, int32_t extraTurns) {
+    const double cross = su * ev - sv * eu;
+    const double dot = su * eu + sv * ev;
+    double sweep = std::atan2(clockwise ? -cross : cross, dot);
+    if (sweep <= 0) sweep += kTurn;
+    return sweep + kTurn * extraTurns;
 }
 
 void AddTool(ToolSet* set, int32_t tool) {
@@ -122,10 +122,6 @@ void TimeFeedMove(ProgramFigures* figures, double length, const ModalState& moda
     else figures->untimedMoves += 1;
 }
 
-double Radius(const Point3& point, const Point3& centre, const PlaneAxes& p) {
-    return std::hypot(AxisOf(point, p.u) - AxisOf(centre, p.u), AxisOf(point, p.v) - AxisOf(centre, p.v));
-}
-
 int32_t AxisBit(char letter) {
     if (letter == 'X') return kAxisBitX;
     if (letter == 'Y') return kAxisBitY;
@@ -158,22 +154,21 @@ void GatherClassicMove(ProgramFigures* figures, const ClassicBlockWords& words, 
     if (!words.firstSeen && !words.secondSeen) return;
     figures->moves += 1;
     // The viewed pair's bounds are the extents themselves; EndMeasuringPass copies them.
+    // sqrt rather than hypot: a path's increments neither overflow nor underflow, and it is the cheaper.
     if (kind == kRapid) {
-        figures->rapidLength += std::hypot(incFirst, incSecond);
+        figures->rapidLength += std::sqrt(incFirst * incFirst + incSecond * incSecond);
         return;
     }
     if (kind == kLinear) {
-        figures->feedLength += std::hypot(incFirst, incSecond);
+        figures->feedLength += std::sqrt(incFirst * incFirst + incSecond * incSecond);
         return;
     }
     figures->arcs += 1;
-    // As the drawing goes: from the start's angle to the end's, about the centre as written.
-    // 0.0 - c, not -c: a zero centre offset must give +0, as the drawing's start - centre does.
-    const double a0 = std::atan2(0.0 - centreSecond, 0.0 - centreFirst);
-    const double a1 = std::atan2(incSecond - centreSecond, incFirst - centreFirst);
-    const double r0 = std::hypot(centreFirst, centreSecond);
-    const double r1 = std::hypot(incFirst - centreFirst, incSecond - centreSecond);
-    figures->feedLength += (r0 + r1) * 0.5 * Sweep(a0, a1, kind == kClockwiseArc, 0);
+    // As the drawing goes: from the start to the end about the centre as written.
+    const double su = -centreFirst, sv = -centreSecond;
+    const double eu = incFirst - centreFirst, ev = incSecond - centreSecond;
+    const double r0 = std::sqrt(su * su + sv * sv), r1 = std::sqrt(eu * eu + ev * ev);
+    figures->feedLength += (r0 + r1) * 0.5 * Sweep(su, sv, eu, ev, kind == kClockwiseArc, 0);
 }
 
 double FeedPerMinute(const ModalState& modal) {
@@ -182,19 +177,22 @@ double FeedPerMinute(const ModalState& modal) {
 }
 
 double ModernMoveLength(const ModernMove& move) {
-    if (move.kind == kRapid || move.kind == kLinear)
-        return std::hypot(move.end.x - move.start.x, move.end.y - move.start.y, move.end.z - move.start.z);
+    if (move.kind == kRapid || move.kind == kLinear) {
+        const double dx = move.end.x - move.start.x, dy = move.end.y - move.start.y, dz = move.end.z - move.start.z;
+        return std::sqrt(dx * dx + dy * dy + dz * dz);
+    }
     const PlaneAxes p = AxesOfPlane(move.plane);
     const double cu = AxisOf(move.centre, p.u), cv = AxisOf(move.centre, p.v);
-    const double a0 = std::atan2(AxisOf(move.start, p.v) - cv, AxisOf(move.start, p.u) - cu);
-    const double a1 = std::atan2(AxisOf(move.end, p.v) - cv, AxisOf(move.end, p.u) - cu);
-    const double radius = (Radius(move.start, move.centre, p) + Radius(move.end, move.centre, p)) * 0.5;
-    const double around = radius * Sweep(a0, a1, move.kind == kClockwiseArc, move.turns);
-    return std::hypot(around, AxisOf(move.end, p.w) - AxisOf(move.start, p.w));
+    const double su = AxisOf(move.start, p.u) - cu, sv = AxisOf(move.start, p.v) - cv;
+    const double eu = AxisOf(move.end, p.u) - cu, ev = AxisOf(move.end, p.v) - cv;
+    const double radius = (std::sqrt(su * su + sv * sv) + std::sqrt(eu * eu + ev * ev)) * 0.5;
+    const double around = radius * Sweep(su, sv, eu, ev, move.kind == kClockwiseArc, move.turns);
+    const double rise = AxisOf(move.end, p.w) - AxisOf(move.start, p.w);
+    return std::sqrt(around * around + rise * rise);
 }
 
 void GatherModernBlock(ProgramFigures* figures, const ModernMove& move, const ModernBlockWords* words,
-                       const ViewState* state) {
+                       const ViewState* state, bool arcInView) {
     const ModalState& modal = state->modal;
     if (words) {
         if (words->dwell && !words->nonMoving) {
@@ -224,11 +222,11 @@ void GatherModernBlock(ProgramFigures* figures, const ModernMove& move, const Mo
     }
     figures->feedLength += length;
     TimeFeedMove(figures, length, modal);
-    const double rate = FeedPerMinute(modal);
-    if (move.extrusion > 0 && rate > 0) {
+    if (move.extrusion > 0) {
+        const double rate = FeedPerMinute(modal);
         const bool first = figures->extrudeFeedMax == 0;
-        if (first || rate < figures->extrudeFeedMin) figures->extrudeFeedMin = rate;
-        if (first || rate > figures->extrudeFeedMax) figures->extrudeFeedMax = rate;
+        if (rate > 0 && (first || rate < figures->extrudeFeedMin)) figures->extrudeFeedMin = rate;
+        if (rate > 0 && (first || rate > figures->extrudeFeedMax)) figures->extrudeFeedMax = rate;
     }
     AddFeedDepth(figures, move.start.z);
     AddFeedDepth(figures, move.end.z);
@@ -238,6 +236,12 @@ void GatherModernBlock(ProgramFigures* figures, const ModernMove& move, const Mo
     }
     figures->arcs += 1;
     const PlaneAxes p = AxesOfPlane(move.plane);
+    // An arc in the viewed plane widens the extents exactly, which EndFigures takes in; the pass
+    // measures others by their chords' ends, so their bounds are found here.
+    if (arcInView) {
+        if (p.w == 2 && move.start.z == move.end.z) AddLevel(figures, move.end.z);
+        return;
+    }
     const double su = AxisOf(move.start, p.u), sv = AxisOf(move.start, p.v);
     WidenArc(figures, p.u, p.v, move.kind == kClockwiseArc, su, sv, AxisOf(move.end, p.u) - su,
              AxisOf(move.end, p.v) - sv, AxisOf(move.centre, p.u) - su, AxisOf(move.centre, p.v) - sv,

@@ -20,9 +20,10 @@ void GatherClassicMove(ProgramFigures* figures, const ClassicBlockWords& words, 
                        double incSecond, double centreFirst, double centreSecond);
 
 // A counted block of the modern reading with its words (null for an empty line), after the
-// interpreter applied them to state->modal: its move if it has one, dwells, tools and speeds.
+// interpreter applied them to state->modal: its move if it has one, dwells, tools and speeds. The
+// bounds of an arc in the viewed plane are left to the extents (arcInView), which EndFigures takes in.
 void GatherModernBlock(ProgramFigures* figures, const ModernMove& move, const ModernBlockWords* words,
-                       const ViewState* state);
+                       const ViewState* state, bool arcInView);
 
 // The feed rate in force in units of the first move per minute: under G94 with F above 0, else -1.
 double FeedPerMinute(const ModalState& modal);
