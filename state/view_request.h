@@ -33,6 +33,7 @@ constexpr int32_t kColourModeDefault = 0;  // rapids dashed, everything else sol
 constexpr int32_t kColourModeDepth = 1;    // feeds on a ramp over the feeds' Z range, deep darker
 constexpr int32_t kColourModeTool = 2;     // feeds in a fixed colour per tool
 constexpr int32_t kColourModeFeed = 3;     // feeds on a ramp over the feed range
+constexpr int32_t kColourModeCount = 4;
 
 constexpr uint16_t kViewRequestSize = 52;
 constexpr int32_t kOptionReversedArcs = 0x1;

@@ -16,6 +16,7 @@
 
 class CPictureView;
 class FileWatch;
+class ViewExtras;
 class QMenu;
 
 class CQuarnelDlg : public QDialog {
@@ -114,4 +115,8 @@ private:
     WindowActions m_actions;
     FileWatch* m_fileWatch = nullptr;  // reloads the shown file once its changes have settled
     QSet<QString> m_notedReadings;     // file and reading whose reading note was shown once
+    ViewExtras* m_extras = nullptr;    // the figures panel and the colour modes
+
+public:
+    ViewExtras* Extras() const { return m_extras; }
 };

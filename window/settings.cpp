@@ -1,6 +1,8 @@
 // The settings file: XDG location, a bounded read, an atomic write and a line-keeping INI edit.
 #include "window/settings.h"
 
+#include "headless/command_line.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -163,6 +165,10 @@ WindowSettings ReadWindowSettings() {
     settings.scaleBar = ProfileValue(text, kWindowSection, "ScaleBar", "NO") == "YES";
     settings.geometry = ProfileValue(text, kWindowSection, "WindowGeometry", "");
     settings.modernDialect = ProfileValue(text, kWindowSection, "Dialect", "classic") == "modern";
+    settings.figuresPanel = ProfileValue(text, kWindowSection, "FiguresPanel", "NO") == "YES";
+    int32_t mode = kColourModeDefault;
+    if (ColourModeNamed(ProfileValue(text, kWindowSection, "Colours", "default").toStdString(), &mode))
+        settings.colourMode = mode;
     return settings;
 }
 
@@ -182,6 +188,11 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
     };
     markKey("OriginMark", settings.originMark);
     markKey("ScaleBar", settings.scaleBar);
+    markKey("FiguresPanel", settings.figuresPanel);
+    static const char* const kColourNames[kColourModeCount] = {"default", "depth", "tool", "feed"};
+    const int32_t colours = settings.colourMode >= 0 && settings.colourMode < kColourModeCount ? settings.colourMode : 0;
+    if (colours != kColourModeDefault || !ProfileValue(text, kWindowSection, "Colours", "").isEmpty())
+        text = WithProfileValue(text, kWindowSection, "Colours", kColourNames[colours]);
     // Likewise the reading, once the modern one was chosen.
     if (settings.modernDialect || !ProfileValue(text, kWindowSection, "Dialect", "").isEmpty())
         text = WithProfileValue(text, kWindowSection, "Dialect", settings.modernDialect ? "modern" : "classic");

@@ -171,6 +171,8 @@ TEST_F(Window, ContextMenuListsOpenSaveThePairsWithShortcutsThenAboutWithTheShow
                                                "Measure|",
                                                "Origin mark|",
                                                "Scale bar|",
+                                               "Figures|",
+                                               "Colours (modern reading)|",
                                                "-",
                                                "Keys...|F1",
                                                "About...|"};
@@ -190,7 +192,7 @@ TEST_F(Window, MenuKeyAndShiftF10OpenTheMenuOnce) {
         QTest::keyClick(&dialog, c.key, c.modifiers);
         QTest::qWait(50);
         EXPECT_EQ(closer.opened, 1) << c.key;
-        EXPECT_EQ(closer.menuItems, 17) << c.key;
+        EXPECT_EQ(closer.menuItems, 19) << c.key;
         EXPECT_TRUE(dialog.isVisible());
     }
 }
