@@ -174,7 +174,8 @@ const char* UsageText() {
            "                     status lines: bounds in X, Y, Z, rapid and feed lengths, estimated\n"
            "                     time, tools, feed and speed ranges, lines, moves, arcs, layers\n"
            "  --json             run without a window and print the status texts and the figures as\n"
-           "                     one JSON object (names in the manual page)\n"
+           "                     one JSON object (names in the manual page); the classic reading sees\n"
+           "                     the viewed pair only and no F, S or T: what it cannot see is null\n"
            "  --rapid-rate R     rapids' rate for the estimated time, program units per minute (default\n"
            "                     5000 mm/min, or the same in in/min); feeds run at their F, dwells (G4 P)\n"
            "                     count; acceleration is not modelled, so real runs take longer\n"
@@ -190,7 +191,7 @@ const char* UsageText() {
            "\n"
            "--info, --json, --png, --svg and --thumbnail read nothing from the settings file: their output\n"
            "depends on the command line alone. The window keeps its axis pair, reading, last folder,\n"
-           "marks and place in $XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).\n"
+           "marks, figures window, colours and place in $XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).\n"
            "\n"
            "Exit status: 0 the run completed, 1 the file could not be read or written, 2 usage error,\n"
            "3 (--thumbnail) the time ran out and the thumbnail shows the part drawn so far.\n";

@@ -118,5 +118,6 @@ private:
     ViewExtras* m_extras = nullptr;    // the figures panel and the colour modes
 
 public:
+    // The figures window and the colour modes, for a test to look at.
     ViewExtras* Extras() const { return m_extras; }
 };

@@ -33,7 +33,7 @@ ViewExtras::ViewExtras(QWidget* owner, WindowSettings* settings) : QObject(owner
     auto* layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_text);
-    m_panel->resize(520, 200);
+    m_panel->resize(600, 170);
     // Closed by its own title bar: off, as the menu entry would turn it.
     connect(m_panel, &QDialog::finished, this, [this] { SetPanelShown(false); });
 
