@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
         return 2;
     case LaunchMode::Info:
         return RunInfo(line);
+    case LaunchMode::Json:
+        return RunJson(line);
     case LaunchMode::Png:
     case LaunchMode::Svg: {
         // Qt's font and platform set-up wants a runtime folder: without one it warns on stderr.

@@ -1,8 +1,11 @@
 // Parsing of the viewer's command line.
 #include "headless/command_line.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "headless/axis_pairs.h"
 
@@ -21,6 +24,23 @@ bool ParseSize(const char* text, uint16_t* width, uint16_t* height) {
     return true;
 }
 
+// A number of the C locale, whole text.
+bool ParseDouble(const char* text, double* value) {
+    const char* end = text + strlen(text);
+    const auto result = std::from_chars(text, end, *value);
+    return result.ec == std::errc() && result.ptr == end && std::isfinite(*value);
+}
+
+// LO:HI, either side may be negative.
+bool ParseZRange(const char* text, double* low, double* high) {
+    const char* colon = strchr(text, ':');
+    if (!colon) return false;
+    const std::string first(text, colon);
+    if (!ParseDouble(first.c_str(), low) || !ParseDouble(colon + 1, high)) return false;
+    if (*low > *high) std::swap(*low, *high);
+    return true;
+}
+
 CommandLine Failed(CommandLine line, const std::string& error) {
     line.mode = LaunchMode::UsageError;
     line.error = error;
@@ -28,6 +48,17 @@ CommandLine Failed(CommandLine line, const std::string& error) {
 }
 
 }  // namespace
+
+bool ColourModeNamed(const std::string& name, int32_t* mode) {
+    static const char* const kNames[] = {"default", "depth", "tool", "feed"};
+    for (int32_t i = 0; i < 4; ++i) {
+        if (name == kNames[i]) {
+            *mode = i;
+            return true;
+        }
+    }
+    return false;
+}
 
 bool DialectNamed(const std::string& name, int32_t* dialect) {
     if (name == "classic") { *dialect = kDialectClassic; return true; }
@@ -50,7 +81,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             continue;
         }
         const bool takesValue = !strcmp(arg, "--size") || !strcmp(arg, "--axes") || !strcmp(arg, "--png") ||
-                                !strcmp(arg, "--svg") || !strcmp(arg, "--dialect");
+                                !strcmp(arg, "--svg") || !strcmp(arg, "--dialect") ||
+                                !strcmp(arg, "--rapid-rate") || !strcmp(arg, "--z-range") ||
+                                !strcmp(arg, "--layer") || !strcmp(arg, "--colour") || !strcmp(arg, "--color");
         if (takesValue && i + 1 >= argc) return Failed(line, std::string(arg) + " needs a value");
         if (!strcmp(arg, "--")) {
             optionsEnded = true;
@@ -60,6 +93,26 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.mode = LaunchMode::Version;
         } else if (!strcmp(arg, "--info")) {
             line.mode = LaunchMode::Info;
+        } else if (!strcmp(arg, "--json")) {
+            line.mode = LaunchMode::Json;
+        } else if (!strcmp(arg, "--figures")) {
+            line.figures = true;
+        } else if (!strcmp(arg, "--rapid-rate")) {
+            if (!ParseDouble(argv[++i], &line.rapidRate) || !(line.rapidRate > 0))
+                return Failed(line, std::string("bad rapid rate \"") + argv[i] + "\": give units per minute above 0");
+        } else if (!strcmp(arg, "--z-range")) {
+            if (!ParseZRange(argv[++i], &line.zLow, &line.zHigh))
+                return Failed(line, std::string("bad Z range \"") + argv[i] + "\": give LOW:HIGH, such as -5:0");
+            line.zRangeGiven = true;
+        } else if (!strcmp(arg, "--layer")) {
+            char* end = nullptr;
+            const long layer = strtol(argv[++i], &end, 10);
+            if (end == argv[i] || *end != '\0' || layer < 1 || layer > 1000000)
+                return Failed(line, std::string("bad layer \"") + argv[i] + "\": give 1 (the lowest) or more");
+            line.layer = static_cast<int32_t>(layer);
+        } else if (!strcmp(arg, "--colour") || !strcmp(arg, "--color")) {
+            if (!ColourModeNamed(argv[++i], &line.colourMode))
+                return Failed(line, std::string("bad colour mode \"") + argv[i] + "\": give default, depth, tool or feed");
         } else if (!strcmp(arg, "--png") || !strcmp(arg, "--svg")) {
             line.mode = !strcmp(arg, "--png") ? LaunchMode::Png : LaunchMode::Svg;
             line.outputName = argv[++i];
@@ -93,8 +146,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         }
     }
     if (line.mode == LaunchMode::Help || line.mode == LaunchMode::Version) return line;
-    if ((line.mode == LaunchMode::Info || line.mode == LaunchMode::Png || line.mode == LaunchMode::Svg) && !fileSeen)
-        return Failed(line, "no program file given");
+    const bool headless = line.mode == LaunchMode::Info || line.mode == LaunchMode::Json ||
+                          line.mode == LaunchMode::Png || line.mode == LaunchMode::Svg;
+    if (headless && !fileSeen) return Failed(line, "no program file given");
+    if (line.zRangeGiven && line.layer > 0) return Failed(line, "give --z-range or --layer, not both");
     return line;
 }
 
@@ -115,13 +170,28 @@ const char* UsageText() {
            "  --dialect NAME     how the program is read: classic (the default; quoted comments,\n"
            "                     G0-G3, G90, G91) or modern (RS-274/NGC: ( ) and ; comments, planes,\n"
            "                     R arcs, units, canned cycles); in the window, for this session\n"
+           "  --figures          with --info, --png or --svg: print the program's figures after the\n"
+           "                     status lines: bounds in X, Y, Z, rapid and feed lengths, estimated\n"
+           "                     time, tools, feed and speed ranges, lines, moves, arcs, layers\n"
+           "  --json             run without a window and print the status texts and the figures as\n"
+           "                     one JSON object (names in the manual page); the classic reading sees\n"
+           "                     the viewed pair only and no F, S or T: what it cannot see is null\n"
+           "  --rapid-rate R     rapids' rate for the estimated time, program units per minute (default\n"
+           "                     5000 mm/min, or the same in in/min); feeds run at their F, dwells (G4 P)\n"
+           "                     count; acceleration is not modelled, so real runs take longer\n"
+           "  --z-range LO:HI    draw only the parts of moves with LO <= Z <= HI (modern reading)\n"
+           "  --layer N          draw only layer N (1 the lowest) of the Z levels of the feed moves, or\n"
+           "                     of 100 equal bands when there are more than 4096 levels (modern)\n"
+           "  --colour MODE      default (all black), depth (feeds by Z, deep darker), tool (by T) or\n"
+           "                     feed (by F), with a legend; printer programs: moves without E are\n"
+           "                     drawn as travel (dashed)\n"
            "  --version          print the version\n"
            "  --help             print this help\n"
            "  --                 end of options: the next argument is the file even if it begins with -\n"
            "\n"
-           "--info, --png, --svg and --thumbnail read nothing from the settings file: their output\n"
+           "--info, --json, --png, --svg and --thumbnail read nothing from the settings file: their output\n"
            "depends on the command line alone. The window keeps its axis pair, reading, last folder,\n"
-           "marks and place in $XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).\n"
+           "marks, figures window, colours and place in $XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).\n"
            "\n"
            "Exit status: 0 the run completed, 1 the file could not be read or written, 2 usage error,\n"
            "3 (--thumbnail) the time ran out and the thumbnail shows the part drawn so far.\n";

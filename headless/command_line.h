@@ -5,7 +5,7 @@
 
 #include "state/view_request.h"
 
-enum class LaunchMode { Window, Info, Png, Svg, Thumbnail, Help, Version, UsageError };
+enum class LaunchMode { Window, Info, Json, Png, Svg, Thumbnail, Help, Version, UsageError };
 
 struct CommandLine {
     LaunchMode mode = LaunchMode::Window;
@@ -18,8 +18,18 @@ struct CommandLine {
     std::string axes = "";   // "XY", "YX", "XZ" or "ZX"; empty: the stored setting (window) or XY
     int32_t dialect = kDialectClassic;  // --dialect classic|modern
     bool dialectGiven = false;           // false: the window keeps its stored choice
+    bool figures = false;    // --figures: the program's figures after the status lines
+    double rapidRate = 0;    // --rapid-rate, units per minute; 0: the default
+    bool zRangeGiven = false;  // --z-range LO:HI
+    double zLow = 0;
+    double zHigh = 0;
+    int32_t layer = 0;       // --layer N; 0 none
+    int32_t colourMode = kColourModeDefault;  // --colour
     std::string error;       // what was wrong, for UsageError
 };
+
+// The colour mode named "default", "depth", "tool" or "feed"; false for any other name.
+bool ColourModeNamed(const std::string& name, int32_t* mode);
 
 // Returns the parsed line; mode UsageError with `error` set when an option or its value is wrong.
 CommandLine ParseCommandLine(int argc, const char* const* argv);

@@ -12,6 +12,7 @@
 
 #include "devices/raster_device.h"
 #include "devices/svg_device.h"
+#include "headless/figures_report.h"
 #include "headless/headless_run.h"
 #include "headless/pointer_label.h"
 #include "render/palette.h"
@@ -190,7 +191,10 @@ int ExportPicture(int argc, char** argv, const CommandLine& line) {
     ViewState state;
     const Outcome outcome = Export(request, QFile::decodeName(line.outputName.c_str()), format, &error, &state);
     fputs(FinalStatusLines(state).c_str(), stdout);
+    if (outcome != Outcome::ReadFailed && line.figures) fputs(FiguresText(state, line.rapidRate).c_str(), stdout);
+    fputs(LayerLine(state, request).c_str(), stdout);
     fflush(stdout);
+    fputs(DrawingNotes(state, request).c_str(), stderr);
     if (outcome == Outcome::ReadFailed) fputs(FailureMessage(state, request).c_str(), stderr);
     if (outcome == Outcome::WriteFailed) fprintf(stderr, "quarnel: %s\n", error.toLocal8Bit().constData());
     return outcome == Outcome::Written ? 0 : 1;

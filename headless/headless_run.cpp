@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "headless/axis_pairs.h"
+#include "headless/figures_report.h"
 #include "headless/pointer_label.h"
+#include "run/program_figures.h"
 #include "run/run_control.h"
 
 namespace {
@@ -26,6 +28,11 @@ ViewRequest RequestFor(const CommandLine& line, uint16_t width, uint16_t height)
     ViewRequest request;
     MakeViewRequest(&request, line.fileName.c_str(), width, height, pair->letters, pair->orientation);
     request.dialect = line.dialect;
+    request.zRangeOn = line.zRangeGiven ? 1 : 0;
+    request.zLow = line.zLow;
+    request.zHigh = line.zHigh;
+    request.layer = line.layer;
+    request.colourMode = line.colourMode;
     return request;
 }
 
@@ -52,12 +59,47 @@ std::string ReadingNotes(const ViewState& state, const ViewRequest& request) {
     return note.empty() ? note : "quarnel: " + note + "\n";
 }
 
+std::string LayerLine(const ViewState& state, const ViewRequest& request) {
+    if (request.layer <= 0 || request.dialect != kDialectModern || state.failed) return "";
+    const int32_t count = LayerCount(state.figures);
+    double low = 0, high = 0;
+    if (!LayerRange(state.figures, request.layer, &low, &high)) return "";
+    const std::string z = high - low <= 2.5 * kLevelTolerance ? JsonNumber((low + high) * 0.5)
+                                                                : JsonNumber(low) + " .. " + JsonNumber(high);
+    return "Layer " + std::to_string(request.layer) + " of " + std::to_string(count) + ": Z " + z + "\n";
+}
+
+std::string DrawingNotes(const ViewState& state, const ViewRequest& request) {
+    if (state.failed) return "";
+    const bool asked = request.zRangeOn || request.layer > 0 || request.colourMode != kColourModeDefault;
+    if (asked && request.dialect != kDialectModern)
+        return "quarnel: --z-range, --layer and --colour need the modern reading (--dialect modern); the path is "
+               "drawn as usual\n";
+    if (request.layer > 0 && request.layer > LayerCount(state.figures))
+        return "quarnel: layer " + std::to_string(request.layer) + " is not there: the program has " +
+               std::to_string(LayerCount(state.figures)) + " layers\n";
+    return "";
+}
+
 int RunInfo(const CommandLine& line) {
     ViewRequest request = RequestFor(line, line.width, line.height);
     request.options |= kOptionMeasureOnly;
     const auto run = std::make_unique<RunRecord>();
     int status = RunToEnd(run.get(), request, nullptr);
     fputs(FinalStatusLines(run->state).c_str(), stdout);
+    if (status == 0 && line.figures) fputs(FiguresText(run->state, line.rapidRate).c_str(), stdout);
+    fputs(LayerLine(run->state, request).c_str(), stdout);
+    if (status != 0) fputs(FailureMessage(run->state, request).c_str(), stderr);
+    else fputs((ReadingNotes(run->state, request) + DrawingNotes(run->state, request)).c_str(), stderr);
+    return status;
+}
+
+int RunJson(const CommandLine& line) {
+    ViewRequest request = RequestFor(line, line.width, line.height);
+    request.options |= kOptionMeasureOnly;
+    const auto run = std::make_unique<RunRecord>();
+    int status = RunToEnd(run.get(), request, nullptr);
+    fputs(FiguresJson(run->state, request, line.axes.empty() ? "XY" : line.axes, line.rapidRate).c_str(), stdout);
     if (status != 0) fputs(FailureMessage(run->state, request).c_str(), stderr);
     else fputs(ReadingNotes(run->state, request).c_str(), stderr);
     return status;

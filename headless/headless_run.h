@@ -25,5 +25,16 @@ std::string FailureMessage(const ViewState& state, const ViewRequest& request);
 // over, or the classic reading's hint that the program has comments of the modern dialect; or "".
 std::string ReadingNotes(const ViewState& state, const ViewRequest& request);
 
-// quarnel --info: prints the two status lines; returns the exit status.
+// "Layer N of M: Z z" (or "Z low .. high" for a band) for a request that asks for a layer the program
+// has, else "".
+std::string LayerLine(const ViewState& state, const ViewRequest& request);
+
+// What standard error says of the drawing options: the classic reading draws without them, or the
+// layer asked for is not there; else "".
+std::string DrawingNotes(const ViewState& state, const ViewRequest& request);
+
+// quarnel --info: prints the two status lines (and with --figures the figures); returns the exit status.
 int RunInfo(const CommandLine& line);
+
+// quarnel --json: prints the status texts and the figures as one JSON object; returns the exit status.
+int RunJson(const CommandLine& line);

@@ -44,6 +44,9 @@ constexpr int32_t kGIncremental = 910;         // G91
 constexpr int32_t kGArcCentreRelative = 911;   // G91.1
 constexpr int32_t kGOffsetFirst = 920;         // G92 .. G92.3
 constexpr int32_t kGOffsetLast = 923;
+constexpr int32_t kGInverseTime = 930;        // G93
+constexpr int32_t kGPerMinute = 940;          // G94
+constexpr int32_t kGPerRevolution = 950;      // G95
 constexpr int32_t kGVendorFirst = 1000;        // G100 and up: printer firmware settings (G130, G161)
 
 constexpr int32_t kNoCode = -1;
@@ -78,10 +81,22 @@ void TakeGCode(int32_t code, ModernBlockWords* words) {
     else if (code == kGDiameter) words->diameter = kDiameterMode;
     else if (code == kGRadius) words->diameter = kRadiusMode;
     else if (code == kGDwell) words->dwell = true;
+    else if (code == kGInverseTime) words->feedMode = kFeedInverseTime;
+    else if (code == kGPerMinute) words->feedMode = kFeedPerMinute;
+    else if (code == kGPerRevolution) words->feedMode = kFeedPerRevolution;
     else if (code == kGSetData || code == kGLocalOffset || code == kGMachineCoordinates ||
              InRange(code, kGHomeFirst, kGHomeLast) || InRange(code, kGSecondHomeFirst, kGSecondHomeLast) ||
              InRange(code, kGOffsetFirst, kGOffsetLast) || code >= kGVendorFirst)
         words->nonMoving = true;
+}
+
+// The M codes the figures and the printer's extrusion need (in tenths, as the G codes). M100 and up
+// are printer firmware's, whose S is a temperature or a fan's duty (M104 S210), not a spindle speed.
+void TakeMCode(int32_t code, ModernBlockWords* words) {
+    if (code == 60) words->toolChange = true;
+    else if (code == 820) words->extrusion = kExtrusionAbsolute;
+    else if (code == 830) words->extrusion = kExtrusionRelative;
+    else if (code >= 1000) words->firmwareMCode = true;
 }
 
 int32_t AxisIndex(char letter) { return letter == 'X' ? 0 : letter == 'Y' ? 1 : letter == 'Z' ? 2 : -1; }
@@ -97,6 +112,7 @@ void ReadModernBlockWords(const char* line, ModernBlockWords* words) {
     *words = ModernBlockWords{};
     words->motion = words->plane = words->units = words->distance = kNoCode;
     words->arcCentre = words->diameter = kNoCode;
+    words->feedMode = words->extrusion = kNoCode;
     words->turns = 1;
     int32_t cursor = 0;
     double value = 0;
@@ -117,6 +133,7 @@ void ReadModernBlockWords(const char* line, ModernBlockWords* words) {
             TakeGCode(GCodeTenths(value), words);
         } else if (letter == 'M') {
             words->mWord = true;
+            TakeMCode(GCodeTenths(value), words);
         } else if (axis >= 0) {
             words->axisSeen[axis] = true;
             words->axis[axis] = value;
@@ -128,6 +145,19 @@ void ReadModernBlockWords(const char* line, ModernBlockWords* words) {
             words->radius = value;
         } else if (letter == 'P') {
             words->turns = value;
+            words->pSeen = true;
+        } else if (letter == 'F') {
+            words->feedSeen = true;
+            words->feed = value;
+        } else if (letter == 'S') {
+            words->speedSeen = true;
+            words->speed = value;
+        } else if (letter == 'T') {
+            words->toolSeen = true;
+            words->tool = value >= 0 && value < 1e9 ? static_cast<int32_t>(std::lround(value)) : 0;
+        } else if (letter == 'E') {
+            words->extruderSeen = true;
+            words->extruder = value;
         }
     }
 }
@@ -141,6 +171,30 @@ void ApplyModalWords(ViewState* state, const ModernBlockWords& words) {
     if (words.distance != kNoCode) state->modal.distanceMode = words.distance;
     if (words.arcCentre != kNoCode) state->modal.arcCentreMode = words.arcCentre;
     if (words.diameter != kNoCode) state->modal.diameterMode = words.diameter;
+    // Printer firmware takes G90 and G91 for the E axis too, and M82 or M83 after them for it alone.
+    if (words.distance != kNoCode)
+        state->modal.extrusionMode = words.distance == kDistanceIncremental ? kExtrusionRelative : kExtrusionAbsolute;
+    if (words.extrusion != kNoCode) state->modal.extrusionMode = words.extrusion;
+    if (words.feedMode != kNoCode) state->modal.feedMode = words.feedMode;
+    if (words.feedSeen) {
+        state->modal.feedRate = words.feed;
+        state->modal.feedUnits = state->modal.units;
+    }
+    if (words.speedSeen && !words.dwell && !words.firmwareMCode) state->modal.spindleSpeed = words.speed;
+    if (words.toolSeen) state->modal.selectedTool = words.tool;
+    if (words.toolChange) state->modal.tool = state->modal.selectedTool;
+}
+
+// The E word: a G92 sets the axis; any other block moves it, by *extrusion.
+void TakeExtruder(ViewState* state, const ModernBlockWords& words, double* extrusion) {
+    if (!words.extruderSeen) return;
+    if (words.nonMoving) {
+        state->modal.extruderAt = words.extruder;
+        return;
+    }
+    const bool relative = state->modal.extrusionMode == kExtrusionRelative;
+    *extrusion = relative ? words.extruder : words.extruder - state->modal.extruderAt;
+    state->modal.extruderAt = relative ? state->modal.extruderAt + words.extruder : words.extruder;
 }
 
 int32_t UnitOf(int32_t units) { return units == kUnitsInch ? kUnitsInch : kUnitsMillimetre; }
@@ -214,6 +268,7 @@ void InterpretModernWords(ViewState* state, const ModernBlockWords* block, Moder
         state->unevaluatedLines += 1;
     if (words.controlLine) return;
     ApplyModalWords(state, words);
+    TakeExtruder(state, words, &move->extrusion);
     if (words.nonMoving || ((words.mWord || words.dwell) && words.motion == kNoCode)) return;
 
     const int32_t motion = state->modal.modernMotion;

@@ -14,6 +14,7 @@ struct ModernMove {
     Point3 centre;    // of an arc, absolute; its plane's normal coordinate is the start's
     int32_t plane;    // an arc's plane: kPlaneXY, kPlaneZX, kPlaneYZ; its sense of clockwise is the plane's
     int32_t turns;    // an arc's whole turns beyond the first (P2 and more), at most kMostExtraTurns
+    double extrusion; // how far the block moves the E axis (printers): > 0 extrudes, < 0 retracts
 };
 
 constexpr int32_t kMostExtraTurns = 15;
@@ -39,6 +40,20 @@ struct ModernBlockWords {
     bool radiusSeen;
     double radius;
     double turns;          // P
+    bool pSeen;
+    // Words that move nothing but time the moves, name the tool or feed a printer's filament:
+    int32_t feedMode;      // kNoCode or a kFeed... code (G93, G94, G95)
+    int32_t extrusion;     // kNoCode or a kExtrusion... code (M82, M83)
+    bool toolChange;       // M6
+    bool firmwareMCode;    // M100 and up (printer firmware): its S is no spindle speed
+    bool feedSeen;         // F
+    double feed;
+    bool speedSeen;        // S (in a G4 block, the dwell's seconds; with M100 and up, firmware's)
+    double speed;
+    bool toolSeen;         // T
+    int32_t tool;
+    bool extruderSeen;     // E
+    double extruder;
 };
 
 // Reads the words of one cleaned, non-empty line.

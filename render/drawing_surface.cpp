@@ -114,7 +114,7 @@ void DrawClippedLine(DrawContext* context, uint16_t lineStyle, double x1, double
     if (!dc) return;
     uint8_t colourIndex = context->colourIndex;
     int32_t style = colourIndex < 16 ? PenStyleOf(lineStyle) : PS_NULL;
-    uint32_t rgb = PenColour(colourIndex);
+    uint32_t rgb = context->penRgbOn && colourIndex < kPaletteSize ? context->penRgb : PenColour(colourIndex);
 
     const double left = context->clipLeft;
     const double top = context->clipTop;

@@ -14,6 +14,8 @@
 #include "run/fit.h"
 #include "run/line_rules.h"
 #include "run/move_projection.h"
+#include "run/path_colouring.h"
+#include "run/z_range.h"
 
 namespace {
 
@@ -65,6 +67,60 @@ void DrawModernArc(RunRecord* run, const ModernMove& move, ViewedAxes axes) {
     DrawArc(&run->draw, run->transform, trace, Seen(move.centre, axes), Seen(move.end, axes), flags);
 }
 
+Point3 Along(const Point3& a, const Point3& b, double t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+
+// The part of the straight piece a-b (X Y Z) within the run's Z range is drawn; the trace moves to b.
+void DrawInZRange(RunRecord* run, const Point3& a, const Point3& b, ViewedAxes axes) {
+    TraceState* trace = &run->state.trace;
+    const Point3 end = Seen(b, axes);
+    double t0 = 0, t1 = 0;
+    if (!ZRangeSpan(a.z, b.z, run->zRange.low, run->zRange.high, &t0, &t1)) {
+        MoveTraceTo(&run->draw, run->transform, trace, end.x, end.y, 0.0);
+        return;
+    }
+    if (t0 > 0) {
+        const Point3 enter = Seen(Along(a, b, t0), axes);
+        MoveTraceTo(&run->draw, run->transform, trace, enter.x, enter.y, 0.0);
+    }
+    const Point3 leave = t1 < 1 ? Seen(Along(a, b, t1), axes) : end;
+    DrawPathTo(&run->draw, run->transform, trace, leave.x, leave.y, 0.0);
+    if (t1 < 1) MoveTraceTo(&run->draw, run->transform, trace, end.x, end.y, 0.0);
+}
+
+bool InZRange(const ZRange& range, double z) { return z >= range.low && z <= range.high; }
+
+// A move of the modern reading with the run's Z range or colour mode: an arc that may leave the
+// range is drawn by its chords, each cut where it crosses a limit.
+void DrawDressedMove(RunRecord* run, const ModernMove& move, ViewedAxes axes) {
+    ViewState* state = &run->state;
+    const MoveLook look = LookOfMove(run->colouring, state->figures, move, state->modal);
+    state->trace.lineStyle = look.travel ? kDashedLine : kSolidLine;
+    run->draw.penRgbOn = look.colourOn;
+    run->draw.penRgb = look.rgb;
+    const bool straight = move.kind == kRapid || move.kind == kLinear;
+    // An arc of G17 climbs evenly: with both ends in the range, all of it is.
+    const bool wholeArc = !run->zRange.on || (move.plane == kPlaneXY && InZRange(run->zRange, move.start.z) &&
+                                              InZRange(run->zRange, move.end.z));
+    if (straight && !run->zRange.on) {
+        DrawPathTo(&run->draw, run->transform, &state->trace, state->posFirst, state->posSecond, 0.0);
+    } else if (straight) {
+        DrawInZRange(run, move.start, move.end, axes);
+    } else if (wholeArc) {
+        DrawModernArc(run, move, axes);
+    } else {
+        const int32_t count = ArcChordCount(move);
+        Point3 from = move.start;
+        for (int32_t i = 1; i <= count; ++i) {
+            const Point3 to = ArcChordPoint(move, i, count);
+            DrawInZRange(run, from, to, axes);
+            from = to;
+        }
+    }
+    run->draw.penRgbOn = 0;
+}
+
 }  // namespace
 
 void StartDrawingPass(RunRecord* run) {
@@ -80,6 +136,10 @@ void StartDrawingPass(RunRecord* run) {
     SetupView(&run->transform, fit.turn, fit.tilt, kFarAway, fit.scale, noOffset, fit.originX, fit.originY);
     SetupTrace(run->transform, &state->trace);
     PlanRunCheckpoints(run);
+    run->zRange = ZRangeOfRequest(&run->request, state->figures);
+    run->colouring = PathColouringOf(&run->request, state->figures);
+    // Under the path, so that it hides none of it.
+    if (!PictureIsEmpty(state->layout)) DrawColourLegend(run);
 }
 
 void DrawLine(RunRecord* run, const AheadLine& line) {
@@ -123,7 +183,9 @@ void DrawModernLine(RunRecord* run, const AheadLine& line) {
         MoveTraceTo(&run->draw, run->transform, trace, state->posFirst, state->posSecond, 0.0);
         return;
     }
-    if (move.kind == kRapid || move.kind == kLinear)
+    if (run->zRange.on || run->colouring.mode != kColourModeDefault)
+        DrawDressedMove(run, move, axes);
+    else if (move.kind == kRapid || move.kind == kLinear)
         DrawPathTo(&run->draw, run->transform, trace, state->posFirst, state->posSecond, 0.0);
     else
         DrawModernArc(run, move, axes);

@@ -22,7 +22,7 @@ bool SameReading(const ReadingKey& a, const ReadingKey& b) {
            a.dialect == b.dialect;
 }
 
-KeptExtents Kept(const ViewState* state) { return {state->extents, state->progressBytes}; }
+KeptExtents Kept(const ViewState* state) { return {state->extents, state->progressBytes, state->figures}; }
 
 }  // namespace
 
@@ -68,6 +68,7 @@ void KeepMeasuredExtents(ExtentsCache* cache, const OpenedFile& opened, const Vi
 void RestoreMeasuredExtents(const KeptExtents* extents, ViewState* state) {
     state->extents = extents->extents;
     state->progressBytes = extents->progressBytes;
+    state->figures = extents->figures;
 }
 
 void ClearExtentsCache(ExtentsCache* cache) { memset(cache, 0, sizeof *cache); }

@@ -9,6 +9,7 @@
 struct KeptExtents {
     MeasuredExtents extents;
     uint64_t progressBytes;  // the measuring pass's share of the progress
+    ProgramFigures figures;  // gathered with the extents
 };
 
 constexpr int kExtentsCacheEntries = 4;

@@ -10,6 +10,7 @@
 #include "run/drawing_pass.h"
 #include "run/line_rules.h"
 #include "run/move_projection.h"
+#include "run/program_figures.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void WidenByArc(ViewState* state, MotionKind kind, double incFirst, double incSe
 void TakePendingExtents(ViewState* state) {
     if (!state->extentsPending) return;
     ResetExtents(state);
+    ResetFigureBounds(&state->figures);
     state->extentsPending = 0;
     state->sectionMeasured = 1;
 }
@@ -66,6 +68,27 @@ void WidenByModernArc(ViewState* state, const ModernMove& move, ViewedAxes axes)
     if (move.turns > 0) WidenByArc(state, viewed, 0.0, 0.0, centreFirst, centreSecond);
 }
 
+// The classic reading's bounds are its extents on the viewed pair; the modern reading's on the viewed
+// pair take in the extents, which hold its arcs in the viewed plane. The lines are the pass's.
+void EndFigures(ViewState* state, const ViewRequest* request) {
+    ProgramFigures* figures = &state->figures;
+    figures->lines = state->lineNumber > 0 ? state->lineNumber - 1 : 0;
+    const ViewedAxes axes = AxesOfView(request);
+    const MeasuredExtents& e = state->extents;
+    double* min = figures->minAxis;
+    double* max = figures->maxAxis;
+    if (figures->modern) {
+        if (e.minFirst < min[axes.first]) min[axes.first] = e.minFirst;
+        if (e.maxFirst > max[axes.first]) max[axes.first] = e.maxFirst;
+        if (e.minSecond < min[axes.second]) min[axes.second] = e.minSecond;
+        if (e.maxSecond > max[axes.second]) max[axes.second] = e.maxSecond;
+        return;
+    }
+    min[axes.first] = e.minFirst;
+    max[axes.first] = e.maxFirst;
+    min[axes.second] = e.minSecond;
+    max[axes.second] = e.maxSecond;
+}
 
 void ReopenForDrawing(ViewState* state, const ViewRequest* request) {
     state->posFirst = 0.0;
@@ -94,6 +117,7 @@ void MeasureLine(ViewState* state, const AheadLine& line, const ViewRequest* req
     MotionKind kind = ApplyClassicBlock(line.classic, state, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
     if (!BlockCounts(state) || kind < kRapid || kind > kCounterClockwiseArc) return;
     TakePendingExtents(state);
+    GatherClassicMove(&state->figures, line.classic, kind, incFirst, incSecond, centreFirst, centreSecond);
     if (kind == kClockwiseArc || kind == kCounterClockwiseArc) {
         WidenByArc(state, kind, incFirst, incSecond, centreFirst, centreSecond);
         state->posFirst += incFirst;
@@ -107,10 +131,14 @@ void MeasureLine(ViewState* state, const AheadLine& line, const ViewRequest* req
 
 void MeasureModernLine(ViewState* state, const AheadLine& line, const ViewRequest* request) {
     ModernMove move;
-    InterpretModernWords(state, line.empty ? nullptr : &line.modern, &move);
-    if (!BlockCounts(state) || move.kind < kRapid) return;
-    TakePendingExtents(state);
+    const ModernBlockWords* words = line.empty ? nullptr : &line.modern;
+    InterpretModernWords(state, words, &move);
+    if (!BlockCounts(state)) return;
+    if (move.kind >= kRapid) TakePendingExtents(state);
     const ViewedAxes axes = AxesOfView(request);
+    const bool arc = move.kind == kClockwiseArc || move.kind == kCounterClockwiseArc;
+    GatherModernBlock(&state->figures, move, words, state, arc && ViewedArcKind(move, axes) != kEmptyLine);
+    if (move.kind < kRapid) return;
     PlaceAt(state, move.start, axes);
     if (move.kind == kClockwiseArc || move.kind == kCounterClockwiseArc) WidenByModernArc(state, move, axes);
     PlaceAt(state, move.end, axes);
@@ -126,6 +154,7 @@ void EndMeasuringPass(RunRecord* run) {
     // with nothing after it must not blank the picture.
     state->extents.programSeen = state->sectionMeasured;
     state->extents.extentUnits = state->modal.firstMoveUnits != kUnitsUnset ? state->modal.firstMoveUnits : state->modal.units;
+    EndFigures(state, request);
     StopReadAhead(run->ahead.get());
     if (run->lineIndex) EndLineIndex(run->lineIndex, state->lineNumber - 1, state->file);
     if (run->extentsCache) KeepMeasuredExtents(run->extentsCache, run->opened, state, request);

@@ -12,6 +12,7 @@
 #include "run/extents_cache.h"
 #include "run/line_rules.h"
 #include "run/measuring_pass.h"
+#include "run/program_figures.h"
 #include "run/read_ahead.h"
 #include "status/screen_layout.h"
 #include "status/status_texts.h"
@@ -96,6 +97,7 @@ void BeginRun(RunRecord* run, const ViewRequest* request) {
     run->opened = OpenedFile{};
     run->watch.seen = 0;
     run->state.measureOnly = (request->options & kOptionMeasureOnly) != 0 ? 1 : 0;
+    BeginProgramFigures(&run->state.figures, &run->request);
     LayoutScreen(&run->draw, &run->request, &run->state.layout);
 }
 

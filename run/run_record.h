@@ -12,7 +12,9 @@
 #include "run/extents_cache.h"
 #include "run/line_index.h"
 #include "run/run_checkpoints.h"
+#include "run/path_colouring.h"
 #include "run/read_ahead.h"
+#include "run/z_range.h"
 #include "state/view_request.h"
 #include "state/view_state.h"
 
@@ -47,5 +49,7 @@ struct RunRecord {
     RunCheckpoints* checkpoints = nullptr;  // the owner's: kept by the drawing pass when it has an index
     int32_t nextCheckpointLine = INT32_MAX;  // the line after which the next checkpoint is kept
     OpenedFile opened{};        // the identity of the run's file when it was opened
+    ZRange zRange{};            // the drawing pass's Z range, from the request and the figures
+    PathColouring colouring{};  // the drawing pass's colour mode
     std::unique_ptr<ReadAhead, ReadAheadDeleter> ahead;
 };

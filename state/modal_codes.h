@@ -41,3 +41,12 @@ constexpr int32_t kDistanceIncremental = 1;  // G91
 // diameterMode
 constexpr int32_t kRadiusMode = 0;    // G8
 constexpr int32_t kDiameterMode = 1;  // G7: X words are diameters on a lathe
+
+// feedMode
+constexpr int32_t kFeedPerMinute = 0;      // G94: F in units per minute
+constexpr int32_t kFeedInverseTime = 1;    // G93: F in moves per minute, one move taking 1/F minutes
+constexpr int32_t kFeedPerRevolution = 2;  // G95: F in units per spindle revolution
+
+// extrusionMode (printers' E axis)
+constexpr int32_t kExtrusionAbsolute = 0;  // M82, also set by G90
+constexpr int32_t kExtrusionRelative = 1;  // M83, also set by G91

@@ -20,7 +20,20 @@ struct ViewRequest {
     // Device pixels to a pixel of the strips' layout: 2 on a screen of twice the density; 0 or 1: one.
     int32_t layoutScale;
     int32_t dialect;          // kDialectClassic or kDialectModern: how the program is read
+    // What the drawing shows (the measuring pass reads the same either way):
+    int32_t zRangeOn;         // 1: only the parts of moves with zLow <= Z <= zHigh are drawn (modern)
+    double zLow;
+    double zHigh;
+    int32_t layer;            // 1 and up: only that layer of the measured Z levels (modern); 0 all
+    int32_t colourMode;       // kColourModeDefault, kColourModeDepth, kColourModeTool, kColourModeFeed
 };
+
+// Colour modes of the path.
+constexpr int32_t kColourModeDefault = 0;  // rapids dashed, everything else solid, all black
+constexpr int32_t kColourModeDepth = 1;    // feeds on a ramp over the feeds' Z range, deep darker
+constexpr int32_t kColourModeTool = 2;     // feeds in a fixed colour per tool
+constexpr int32_t kColourModeFeed = 3;     // feeds on a ramp over the feed range
+constexpr int32_t kColourModeCount = 4;
 
 constexpr uint16_t kViewRequestSize = 52;
 constexpr int32_t kOptionReversedArcs = 0x1;

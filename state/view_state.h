@@ -6,6 +6,7 @@
 #include "render/path_segments.h"
 #include "state/layout.h"
 #include "state/modal_codes.h"
+#include "state/program_figures.h"
 #include "state/view_request.h"
 
 constexpr int kReadBlockSize = 512;
@@ -47,6 +48,15 @@ struct ModalState {
     int32_t arcCentreMode = kArcCentreRelative;  // kArcCentreRelative G91.1, kArcCentreAbsolute G90.1
     int32_t distanceMode = kDistanceAbsolute;    // kDistanceAbsolute G90, kDistanceIncremental G91
     int32_t diameterMode = kRadiusMode;          // kRadiusMode G8, kDiameterMode G7 (lathe X words)
+    // Not needed to place the tool, but for the figures and the colour modes:
+    int32_t feedMode = kFeedPerMinute;           // kFeedPerMinute G94, kFeedInverseTime G93, kFeedPerRevolution G95
+    double feedRate = 0.0;                       // the last F word, as written
+    int32_t feedUnits = kUnitsUnset;             // the unit in force when it was written
+    double spindleSpeed = 0.0;                   // the last S word, revolutions per minute
+    int32_t selectedTool = -1;                   // the last T word; -1 none yet
+    int32_t tool = -1;                           // the tool the last M6 put in the spindle; -1 none yet
+    int32_t extrusionMode = kExtrusionAbsolute;  // kExtrusionAbsolute M82, kExtrusionRelative M83
+    double extruderAt = 0.0;                     // the E axis's position, as written
 };
 
 struct ViewState {
@@ -81,4 +91,5 @@ struct ViewState {
     int32_t unevaluatedLines;    // modern: lines with [..], #, @, ^ words or O-word control lines
     int32_t otherDialectHint;    // classic: a "(" or ";" word was read
     int32_t measureOnly;         // the request's kOptionMeasureOnly: no drawing pass follows
+    ProgramFigures figures;      // gathered by the measuring pass, kept with the extents
 };

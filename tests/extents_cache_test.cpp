@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -123,6 +124,20 @@ TEST_F(ExtentsCacheTest, ModernRedrawKeepsTheUnitAndTheCountOfPassedOverLines) {
     EXPECT_EQ(cached.texts, full.texts);
     ASSERT_FALSE(cached.texts.empty());
     EXPECT_NE(cached.texts.back().find("Dimensions:3.25x1.5 in"), std::string::npos) << cached.texts.back();
+}
+
+// A redraw that skips the measuring pass has the program's figures all the same.
+TEST_F(ExtentsCacheTest, RedrawKeepsTheFigures) {
+    const std::string path = SettledFile("figures.ngc", "G20\nT2 M6\nG0 X1 Z0.5\nG1 Z-0.2 F10\nG2 X3 I1 J0\nG4 P2\n");
+    ViewRequest request = MakeRequest(path.c_str(), 400, 300);
+    request.dialect = kDialectModern;
+    ASSERT_EQ(View(request).opens, 2);
+    const ProgramFigures measured = run.State().figures;
+    ASSERT_EQ(measured.known, 1);
+    ASSERT_EQ(measured.arcs, 1);
+    request.zoom = 2.0;
+    ASSERT_EQ(View(request).opens, 1);
+    EXPECT_EQ(memcmp(&run.State().figures, &measured, sizeof measured), 0);
 }
 
 TEST_F(ExtentsCacheTest, ChangedFileOrOtherReadingIsMeasuredAgain) {

@@ -32,6 +32,7 @@
 #include "window/picture_save.h"
 #include "window/picture_view.h"
 #include "window/step_bar.h"
+#include "window/view_extras.h"
 #include "window/window_place.h"
 
 CQuarnelDlg::CQuarnelDlg(QWidget* parent) : QDialog(parent) {
@@ -80,6 +81,8 @@ void CQuarnelDlg::CreateView() {
 
 void CQuarnelDlg::CreateActions() {
     m_actions = CreateWindowActions(this);
+    m_extras = new ViewExtras(this, &m_settings);
+    connect(m_extras, &ViewExtras::colourModeChanged, this, [this] { RestartWithNewPicture(false); });
     for (int i = 0; i < kAxisPairCount; ++i)
         connect(m_actions.pairs[i], &QAction::triggered, this, [this, i] { SetAxisPair(kAxisPairs[i]); });
     connect(m_actions.open, &QAction::triggered, this, &CQuarnelDlg::OnFileOpen);
@@ -249,12 +252,14 @@ void CQuarnelDlg::FillRequest(ViewRequest* request, const char* fileName) const 
                     m_axisLetters.constData(), m_inverted ? kOrientationInverted : kOrientationNormal);
     m_view->FillRequest(request);
     request->dialect = m_modern ? kDialectModern : kDialectClassic;
+    request->colourMode = m_settings.colourMode;
 }
 
 void CQuarnelDlg::OnRunOver() {
     if (m_runs.Failed() && !m_cmdInfo.fileName.empty())
         m_view->SetFailure(QString::fromLocal8Bit(FailureText(m_runs.RunFileName().c_str(), m_runs.ErrorCode())));
     if (!m_runs.Failed()) NoteReading();
+    if (!m_runs.Failed()) m_extras->ShowFigures(m_runs.PictureRun().state);
 }
 
 void CQuarnelDlg::NoteReading() {
@@ -281,6 +286,7 @@ void CQuarnelDlg::FillContextMenu(QMenu* menu) {
             shown = i;
     }
     FillWindowMenu(menu, m_actions, shown);
+    m_extras->AddToMenu(menu, m_actions.scaleBar);
 }
 
 void CQuarnelDlg::contextMenuEvent(QContextMenuEvent* event) {

@@ -18,6 +18,7 @@ class CListingPane;
 class CStepBar;
 class CPictureView;
 class FileWatch;
+class ViewExtras;
 class QMenu;
 class QSplitter;
 
@@ -141,4 +142,9 @@ private:
     WindowActions m_actions;
     FileWatch* m_fileWatch = nullptr;  // reloads the shown file once its changes have settled
     QSet<QString> m_notedReadings;     // file and reading whose reading note was shown once
+    ViewExtras* m_extras = nullptr;    // the figures panel and the colour modes
+
+public:
+    // The figures window and the colour modes, for a test to look at.
+    ViewExtras* Extras() const { return m_extras; }
 };

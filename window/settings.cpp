@@ -1,6 +1,8 @@
 // The settings file: XDG location, a bounded read, an atomic write and a line-keeping INI edit.
 #include "window/settings.h"
 
+#include "headless/command_line.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -165,6 +167,10 @@ WindowSettings ReadWindowSettings() {
     settings.listing = ProfileValue(text, kWindowSection, "Listing", "NO") == "YES";
     settings.listingWidth = ProfileValue(text, kWindowSection, "ListingWidth", "0").toInt();
     settings.modernDialect = ProfileValue(text, kWindowSection, "Dialect", "classic") == "modern";
+    settings.figuresPanel = ProfileValue(text, kWindowSection, "FiguresPanel", "NO") == "YES";
+    int32_t mode = kColourModeDefault;
+    if (ColourModeNamed(ProfileValue(text, kWindowSection, "Colours", "default").toStdString(), &mode))
+        settings.colourMode = mode;
     return settings;
 }
 
@@ -187,6 +193,11 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
     markKey("Listing", settings.listing);
     if (settings.listingWidth > 0)
         text = WithProfileValue(text, kWindowSection, "ListingWidth", QByteArray::number(settings.listingWidth));
+    markKey("FiguresPanel", settings.figuresPanel);
+    static const char* const kColourNames[kColourModeCount] = {"default", "depth", "tool", "feed"};
+    const int32_t colours = settings.colourMode >= 0 && settings.colourMode < kColourModeCount ? settings.colourMode : 0;
+    if (colours != kColourModeDefault || !ProfileValue(text, kWindowSection, "Colours", "").isEmpty())
+        text = WithProfileValue(text, kWindowSection, "Colours", kColourNames[colours]);
     // Likewise the reading, once the modern one was chosen.
     if (settings.modernDialect || !ProfileValue(text, kWindowSection, "Dialect", "").isEmpty())
         text = WithProfileValue(text, kWindowSection, "Dialect", settings.modernDialect ? "modern" : "classic");

@@ -3,6 +3,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 
 // A larger file is not one we wrote: only its first 64 KiB (whole lines) are read and kept.
 constexpr qsizetype kSettingsReadLimit = 64 * 1024;
@@ -40,6 +41,8 @@ struct WindowSettings {
     int listingWidth = 0;           // its width in pixels; 0: not set yet
     bool modernDialect = false;     // the program is read as RS-274/NGC ("Dialect=modern")
     QByteArray geometry;            // "x y width height" of the window; empty: not shown yet
+    bool figuresPanel = false;      // the figures panel is shown ("FiguresPanel=YES")
+    int32_t colourMode = 0;         // kColourMode...: the path's colours ("Colours=depth")
 };
 
 // Returns the stored settings: inverted unless "Inverted" is exactly NO, XY for fewer than two letters;

@@ -32,20 +32,31 @@ constexpr int kHeight = 400;
 struct GoldenCase {
     const char* example;  // file name in examples/, without ".nc"
     const char* axes;
+    const char* colour = nullptr;  // a colour mode, read in the modern reading; nullptr: classic, default colours
 };
 
 std::string GoldenName(const GoldenCase& c) {
-    return std::string(c.example) + "_" + c.axes + "_" + std::to_string(kWidth) + "x" + std::to_string(kHeight);
+    const std::string mode = c.colour ? std::string("_") + c.colour : "";
+    return std::string(c.example) + "_" + c.axes + mode + "_" + std::to_string(kWidth) + "x" + std::to_string(kHeight);
+}
+
+// The line of the command line for the case.
+CommandLine LineOf(const GoldenCase& c) {
+    CommandLine line;
+    line.fileName = SourcePath(std::string("examples/") + c.example + ".nc");
+    line.axes = c.axes;
+    if (c.colour) {
+        line.dialect = kDialectModern;
+        EXPECT_TRUE(ColourModeNamed(c.colour, &line.colourMode));
+    }
+    return line;
 }
 
 void PrintTo(const GoldenCase& c, std::ostream* out) { *out << GoldenName(c); }
 
 QImage Export(const GoldenCase& c) {
-    CommandLine line;
-    line.fileName = SourcePath(std::string("examples/") + c.example + ".nc");
-    line.axes = c.axes;
     QImage image;
-    EXPECT_EQ(DrawPicture(RequestFor(line, kWidth, kHeight), &image), 0) << c.example;
+    EXPECT_EQ(DrawPicture(RequestFor(LineOf(c), kWidth, kHeight), &image), 0) << c.example;
     return image;
 }
 
@@ -57,8 +68,12 @@ bool InTextBand(int x, int y) {
 
 class Golden : public testing::TestWithParam<GoldenCase> {};
 
+// The colour modes' legend, in the picture's top-right corner: its text is of the installed font too.
+bool InLegend(const GoldenCase& c, int x, int y) { return c.colour && x >= kWidth - 140 && y >= 25 && y <= 140; }
+
 // Everything but the text bands must match pixel for pixel: the picture with its frame, the
-// margins and the strips' last rows. In the text bands only the strip colour and black ink may appear.
+// margins and the strips' last rows. In the text bands only the strip colour and black ink may appear,
+// in the legend the golden's pixel, ink or the legend's white.
 TEST_P(Golden, ExportedPictureMatchesTheStoredImage) {
     const GoldenCase& c = GetParam();
     const QImage actual = Export(c);
@@ -76,12 +91,14 @@ TEST_P(Golden, ExportedPictureMatchesTheStoredImage) {
 
     const QRgb strip = 0xFF000000 | Palette[5];
     const QRgb ink = 0xFF000000 | Palette[0];
+    const QRgb white = 0xFF000000 | Palette[kColourWhite];
     int differences = 0;
     std::string first;
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const QRgb p = actual.pixel(x, y);
-            const bool ok = InTextBand(x, y) ? (p == strip || p == ink) : p == golden.pixel(x, y);
+            bool ok = InTextBand(x, y) ? (p == strip || p == ink) : p == golden.pixel(x, y);
+            if (InLegend(c, x, y)) ok = ok || p == ink || p == white;
             if (!ok && differences++ == 0) first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
         }
     }
@@ -120,9 +137,7 @@ bool DrawnNear(const QImage& image, int x, int y, int threshold) {
 TEST_P(Golden, SvgExportShowsThePngsPicture) {
     const GoldenCase& c = GetParam();
     const QImage png = Export(c);
-    CommandLine line;
-    line.fileName = SourcePath(std::string("examples/") + c.example + ".nc");
-    line.axes = c.axes;
+    const CommandLine line = LineOf(c);
     const QString path = QString::fromStdString(WriteTempFile(GoldenName(c) + ".svg", ""));
     QString error;
     ASSERT_TRUE(WritePicture(RequestFor(line, kWidth, kHeight), path, PictureFormat::Svg, &error)) << error.toStdString();
@@ -138,7 +153,7 @@ TEST_P(Golden, SvgExportShowsThePngsPicture) {
     int missing = 0, extra = 0;
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            if (InTextBand(x, y)) continue;
+            if (InTextBand(x, y) || InLegend(c, x, y)) continue;
             if (Drawn(png, x, y, 60) && !DrawnNear(svg, x, y, 6)) ++missing;
             if (Drawn(svg, x, y, 60) && !DrawnNear(png, x, y, 6)) ++extra;
         }
@@ -151,7 +166,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, Golden,
                          testing::Values(GoldenCase{"bracket", "XY"}, GoldenCase{"bracket", "YX"},
                                          GoldenCase{"bracket", "XZ"}, GoldenCase{"bracket", "ZX"},
                                          GoldenCase{"incremental", "XY"}, GoldenCase{"sections", "XY"},
-                                         GoldenCase{"turning", "XZ"}, GoldenCase{"turning", "ZX"}),
+                                         GoldenCase{"turning", "XZ"}, GoldenCase{"turning", "ZX"},
+                                         GoldenCase{"pocket", "XY", "depth"}, GoldenCase{"pocket", "XY", "tool"},
+                                         GoldenCase{"printer", "XY", "feed"}),
                          [](const testing::TestParamInfo<GoldenCase>& info) { return GoldenName(info.param); });
 
 class WrittenFile : public testing::Test {

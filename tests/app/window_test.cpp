@@ -171,6 +171,8 @@ TEST_F(Window, ContextMenuListsOpenSaveThePairsWithShortcutsThenAboutWithTheShow
                                                "Measure|",
                                                "Origin mark|",
                                                "Scale bar|",
+                                               "Figures|",
+                                               "Colours (modern reading)|",
                                                "-",
                                                "Program text|Ctrl+L",
                                                "Go to line...|Ctrl+G",
@@ -195,7 +197,7 @@ TEST_F(Window, MenuKeyAndShiftF10OpenTheMenuOnce) {
         QTest::keyClick(&dialog, c.key, c.modifiers);
         QTest::qWait(50);
         EXPECT_EQ(closer.opened, 1) << c.key;
-        EXPECT_EQ(closer.menuItems, 22) << c.key;
+        EXPECT_EQ(closer.menuItems, 24) << c.key;
         EXPECT_TRUE(dialog.isVisible());
     }
 }

@@ -1,0 +1,93 @@
+(POCKET: a stepped pocket cut in four depths with T1, each depth inside the last, then two)
+(helical holes with T2; for --dialect modern: try --colour depth, tool or feed, --layer N)
+G21 G90 G17 G94
+T1 M6 (6 mm end mill)
+S12000 M3
+G0 Z5
+(depth 1: Z-1.5)
+G0 X24 Y11
+G1 Z-1.5 F200
+G1 X76 F1000
+Y49
+X24
+Y11
+G0 Z5
+G0 X30 Y16
+G1 Z-1.5 F200
+G1 X70 F800
+Y44
+X30
+Y16
+G0 Z5
+G0 X36 Y21
+G1 Z-1.5 F200
+G1 X64 F600
+Y39
+X36
+Y21
+G0 Z5
+G0 X42 Y26
+G1 Z-1.5 F200
+G1 X58 F400
+Y34
+X42
+Y26
+G0 Z5
+(depth 2: Z-3.0)
+G0 X30 Y16
+G1 Z-3.0 F250
+G1 X70 F800
+Y44
+X30
+Y16
+G0 Z5
+G0 X36 Y21
+G1 Z-3.0 F250
+G1 X64 F600
+Y39
+X36
+Y21
+G0 Z5
+G0 X42 Y26
+G1 Z-3.0 F250
+G1 X58 F400
+Y34
+X42
+Y26
+G0 Z5
+(depth 3: Z-4.5)
+G0 X36 Y21
+G1 Z-4.5 F300
+G1 X64 F600
+Y39
+X36
+Y21
+G0 Z5
+G0 X42 Y26
+G1 Z-4.5 F300
+G1 X58 F400
+Y34
+X42
+Y26
+G0 Z5
+(depth 4: Z-6.0)
+G0 X42 Y26
+G1 Z-6.0 F350
+G1 X58 F400
+Y34
+X42
+Y26
+G0 Z5
+T2 M6 (3 mm drill mill)
+S8000 M3
+G0 X16 Y12
+G1 Z-1 F300
+G2 X16 Y12 Z-4 I-4 J0 P2 (helix of two turns)
+G0 Z5
+G0 X92 Y12
+G1 Z-1
+G3 X92 Y12 Z-3 I-4 J0
+G0 Z5
+G0 X0 Y0
+M5
+M30

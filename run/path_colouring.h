@@ -1,0 +1,35 @@
+// The path's colour modes in the drawing pass: the colour and style of each move of the modern
+// reading, and the legend drawn over the picture at the end.
+#pragma once
+#include <cstdint>
+
+#include "input/modern_interpreter.h"
+#include "state/program_figures.h"
+#include "state/view_request.h"
+
+struct RunRecord;
+
+// Set up once a drawing pass from the request and the measured figures.
+struct PathColouring {
+    int32_t mode;      // kColourMode...; kColourModeDefault colours nothing (and so the classic reading)
+    int32_t printer;   // the program extrudes: moves that do not are travel, drawn as rapids
+    double zTop;       // the depth ramp's ends: the Z levels of the feed moves, or their Z range
+    double zBottom;
+    double feedLow;    // the feed ramp's ends, units per minute
+    double feedHigh;
+};
+
+PathColouring PathColouringOf(const ViewRequest* request, const ProgramFigures& figures);
+
+// How a move is drawn: dashed as travel or solid, and in which colour (colourOn 0: the palette's black).
+struct MoveLook {
+    int32_t travel;
+    int32_t colourOn;
+    uint32_t rgb;
+};
+
+MoveLook LookOfMove(const PathColouring& colouring, const ProgramFigures& figures, const ModernMove& move,
+                    const ModalState& modal);
+
+// Draws the colour mode's legend in the top-right corner of the picture, before the path.
+void DrawColourLegend(RunRecord* run);

@@ -1,0 +1,288 @@
+// The program's figures, gathered move by move in the measuring pass.
+#include "run/program_figures.h"
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "input/arc_extents.h"
+#include "input/arc_planes.h"
+#include "run/move_projection.h"
+
+namespace {
+
+constexpr double kTurn = 2 * std::numbers::pi;
+
+void Widen(ProgramFigures* figures, int32_t axis, double value) {
+    if (value > figures->maxAxis[axis]) figures->maxAxis[axis] = value;
+    if (value < figures->minAxis[axis]) figures->minAxis[axis] = value;
+}
+
+void WidenPoint(ProgramFigures* figures, const Point3& point) {
+    Widen(figures, 0, point.x);
+    Widen(figures, 1, point.y);
+    Widen(figures, 2, point.z);
+}
+
+// Widens axes u and v by an arc from (su, sv), as the measuring pass widens its extents.
+void WidenArc(ProgramFigures* figures, int32_t u, int32_t v, bool clockwise, double su, double sv, double incU,
+              double incV, double centreU, double centreV, bool wholeCircle) {
+    double maxU, minU, maxV, minV;
+    ArcExtents(clockwise ? 1 : 0, incU, incV, centreU, centreV, &maxU, &minU, &maxV, &minV);
+    Widen(figures, u, su + maxU);
+    Widen(figures, u, su + minU);
+    Widen(figures, v, sv + maxV);
+    Widen(figures, v, sv + minV);
+    if (wholeCircle) WidenArc(figures, u, v, clockwise, su, sv, 0.0, 0.0, centreU, centreV, false);
+}
+
+// The angle swept from the start (su, sv) to the end (eu, ev), both about the centre, the given way
+// round, and whole turns more; a whole turn when they lie in one direction, as the drawing takes it.
+// One atan2 of the cross and dot products rather than one for each end: the pass reads millions.
+double Sweep(double su, double sv, double eu, double ev, bool clockwise, int32_t extraTurns) {
+    const double cross = su * ev - sv * eu;
+    const double dot = su * eu + sv * ev;
+    double sweep = std::atan2(clockwise ? -cross : cross, dot);
+    if (sweep <= 0) sweep += kTurn;
+    return sweep + kTurn * extraTurns;
+}
+
+void AddTool(ToolSet* set, int32_t tool) {
+    int32_t at = 0;
+    while (at < set->count && set->tools[at] < tool) ++at;
+    if (at < set->count && set->tools[at] == tool) return;
+    if (set->count == kMostFigureTools) {
+        set->more += 1;
+        return;
+    }
+    memmove(&set->tools[at + 1], &set->tools[at], sizeof set->tools[0] * (set->count - at));
+    set->tools[at] = tool;
+    set->count += 1;
+}
+
+void ChangeTool(ToolSet* set, int32_t tool, bool always) {
+    if (tool < 0 || (!always && tool == set->current)) return;
+    AddTool(set, tool);
+    set->changes += 1;
+    set->current = tool;
+}
+
+void AddLevel(ProgramFigures* figures, double z) {
+    if (figures->levelsOverflow || !std::isfinite(z)) return;
+    // The first level not below z - tolerance; most programs add their levels in order, at the end.
+    int32_t low = 0, high = figures->levelCount;
+    while (low < high) {
+        const int32_t middle = (low + high) / 2;
+        if (figures->levels[middle] < z - kLevelTolerance) low = middle + 1;
+        else high = middle;
+    }
+    if (low < figures->levelCount && figures->levels[low] <= z + kLevelTolerance) return;
+    if (figures->levelCount == kMostLayerLevels) {
+        figures->levelsOverflow = 1;
+        return;
+    }
+    memmove(&figures->levels[low + 1], &figures->levels[low], sizeof(double) * (figures->levelCount - low));
+    figures->levels[low] = z;
+    figures->levelCount += 1;
+}
+
+void AddFeedDepth(ProgramFigures* figures, double z) {
+    if (!std::isfinite(z)) return;
+    if (!figures->feedZSeen || z < figures->feedZMin) figures->feedZMin = z;
+    if (!figures->feedZSeen || z > figures->feedZMax) figures->feedZMax = z;
+    figures->feedZSeen = 1;
+}
+
+// The factor from the unit a feed was written in to the unit of the first move.
+double FeedUnitFactor(int32_t feedUnits, int32_t firstMoveUnits) {
+    const bool feedInch = feedUnits == kUnitsInch;
+    const bool firstInch = firstMoveUnits == kUnitsInch;
+    if (feedInch == firstInch) return 1.0;
+    return feedInch ? kMillimetresPerInch : 1.0 / kMillimetresPerInch;
+}
+
+void TimeFeedMove(ProgramFigures* figures, double length, const ModalState& modal) {
+    const double factor = FeedUnitFactor(modal.feedUnits, modal.firstMoveUnits);
+    double seconds = -1;
+    if (modal.feedMode == kFeedInverseTime) {
+        if (modal.feedRate > 0) seconds = 60.0 / modal.feedRate;
+    } else {
+        double rate = modal.feedRate * factor;
+        if (modal.feedMode == kFeedPerRevolution) rate *= modal.spindleSpeed;
+        if (rate > 0 && std::isfinite(rate)) {
+            seconds = length / rate * 60.0;
+            if (modal.feedMode == kFeedPerMinute) {
+                if (!figures->feedSeen || rate < figures->feedMin) figures->feedMin = rate;
+                if (!figures->feedSeen || rate > figures->feedMax) figures->feedMax = rate;
+                figures->feedSeen = 1;
+            }
+        }
+    }
+    if (seconds >= 0) figures->feedSeconds += seconds;
+    else figures->untimedMoves += 1;
+}
+
+int32_t AxisBit(char letter) {
+    if (letter == 'X') return kAxisBitX;
+    if (letter == 'Y') return kAxisBitY;
+    if (letter == 'Z') return kAxisBitZ;
+    return 0;
+}
+
+}  // namespace
+
+void BeginProgramFigures(ProgramFigures* figures, const ViewRequest* request) {
+    memset(figures, 0, sizeof *figures);
+    figures->known = 1;
+    figures->modern = request->dialect == kDialectModern ? 1 : 0;
+    figures->changedTools.current = -1;
+    figures->namedTools.current = -1;
+    if (figures->modern) {
+        figures->axesSeen = kAxisBitX | kAxisBitY | kAxisBitZ;
+    } else {
+        const char* letters = request->axisLetters ? request->axisLetters : "XY";
+        figures->axesSeen = letters[0] ? AxisBit(letters[0]) | AxisBit(letters[1]) : 0;
+    }
+}
+
+void ResetFigureBounds(ProgramFigures* figures) {
+    for (int32_t axis = 0; axis < 3; ++axis) figures->minAxis[axis] = figures->maxAxis[axis] = 0.0;
+}
+
+void GatherClassicMove(ProgramFigures* figures, const ClassicBlockWords& words, MotionKind kind, double incFirst,
+                       double incSecond, double centreFirst, double centreSecond) {
+    if (!words.firstSeen && !words.secondSeen) return;
+    figures->moves += 1;
+    // The viewed pair's bounds are the extents themselves; EndMeasuringPass copies them.
+    // sqrt rather than hypot: a path's increments neither overflow nor underflow, and it is the cheaper.
+    if (kind == kRapid) {
+        figures->rapidLength += std::sqrt(incFirst * incFirst + incSecond * incSecond);
+        return;
+    }
+    if (kind == kLinear) {
+        figures->feedLength += std::sqrt(incFirst * incFirst + incSecond * incSecond);
+        return;
+    }
+    figures->arcs += 1;
+    // As the drawing goes: from the start to the end about the centre as written.
+    const double su = -centreFirst, sv = -centreSecond;
+    const double eu = incFirst - centreFirst, ev = incSecond - centreSecond;
+    const double r0 = std::sqrt(su * su + sv * sv), r1 = std::sqrt(eu * eu + ev * ev);
+    figures->feedLength += (r0 + r1) * 0.5 * Sweep(su, sv, eu, ev, kind == kClockwiseArc, 0);
+}
+
+double FeedPerMinute(const ModalState& modal) {
+    const double rate = modal.feedRate * FeedUnitFactor(modal.feedUnits, modal.firstMoveUnits);
+    return modal.feedMode == kFeedPerMinute && rate > 0 && std::isfinite(rate) ? rate : -1.0;
+}
+
+double ModernMoveLength(const ModernMove& move) {
+    if (move.kind == kRapid || move.kind == kLinear) {
+        const double dx = move.end.x - move.start.x, dy = move.end.y - move.start.y, dz = move.end.z - move.start.z;
+        return std::sqrt(dx * dx + dy * dy + dz * dz);
+    }
+    const PlaneAxes p = AxesOfPlane(move.plane);
+    const double cu = AxisOf(move.centre, p.u), cv = AxisOf(move.centre, p.v);
+    const double su = AxisOf(move.start, p.u) - cu, sv = AxisOf(move.start, p.v) - cv;
+    const double eu = AxisOf(move.end, p.u) - cu, ev = AxisOf(move.end, p.v) - cv;
+    const double radius = (std::sqrt(su * su + sv * sv) + std::sqrt(eu * eu + ev * ev)) * 0.5;
+    const double around = radius * Sweep(su, sv, eu, ev, move.kind == kClockwiseArc, move.turns);
+    const double rise = AxisOf(move.end, p.w) - AxisOf(move.start, p.w);
+    return std::sqrt(around * around + rise * rise);
+}
+
+void GatherModernBlock(ProgramFigures* figures, const ModernMove& move, const ModernBlockWords* words,
+                       const ViewState* state, bool arcInView) {
+    const ModalState& modal = state->modal;
+    if (words) {
+        if (words->dwell && !words->nonMoving) {
+            // G4 P seconds (RS-274/NGC); printer firmware's G4 S seconds.
+            const double seconds = words->pSeen ? words->turns : words->speedSeen ? words->speed : 0.0;
+            if (seconds > 0 && std::isfinite(seconds)) figures->dwellSeconds += seconds;
+        }
+        if (words->speedSeen && !words->dwell && !words->firmwareMCode && std::isfinite(words->speed)) {
+            if (!figures->speedSeen || words->speed < figures->speedMin) figures->speedMin = words->speed;
+            if (!figures->speedSeen || words->speed > figures->speedMax) figures->speedMax = words->speed;
+            figures->speedSeen = 1;
+        }
+        if (words->toolChange) {
+            figures->toolChangeSeen = 1;
+            ChangeTool(&figures->changedTools, modal.tool, true);
+        }
+        if (words->toolSeen) ChangeTool(&figures->namedTools, words->tool, false);
+    }
+    if (move.kind < kRapid) return;
+    figures->moves += 1;
+    if (move.extrusion > 0) figures->extruding = 1;
+    const double length = ModernMoveLength(move);
+    WidenPoint(figures, move.end);
+    if (move.kind == kRapid) {
+        figures->rapidLength += length;
+        return;
+    }
+    figures->feedLength += length;
+    TimeFeedMove(figures, length, modal);
+    if (move.extrusion > 0) {
+        const double rate = FeedPerMinute(modal);
+        const bool first = figures->extrudeFeedMax == 0;
+        if (rate > 0 && (first || rate < figures->extrudeFeedMin)) figures->extrudeFeedMin = rate;
+        if (rate > 0 && (first || rate > figures->extrudeFeedMax)) figures->extrudeFeedMax = rate;
+    }
+    AddFeedDepth(figures, move.start.z);
+    AddFeedDepth(figures, move.end.z);
+    if (move.kind == kLinear) {
+        if (move.start.z == move.end.z) AddLevel(figures, move.end.z);
+        return;
+    }
+    figures->arcs += 1;
+    const PlaneAxes p = AxesOfPlane(move.plane);
+    // An arc in the viewed plane widens the extents exactly, which EndFigures takes in; the pass
+    // measures others by their chords' ends, so their bounds are found here.
+    if (arcInView) {
+        if (p.w == 2 && move.start.z == move.end.z) AddLevel(figures, move.end.z);
+        return;
+    }
+    const double su = AxisOf(move.start, p.u), sv = AxisOf(move.start, p.v);
+    WidenArc(figures, p.u, p.v, move.kind == kClockwiseArc, su, sv, AxisOf(move.end, p.u) - su,
+             AxisOf(move.end, p.v) - sv, AxisOf(move.centre, p.u) - su, AxisOf(move.centre, p.v) - sv,
+             move.turns > 0);
+    // An arc of G17 runs level unless it is a helix; one of G18 or G19 crosses its Z levels.
+    if (p.w == 2 && move.start.z == move.end.z) AddLevel(figures, move.end.z);
+}
+
+namespace {
+
+// Bands of the feed moves' Z range stand in for levels the table cannot hold, or that a program
+// whose feeds all climb or descend (a 3-D surface) does not have.
+bool InBands(const ProgramFigures& figures) { return figures.levelsOverflow || figures.levelCount == 0; }
+
+}  // namespace
+
+int32_t LayerCount(const ProgramFigures& figures) {
+    if (!figures.feedZSeen) return 0;
+    if (!InBands(figures)) return figures.levelCount;
+    return figures.feedZMax > figures.feedZMin ? kLayerBands : 1;
+}
+
+bool LayerRange(const ProgramFigures& figures, int32_t layer, double* low, double* high) {
+    if (layer < 1 || layer > LayerCount(figures)) return false;
+    if (!InBands(figures)) {
+        *low = figures.levels[layer - 1] - kLevelTolerance;
+        *high = figures.levels[layer - 1] + kLevelTolerance;
+        return true;
+    }
+    const int32_t count = LayerCount(figures);
+    const double width = (figures.feedZMax - figures.feedZMin) / count;
+    *low = figures.feedZMin + width * (layer - 1);
+    *high = layer == count ? figures.feedZMax : figures.feedZMin + width * layer;
+    return true;
+}
+
+const ToolSet& ReportedTools(const ProgramFigures& figures) {
+    return figures.toolChangeSeen ? figures.changedTools : figures.namedTools;
+}
+
+double EstimatedSeconds(const ProgramFigures& figures, double rapidRate) {
+    const double rapid = rapidRate > 0 ? figures.rapidLength / rapidRate * 60.0 : 0.0;
+    return figures.feedSeconds + figures.dwellSeconds + rapid;
+}

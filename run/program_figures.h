@@ -1,0 +1,44 @@
+// Gathering the program's figures while the measuring pass reads: each counted move, dwell and tool
+// change adds to the state's ProgramFigures; nothing grows with the program.
+#pragma once
+#include <cstdint>
+
+#include "input/modern_interpreter.h"
+#include "state/program_figures.h"
+#include "state/view_state.h"
+
+// Starts the figures of a run: bounds at the program's zero, the axes the reading sees (the classic
+// reading sees only the viewed pair, by the request's axis letters).
+void BeginProgramFigures(ProgramFigures* figures, const ViewRequest* request);
+
+// Bounds back at the program's zero, as the extents when a "%" section measures its first move.
+void ResetFigureBounds(ProgramFigures* figures);
+
+// A counted block of the classic reading on the viewed pair: increments and centre from its start.
+// Every block is a move to that reading; one without an axis word moves nowhere and is not counted.
+void GatherClassicMove(ProgramFigures* figures, const ClassicBlockWords& words, MotionKind kind, double incFirst,
+                       double incSecond, double centreFirst, double centreSecond);
+
+// A counted block of the modern reading with its words (null for an empty line), after the
+// interpreter applied them to state->modal: its move if it has one, dwells, tools and speeds. The
+// bounds of an arc in the viewed plane are left to the extents (arcInView), which EndFigures takes in.
+void GatherModernBlock(ProgramFigures* figures, const ModernMove& move, const ModernBlockWords* words,
+                       const ViewState* state, bool arcInView);
+
+// The feed rate in force in units of the first move per minute: under G94 with F above 0, else -1.
+double FeedPerMinute(const ModalState& modal);
+
+// The true length of a move of the modern reading: a helix by its turns and rise.
+double ModernMoveLength(const ModernMove& move);
+
+// The layers: the distinct Z levels of level feed moves, or kLayerBands bands of the feed moves' Z
+// range when there are more than the table holds, or none. 0 when the program has no feed move.
+int32_t LayerCount(const ProgramFigures& figures);
+// The Z range of layer `layer` (1, the lowest, to LayerCount); false when there is no such layer.
+bool LayerRange(const ProgramFigures& figures, int32_t layer, double* low, double* high);
+
+// The tools to report: those put in by M6, or in a program without M6, those named by T words.
+const ToolSet& ReportedTools(const ProgramFigures& figures);
+
+// Estimated seconds: feeds and dwells as gathered, rapids at `rapidRate` units per minute.
+double EstimatedSeconds(const ProgramFigures& figures, double rapidRate);

@@ -1,0 +1,212 @@
+// The program's figures: bounds, lengths, time, tools, speeds and layers on programs worked out by hand.
+#include "run/program_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "tests/support/test_support.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+class ProgramFiguresTest : public RunTest {
+protected:
+    const ProgramFigures& Measure(const std::string& program, int32_t dialect = kDialectModern,
+                                  const char* axes = "XY") {
+        path = WriteTempFile("figures.nc", program);
+        request = MakeRequest(path.c_str(), 400, 300, axes);
+        request.dialect = dialect;
+        request.options |= kOptionMeasureOnly;
+        run.Complete(request);
+        return run.State().figures;
+    }
+    std::string path;
+    ViewRequest request{};
+};
+
+struct HandCase {
+    const char* name;
+    const char* program;
+    double rapid, feed;         // lengths
+    double feedSeconds, dwellSeconds;
+    int64_t moves, arcs, untimed;
+};
+
+// Each length and time below is worked out from the program's words by hand.
+TEST_F(ProgramFiguresTest, LengthsAndTimesAreThoseWorkedOutByHand) {
+    const double helix = std::hypot(2 * kPi * 10, 2.0);
+    const HandCase cases[] = {
+        {"inch program, timed in inches", "G20 G90 G94\nG0 X1 Y0 Z0.5\nG1 Z-0.1 F10\nG1 X3 F20\nG0 Z0.5\n",
+         std::sqrt(1.25) + 0.6, 2.6, 3.6 + 6.0, 0, 4, 0, 0},
+        {"inch feed in a millimetre program", "G21 G0 X10\nG20 G1 X1 F2\n", 10, 15.4, 15.4 / (2 * 25.4) * 60, 0,
+         2, 0, 0},
+        {"incremental moves", "G91 G1 X10 F600\nY10\nX-10\nG90 G0 X0 Y0\n", 10, 30, 3.0, 0, 4, 0, 0},
+        {"helix of one turn", "G0 X10\nG17 G2 X10 Y0 Z-2 I-10 J0 F100\n", 10, helix, helix / 100 * 60, 0, 2, 1, 0},
+        {"helix of two turns", "G0 X10\nG3 X10 Y0 Z-2 I-10 J0 P2 F100\n", 10, std::hypot(4 * kPi * 10, 2.0),
+         std::hypot(4 * kPi * 10, 2.0) / 100 * 60, 0, 2, 1, 0},
+        {"quarter arc by radius in G18", "G18 G1 Z10 F60\nG2 X10 Z0 R10\n", 0, 10 + kPi * 5, 10 + kPi * 5, 0, 2, 1,
+         0},
+        {"inverse time", "G93 G1 X10 F2\nG1 X20 F4\nG94 G1 X30 F600\n", 0, 30, 30 + 15 + 1, 0, 3, 0, 0},
+        {"per revolution", "S1000 M3\nG95 G1 X10 F0.1\nG95 G1 X20 S0\n", 0, 20, 6, 0, 2, 0, 1},
+        {"dwells", "G1 X60 F600\nG4 P2.5\nG4 S3 ; a printer's seconds\nG4 P0.5 X99 ; X is its parameter\n", 0, 60,
+         6, 6, 1, 0, 0},
+        {"feed without a rate", "G1 X5\nG1 X10 F0\n", 0, 10, 0, 0, 2, 0, 2},
+    };
+    for (const HandCase& c : cases) {
+        const ProgramFigures& f = Measure(c.program);
+        EXPECT_NEAR(f.rapidLength, c.rapid, 1e-9) << c.name;
+        EXPECT_NEAR(f.feedLength, c.feed, 1e-9) << c.name;
+        EXPECT_NEAR(f.feedSeconds, c.feedSeconds, 1e-9) << c.name;
+        EXPECT_NEAR(f.dwellSeconds, c.dwellSeconds, 1e-12) << c.name;
+        EXPECT_EQ(f.moves, c.moves) << c.name;
+        EXPECT_EQ(f.arcs, c.arcs) << c.name;
+        EXPECT_EQ(f.untimedMoves, c.untimed) << c.name;
+    }
+}
+
+TEST_F(ProgramFiguresTest, RapidsAreTimedAtTheRateGivenAfterTheRun) {
+    const ProgramFigures& f = Measure("G0 X30 Y40\nG1 X0 Y0 F500\nG4 P1\n");
+    EXPECT_DOUBLE_EQ(EstimatedSeconds(f, 1000), 50.0 / 1000 * 60 + 50.0 / 500 * 60 + 1);
+    EXPECT_DOUBLE_EQ(EstimatedSeconds(f, 3000), 1.0 + 6.0 + 1);
+}
+
+TEST_F(ProgramFiguresTest, BoundsCoverThreeAxesFromTheProgramZero) {
+    // The arc about (6, -1) bulges to Y -1 + sqrt(34) between its ends; the path starts at the origin.
+    const ProgramFigures& f = Measure("G20\nG0 X1 Y2 Z0.5\nG1 Z-0.25 F10\nG2 X11 Y2 I5 J-3\nG0 Z1\n");
+    EXPECT_EQ(f.axesSeen, kAxisBitX | kAxisBitY | kAxisBitZ);
+    const double expected[3][2] = {{0, 11}, {0, -1 + std::sqrt(34.0)}, {-0.25, 1}};
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_DOUBLE_EQ(f.minAxis[axis], expected[axis][0]) << axis;
+        EXPECT_NEAR(f.maxAxis[axis], expected[axis][1], 1e-12) << axis;
+    }
+    EXPECT_EQ(run.State().extents.extentUnits, kUnitsInch);
+}
+
+struct ExamplePair {
+    const char* file;
+    const char* axes;
+    int32_t dialect;
+};
+
+// On the examples the figures' bounds of the viewed pair are the measuring pass's extents.
+TEST_F(ProgramFiguresTest, BoundsOfTheViewedPairAreTheMeasuredExtents) {
+    const ExamplePair cases[] = {
+        {"examples/bracket.nc", "XY", kDialectModern},  {"examples/inch_plate.nc", "XY", kDialectModern},
+        {"examples/printer.nc", "XZ", kDialectModern},  {"examples/lathe_profile.nc", "XZ", kDialectModern},
+        {"examples/turning.nc", "XZ", kDialectModern},  {"examples/bracket.nc", "XY", kDialectClassic},
+        {"examples/turning.nc", "XZ", kDialectClassic}, {"examples/sections.nc", "XY", kDialectClassic},
+    };
+    for (const ExamplePair& c : cases) {
+        const std::string file = SourcePath(c.file);
+        request = MakeRequest(file.c_str(), 400, 300, c.axes);
+        request.dialect = c.dialect;
+        request.options |= kOptionMeasureOnly;
+        run.Complete(request);
+        const ProgramFigures& f = run.State().figures;
+        const MeasuredExtents& e = run.State().extents;
+        const int first = 0, second = c.axes[1] == 'Y' ? 1 : 2;
+        const std::string what = std::string(c.file) + " " + c.axes;
+        EXPECT_NEAR(f.minAxis[first], e.minFirst, 1e-9) << what;
+        EXPECT_NEAR(f.maxAxis[first], e.maxFirst, 1e-9) << what;
+        EXPECT_NEAR(f.minAxis[second], e.minSecond, 1e-9) << what;
+        EXPECT_NEAR(f.maxAxis[second], e.maxSecond, 1e-9) << what;
+        EXPECT_GT(f.moves, 0) << what;
+    }
+}
+
+// The classic reading sees the viewed pair and G0-G3 only: the third axis, feeds, speeds and tools
+// stay unknown, and a block without an axis word moves nowhere.
+TEST_F(ProgramFiguresTest, ClassicReadingClaimsOnlyTheViewedPair) {
+    const ProgramFigures& f = Measure("G0 X3 Y4 Z-5 F100 S900 T1 M6\nM3\nG1 X3 Y0\nG2 X3 Z-5 I1 K0\n",
+                                      kDialectClassic, "XZ");
+    EXPECT_EQ(f.modern, 0);
+    EXPECT_EQ(f.axesSeen, kAxisBitX | kAxisBitZ);
+    EXPECT_DOUBLE_EQ(f.minAxis[2], -6.0);  // the circle about (4, -5) reaches Z -6
+    EXPECT_DOUBLE_EQ(f.rapidLength, std::hypot(3.0, 5.0));
+    // In XZ the classic reading sees "X3 Y0" as a move to X3 with Z where it was: no length.
+    EXPECT_NEAR(f.feedLength, 2 * kPi, 1e-12);
+    EXPECT_EQ(f.moves, 3);
+    EXPECT_EQ(f.arcs, 1);
+    EXPECT_EQ(f.feedSeen + f.speedSeen + f.changedTools.count + f.namedTools.count, 0);
+}
+
+struct ToolCase {
+    const char* name;
+    const char* program;
+    std::vector<int32_t> tools;
+    int32_t changes;
+};
+
+TEST_F(ProgramFiguresTest, ToolsAreThoseChangedByM6OrNamedWhereThereIsNone) {
+    const ToolCase cases[] = {
+        {"T then M6", "T1 M6\nG1 X1 F100\nT2\nG1 X2\nM6\nT1 M06\n", {1, 2}, 3},
+        {"lathe and printer T words", "T0\nT0101\nG1 X1 F1\nT0101\nT0\n", {0, 101}, 3},
+        {"no tool", "G1 X1 F100\n", {}, 0},
+    };
+    for (const ToolCase& c : cases) {
+        const ProgramFigures& f = Measure(c.program);
+        const ToolSet& tools = ReportedTools(f);
+        EXPECT_EQ(std::vector<int32_t>(tools.tools, tools.tools + tools.count), c.tools) << c.name;
+        EXPECT_EQ(tools.changes, c.changes) << c.name;
+    }
+    std::string many;
+    for (int t = 100; t > 60; --t) many += "T" + std::to_string(t) + " M6\n";
+    const ToolSet& tools = ReportedTools(Measure(many));
+    EXPECT_EQ(tools.count, kMostFigureTools);
+    EXPECT_EQ(tools.more, 40 - kMostFigureTools);
+    EXPECT_EQ(tools.tools[0], 69);  // the first 32 seen are listed
+    EXPECT_EQ(tools.changes, 40);
+}
+
+TEST_F(ProgramFiguresTest, FeedAndSpeedRangesLeaveOutFirmwareWords) {
+    const ProgramFigures& f =
+        Measure("M104 S210\nM140 S60\nS8000 M3\nG1 X10 F1200\nG1 X20 F300 S12000\nG0 X0 F9000\nG4 S5\n");
+    EXPECT_EQ(f.speedSeen, 1);
+    EXPECT_DOUBLE_EQ(f.speedMin, 8000);
+    EXPECT_DOUBLE_EQ(f.speedMax, 12000);
+    EXPECT_DOUBLE_EQ(f.feedMin, 300);
+    EXPECT_DOUBLE_EQ(f.feedMax, 1200);
+}
+
+// A printer program's layers are its levels, lowest first; a surface whose feeds all climb or
+// descend, or one with more levels than the table, is cut into equal bands of its feeds' Z range.
+TEST_F(ProgramFiguresTest, LayersAreTheLevelsOfFeedMovesOrBands) {
+    std::string printer = "G92 E0\n";
+    for (int layer = 1; layer <= 5; ++layer) {
+        const std::string z = std::to_string(layer * 0.2).substr(0, 3);
+        printer += "G0 Z" + z + "\nG1 X10 E1\nG1 Y10 E2\nG0 Z" + z + "5 X0 Y0\n";  // a hop between layers
+    }
+    const ProgramFigures& p = Measure(printer);
+    ASSERT_EQ(LayerCount(p), 5);
+    double low = 0, high = 0;
+    ASSERT_TRUE(LayerRange(p, 1, &low, &high));
+    EXPECT_NEAR(low, 0.2, 2e-6);
+    EXPECT_NEAR(high, 0.2, 2e-6);
+    ASSERT_TRUE(LayerRange(p, 5, &low, &high));
+    EXPECT_NEAR(low, 1.0, 2e-6);
+    EXPECT_FALSE(LayerRange(p, 6, &low, &high));
+    EXPECT_FALSE(LayerRange(p, 0, &low, &high));
+
+    std::string surface = "G0 Z5\nG0 X0 Y0 Z0\nG1 F500\n";
+    for (int i = 1; i <= 50; ++i) surface += "G1 X" + std::to_string(i) + " Z" + std::to_string(-i * 0.1) + "\n";
+    const ProgramFigures& s = Measure(surface);
+    EXPECT_EQ(LayerCount(s), kLayerBands);
+    ASSERT_TRUE(LayerRange(s, 1, &low, &high));
+    EXPECT_DOUBLE_EQ(low, -5.0);
+    EXPECT_NEAR(high, -5.0 + 5.0 / kLayerBands, 1e-12);
+    ASSERT_TRUE(LayerRange(s, kLayerBands, &low, &high));
+    EXPECT_DOUBLE_EQ(high, 0.0);
+
+    std::string deep = "G1 F100\n";
+    for (int i = 0; i <= kMostLayerLevels; ++i) deep += "Z-" + std::to_string(i) + "\nX" + std::to_string(i % 2) + "\n";
+    const ProgramFigures& d = Measure(deep);
+    EXPECT_EQ(d.levelsOverflow, 1);
+    EXPECT_EQ(LayerCount(d), kLayerBands);
+}
+
+}  // namespace

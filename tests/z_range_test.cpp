@@ -1,0 +1,178 @@
+// The Z range and the layers of the drawing, and the colour modes, on recorded device calls.
+#include "run/z_range.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "render/palette.h"
+#include "render/path_colours.h"
+#include "render/recording_device.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+struct SpanCase {
+    double za, zb, low, high;
+    bool inside;
+    double t0, t1;
+};
+
+TEST(ZRangeSpan, PartOfAStraightMoveBetweenTheLimits) {
+    const SpanCase cases[] = {
+        {0, -10, -6, -2, true, 0.2, 0.6},   // down through both limits
+        {-10, 0, -6, -2, true, 0.4, 0.8},   // up through both
+        {-3, -5, -6, -2, true, 0.0, 1.0},   // all inside
+        {-3, -9, -6, -2, true, 0.0, 0.5},   // leaves by the lower limit
+        {1, 5, -6, -2, false, 0, 0},        // all above
+        {-4, -4, -6, -2, true, 0.0, 1.0},   // level inside
+        {-1, -1, -6, -2, false, 0, 0},      // level outside
+        {-2, -2, -2, -2, true, 0.0, 1.0},   // level on a range of one height
+        {0, -4, -2, -2, false, 0, 0},       // crossing a range of one height: only a point
+        {2, 0, -6, 0, false, 0, 0},         // touching the upper limit at its end
+        {-3, -5, -2, -6, false, 0, 0},      // a range upside down holds nothing
+    };
+    for (const SpanCase& c : cases) {
+        double t0 = -1, t1 = -1;
+        const std::string what = std::to_string(c.za) + " to " + std::to_string(c.zb);
+        ASSERT_EQ(ZRangeSpan(c.za, c.zb, c.low, c.high, &t0, &t1), c.inside) << what;
+        if (!c.inside) continue;
+        EXPECT_NEAR(t0, c.t0, 1e-15) << what;
+        EXPECT_NEAR(t1, c.t1, 1e-15) << what;
+    }
+}
+
+class ZRangeDrawing : public RunTest {
+protected:
+    // The path's lines (after the frame's four) of a modern run with the request as `adjust` leaves it.
+    template <typename Adjust>
+    std::vector<RecordedCall> PathLines(const std::string& program, Adjust adjust) {
+        run.Reset();
+        path = WriteTempFile("zrange.ngc", program);
+        request = MakeRequest(path.c_str());
+        request.dialect = kDialectModern;
+        adjust(&request);
+        run.Complete(request);
+        std::vector<RecordedCall> lines = run.device.Only(RecordedCall::LINE);
+        EXPECT_GE(lines.size(), 4u);
+        lines.erase(lines.begin(), lines.begin() + 4);
+        return lines;
+    }
+    std::vector<RecordedCall> PathLines(const std::string& program) {
+        return PathLines(program, [](ViewRequest*) {});
+    }
+    // Device pixel of a model point of the XY view, as the drawing truncates it.
+    std::pair<int32_t, int32_t> Device(double x, double y) {
+        Point3 p = {x, y, 0};
+        ProjectPoint(run->transform, &p);
+        return {static_cast<int32_t>(run->transform.originX + p.x), static_cast<int32_t>(run->transform.originY - p.y)};
+    }
+    static void Range(ViewRequest* request, double low, double high) {
+        request->zRangeOn = 1;
+        request->zLow = low;
+        request->zHigh = high;
+    }
+    std::string path;
+    ViewRequest request{};
+};
+
+TEST_F(ZRangeDrawing, StraightMoveIsCutWhereItCrossesTheLimits) {
+    const auto lines = PathLines("G1 X10 Y10 Z-10 F100\nG0 X0 Z-20\n", [](ViewRequest* r) { Range(r, -6, -2); });
+    ASSERT_EQ(lines.size(), 1u);
+    const auto from = Device(2, 2), to = Device(6, 6);
+    EXPECT_EQ(lines[0], (RecordedCall{RecordedCall::LINE, from.first, from.second, to.first, to.second, PS_SOLID,
+                                      Palette[kColourBlack], ""}));
+}
+
+TEST_F(ZRangeDrawing, ArcWithinTheRangeIsDrawnWholeAndOneLeavingItByItsChords) {
+    const std::string helix = "G0 X10 Z1\nG1 Z0 F100\nG17 G2 X10 Y0 Z-4 I-10 J0\n";
+    const auto whole = PathLines(helix);
+    const auto within = PathLines(helix, [](ViewRequest* r) { Range(r, -5, 1); });
+    EXPECT_EQ(within, whole);
+
+    // Z falls evenly over the turn: from 0 to -1 is its first quarter, clockwise from (10, 0) to (0, -10).
+    const auto quarter = PathLines(helix, [](ViewRequest* r) { Range(r, -1, 0); });
+    ASSERT_GE(quarter.size(), 5u);
+    const auto centre = Device(0, 0);
+    const auto start = Device(10, 0), end = Device(0, -10);
+    EXPECT_EQ(quarter.front().a, start.first);
+    EXPECT_EQ(quarter.front().b, start.second);
+    for (const RecordedCall& line : quarter) {
+        EXPECT_GE(line.c, centre.first - 1) << "left of the quarter";
+        EXPECT_GE(line.d, centre.second - 1) << "above the quarter";
+    }
+    EXPECT_NEAR(quarter.back().c, end.first, 1);
+    EXPECT_NEAR(quarter.back().d, end.second, 1);
+}
+
+TEST_F(ZRangeDrawing, LayerDrawsOnlyTheFeedsOfItsLevel) {
+    const std::string program =
+        "G0 Z0.2\nG1 X10 E1 F1200\nG1 Y10 E2\nG0 Z0.4\nG1 X0 E3\nG1 Y0 E4\nG0 Z0.6 X5 Y5\nG1 X8 E5\n";
+    auto second = PathLines(program, [](ViewRequest* r) { r->layer = 2; });
+    // A move leaving the level keeps the piece within its tolerance: a line of a pixel at most.
+    std::erase_if(second, [](const RecordedCall& l) { return std::abs(l.a - l.c) + std::abs(l.b - l.d) <= 1; });
+    ASSERT_EQ(run.State().figures.levelCount, 3);
+    ASSERT_EQ(second.size(), 2u);
+    const auto a = Device(10, 10), b = Device(0, 10), c = Device(0, 0);
+    EXPECT_EQ(second[0].a, a.first);
+    EXPECT_EQ(second[0].b, a.second);
+    EXPECT_EQ(second[0].c, b.first);
+    EXPECT_EQ(second[1].c, c.first);
+    EXPECT_EQ(second[1].d, c.second);
+    EXPECT_TRUE(PathLines(program, [](ViewRequest* r) { r->layer = 4; }).empty());
+}
+
+TEST_F(ZRangeDrawing, ClassicReadingDrawsAsUsual) {
+    auto classic = [](ViewRequest* r) {
+        r->dialect = kDialectClassic;
+        Range(r, -1, 0);
+        r->colourMode = kColourModeDepth;
+    };
+    auto plain = [](ViewRequest* r) { r->dialect = kDialectClassic; };
+    const std::string program = "G1 X10 Y10\nG2 X20 Y0 I10 J0\n";
+    EXPECT_EQ(PathLines(program, classic), PathLines(program, plain));
+}
+
+TEST_F(ZRangeDrawing, ColourModesColourFeedsAndLeaveRapidsBlackAndDashed) {
+    const std::string program = "T1 M6\nG0 X5\nG1 Z-1 F100\nG1 X10\nT2 M6\nG1 Z-3 F400\nG1 X20\nG0 Z5\n";
+    struct Case {
+        int32_t mode;
+        uint32_t shallow, deep;  // of the two level feeds
+    };
+    const Case cases[] = {
+        {kColourModeDefault, Palette[kColourBlack], Palette[kColourBlack]},
+        {kColourModeDepth, DepthColour(0), DepthColour(1)},
+        {kColourModeTool, ToolColour(0), ToolColour(1)},
+        {kColourModeFeed, FeedColour(0), FeedColour(1)},
+    };
+    for (const Case& c : cases) {
+        const auto lines = PathLines(program, [&](ViewRequest* r) { r->colourMode = c.mode; });
+        ASSERT_EQ(lines.size(), 6u) << c.mode;
+        EXPECT_EQ(lines[0].style, PS_DASH);
+        EXPECT_EQ(lines[0].rgb, Palette[kColourBlack]) << c.mode;
+        EXPECT_EQ(lines[2].style, PS_SOLID);
+        EXPECT_EQ(lines[2].rgb, c.shallow) << c.mode;
+        EXPECT_EQ(lines[4].rgb, c.deep) << c.mode;
+        EXPECT_EQ(lines[5].rgb, Palette[kColourBlack]) << c.mode;
+    }
+    EXPECT_NE(DepthColour(0), DepthColour(1));
+    EXPECT_NE(FeedColour(0), FeedColour(1));
+}
+
+// In a printer's program a move that feeds no filament is travel; a retraction alone draws nothing.
+TEST_F(ZRangeDrawing, PrinterMovesWithoutExtrusionAreTravel) {
+    const std::string program = "M83\nG1 Z0.2 F600\nG1 X10 E0.5 F1200\nG1 E-1\nG1 X20 Y5\nG1 E1\nG1 Y10 E0.3\n";
+    const auto plain = PathLines(program);
+    const auto coloured = PathLines(program, [](ViewRequest* r) { r->colourMode = kColourModeFeed; });
+    ASSERT_EQ(plain.size(), coloured.size());
+    const int32_t styles[] = {PS_DASH, PS_SOLID, PS_DASH, PS_SOLID};  // the first from Z0 feeds nothing
+    ASSERT_EQ(coloured.size(), 4u);
+    for (size_t i = 0; i < coloured.size(); ++i) {
+        EXPECT_EQ(plain[i].style, PS_SOLID) << i;
+        EXPECT_EQ(coloured[i].style, styles[i]) << i;
+    }
+}
+
+}  // namespace
