@@ -10,7 +10,7 @@ CQuarnelApp::CQuarnelApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("quarnel"));
     setApplicationVersion(QStringLiteral("1.0.0.1"));
     // Wayland's app id and the X11 class: the desktop file's name, so docks show its icon.
-    setDesktopFileName(QStringLiteral("quarnel"));
+    setDesktopFileName(QStringLiteral(QUARNEL_APP_ID));
     setWindowIcon(AppIcon());
 }
 

@@ -9,7 +9,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth fonts-terminus fonts-dejavu-core
   time
-  dpkg-dev desktop-file-utils shared-mime-info libglib2.0-bin xdg-utils lintian man-db file
+  dpkg-dev debhelper devscripts appstream desktop-file-utils shared-mime-info libglib2.0-bin xdg-utils lintian man-db file
 )
 
 missing=()

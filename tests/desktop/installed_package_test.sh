@@ -5,8 +5,10 @@
 set -euo pipefail
 folder="$1"
 source="$2"
+app_id="$3"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 deb="$(ls "$folder"/quarnel_*.deb)"
+[ "$(echo "$deb" | wc -l)" = 1 ] || fail "expected one package in $folder"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 root="$work/root"
@@ -22,7 +24,7 @@ export PATH="$root/usr/bin:$PATH"
 unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR QT_QPA_PLATFORM
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$work/programs" "$work/thumbnails"
 
-[ "$(xdg-mime query default text/x.gcode)" = quarnel.desktop ] || fail "default application: $(xdg-mime query default text/x.gcode)"
+[ "$(xdg-mime query default text/x.gcode)" = "$app_id.desktop" ] || fail "default application: $(xdg-mime query default text/x.gcode)"
 
 # The Exec line split into words as a thumbnailer host does (shell quoting), its fields then
 # replaced word by word, so the names are passed as arguments and never read as script.
