@@ -32,6 +32,7 @@ CommandLine Failed(CommandLine line, const std::string& error) {
 bool DialectNamed(const std::string& name, int32_t* dialect) {
     if (name == "classic") { *dialect = kDialectClassic; return true; }
     if (name == "modern") { *dialect = kDialectModern; return true; }
+    if (name == "auto") { *dialect = kDialectAuto; return true; }
     return false;
 }
 
@@ -86,13 +87,17 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.axes = argv[i];
         } else if (!strcmp(arg, "--dialect")) {
             if (!DialectNamed(argv[++i], &line.dialect))
-                return Failed(line, std::string("bad dialect \"") + argv[i] + "\": give classic or modern");
+                return Failed(line, std::string("bad dialect \"") + argv[i] + "\": give classic, modern or auto");
             line.dialectGiven = true;
         } else {
             return Failed(line, std::string("unknown option ") + arg);
         }
     }
     if (line.mode == LaunchMode::Help || line.mode == LaunchMode::Version) return line;
+    if (line.mode == LaunchMode::Thumbnail) {
+        line.choosePair = line.axes.empty();
+        if (!line.dialectGiven) line.dialect = kDialectAuto;
+    }
     if ((line.mode == LaunchMode::Info || line.mode == LaunchMode::Png || line.mode == LaunchMode::Svg) && !fileSeen)
         return Failed(line, "no program file given");
     return line;
@@ -114,7 +119,9 @@ const char* UsageText() {
            "                     background, drawing for about a second at most\n"
            "  --dialect NAME     how the program is read: classic (the default; quoted comments,\n"
            "                     G0-G3, G90, G91) or modern (RS-274/NGC: ( ) and ; comments, planes,\n"
-           "                     R arcs, units, canned cycles); in the window, for this session\n"
+           "                     R arcs, units, canned cycles) or auto (modern when the program's\n"
+           "                     first 64 KB show that dialect, else classic); in the window, for\n"
+           "                     this session\n"
            "  --version          print the version\n"
            "  --help             print this help\n"
            "  --                 end of options: the next argument is the file even if it begins with -\n"

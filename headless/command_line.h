@@ -16,15 +16,18 @@ struct CommandLine {
     uint16_t height = 392;
     bool sizeGiven = false;
     std::string axes = "";   // "XY", "YX", "XZ" or "ZX"; empty: the stored setting (window) or XY
-    int32_t dialect = kDialectClassic;  // --dialect classic|modern
+    int32_t dialect = kDialectClassic;  // --dialect classic|modern|auto (kDialectAuto)
     bool dialectGiven = false;           // false: the window keeps its stored choice
+    // --thumbnail without --axes: XY, or XZ for a program that never moves Y (a lathe's). A
+    // thumbnail without --dialect takes the automatic choice.
+    bool choosePair = false;
     std::string error;       // what was wrong, for UsageError
 };
 
 // Returns the parsed line; mode UsageError with `error` set when an option or its value is wrong.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// The reading named "classic" or "modern"; false for any other name.
+// The reading named "classic", "modern" or "auto"; false for any other name.
 bool DialectNamed(const std::string& name, int32_t* dialect);
 
 // Returns the text of --help.

@@ -7,6 +7,7 @@
 
 #include "headless/axis_pairs.h"
 #include "headless/pointer_label.h"
+#include "input/dialect_choice.h"
 #include "run/run_control.h"
 
 namespace {
@@ -25,7 +26,7 @@ ViewRequest RequestFor(const CommandLine& line, uint16_t width, uint16_t height)
     if (!pair) pair = &kAxisPairs[0];
     ViewRequest request;
     MakeViewRequest(&request, line.fileName.c_str(), width, height, pair->letters, pair->orientation);
-    request.dialect = line.dialect;
+    request.dialect = line.dialect == kDialectAuto ? ChooseDialect(line.fileName.c_str()) : line.dialect;
     return request;
 }
 
@@ -46,10 +47,12 @@ std::string FailureMessage(const ViewState& state, const ViewRequest& request) {
     return "quarnel: " + FailureText(request.fileName, state.errorCode) + "\n";
 }
 
-std::string ReadingNotes(const ViewState& state, const ViewRequest& request) {
+std::string ReadingNotes(const ViewState& state, const ViewRequest& request, int32_t askedDialect) {
+    std::string notes;
+    if (askedDialect == kDialectAuto) notes = "quarnel: " + AutoChoiceText(request.dialect) + "\n";
     const std::string note = ReadingNoteText(request.dialect, state.unevaluatedLines, state.otherDialectHint,
                                              "--dialect modern");
-    return note.empty() ? note : "quarnel: " + note + "\n";
+    return note.empty() ? notes : notes + "quarnel: " + note + "\n";
 }
 
 int RunInfo(const CommandLine& line) {
@@ -59,6 +62,6 @@ int RunInfo(const CommandLine& line) {
     int status = RunToEnd(run.get(), request, nullptr);
     fputs(FinalStatusLines(run->state).c_str(), stdout);
     if (status != 0) fputs(FailureMessage(run->state, request).c_str(), stderr);
-    else fputs(ReadingNotes(run->state, request).c_str(), stderr);
+    else fputs(ReadingNotes(run->state, request, line.dialect).c_str(), stderr);
     return status;
 }

@@ -58,6 +58,11 @@ std::string ReadingNoteText(int32_t dialect, int32_t unevaluatedLines, int32_t o
     return "";
 }
 
+std::string AutoChoiceText(int32_t chosenDialect) {
+    return chosenDialect == kDialectModern ? "automatic choice: the modern reading (RS-274/NGC)"
+                                           : "automatic choice: the classic reading";
+}
+
 std::string FailureText(const char* fileName, int32_t errorCode) {
     return std::string(fileName) + ": " + FileErrorText(errorCode);
 }

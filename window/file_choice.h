@@ -10,6 +10,9 @@ class QWidget;
 // program's, else the working folder.
 QString StartFolder(const QString& lastFolder, const QString& shownPath);
 
+// The open dialog's filters: every file name pattern of the NC program MIME type, *.txt, all files.
+QString ProgramFileFilter();
+
 // Asks for an NC program in `folder`; returns its path, or an empty string when cancelled.
 QString AskProgramPath(QWidget* parent, const QString& folder);
 

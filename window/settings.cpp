@@ -162,7 +162,8 @@ WindowSettings ReadWindowSettings() {
     settings.originMark = ProfileValue(text, kWindowSection, "OriginMark", "NO") == "YES";
     settings.scaleBar = ProfileValue(text, kWindowSection, "ScaleBar", "NO") == "YES";
     settings.geometry = ProfileValue(text, kWindowSection, "WindowGeometry", "");
-    settings.modernDialect = ProfileValue(text, kWindowSection, "Dialect", "classic") == "modern";
+    const QByteArray dialect = ProfileValue(text, kWindowSection, "Dialect", "classic");
+    settings.dialect = dialect == "modern" ? kDialectModern : dialect == "auto" ? kDialectAuto : kDialectClassic;
     return settings;
 }
 
@@ -182,9 +183,11 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
     };
     markKey("OriginMark", settings.originMark);
     markKey("ScaleBar", settings.scaleBar);
-    // Likewise the reading, once the modern one was chosen.
-    if (settings.modernDialect || !ProfileValue(text, kWindowSection, "Dialect", "").isEmpty())
-        text = WithProfileValue(text, kWindowSection, "Dialect", settings.modernDialect ? "modern" : "classic");
+    // Likewise the reading, once another than the classic one was chosen.
+    if (settings.dialect != kDialectClassic || !ProfileValue(text, kWindowSection, "Dialect", "").isEmpty()) {
+        const char* name = settings.dialect == kDialectModern ? "modern" : settings.dialect == kDialectAuto ? "auto" : "classic";
+        text = WithProfileValue(text, kWindowSection, "Dialect", name);
+    }
     if (!settings.geometry.isEmpty()) text = WithProfileValue(text, kWindowSection, "WindowGeometry", settings.geometry);
     return WriteSettingsText(path, text, error);
 }

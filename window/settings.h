@@ -3,6 +3,9 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
+
+#include "state/view_request.h"
 
 // A larger file is not one we wrote: only its first 64 KiB (whole lines) are read and kept.
 constexpr qsizetype kSettingsReadLimit = 64 * 1024;
@@ -36,12 +39,13 @@ struct WindowSettings {
     QString lastFolder;             // of the last open, drop or save; empty: none yet
     bool originMark = false;        // the program's zero marked over the picture
     bool scaleBar = false;          // a scale bar over the picture
-    bool modernDialect = false;     // the program is read as RS-274/NGC ("Dialect=modern")
+    int32_t dialect = kDialectClassic;  // the reading: "Dialect=modern", "Dialect=auto" (kDialectAuto)
     QByteArray geometry;            // "x y width height" of the window; empty: not shown yet
 };
 
 // Returns the stored settings: inverted unless "Inverted" is exactly NO, XY for fewer than two letters;
-// the marks on only for YES; the modern reading only for "Dialect=modern".
+// the marks on only for YES; the modern reading only for "Dialect=modern", the automatic choice only
+// for "Dialect=auto".
 WindowSettings ReadWindowSettings();
 
 // Stores `settings` in the settings file, its other lines kept; false with a reason in *error.

@@ -14,7 +14,8 @@ struct WindowActions {
     QAction* reload = nullptr;
     QAction* fit = nullptr;
     QAction* close = nullptr;
-    QAction* dialect = nullptr;  // checked: the modern reading
+    QAction* dialect = nullptr;      // checked: the modern reading
+    QAction* autoDialect = nullptr;  // checked: the reading chosen from each program
     QAction* measure = nullptr;
     QAction* originMark = nullptr;
     QAction* scaleBar = nullptr;
