@@ -48,8 +48,10 @@ dpkg-deb -x "$deb" "$work"
 binary="$work/usr/bin/quarnel"
 file "$binary" | grep -q ', stripped' || fail "the binary is not stripped"
 readelf -S "$binary" | grep -q '\.comment' && fail "the binary keeps its .comment section"
-# Position independent, fortified, stack protector, read-only relocations bound at start-up.
-hardening-check --quiet "$binary" || fail "hardening-check: $(hardening-check "$binary")"
+# Position independent, fortified, stack protector, read-only relocations bound at start-up. The
+# control-flow mark (IBT, SHSTK) cannot be had on Debian 12: its C library's start files lack it, so
+# the linker drops it from every program there (/usr/bin/ls too), though ours is built for it.
+hardening-check --quiet --nocfprotection "$binary" || fail "hardening-check: $(hardening-check "$binary")"
 cmp -s <(gzip -dc "$work/usr/share/man/man1/quarnel.1.gz") "$source/docs/quarnel.1" || fail "manual page differs from docs/quarnel.1"
 copyright="$work/usr/share/doc/quarnel/copyright"
 head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
