@@ -59,10 +59,10 @@ head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-
 grep -qx 'License: Expat' "$copyright" || fail "copyright names no Expat licence"
 
 # lintian at --pedantic: every tag it gives must be one of those explained in lintian_expected.
-report="$(lintian --pedantic --display-info "$deb" "$dsc" 2>&1 | grep -v 'running with root privileges' || true)"
-echo "$report"
-tags="$(echo "$report" | grep -E '^[EWIPX]: ' | sed -E 's/^[EWIPX]: [^:]+: ([^ ]+).*/\1/' | sort -u)"
-allowed="$(grep -v -e '^#' -e '^$' "$(dirname "$0")/lintian_expected" | cut -d' ' -f1 | sort -u)"
+report="$(lintian --pedantic --display-info "$deb" "$dsc" 2>&1 | { grep -v 'running with root privileges' || true; })"
+[ -z "$report" ] || echo "$report"
+tags="$(echo "$report" | { grep -E '^[EWIPX]: ' || true; } | sed -E 's/^[EWIPX]: [^:]+: ([^ ]+).*/\1/' | sort -u)"
+allowed="$({ grep -v -e '^#' -e '^$' "$(dirname "$0")/lintian_expected" || true; } | cut -d' ' -f1 | sort -u)"
 unexplained="$(comm -23 <(echo "$tags" | sed '/^$/d') <(echo "$allowed"))"
 [ -z "$unexplained" ] || fail "lintian tags not explained in lintian_expected: $unexplained"
 echo "package $deb: $(echo "$contents" | grep -vc '/$') files"
