@@ -148,6 +148,7 @@ int DrawThumbnail(const CommandLine& line, int size, int budgetMs, QImage* image
     BeginRun(run.get(), &request);
     device.AcceptLines(true);
     bool partial = false;
+    int64_t measureUntil = budgetMs / 2;
     const ViewState& state = run->state;
     while (StepRun(run.get()) == 0 || pairOpen) {
         if (pairOpen && (state.pass != kMeasuringPass || state.finished || state.failed)) {
@@ -161,13 +162,16 @@ int DrawThumbnail(const CommandLine& line, int size, int budgetMs, QImage* image
                 device.ForgetStrokes();
                 BeginRun(run.get(), &request);
                 device.AcceptLines(true);
+                // The new run measures in half of the time left, as the first did in half of all.
+                const int64_t now = elapsed();
+                measureUntil = now + (budgetMs - now) / 2;
             }
             if (state.finished || state.failed) break;
             continue;
         }
         // A program too long to measure in half the time is fitted by the part measured so far,
         // and drawn from its start in the other half.
-        if (state.pass == kMeasuringPass && state.file != kNoFile && elapsed() >= budgetMs / 2) {
+        if (state.pass == kMeasuringPass && state.file != kNoFile && elapsed() >= measureUntil) {
             EndMeasuringPass(run.get());
         } else if (elapsed() >= budgetMs) {
             partial = !state.finished;
