@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 // Entry point: the window, or one of the headless modes of the command line.
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/quarnel_app.h"
 #include "headless/command_line.h"
@@ -27,7 +29,7 @@ int main(int argc, char** argv) {
         return RunJson(line);
     case LaunchMode::Png:
     case LaunchMode::Svg: {
-        // Qt's font and platform set-up wants a runtime folder: without one it warns on stderr.
+        // Qt's font and platform set-up wants a runtime folder of ours: without one it warns on stderr.
         const PrivateRuntimeDir runtime;
         return ExportPicture(argc, argv, line);
     }
@@ -38,5 +40,9 @@ int main(int argc, char** argv) {
     case LaunchMode::Window:
         break;
     }
+    // Without a runtime folder of ours Qt warns on stderr; a Wayland display's socket is in the
+    // folder named, which then stays.
+    const char* wayland = getenv("WAYLAND_DISPLAY");
+    const PrivateRuntimeDir runtime(wayland && *wayland && *wayland != '/');
     return RunWindow(argc, argv, line);
 }

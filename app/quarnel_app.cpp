@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: display check, Qt start-up, the main dialog run modally.
 #include "app/quarnel_app.h"
 
@@ -10,7 +11,7 @@ CQuarnelApp::CQuarnelApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("quarnel"));
     setApplicationVersion(QStringLiteral("1.0.0.1"));
     // Wayland's app id and the X11 class: the desktop file's name, so docks show its icon.
-    setDesktopFileName(QStringLiteral("quarnel"));
+    setDesktopFileName(QStringLiteral(QUARNEL_APP_ID));
     setWindowIcon(AppIcon());
 }
 

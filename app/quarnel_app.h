@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: starts the window on the command line's file.
 #pragma once
 #include <QApplication>

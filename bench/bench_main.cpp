@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Entry point of quarnel_bench: Google Benchmark, with a Qt application for the raster device's text.
 #include <benchmark/benchmark.h>
 

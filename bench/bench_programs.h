@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Generated NC programs for the benchmarks, written once per process into a temporary folder.
 #pragma once
 #include <cstdint>

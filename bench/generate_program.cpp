@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quarnel_generate LINES OUT: writes a large, realistic NC program for benchmarks and comparisons.
 #include <cerrno>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Benchmarks of the input layer: reading and cleaning lines, interpreting blocks, arc extents.
 #include <benchmark/benchmark.h>
 

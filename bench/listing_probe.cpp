@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quarnel_listing_probe FILE: the window itself (offscreen) shows FILE with the listing beside the
 // picture, then drags the listing's scroll bar to 200 places spread over the program, then steps
 // through the path: a jump to the middle line, a step on, a step back; reports the longest event

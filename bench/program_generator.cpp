@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A deterministic generator of large, realistic NC programs: milling features on a 250 x 160 mm plate.
 #include "bench/program_generator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A deterministic generator of large, realistic NC programs for the benchmarks and bench/compare.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Benchmarks of the drawing on the raster device and of whole headless runs.
 #include <benchmark/benchmark.h>
 

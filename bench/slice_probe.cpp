@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quarnel_slices FILE [WxH [ZOOM]]: a run stepped as the window steps it, on the raster device with the
 // real clock, then the redraw after a zoom; reports how long the StepRun calls took, the longest above all.
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quarnel_window_probe FILE [ROUNDS [OUT.svg]]: the window itself (offscreen) shows FILE, then zooms in
 // with "+" ROUNDS times, then saves the picture as OUT.svg if named; reports for each the time until
 // it is complete, the longest event the window handled meanwhile (a slice, a paint: how long the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when a layer reaches up: an include of a header from a layer above its own (written "x/y.h"
 # or <x/y.h>), an include through "../", or a target_link_libraries naming a higher layer's library.
 # Layers, bottom to top: platform, render, state, input and status (side by side), run, devices,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The raster device: GDI's cosmetic lines and brush fills written straight into a QImage's scanlines.
 #include "devices/raster_device.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing device over the pixels of a QImage (Format_RGB32): lines and fills written
 // straight into the image with the rules of a GDI device context, text through QPainter.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The vector device: SVG text streamed to a file, consecutive solid lines of one colour merged into polylines.
 #include "devices/svg_device.h"
 

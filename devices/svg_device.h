@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing device that writes SVG text as it draws: a fixed buffer handed to an output
 // device as it fills, so that memory does not grow with the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The status font and the decoding of the program's 8-bit texts.
 #include "devices/text_font.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The status font and the 8-bit text of the status strips as Qt text.
 #pragma once
 #include <QFont>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The check of the fuzz targets: active in every build type, and it aborts so that libFuzzer
 // keeps the input that broke it.
 #pragma once

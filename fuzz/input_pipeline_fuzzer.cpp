@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: arbitrary bytes as an NC file through the reader, the cleaner, the word scanner,
 // the block interpreter and the arc extents, checking what must hold for every input.
 #include <sys/mman.h>

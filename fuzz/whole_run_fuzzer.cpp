@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: a whole headless run over arbitrary bytes, with the drawing area, axis pair,
 // orientation, option bits and slice length taken from the first bytes of the input. Built
 // twice: on the recording device alone, and also on the Qt raster device (QUARNEL_FUZZ_RASTER).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table of axis pairs.
 #include "headless/axis_pairs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four axis pairs a picture can be drawn in, one table for the context menu and --axes.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parsing of the viewer's command line.
 #include "headless/command_line.h"
 
@@ -63,6 +64,7 @@ bool ColourModeNamed(const std::string& name, int32_t* mode) {
 bool DialectNamed(const std::string& name, int32_t* dialect) {
     if (name == "classic") { *dialect = kDialectClassic; return true; }
     if (name == "modern") { *dialect = kDialectModern; return true; }
+    if (name == "auto") { *dialect = kDialectAuto; return true; }
     return false;
 }
 
@@ -139,13 +141,17 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.axes = argv[i];
         } else if (!strcmp(arg, "--dialect")) {
             if (!DialectNamed(argv[++i], &line.dialect))
-                return Failed(line, std::string("bad dialect \"") + argv[i] + "\": give classic or modern");
+                return Failed(line, std::string("bad dialect \"") + argv[i] + "\": give classic, modern or auto");
             line.dialectGiven = true;
         } else {
             return Failed(line, std::string("unknown option ") + arg);
         }
     }
     if (line.mode == LaunchMode::Help || line.mode == LaunchMode::Version) return line;
+    if (line.mode == LaunchMode::Thumbnail) {
+        line.choosePair = line.axes.empty();
+        if (!line.dialectGiven) line.dialect = kDialectAuto;
+    }
     const bool headless = line.mode == LaunchMode::Info || line.mode == LaunchMode::Json ||
                           line.mode == LaunchMode::Png || line.mode == LaunchMode::Svg;
     if (headless && !fileSeen) return Failed(line, "no program file given");
@@ -169,7 +175,9 @@ const char* UsageText() {
            "                     background, drawing for about a second at most\n"
            "  --dialect NAME     how the program is read: classic (the default; quoted comments,\n"
            "                     G0-G3, G90, G91) or modern (RS-274/NGC: ( ) and ; comments, planes,\n"
-           "                     R arcs, units, canned cycles); in the window, for this session\n"
+           "                     R arcs, units, canned cycles) or auto (modern when the program's\n"
+           "                     first 64 KB show that dialect, else classic); in the window, for\n"
+           "                     this session\n"
            "  --figures          with --info, --png or --svg: print the program's figures after the\n"
            "                     status lines: bounds in X, Y, Z, rapid and feed lengths, estimated\n"
            "                     time, tools, feed and speed ranges, lines, moves, arcs, layers\n"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer's command line: options begin with "-", "--" ends them, the first other argument is the file.
 #pragma once
 #include <cstdint>
@@ -16,7 +17,7 @@ struct CommandLine {
     uint16_t height = 392;
     bool sizeGiven = false;
     std::string axes = "";   // "XY", "YX", "XZ" or "ZX"; empty: the stored setting (window) or XY
-    int32_t dialect = kDialectClassic;  // --dialect classic|modern
+    int32_t dialect = kDialectClassic;  // --dialect classic|modern|auto (kDialectAuto)
     bool dialectGiven = false;           // false: the window keeps its stored choice
     bool figures = false;    // --figures: the program's figures after the status lines
     double rapidRate = 0;    // --rapid-rate, units per minute; 0: the default
@@ -25,6 +26,9 @@ struct CommandLine {
     double zHigh = 0;
     int32_t layer = 0;       // --layer N; 0 none
     int32_t colourMode = kColourModeDefault;  // --colour
+    // --thumbnail without --axes: XY, or XZ for a program that never moves Y (a lathe's). A
+    // thumbnail without --dialect takes the automatic choice.
+    bool choosePair = false;
     std::string error;       // what was wrong, for UsageError
 };
 
@@ -34,7 +38,7 @@ bool ColourModeNamed(const std::string& name, int32_t* mode);
 // Returns the parsed line; mode UsageError with `error` set when an option or its value is wrong.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// The reading named "classic" or "modern"; false for any other name.
+// The reading named "classic", "modern" or "auto"; false for any other name.
 bool DialectNamed(const std::string& name, int32_t* dialect);
 
 // Returns the text of --help.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's figures for the command line: text lines and JSON, independent of the locale.
 #include "headless/figures_report.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's figures as text lines (--info --figures) and as one JSON object (--json).
 #pragma once
 #include <string>

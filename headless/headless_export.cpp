@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Picture export: a whole run on the raster device (PNG) or the vector device (SVG), saved atomically.
 #include "headless/headless_export.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quarnel --png / --svg, and the window's "save the picture": a whole run drawn into an image or an
 // SVG file, without a display.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running a whole run without a window, for --info and the picture exports.
 #include "headless/headless_run.h"
 
@@ -9,6 +10,7 @@
 #include "headless/figures_report.h"
 #include "headless/pointer_label.h"
 #include "run/program_figures.h"
+#include "input/dialect_choice.h"
 #include "run/run_control.h"
 
 namespace {
@@ -27,7 +29,7 @@ ViewRequest RequestFor(const CommandLine& line, uint16_t width, uint16_t height)
     if (!pair) pair = &kAxisPairs[0];
     ViewRequest request;
     MakeViewRequest(&request, line.fileName.c_str(), width, height, pair->letters, pair->orientation);
-    request.dialect = line.dialect;
+    request.dialect = line.dialect == kDialectAuto ? ChooseDialect(line.fileName.c_str()) : line.dialect;
     request.zRangeOn = line.zRangeGiven ? 1 : 0;
     request.zLow = line.zLow;
     request.zHigh = line.zHigh;
@@ -53,10 +55,12 @@ std::string FailureMessage(const ViewState& state, const ViewRequest& request) {
     return "quarnel: " + FailureText(request.fileName, state.errorCode) + "\n";
 }
 
-std::string ReadingNotes(const ViewState& state, const ViewRequest& request) {
+std::string ReadingNotes(const ViewState& state, const ViewRequest& request, int32_t askedDialect) {
+    std::string notes;
+    if (askedDialect == kDialectAuto) notes = "quarnel: " + AutoChoiceText(request.dialect) + "\n";
     const std::string note = ReadingNoteText(request.dialect, state.unevaluatedLines, state.otherDialectHint,
                                              "--dialect modern");
-    return note.empty() ? note : "quarnel: " + note + "\n";
+    return note.empty() ? notes : notes + "quarnel: " + note + "\n";
 }
 
 std::string LayerLine(const ViewState& state, const ViewRequest& request) {
@@ -101,6 +105,6 @@ int RunJson(const CommandLine& line) {
     int status = RunToEnd(run.get(), request, nullptr);
     fputs(FiguresJson(run->state, request, line.axes.empty() ? "XY" : line.axes, line.rapidRate).c_str(), stdout);
     if (status != 0) fputs(FailureMessage(run->state, request).c_str(), stderr);
-    else fputs(ReadingNotes(run->state, request).c_str(), stderr);
+    else fputs(ReadingNotes(run->state, request, line.dialect).c_str(), stderr);
     return status;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole run without a window: begun and stepped to its end on a given device.
 #pragma once
 #include <string>
@@ -8,7 +9,7 @@
 #include "state/view_state.h"
 
 // Returns the request for the line's file, axis pair (XY when none) and reading over width x height,
-// at the fit; it points into `line`, which must outlive the run.
+// at the fit, the automatic choice made from the file; it points into `line`, which must outlive the run.
 ViewRequest RequestFor(const CommandLine& line, uint16_t width, uint16_t height);
 
 // Runs the request to the end in *run on `device` (may be null); returns 0 when the run completed,
@@ -21,9 +22,10 @@ std::string FinalStatusLines(const ViewState& state);
 // "quarnel: FILE: reason" for a failed run.
 std::string FailureMessage(const ViewState& state, const ViewRequest& request);
 
-// What the run noticed about the reading, for standard error: the lines the modern reading passed
-// over, or the classic reading's hint that the program has comments of the modern dialect; or "".
-std::string ReadingNotes(const ViewState& state, const ViewRequest& request);
+// What the run noticed about the reading, for standard error: the reading the automatic choice took
+// (when `askedDialect` is kDialectAuto), then the lines the modern reading passed over, or the
+// classic reading's hint that the program has comments of the modern dialect; or "".
+std::string ReadingNotes(const ViewState& state, const ViewRequest& request, int32_t askedDialect = kDialectClassic);
 
 // "Layer N of M: Z z" (or "Z low .. high" for a band) for a request that asks for a layer the program
 // has, else "".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture save run in slices: SvgExport for SVG, a run onto an image of its own for PNG.
 #include "headless/picture_save_run.h"
 

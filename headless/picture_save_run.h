@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's "save the picture" when it needs a run of its own (an SVG, or a PNG of a picture not
 // yet finished): stepped in slices from the window's timer, with its progress, and cancellable.
 #pragma once

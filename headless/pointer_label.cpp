@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The label's texts, formatted with snprintf in the C locale Qt leaves for numbers.
 #include "headless/pointer_label.h"
 
@@ -56,6 +57,11 @@ std::string ReadingNoteText(int32_t dialect, int32_t unevaluatedLines, int32_t o
         return std::string("this program has ( ) or ; comments; ") + switchKey +
                " reads it as an RS-274/NGC program";
     return "";
+}
+
+std::string AutoChoiceText(int32_t chosenDialect) {
+    return chosenDialect == kDialectModern ? "automatic choice: the modern reading (RS-274/NGC)"
+                                           : "automatic choice: the classic reading";
 }
 
 std::string FailureText(const char* fileName, int32_t errorCode) {

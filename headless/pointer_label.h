@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the picture area's label and message: coordinates under the pointer, the program
 // line under a click, the reason a run failed, the hint of an empty window.
 // Plain C++ (UTF-8 strings), no Qt.
@@ -20,6 +21,10 @@ std::string FailureText(const char* fileName, int32_t errorCode);
 // `switchKey`, the way to switch the reading ("--dialect modern", "Ctrl+D").
 std::string ReadingNoteText(int32_t dialect, int32_t unevaluatedLines, int32_t otherDialectHint,
                             const char* switchKey);
+
+// Which reading the automatic choice took for a program: "automatic choice: the modern reading
+// (RS-274/NGC)" or "automatic choice: the classic reading".
+std::string AutoChoiceText(int32_t chosenDialect);
 
 // What the area of a window without a program says.
 extern const char* const kStartHint;

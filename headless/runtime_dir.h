@@ -1,15 +1,19 @@
-// A private runtime folder for headless runs started without XDG_RUNTIME_DIR (cron, ssh, a file
-// manager's thumbnailer), so that Qt neither warns about it on standard error nor falls back to
-// a shared folder under /tmp.
+// SPDX-License-Identifier: MIT
+// A private runtime folder for runs started without a usable XDG_RUNTIME_DIR (cron, ssh, a file
+// manager's thumbnailer in its sandbox, where the variable names a folder that does not exist), so
+// that Qt neither warns about it on standard error nor makes a shared folder under /tmp.
 #pragma once
+#include <optional>
 #include <string>
 
 class PrivateRuntimeDir {
 public:
-    // When XDG_RUNTIME_DIR is unset or empty: makes a fresh 0700 folder (mkdtemp) and points the
-    // variable at it; otherwise changes nothing.
-    PrivateRuntimeDir();
-    // Removes the folder it made, with anything Qt left in it.
+    // When XDG_RUNTIME_DIR is unset or empty, or names no folder of ours with mode 0700 (what Qt
+    // asks of it): makes a fresh 0700 folder (mkdtemp) and points the variable at it; otherwise
+    // changes nothing. A window on Wayland finds its display's socket in the folder the variable
+    // names: `keepExisting` leaves a variable that names an existing folder as it is.
+    explicit PrivateRuntimeDir(bool keepExisting = false);
+    // Removes the folder it made, with anything Qt left in it, and gives the variable back.
     ~PrivateRuntimeDir();
     PrivateRuntimeDir(const PrivateRuntimeDir&) = delete;
     PrivateRuntimeDir& operator=(const PrivateRuntimeDir&) = delete;
@@ -19,4 +23,8 @@ public:
 
 private:
     std::string m_path;
+    std::optional<std::string> m_before;  // the variable's value before, when it was set
 };
+
+// True when `path` is a folder owned by this process's user with mode 0700.
+bool UsableRuntimeDir(const char* path);

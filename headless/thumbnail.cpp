@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Thumbnails: the run drawn on an enlarged square with thick lines, scaled down smoothly, with a light halo.
 #include "headless/thumbnail.h"
 
@@ -8,8 +9,10 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "devices/raster_device.h"
+#include "headless/axis_pairs.h"
 #include "headless/headless_export.h"
 #include "headless/headless_run.h"
 #include "platform/clock.h"
@@ -38,7 +41,10 @@ public:
     }
 
     // The layout paints the strips and the frame before the path; those are left out.
-    void AcceptLines() { m_accepting = true; }
+    void AcceptLines(bool accept) { m_accepting = accept; }
+    // Lines of the path with two distinct ends passed on so far.
+    int Strokes() const { return m_strokes; }
+    void ForgetStrokes() { m_strokes = 0; }
 
     void SetBkColor(uint32_t) override {}
     void SetBkMode(int32_t) override {}
@@ -48,6 +54,7 @@ public:
 
     void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t penStyle, uint32_t rgb) override {
         if (!m_accepting || penStyle < PS_SOLID || penStyle >= PS_NULL) return;
+        if (x1 != x2 || y1 != y2) ++m_strokes;
         x1 -= kPictureLeft;
         x2 -= kPictureLeft;
         y1 -= kPictureTop;
@@ -68,7 +75,14 @@ private:
     RasterDevice* m_target;
     int m_penWidth;
     bool m_accepting = false;
+    int m_strokes = 0;
 };
+
+// A program that never leaves Y = 0 in the XY pair: a lathe's, drawn in XZ instead. Known once the
+// measuring pass is over.
+bool NeverMovesY(const ViewState& state) {
+    return state.pass != kMeasuringPass && !state.failed && state.extents.extentSecond == 0.0;
+}
 
 // Lays a white, partly transparent halo of `radius` pixels under the path, so that the dark path
 // reads on a dark background too. `image` is premultiplied ARGB.
@@ -122,8 +136,10 @@ int DrawThumbnail(const CommandLine& line, int size, int budgetMs, QImage* image
     RasterDevice raster(&large);
     ThumbnailDevice device(&raster, penWidth);
     // The fit's square is the picture: the area less the strips and margins around it.
-    const ViewRequest request = RequestFor(line, static_cast<uint16_t>(side + kAreaExtraWidth),
-                                           static_cast<uint16_t>(side + kAreaExtraHeight));
+    ViewRequest request = RequestFor(line, static_cast<uint16_t>(side + kAreaExtraWidth),
+                                     static_cast<uint16_t>(side + kAreaExtraHeight));
+    // Without a pair asked for, a program that never moves Y is measured again and drawn in XZ.
+    bool pairOpen = line.choosePair && std::string_view(request.axisLetters) == "XY";
 
     // The run's own clock, so that a test that replaces it decides where the time runs out.
     const uint32_t start = TickCount();
@@ -131,13 +147,32 @@ int DrawThumbnail(const CommandLine& line, int size, int budgetMs, QImage* image
     const auto run = std::make_unique<RunRecord>();
     run->draw.dc = &device;
     BeginRun(run.get(), &request);
-    device.AcceptLines();
+    device.AcceptLines(true);
     bool partial = false;
+    int64_t measureUntil = budgetMs / 2;
     const ViewState& state = run->state;
-    while (StepRun(run.get()) == 0) {
+    while (StepRun(run.get()) == 0 || pairOpen) {
+        if (pairOpen && (state.pass != kMeasuringPass || state.finished || state.failed)) {
+            pairOpen = false;
+            if (NeverMovesY(state)) {
+                const AxisPairItem* xz = FindAxisPair("XZ");
+                request.axisLetters = xz->letters;
+                request.orientation = xz->orientation;
+                large.fill(Qt::transparent);
+                device.AcceptLines(false);
+                device.ForgetStrokes();
+                BeginRun(run.get(), &request);
+                device.AcceptLines(true);
+                // The new run measures in half of the time left, as the first did in half of all.
+                const int64_t now = elapsed();
+                measureUntil = now + (budgetMs - now) / 2;
+            }
+            if (state.finished || state.failed) break;
+            continue;
+        }
         // A program too long to measure in half the time is fitted by the part measured so far,
         // and drawn from its start in the other half.
-        if (state.pass == kMeasuringPass && state.file != kNoFile && elapsed() >= budgetMs / 2) {
+        if (state.pass == kMeasuringPass && state.file != kNoFile && elapsed() >= measureUntil) {
             EndMeasuringPass(run.get());
         } else if (elapsed() >= budgetMs) {
             partial = !state.finished;
@@ -149,6 +184,11 @@ int DrawThumbnail(const CommandLine& line, int size, int budgetMs, QImage* image
         return 1;
     }
     if (partial) AbandonRun(run.get());
+    // Only a whole run knows that the program draws nothing; a partial one keeps what it drew.
+    if (!partial && device.Strokes() == 0) {
+        if (failure) *failure = "quarnel: " + line.fileName + ": nothing to draw\n";
+        return 1;
+    }
 
     const QImage small = large.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                              .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How far an arc reaches from its start point along the two axes.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three arc planes, and the centre of an arc given by its radius.
 #include "input/arc_planes.h"
 

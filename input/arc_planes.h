@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three arc planes: which of X, Y, Z (0, 1, 2) is each plane's u, v and normal w axis.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One line as a block of ISO code, projected on the run's two axes.
 #include "input/block_interpreter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One cleaned line as a block of ISO code, projected on the run's two axes.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines of the NC program through the run's 512-byte read buffer.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cleaning a line of the modern reading: blanks and the three kinds of comment removed.
 #include "input/modern_cleaner.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One cleaned line of the modern reading as a block of RS-274/NGC code, on three axes.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Words of the modern reading: an address letter with a number, or a value no viewer can evaluate.
 #include "input/modern_words.h"
 

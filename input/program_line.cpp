@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text of one program line, read from the file's start in slices.
 #include "input/program_line.h"
 

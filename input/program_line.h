@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text of one program line, found by reading the file from its start in slices: on a program of
 // millions of lines that is a pass of its own, so a window reads it a slice at a time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cleaning a line, and splitting it into address words with their numbers.
 #pragma once
 #include <cstdint>

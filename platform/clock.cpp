@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Steady millisecond clock behind a replaceable source.
 #include "platform/clock.h"
 

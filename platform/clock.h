@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Millisecond tick count for the time slices of a run.
 #pragma once
 #include <cstdint>

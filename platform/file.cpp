@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // POSIX file services with a read-ahead block per open file, so that 512-byte
 // reads of the line reader cost one system call per 64 KiB rather than per 512 bytes.
 #include "platform/file.h"

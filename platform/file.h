@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file services a run needs: open by name for reading, size, 512-byte reads, close.
 #pragma once
 #include <cstdint>

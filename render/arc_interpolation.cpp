@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arcs of the tool path drawn as chords of about 6 pixels on the screen.
 #include "render/arc_interpolation.h"
 

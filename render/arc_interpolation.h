@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arcs of the tool path as chords of about 6 pixels.
 #pragma once
 #include <cstdint>

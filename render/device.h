@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The device a drawing surface draws on: the few primitives of a window's device
 // context, in device pixels (x right, y down) and 0x00RRGGBB colours.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing surface: clipped lines, filled rectangles and text on the drawing area's device.
 #include "render/drawing_surface.h"
 

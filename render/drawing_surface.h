@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing surface: clipped lines, rectangles and text on the drawing area's device,
 // in palette colours. All rectangles here are inclusive on all four edges.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Palette colours, 0x00RRGGBB.
 #include "render/palette.h"
 

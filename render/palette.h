@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 16 fixed colours that every colour index of the drawing refers to.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour modes' ramps and tool palette.
 #include "render/path_colours.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours of the path's colour modes: a depth ramp, a feed ramp and a fixed palette of tools, as
 // 0x00RRGGBB values beside the 16 palette colours.
 #pragma once

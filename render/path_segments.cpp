@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool path as one polyline: each segment clipped against the model box, projected and drawn.
 #include "render/path_segments.h"
 

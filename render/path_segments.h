@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool path as one polyline: segments clipped against a model box, projected and drawn.
 #pragma once
 #include <cstdint>

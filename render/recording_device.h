@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A device that logs every call with its exact arguments, for tests and fuzzing.
 #pragma once
 #include <cstdint>

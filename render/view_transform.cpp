@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Projection of model points to view coordinates: setting up a run's transform, and its inverse.
 #include "render/view_transform.h"
 

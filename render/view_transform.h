@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Projection of model points to view coordinates (pixels about the view origin, y up).
 #pragma once
 #include <cmath>

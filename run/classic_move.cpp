@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A counted move of the classic reading taken from a scanned block.
 #include "run/classic_move.h"
 

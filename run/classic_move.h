@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A counted move of the classic reading taken from a scanned block: the drawing pass and the reader
 // that follows it take moves the same way.
 #pragma once

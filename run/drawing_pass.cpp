@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The second pass: every counted move of a line drawn into the picture.
 #include "run/drawing_pass.h"
 #include "run/run_record.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The second pass: its setting up, and the drawing of each of its lines.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A few measured extents, keyed by the file's identity and the reading, replaced least recently used first.
 #include "run/extents_cache.h"
 

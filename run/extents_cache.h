@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The extents of files already measured, so that a redraw of an unchanged file skips the measuring pass.
 #pragma once
 #include <cstdint>

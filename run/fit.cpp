@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fit of the path into the picture, and the user's view on top of it.
 #include "run/fit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fit of the measured extents into the picture, and the user's zoom and pan applied after it.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sparse index of line starts, and lines read from it.
 #include "run/line_index.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the program's lines begin, noted while the measuring pass reads: a fixed number of entries
 // whatever the program's length (when they fill, every other one goes and the stride doubles), so
 // that any line is found by one seek and a short read, and a listing of any size costs no memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "%" and "*" line rules.
 #include "run/line_rules.h"
 

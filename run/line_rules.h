@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "%" and "*" line rules: program sections, and which blocks count.
 #pragma once
 #include <cstdint>

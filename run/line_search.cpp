@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The listing's find: the lines read through the index, compared without regard to ASCII case.
 #include "run/line_search.h"
 

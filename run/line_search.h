@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A text looked for through an indexed program line by line, a slice at a time, from a line on to
 // the end and round from the start (or back to the start and round from the end): the find of
 // the listing, on programs of any size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The measuring pass: the extents of the counted moves, and the hand-over to the drawing pass.
 #include "run/measuring_pass.h"
 

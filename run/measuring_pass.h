@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The measuring pass: every counted move widens the extents; at the end of the file, the fit.
 #pragma once
 

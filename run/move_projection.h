@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The modern reading's three-axis moves seen on the viewed pair of axes.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The nearest-move search: distances from the point to every line the drawing pass draws.
 #include "run/nearest_move.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The counted move drawn nearest to a point of the picture, found by a run of the drawing pass
 // onto a device that measures instead of drawing: constant memory whatever the program's length.
 #pragma once

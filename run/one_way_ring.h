@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A ring of slots that one thread fills and another empties, in order: the filling side publishes
 // a count of slots written, the emptying side a count of slots given back. Counts wrap.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The path's colour modes: each move's look, and the legend.
 #include "run/path_colouring.h"
 

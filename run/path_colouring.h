@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The path's colour modes in the drawing pass: the colour and style of each move of the modern
 // reading, and the legend drawn over the picture at the end.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's figures, gathered move by move in the measuring pass.
 #include "run/program_figures.h"
 

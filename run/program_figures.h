@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Gathering the program's figures while the measuring pass reads: each counted move, dwell and tool
 // change adds to the state's ProgramFigures; nothing grows with the program.
 #pragma once

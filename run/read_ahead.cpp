@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines of a run's file read, cleaned and scanned ahead of the pass: one reader fills a ring of
 // lines, the pass takes them in order. The reader is a thread of the run's own, made with the run's
 // records and kept for all its passes (a run takes nothing from the heap), or the pass itself when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines of a run's file read, cleaned and scanned ahead of the pass, on a thread of the run's own
 // where the machine has a second core: the pass then only applies each block to the modal state and
 // draws, arcs from chord ends the reader made.

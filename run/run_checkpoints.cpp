@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing pass's checkpoints: kept at lines whose next start the index holds, resumed by a seek.
 #include "run/run_checkpoints.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a drawing pass stood after some of its lines, kept so that a later run of the same view
 // and file can begin there instead of at the file's start: a fixed number, spread over the file at
 // lines the line index knows the next start of.

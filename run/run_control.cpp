@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Beginning a run and stepping it: the file is read twice, in slices of at most 80 ms.
 #include "run/run_control.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Beginning and stepping a run: two passes over the file in slices of at most 80 ms.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One run's records.
 #include "run/run_record.h"
 

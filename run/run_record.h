@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One run's records: what it was asked, where it stands, how it projects and where it draws, and the
 // reader of its file. Each run (the picture, a save, a search, a thumbnail) has its own, so that
 // several can run side by side; they share nothing but the extents their owner keeps.

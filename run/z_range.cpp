@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Z range of the drawing, and the part of a move within it.
 #include "run/z_range.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Z range of the drawing: which part of a move lies between two heights, and the range a
 // request asks for (its own, or one layer of the measured Z levels).
 #pragma once

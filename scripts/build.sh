@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, then configures and builds into build/ (or $QUARNEL_BUILD_DIR).
 # QUARNEL_TARGETS="a b" builds only those targets; cmake options may follow on the command line.
 set -euo pipefail

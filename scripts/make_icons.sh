@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders the icon's PNG sizes from app/resources/quarnel.svg (needs librsvg2-bin); run after changing the SVG.
 set -euo pipefail
 cd "$(dirname "$0")/.."

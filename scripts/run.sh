@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the viewer and opens it on a program (default: the bracket example). Without a
 # display it exports the picture to a PNG file instead and says where.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build needs, if any is missing. Quiet when all are there.
 set -euo pipefail
 
@@ -9,7 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth fonts-terminus fonts-dejavu-core
   time
-  dpkg-dev desktop-file-utils shared-mime-info libglib2.0-bin xdg-utils lintian man-db file
+  dpkg-dev debhelper devscripts appstream desktop-file-utils shared-mime-info libglib2.0-bin xdg-utils lintian man-db file
 )
 
 missing=()

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test: the unit and window tests, then the
 # same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then the tests that run
 # the reader thread built with ThreadSanitizer, then a short run of each fuzz target.

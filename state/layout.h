@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rectangles of the drawing area's three bands, and the size of the status texts.
 #pragma once
 #include <cstdint>

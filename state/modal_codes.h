@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Codes of the modal state in ViewState: each names the G-code it stands for.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The figures of a program that the measuring pass gathers: bounds, lengths, time, tools, feeds and
 // speeds, counts and the Z levels of its feed moves; in constant memory, kept with the extents.
 #pragma once

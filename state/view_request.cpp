@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Making a view request.
 #include "state/view_request.h"
 

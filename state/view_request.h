@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window asks a run for: the file, the drawing area, the axis pair and the user's view.
 #pragma once
 #include <cstdint>
@@ -44,6 +45,8 @@ constexpr int32_t kOptionMeasureOnly = 0x10000;
 // The two readings of a program.
 constexpr int32_t kDialectClassic = 0;  // the controller's own: quoted comments, G0-G3, G90, G91
 constexpr int32_t kDialectModern = 1;   // RS-274/NGC as controllers, CAM and slicers write it
+// A choice made before a run (ChooseDialect): a request that a run sees holds one of the two above.
+constexpr int32_t kDialectAuto = 2;
 
 // Orientation characters of a request.
 constexpr char kOrientationNormal = 0;

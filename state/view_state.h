@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole state of a viewing run: one record for each run, reset by BeginRun.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Divides the drawing area into the two status strips and the framed picture, and paints them empty.
 #include "status/screen_layout.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three bands of the drawing area: progress strip, framed picture, dimensions strip.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The progress and dimensions texts of the two strips, redrawn only when they change.
 #include "status/status_texts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two status texts, each drawn only when it has changed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arc extents: the box an arc reaches from its start point, with the centre put on a circle through both ends.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of arcs drawn as chords: chord counts, directions, step bounds and the exact end point.
 #include "render/arc_interpolation.h"
 

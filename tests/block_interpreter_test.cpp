@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Block interpreter: motion kinds, increments and centres, and the modal state they leave.
 #include <cstring>
 #include <string>

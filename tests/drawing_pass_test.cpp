@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing pass: which blocks are drawn, in which line style, from where to where.
 #include "run/drawing_pass.h"
 

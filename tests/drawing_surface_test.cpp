@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the drawing surface: clipping, pens, fills and text as seen by the device.
 #include "render/drawing_surface.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Redraws of a file already measured: skipped measuring, the same picture and texts, and changed files measured again.
 #include "run/extents_cache.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs over files that are not what they seem or that change under the run: non-regular files and
 // bad paths, and real deletions, replacements, truncations and growth between and during the passes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Feeds cmake/check_layers.cmake a small tree with one fault at a time and checks that it fails
 # naming the file and the fault; the same tree without a fault passes.
 # Run as: cmake -DCHECK=<check_layers.cmake> -DWORK_DIR=<scratch folder> -P layer_check_test.cmake

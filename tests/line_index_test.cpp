@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The index of line starts: made by the measuring pass, it finds every line as the passes read it,
 // whatever the line ends, lengths and the program's size; a kept index lets a redraw skip measuring.
 #include <gtest/gtest.h>

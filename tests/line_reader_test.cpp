@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Line reader: line ends in every combination, block boundaries, long lines, progress, read failures.
 #include <cerrno>
 #include <cstring>

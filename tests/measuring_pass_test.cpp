@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "%" and "*" line rules, the measured extents, and the fit of the path into the picture.
 #include "run/measuring_pass.h"
 #include "run/fit.h"

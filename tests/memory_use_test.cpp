@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run takes no memory from the heap while it reads and draws a program, whatever its size.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The modern reading end to end: dimensions and pictures of small programs, one row a feature,
 // beside the classic reading of the same text where the two differ.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The nearest-move search: which program line drew the stroke under a point, in every view.
 #include "run/nearest_move.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the polyline drawing: model-box clipping, piece colours and order, trace updates.
 #include "render/path_segments.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's figures: bounds, lengths, time, tools, speeds and layers on programs worked out by hand.
 #include "run/program_figures.h"
 

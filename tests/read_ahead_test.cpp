@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines read ahead on the reader thread give the run the pass would have had reading for itself:
 // the same device calls, status texts and counters, also when a run is dropped half way.
 #include <gtest/gtest.h>

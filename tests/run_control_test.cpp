@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Beginning and stepping runs: opening, slicing by the clock, the end of a run and its failures.
 #include "run/run_control.h"
 

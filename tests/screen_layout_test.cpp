@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layout of the drawing area and the painting of the empty screen.
 #include "status/screen_layout.h"
 

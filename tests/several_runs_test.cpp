@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs side by side: each has records of its own, so runs stepped in turn draw and report exactly as
 // each does alone.
 #include <gtest/gtest.h>

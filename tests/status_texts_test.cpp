@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The progress and dimensions texts, and that each is drawn only when it changes.
 #include "status/status_texts.h"
 

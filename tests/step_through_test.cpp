@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A run paused after a line: its drawing pass has drawn exactly the moves of the lines up to it,
 // and stepped on it draws the next ones as a run from the start would, in both readings.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the projection from model points to view coordinates.
 #include "render/view_transform.h"
 

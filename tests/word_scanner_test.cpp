@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Word scanner and number parser: cleaning lines, splitting words, converting number texts.
 #include <cmath>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Z range and the layers of the drawing, and the colour modes, on recorded device calls.
 #include "run/z_range.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About box; OK is the default button, so Enter and Esc both close it.
 #include "window/about_box.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About box: icon, one line on what the program does, the version and an OK button.
 #pragma once
 #include <QDialog>

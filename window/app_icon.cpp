@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application's icon, from the resources compiled into this library.
 #include "window/app_icon.h"
 

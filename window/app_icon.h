@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application's icon, shown by the windows and the About box.
 #pragma once
 #include <QIcon>

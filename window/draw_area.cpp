@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing area: paints are copies of the retained picture, so an expose never restarts a run.
 #include "window/draw_area.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing area: a widget that keeps the run's picture in an image of its size in device pixels
 // (twice its size in each direction on a screen of twice the density) and shows it pixel for pixel;
 // a run that replaces a finished picture draws into a second image, swapped in when it is over.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Choosing the window's files.
 #include "window/file_choice.h"
 
@@ -15,10 +16,14 @@ QString StartFolder(const QString& lastFolder, const QString& shownPath) {
     return QDir::currentPath();
 }
 
+QString ProgramFileFilter() {
+    return QCoreApplication::translate(
+        "CQuarnelDlg", "NC programs (*.nc *.ngc *.tap *.gcode *.gco *.cnc *.mpf *.spf *.eia *.iso *.txt);;All files (*)");
+}
+
 QString AskProgramPath(QWidget* parent, const QString& folder) {
-    return QFileDialog::getOpenFileName(
-        parent, QCoreApplication::translate("CQuarnelDlg", "Open NC program"), folder,
-        QCoreApplication::translate("CQuarnelDlg", "NC programs (*.nc *.ngc *.tap *.cnc *.iso *.gcode *.txt);;All files (*)"));
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("CQuarnelDlg", "Open NC program"), folder,
+                                        ProgramFileFilter());
 }
 
 QString DroppedFile(const QMimeData* mime) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which file the window opens or saves to: the open dialog, its start folder, the file of a drop,
 // and the picture's proposed name.
 #pragma once
@@ -9,6 +10,9 @@ class QWidget;
 // Returns the folder a file dialog begins in: the last one used if it still exists, else the shown
 // program's, else the working folder.
 QString StartFolder(const QString& lastFolder, const QString& shownPath);
+
+// The open dialog's filters: every file name pattern of the NC program MIME type, *.txt, all files.
+QString ProgramFileFilter();
 
 // Asks for an NC program in `folder`; returns its path, or an empty string when cancelled.
 QString AskProgramPath(QWidget* parent, const QString& folder);

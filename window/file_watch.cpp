@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The watch on the shown program: the file and its folder, and a settle time over bursts of events.
 #include "window/file_watch.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Watches the shown program on disk and says, once the events have settled, that it changed.
 #pragma once
 #include <QDateTime>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The label's text for a search's result.
 #include "window/found_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The label's text for a search's result: the line found under a click with its text, or where a
 // selected line's moves begin and end.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keys help window: one table, closed by Enter, Esc or its Close button.
 #include "window/keys_help.h"
 

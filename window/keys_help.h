@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keys help: a small window listing the keys and mouse actions of the window (F1 or ?).
 #pragma once
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The listing pane: the view, the find bar, and the find's slices on a timer of its own.
 #include "window/listing_pane.h"
 

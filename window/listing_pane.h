@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The listing pane: the program's text and, under it, the find bar; Ctrl+G goes to a line, Ctrl+F,
 // F3 and Shift+F3 find a text in slices through the whole file, and Esc stops a find.
 #pragma once

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The shell's side of the listing: the pane beside the picture, its actions, and the links between
 // a line of the program and its moves in the picture.
 #include <QAction>
 #include <QSplitter>
 
+#include "input/dialect_choice.h"
 #include "window/listing_pane.h"
 #include "window/picture_view.h"
 #include "window/quarnel_dlg.h"
@@ -65,7 +67,8 @@ void CQuarnelDlg::ShowListing(bool shown) {
 void CQuarnelDlg::ListProgram() {
     CListingView* view = m_listing->View();
     if (view->FileName() != m_cmdInfo.fileName) view->SetProgram(m_cmdInfo.fileName, &m_runs.Index());
-    view->SetReading(m_modern ? kDialectModern : kDialectClassic, m_axisLetters);
+    const int32_t dialect = m_dialect == kDialectAuto ? ChooseDialect(m_cmdInfo.fileName.c_str()) : m_dialect;
+    view->SetReading(dialect, m_axisLetters);
 }
 
 void CQuarnelDlg::OnSearchOver() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The listing's words: letters and their numbers, comments, and what each reading makes of them.
 #include "window/listing_syntax.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The quiet colouring of the listing: what each word of a program line is to the reading in force.
 #pragma once
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The listing: a scroll area that paints the lines on screen, read through the index as they come
 // into view, with line numbers, the words coloured, the selected line and a found text marked.
 #include "window/listing_view.h"

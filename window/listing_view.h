@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's text beside the picture: the lines on screen are read from the file on demand,
 // found through the picture run's index of line starts, so a listing of any size costs no memory.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The measure's arithmetic and text.
 #include "window/measure_tool.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The measure tool: a rubber line between two points of the picture, and the distance it spans
 // in program units. Plain C++, no Qt.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The click's search: a drawing pass onto the measuring device, then the found line's text,
 // read from the file's start in slices: on a program of millions of lines that is a pass of its own.
 #include "window/move_finder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search for the program line under a click, run in slices from the window's timer like a
 // drawing run, then the found line's text read in slices too. The search has a run of its own:
 // the picture's stays as it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The step-through's run: begun, paused at a line, stepped on.
 #include "window/path_stepper.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The step-through: a drawing run of the picture's view onto an image of its own, paused after the
 // line the user stepped to. A step on draws only the lines after the last; a step back, or a new
 // view, draws again from the program's start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The marks over the picture, painted with antialiasing off so that thin lines stay one pixel.
 #include "window/picture_marks.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the drawing area shows over the retained picture: a message, the label, the found move's
 // highlight, the measure's rubber line, the origin mark and the scale bar. None of it is part of
 // the picture, so a saved or exported picture is the run's alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving the window's picture.
 #include "window/picture_save.h"
 

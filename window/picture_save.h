@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving the window's picture: the save dialog, and the shown picture or a run of its own.
 #pragma once
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture view: zoom and pan, the mouse and the view's keys, the measure and the marks.
 #include "window/picture_view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture view: the drawing area with what the user does to it — zoom and pan by the wheel, the
 // keys and a drag, the click that asks for a program line, the measure — and what it shows over the
 // picture: the pointer's coordinates, the label, the marks. It reads a run's results from the run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's shell: the constructor reads as its table of contents; the picture view and the
 // run driver do the viewing, and the shell tells them what the settings, the menu and the files ask.
 #include "window/quarnel_dlg.h"
@@ -23,6 +24,7 @@
 #include "devices/text_font.h"
 #include "headless/headless_export.h"
 #include "headless/pointer_label.h"
+#include "input/dialect_choice.h"
 #include "window/about_box.h"
 #include "window/app_icon.h"
 #include "window/file_choice.h"
@@ -90,7 +92,10 @@ void CQuarnelDlg::CreateActions() {
     connect(m_actions.reload, &QAction::triggered, this, &CQuarnelDlg::Reload);
     connect(m_actions.fit, &QAction::triggered, m_view, &CPictureView::ResetView);
     connect(m_actions.close, &QAction::triggered, this, &QWidget::close);
-    connect(m_actions.dialect, &QAction::triggered, this, [this](bool on) { SetDialect(on); });
+    connect(m_actions.dialect, &QAction::triggered, this,
+            [this](bool on) { SetDialect(on ? kDialectModern : kDialectClassic); });
+    connect(m_actions.autoDialect, &QAction::triggered, this,
+            [this](bool on) { SetDialect(on ? kDialectAuto : kDialectClassic); });
     connect(m_actions.measure, &QAction::triggered, m_view, &CPictureView::StartMeasure);
     connect(m_actions.originMark, &QAction::toggled, this, [this](bool on) {
         m_settings.originMark = on;
@@ -116,7 +121,7 @@ void CQuarnelDlg::ReadSettings() {
     m_settings = ReadWindowSettings();
     m_inverted = m_settings.inverted;
     m_axisLetters = m_settings.axisLetters;
-    m_modern = m_settings.modernDialect;
+    m_dialect = m_settings.dialect;
     // Actions are made after the settings are read: set their marks here once they exist.
 }
 
@@ -153,8 +158,9 @@ void CQuarnelDlg::OnInitDialog() {
         m_inverted = pair->orientation == kOrientationInverted;
         m_view->SetAxisLetters(m_axisLetters);
     }
-    if (m_cmdInfo.dialectGiven) m_modern = m_cmdInfo.dialect == kDialectModern;
-    m_actions.dialect->setChecked(m_modern);
+    if (m_cmdInfo.dialectGiven) m_dialect = m_cmdInfo.dialect;
+    m_actions.dialect->setChecked(m_dialect == kDialectModern);
+    m_actions.autoDialect->setChecked(m_dialect == kDialectAuto);
     m_view->SetProgramShown(!m_cmdInfo.fileName.empty());
     ListProgram();
     m_runs.SetPrepare([this](ViewRequest* request, std::string* fileName) {
@@ -229,10 +235,11 @@ void CQuarnelDlg::SetAxisPair(const AxisPairItem& pair) {
     RestartWithNewPicture(true);
 }
 
-void CQuarnelDlg::SetDialect(bool modern) {
-    m_modern = modern;
-    m_settings.modernDialect = modern;
-    m_actions.dialect->setChecked(modern);
+void CQuarnelDlg::SetDialect(int32_t dialect) {
+    m_dialect = dialect;
+    m_settings.dialect = dialect;
+    m_actions.dialect->setChecked(dialect == kDialectModern);
+    m_actions.autoDialect->setChecked(dialect == kDialectAuto);
     ListProgram();
     // Another reading may give other extents and moves: back to the fit.
     RestartWithNewPicture(true);
@@ -251,7 +258,7 @@ void CQuarnelDlg::FillRequest(ViewRequest* request, const char* fileName) const 
     MakeViewRequest(request, fileName, static_cast<uint16_t>(device.width()), static_cast<uint16_t>(device.height()),
                     m_axisLetters.constData(), m_inverted ? kOrientationInverted : kOrientationNormal);
     m_view->FillRequest(request);
-    request->dialect = m_modern ? kDialectModern : kDialectClassic;
+    request->dialect = m_dialect == kDialectAuto ? ChooseDialect(fileName) : m_dialect;
     request->colourMode = m_settings.colourMode;
 }
 
@@ -264,8 +271,10 @@ void CQuarnelDlg::OnRunOver() {
 
 void CQuarnelDlg::NoteReading() {
     const int32_t dialect = m_runs.Request().dialect;
-    const std::string note = ReadingNoteText(dialect, m_runs.UnevaluatedLines(), m_runs.OtherDialectHint(), "Ctrl+D");
-    const QString key = QString::fromStdString(m_runs.RunFileName()) + QLatin1Char('|') + QString::number(dialect);
+    std::string note = ReadingNoteText(dialect, m_runs.UnevaluatedLines(), m_runs.OtherDialectHint(), "Ctrl+D");
+    if (m_dialect == kDialectAuto) note = AutoChoiceText(dialect) + (note.empty() ? "" : "; " + note);
+    const QString key = QString::fromStdString(m_runs.RunFileName()) + QLatin1Char('|') + QString::number(m_dialect) +
+                        QLatin1Char('|') + QString::number(dialect);
     if (note.empty() || !m_view->Info().isEmpty() || m_notedReadings.contains(key)) return;
     m_notedReadings.insert(key);
     m_view->SetInfo(QString::fromStdString(note));

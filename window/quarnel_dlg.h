@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's shell: the settings, the actions and the menu, its place, opening, dropping,
 // reloading and saving, the title, the axis pair and the reading. The picture view covers it; the run
 // driver draws the view's pictures.
@@ -105,8 +106,9 @@ private:
     void WriteSettings() const;
     void PlaceWindow();
     void SetAxisPair(const AxisPairItem& pair);
-    // Reads the program in the modern dialect or the classic one, from the next run on; stored.
-    void SetDialect(bool modern);
+    // Reads the program in the modern dialect, the classic one or the one chosen from the program
+    // (kDialectAuto), from the next run on; stored.
+    void SetDialect(int32_t dialect);
     // The next run draws another picture; `atFit`: at the fit.
     void RestartWithNewPicture(bool atFit);
     // The request of the next picture run: file, area, pair, reading and the view's zoom and pan.
@@ -127,7 +129,7 @@ private:
     bool m_shown = false;        // OnInitDialog has run: the window has its place and runs may begin
     bool m_inverted = false;     // the pair is shown inverted: YX or ZX
     QByteArray m_axisLetters;    // "XY", "XZ", or the stored text
-    bool m_modern = false;       // read in the modern dialect (RS-274/NGC), else the classic one
+    int32_t m_dialect = kDialectClassic;  // the reading asked for: classic, modern or kDialectAuto
 
     // What is stored on exit: a menu choice changes the pair, an --axes pair only this session's view.
     WindowSettings m_settings;

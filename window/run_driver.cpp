@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run driver. A restart only marks the next tick to begin a new run, so a burst of events costs
 // one run; a resize's run waits for its size to settle. The picture, a save and a search each have a
 // run of their own; they share the timer, and one of the three goes on at a time.

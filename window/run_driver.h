@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's run driver: one 1 ms timer steps the picture's run, a save's run or a click's search in
 // slices, and says by signals how they go. The window's every call of the run core is made here; the
 // picture view and the shell read what they need of a run through this class.

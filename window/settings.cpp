@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file: XDG location, a bounded read, an atomic write and a line-keeping INI edit.
 #include "window/settings.h"
 
@@ -166,7 +167,8 @@ WindowSettings ReadWindowSettings() {
     settings.geometry = ProfileValue(text, kWindowSection, "WindowGeometry", "");
     settings.listing = ProfileValue(text, kWindowSection, "Listing", "NO") == "YES";
     settings.listingWidth = ProfileValue(text, kWindowSection, "ListingWidth", "0").toInt();
-    settings.modernDialect = ProfileValue(text, kWindowSection, "Dialect", "classic") == "modern";
+    const QByteArray dialect = ProfileValue(text, kWindowSection, "Dialect", "classic");
+    settings.dialect = dialect == "modern" ? kDialectModern : dialect == "auto" ? kDialectAuto : kDialectClassic;
     settings.figuresPanel = ProfileValue(text, kWindowSection, "FiguresPanel", "NO") == "YES";
     int32_t mode = kColourModeDefault;
     if (ColourModeNamed(ProfileValue(text, kWindowSection, "Colours", "default").toStdString(), &mode))
@@ -198,9 +200,11 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
     const int32_t colours = settings.colourMode >= 0 && settings.colourMode < kColourModeCount ? settings.colourMode : 0;
     if (colours != kColourModeDefault || !ProfileValue(text, kWindowSection, "Colours", "").isEmpty())
         text = WithProfileValue(text, kWindowSection, "Colours", kColourNames[colours]);
-    // Likewise the reading, once the modern one was chosen.
-    if (settings.modernDialect || !ProfileValue(text, kWindowSection, "Dialect", "").isEmpty())
-        text = WithProfileValue(text, kWindowSection, "Dialect", settings.modernDialect ? "modern" : "classic");
+    // Likewise the reading, once another than the classic one was chosen.
+    if (settings.dialect != kDialectClassic || !ProfileValue(text, kWindowSection, "Dialect", "").isEmpty()) {
+        const char* name = settings.dialect == kDialectModern ? "modern" : settings.dialect == kDialectAuto ? "auto" : "classic";
+        text = WithProfileValue(text, kWindowSection, "Dialect", name);
+    }
     if (!settings.geometry.isEmpty()) text = WithProfileValue(text, kWindowSection, "WindowGeometry", settings.geometry);
     return WriteSettingsText(path, text, error);
 }

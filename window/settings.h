@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: MIT
 // The viewer's settings file: a small INI file in the user's configuration folder, read and
 // rewritten line by line so that sections, keys and comments of others stay as they were.
 #pragma once
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+
+#include "state/view_request.h"
 
 // A larger file is not one we wrote: only its first 64 KiB (whole lines) are read and kept.
 constexpr qsizetype kSettingsReadLimit = 64 * 1024;
@@ -39,14 +42,15 @@ struct WindowSettings {
     bool scaleBar = false;          // a scale bar over the picture
     bool listing = false;           // the program's text beside the picture
     int listingWidth = 0;           // its width in pixels; 0: not set yet
-    bool modernDialect = false;     // the program is read as RS-274/NGC ("Dialect=modern")
+    int32_t dialect = kDialectClassic;  // the reading: "Dialect=modern", "Dialect=auto" (kDialectAuto)
     QByteArray geometry;            // "x y width height" of the window; empty: not shown yet
     bool figuresPanel = false;      // the figures panel is shown ("FiguresPanel=YES")
     int32_t colourMode = 0;         // kColourMode...: the path's colours ("Colours=depth")
 };
 
 // Returns the stored settings: inverted unless "Inverted" is exactly NO, XY for fewer than two letters;
-// the marks on only for YES; the modern reading only for "Dialect=modern".
+// the marks on only for YES; the modern reading only for "Dialect=modern", the automatic choice only
+// for "Dialect=auto".
 WindowSettings ReadWindowSettings();
 
 // Stores `settings` in the settings file, its other lines kept; false with a reason in *error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The step-through's bar: its controls, and the play's timer.
 #include "window/step_bar.h"
 

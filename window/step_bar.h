@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The step-through's bar under the picture: play and pause, a slider over the program's lines, the
 // line reached, and the pace of the play.
 #pragma once

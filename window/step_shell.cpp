@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shell's side of the step-through: the bar under the picture, the keys while stepping, and the
 // picture, the bar and the listing following the line reached.
 #include <QAction>

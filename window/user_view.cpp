@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user's zoom and pan over the fit.
 #include "window/user_view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user's view over the fit: zoom about a point, pan by a drag, back to the fit, and where the
 // last drawn picture stands in a new view until the new run draws. Plain arithmetic, no Qt.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The version texts; QUARNEL_VERSION is CMake's PROJECT_VERSION, set on this file alone.
 #include "window/version.h"
 

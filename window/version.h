@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one version text, from the project's version in CMake.
 #pragma once
 

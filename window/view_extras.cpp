@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The figures panel beside the picture and the colour modes' menu entries.
 #include "window/view_extras.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's figures panel and colour modes: a small tool window with the shown program's figures,
 // and the menu entries that show it and choose the path's colours; both kept in the settings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's actions and its context menu.
 #include "window/window_actions.h"
 
@@ -43,6 +44,9 @@ WindowActions CreateWindowActions(QWidget* owner) {
                                {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     actions.dialect = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Modern dialect (RS-274/NGC)"),
                                  {QKeySequence(Qt::CTRL | Qt::Key_D)}, true);
+    actions.autoDialect = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Automatic reading"), {}, true);
+    actions.autoDialect->setToolTip(
+        Tr(QT_TRANSLATE_NOOP("CQuarnelDlg", "The modern dialect when the program's start shows it, else the classic one")));
     actions.measure = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Measure"));
     actions.measure->setToolTip(Tr(QT_TRANSLATE_NOOP("CQuarnelDlg", "Drag from one point to another; Shift+drag measures at any time")));
     actions.originMark = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Origin mark"), {}, true);
@@ -88,6 +92,7 @@ void FillWindowMenu(QMenu* menu, const WindowActions& actions, int shownPair) {
         menu->addAction(actions.pairs[i]);
     }
     menu->addAction(actions.dialect);
+    menu->addAction(actions.autoDialect);
     menu->addSeparator();
     menu->addAction(actions.measure);
     menu->addAction(actions.originMark);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's actions — texts, shortcuts, check marks — and the context menu built from them.
 // The dialog connects each action to its handler.
 #pragma once
@@ -14,7 +15,8 @@ struct WindowActions {
     QAction* reload = nullptr;
     QAction* fit = nullptr;
     QAction* close = nullptr;
-    QAction* dialect = nullptr;  // checked: the modern reading
+    QAction* dialect = nullptr;      // checked: the modern reading
+    QAction* autoDialect = nullptr;  // checked: the reading chosen from each program
     QAction* measure = nullptr;
     QAction* originMark = nullptr;
     QAction* scaleBar = nullptr;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's place: clamping to the screen and the stored text.
 #include "window/window_place.h"
 

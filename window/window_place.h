@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the window opens: the stored geometry brought within the screen, the text it is stored
 // as, and the smallest area at which the strips' texts still fit. Plain C++, no Qt.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main of every test program in this folder.
 #include <gtest/gtest.h>
 

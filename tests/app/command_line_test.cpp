@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line: --axes and --dialect, the request they give a run without a window (the same pair
 // table as the window's menu), and the notes --info prints on standard error.
 #include "headless/command_line.h"
@@ -58,6 +59,7 @@ TEST(CommandLineDialect, NamesTheReadingOrRefusesTheName) {
         {{"--info", "a.nc"}, LaunchMode::Info, kDialectClassic, false},
         {{"--dialect", "modern", "--info", "a.nc"}, LaunchMode::Info, kDialectModern, true},
         {{"--dialect", "classic", "a.nc"}, LaunchMode::Window, kDialectClassic, true},
+        {{"--dialect", "auto", "--info", "a.nc"}, LaunchMode::Info, kDialectAuto, true},
         {{"--dialect", "Modern", "a.nc"}, LaunchMode::UsageError, kDialectClassic, false},
         {{"a.nc", "--dialect"}, LaunchMode::UsageError, kDialectClassic, false},
     };
@@ -66,7 +68,8 @@ TEST(CommandLineDialect, NamesTheReadingOrRefusesTheName) {
         EXPECT_EQ(line.mode, c.mode) << line.error;
         EXPECT_EQ(line.dialect, c.dialect);
         EXPECT_EQ(line.dialectGiven, c.given);
-        EXPECT_EQ(RequestFor(line, 100, 100).dialect, c.dialect);
+        // The automatic choice of a file that cannot be read is the classic reading.
+        EXPECT_EQ(RequestFor(line, 100, 100).dialect, c.dialect == kDialectAuto ? kDialectClassic : c.dialect);
     }
     EXPECT_NE(std::string(UsageText()).find("--dialect"), std::string::npos);
 }
@@ -93,6 +96,56 @@ TEST(CommandLineDialect, InfoNotesPassedOverLinesAndTheOtherDialectsComments) {
         ViewRequest request = RequestFor(line, 400, 300);
         ASSERT_EQ(RunToEnd(run.record.get(), request, nullptr), 0);
         EXPECT_EQ(ReadingNotes(run.State(), request), "");
+    }
+}
+
+// --dialect auto: a program of each kind read as written, and --info says which reading it took.
+TEST(CommandLineDialect, AutoChoosesTheReadingFromTheProgramAndSaysWhich) {
+    const struct {
+        const char* name;
+        const char* program;
+        int32_t dialect;
+        const char* dimensions;
+        const char* notes;
+    } cases[] = {
+        {"printer.gcode", ";FLAVOR:Marlin\nG21\nG90\nG1 X10 Y10 E1 ; skirt\nG1 X30 Y10 E2\nG1 X30 Y25 E3\n",
+         kDialectModern, "Dimensions:30x25 mm     Axes:XY",
+         "quarnel: automatic choice: the modern reading (RS-274/NGC)\n"},
+        {"lathe.ngc", "G18 G21 G90\nG0 X20 Z2\nG1 X10 Z0\nG2 X14 Z-4 R4\nG1 Z-20\nG1 X#1\n", kDialectModern,
+         "Dimensions:20x0 mm     Axes:XY",
+         "quarnel: automatic choice: the modern reading (RS-274/NGC)\n"
+         "quarnel: 1 line with expressions, parameters or O-words was passed over\n"},
+        {"mill.nc", "%\nN10 G90 G00 X0 Y0\nN20 G01 X40 Y0\nN30 G03 X40 Y20 I0 J10\nN40 G01 X0 Y20\n", kDialectClassic,
+         "Dimensions:50x20     Axes:XY", "quarnel: automatic choice: the classic reading\n"},
+    };
+    TestRun run;
+    for (const auto& c : cases) {
+        const std::string path = WriteTempFile(c.name, c.program);
+        const CommandLine line = Parse({"--info", "--dialect", "auto", path.c_str()});
+        const ViewRequest request = RequestFor(line, 400, 300);
+        EXPECT_EQ(request.dialect, c.dialect) << c.name;
+        ASSERT_EQ(RunToEnd(run.record.get(), request, nullptr), 0) << c.name;
+        EXPECT_STREQ(run.State().dimensionsText, c.dimensions) << c.name;
+        EXPECT_EQ(ReadingNotes(run.State(), request, line.dialect), c.notes) << c.name;
+    }
+}
+
+// A thumbnail takes the automatic reading and chooses its pair unless the command line names them.
+TEST(CommandLineDialect, ThumbnailsChooseTheReadingAndThePairUnlessTold) {
+    const struct {
+        std::vector<const char*> args;
+        int32_t dialect;
+        bool choosePair;
+    } cases[] = {
+        {{"--thumbnail", "128", "a.nc", "a.png"}, kDialectAuto, true},
+        {{"--dialect", "classic", "--thumbnail", "128", "a.nc", "a.png"}, kDialectClassic, true},
+        {{"--thumbnail", "128", "a.nc", "a.png", "--axes", "XY"}, kDialectAuto, false},
+        {{"--png", "a.png", "a.nc"}, kDialectClassic, false},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = Parse(c.args);
+        EXPECT_EQ(line.dialect, c.dialect) << c.args[0];
+        EXPECT_EQ(line.choosePair, c.choosePair) << c.args[0];
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the picture export: the examples against stored golden images, and the written files.
 //
 // The golden images live in tests/fixtures/golden/. After a deliberate change to the picture,

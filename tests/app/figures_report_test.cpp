@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The figures on the command line: the JSON object read back, the text lines, and the options.
 #include "headless/figures_report.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture area's texts and the measure's arithmetic: numbers as a user reads them, the axes
 // named by the shown pair, the scale bar's round lengths.
 #include "headless/pointer_label.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the raster device: which pixels a line, a fill and a text set in the image.
 #include "devices/raster_device.h"
 

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 // Tests of the thumbnails: the examples fitted to the square on a transparent background, the time
-// limit, and the command-line mode's exit statuses and files.
+// limit, the reading and pair chosen from the program, no thumbnail for a program that draws nothing,
+// and the command-line mode's exit statuses, files and runtime folder.
 #include "headless/thumbnail.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +137,61 @@ TEST(Thumbnail, StopsWhenTheTimeRunsOutAndSaysSo) {
     EXPECT_EQ(again, whole);
 }
 
+// Without --axes and --dialect a thumbnail is drawn as the program asks: a lathe program that never
+// moves Y in XZ, a printer's in the modern reading; a program that moves Y stays in XY. Each is the
+// same picture as the one asked for by name.
+TEST(Thumbnail, ChoosesTheReadingAndThePairFromTheProgram) {
+    const struct {
+        const char* name;
+        const char* program;
+        const char* axes;
+        int32_t dialect;
+    } cases[] = {
+        {"lathe.ngc", "G18 G21 G90 (turning)\nG0 X20 Z2\nG1 X10 Z0\nG2 X14 Z-4 R4\nG1 Z-20\nG1 X20 Z-25\n", "XZ",
+         kDialectModern},
+        {"classic_lathe.nc", "G0 X20 Z2\nG1 X10 Z0\nG1 X14 Z-4\nG1 Z-20\n", "XZ", kDialectClassic},
+        {"printer.gcode", ";FLAVOR:Marlin\nG1 X10 Y10 E1 ; skirt\nG1 X30 Y10 E2\nG1 X30 Y25 E3\n", "XY",
+         kDialectModern},
+        {"mill.nc", "G0 X0 Y0 Z5\nG1 Z-1\nG1 X40\nG3 X40 Y20 I0 J10\n", "XY", kDialectClassic},
+    };
+    for (const auto& c : cases) {
+        const std::string path = WriteTempFile(c.name, c.program);
+        const std::string outName = path + ".png";
+        const char* args[] = {"quarnel", "--thumbnail", "128", path.c_str(), outName.c_str()};
+        const CommandLine chosen = ParseCommandLine(5, args);
+        CommandLine named = LineFor(path);
+        named.axes = c.axes;
+        named.dialect = c.dialect;
+        QImage fromChoice, fromName;
+        ASSERT_EQ(DrawThumbnail(chosen, 128, 60000, &fromChoice), 0) << c.name;
+        ASSERT_EQ(DrawThumbnail(named, 128, 60000, &fromName), 0) << c.name;
+        EXPECT_EQ(fromChoice, fromName) << c.name;
+        const Ink ink = InkOf(fromChoice);
+        EXPECT_GT(ink.bottom - ink.top, 40) << c.name << ": drawn as a line";
+    }
+}
+
+// A program that draws nothing gets no thumbnail: the file manager then shows the file type's icon.
+TEST(Thumbnail, AProgramThatDrawsNothingGetsNone) {
+    const struct {
+        const char* name;
+        const char* program;
+    } cases[] = {
+        {"empty.nc", ""},
+        {"comments.ngc", "(a program of comments)\n; and more\n"},
+        {"standing.nc", "G0 X0 Y0\nM30\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = WriteTempFile(c.name, c.program);
+        const char* args[] = {"quarnel", "--thumbnail", "128", path.c_str(), "out.png"};
+        QImage image;
+        std::string failure;
+        EXPECT_EQ(DrawThumbnail(ParseCommandLine(5, args), 128, 60000, &image, &failure), 1) << c.name;
+        EXPECT_TRUE(image.isNull()) << c.name;
+        EXPECT_EQ(failure, "quarnel: " + path + ": nothing to draw\n");
+    }
+}
+
 struct Outcome {
     int exitCode;
     QByteArray standardError;
@@ -180,6 +237,43 @@ TEST(ThumbnailCommand, UnreadableProgramWritesNothing) {
         EXPECT_TRUE(outcome.standardError.startsWith("quarnel: " + QFile::encodeName(program) + ": "))
             << outcome.standardError.toStdString();
         EXPECT_FALSE(QFile::exists(out)) << program.toStdString();
+    }
+}
+
+// An empty program: exit 1, no file, one line on stderr.
+TEST(ThumbnailCommand, EmptyProgramWritesNothing) {
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("empty.nc"));
+    QFile(program).open(QIODevice::WriteOnly);
+    const QString out = folder.filePath(QStringLiteral("thumb.png"));
+    const Outcome outcome = RunQuarnel({QStringLiteral("--thumbnail"), QStringLiteral("128"), program, out}, BareEnvironment());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.standardError, "quarnel: " + QFile::encodeName(program) + ": nothing to draw\n");
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+// As a sandboxed thumbnailer runs it: XDG_RUNTIME_DIR names a folder that is missing, or one not
+// private, or a file; the run is silent and leaves nothing in the temporary folder.
+TEST(ThumbnailCommand, AMissingOrSharedRuntimeFolderIsReplacedAndLeavesNothing) {
+    QTemporaryDir folder;
+    QTemporaryDir tmp;
+    const QString shared = folder.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_TRUE(QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    const QString out = folder.filePath(QStringLiteral("thumb.png"));
+    const QString program = QString::fromStdString(SourcePath("examples/bracket.nc"));
+    for (const QString& runtime : {QStringLiteral("/nonexistent"), shared, program}) {
+        QProcessEnvironment environment = BareEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("TMPDIR"), tmp.path());
+        QFile::remove(out);
+        const Outcome outcome = RunQuarnel({QStringLiteral("--thumbnail"), QStringLiteral("128"), program, out}, environment);
+        EXPECT_EQ(outcome.exitCode, 0) << runtime.toStdString();
+        EXPECT_EQ(outcome.standardError, QByteArray()) << runtime.toStdString();
+        EXPECT_TRUE(QFile::exists(out)) << runtime.toStdString();
+        EXPECT_TRUE(QDir(tmp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) << runtime.toStdString();
+        EXPECT_TRUE(QDir(shared).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) << runtime.toStdString();
     }
 }
 

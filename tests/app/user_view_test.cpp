@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user's view without a window: zoom about a point, pan by a drag, the limits, the preview's
 // move and the request it fills.
 #include "window/user_view.h"

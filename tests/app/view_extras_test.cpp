@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's figures panel and colour modes: shown from the menu, filled once a run is over,
 // and kept in the settings.
 #include "window/view_extras.h"

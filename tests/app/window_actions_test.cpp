@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's own actions on Qt's offscreen platform: open and drop, reload on change, zoom and
 // pan, save the picture.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window on a screen of twice the density (QT_SCALE_FACTOR=2, set before Qt starts): the run
 // draws at device pixels, shown one to one; the strips keep their size to the eye; clicks and the
 // pointer are taken at the device pixel under them.

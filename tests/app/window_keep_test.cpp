@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window keeps the picture it shows while a new one is drawn: zoom and pan through the moved
 // old picture, a resize through the scaled one once the size has settled, and a save of the
 // picture run in slices that Esc cancels.

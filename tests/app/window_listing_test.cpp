@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The listing beside the picture, on Qt's offscreen platform: hidden at first and kept in the
 // settings, the program's lines as the reading reads them, a line and its moves found from each
 // other, Ctrl+G and the find; and the words' colours of each reading.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the window opens: its stored text and the stored place brought onto the screen.
 #include "window/window_place.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the window tests.
 #include "tests/app/window_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the window tests: waiting on the event loop, closing modal boxes, and a fixture
 // with a settings folder of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window tells over its picture, on Qt's offscreen platform: a failed run's reason, the
 // start hint, the pointer's coordinates, the measure, the line under a click, the marks; the keys
 // help, the pan keys, Ctrl+0, Ctrl+W, and the window's stored place.
@@ -231,6 +232,42 @@ TEST_F(WindowTells, CtrlDSwitchesTheReadingAndTheClassicReadingHintsOnce) {
     CQuarnelDlg again;
     Start(&again, QString::fromStdString(path));
     EXPECT_EQ(again.Runs().Request().dialect, kDialectModern);
+}
+
+// The automatic reading chooses for each program and says once which it took; the classic reading
+// stays the default; the choice is stored, and Ctrl+D leaves it for the modern reading.
+TEST_F(WindowTells, AutomaticReadingChoosesForEachProgramAndSaysWhich) {
+    const std::string modern = WriteTempFile("auto_inch.ngc", "G20 (inch)\nG0 X1 Y0.5\nG1 X3.25\nG1 Y1.5\n");
+    {
+        CQuarnelDlg dialog;
+        Start(&dialog, QString::fromStdString(modern));
+        EXPECT_EQ(dialog.Runs().Request().dialect, kDialectClassic);
+        TriggerMenuItem(&dialog, QStringLiteral("Automatic reading"));
+        ASSERT_TRUE(RunOver(dialog));
+        EXPECT_EQ(dialog.Runs().Request().dialect, kDialectModern);
+        EXPECT_EQ(Marks(dialog).info, QStringLiteral("automatic choice: the modern reading (RS-274/NGC)"));
+        dialog.OpenFile(QString::fromStdString(SourcePath("examples/sections.nc")));
+        ASSERT_TRUE(RunOver(dialog));
+        EXPECT_EQ(dialog.Runs().Request().dialect, kDialectClassic);
+        EXPECT_EQ(Marks(dialog).info, QStringLiteral("automatic choice: the classic reading"));
+    }
+    EXPECT_TRUE(StoredSettings().contains("Dialect=auto")) << StoredSettings().toStdString();
+    CQuarnelDlg again;
+    Start(&again, QString::fromStdString(modern));
+    EXPECT_EQ(again.Runs().Request().dialect, kDialectModern);
+    QMenu menu;
+    again.FillContextMenu(&menu);
+    for (const QAction* action : menu.actions()) {
+        if (action->text() == QStringLiteral("Automatic reading")) {
+            EXPECT_TRUE(action->isChecked());
+        }
+    }
+    QTest::keyClick(&again, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(RunOver(again));
+    EXPECT_EQ(again.Runs().Request().dialect, kDialectModern);
+    QTest::keyClick(&again, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(RunOver(again));
+    EXPECT_EQ(again.Runs().Request().dialect, kDialectClassic);
 }
 
 // A save has a run of its own: cancelling an SVG save at the start of its measuring pass leaves the

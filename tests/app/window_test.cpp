@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window on Qt's offscreen platform: the timer-driven run, restarts, the menu, the
 // settings file, the About box and the start without a display.
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "tests/app/window_support.h"
 #include "tests/support/test_support.h"
 #include "window/about_box.h"
+#include "window/file_choice.h"
 #include "window/picture_view.h"
 #include "window/quarnel_dlg.h"
 #include "window/settings.h"
@@ -167,6 +169,7 @@ TEST_F(Window, ContextMenuListsOpenSaveThePairsWithShortcutsThenAboutWithTheShow
                                                "XZ coordinates|Ctrl+3",
                                                "ZX coordinates|Ctrl+4|checked",
                                                "Modern dialect (RS-274/NGC)|Ctrl+D",
+                                               "Automatic reading|",
                                                "-",
                                                "Measure|",
                                                "Origin mark|",
@@ -197,7 +200,7 @@ TEST_F(Window, MenuKeyAndShiftF10OpenTheMenuOnce) {
         QTest::keyClick(&dialog, c.key, c.modifiers);
         QTest::qWait(50);
         EXPECT_EQ(closer.opened, 1) << c.key;
-        EXPECT_EQ(closer.menuItems, 24) << c.key;
+        EXPECT_EQ(closer.menuItems, 25) << c.key;
         EXPECT_TRUE(dialog.isVisible());
     }
 }
@@ -447,4 +450,43 @@ TEST(CommandLineTexts, HeadlessExportsPrintNothingButTheirOwnMessages) {
         EXPECT_EQ(QString::fromLocal8Bit(quarnel.readAllStandardError()), c.err) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(QDir(tmp.path()).entryList({"quarnel-runtime-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
     }
+}
+
+// The window started without a runtime folder of ours (unset, or naming a missing folder) gives Qt
+// a private one: nothing on standard error while it starts and shows the program.
+TEST(CommandLineTexts, WindowWithoutARuntimeFolderPrintsNothing) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    for (const char* runtime : {"", "/nonexistent"}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("XDG_RUNTIME_DIR");
+        if (*runtime) environment.insert("XDG_RUNTIME_DIR", runtime);
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("TMPDIR", tmp.path());
+        environment.insert("XDG_CONFIG_HOME", tmp.path());
+        QProcess quarnel;
+        quarnel.setProcessEnvironment(environment);
+        quarnel.start(QStringLiteral(QUARNEL_BINARY), {QString::fromStdString(SourcePath("examples/bracket.nc"))});
+        ASSERT_TRUE(quarnel.waitForStarted(30000));
+        // Qt warns while it starts, before the first picture; the window then waits to be closed.
+        EXPECT_FALSE(quarnel.waitForFinished(3000)) << runtime;
+        quarnel.terminate();
+        quarnel.waitForFinished(30000);
+        EXPECT_EQ(QString::fromLocal8Bit(quarnel.readAllStandardError()), QString()) << runtime;
+    }
+}
+
+// The open dialog offers every file name pattern the NC program MIME type claims.
+TEST(OpenDialog, ListsEveryPatternOfTheMimeType) {
+    QFile xml(QString::fromStdString(SourcePath("app/resources/quarnel-mime.xml")));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(xml.readAll());
+    const QString programs = ProgramFileFilter().section(QStringLiteral(";;"), 0, 0);
+    int patterns = 0;
+    for (const QRegularExpressionMatch& match : QRegularExpression(QStringLiteral("pattern=\"([^\"]+)\"")).globalMatch(text)) {
+        EXPECT_TRUE(programs.split(QRegularExpression(QStringLiteral("[ ()]"))).contains(match.captured(1)))
+            << match.captured(1).toStdString() << " not in " << programs.toStdString();
+        ++patterns;
+    }
+    EXPECT_EQ(patterns, 10);
 }

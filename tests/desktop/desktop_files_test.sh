@@ -1,20 +1,32 @@
 #!/usr/bin/env bash
-# The desktop entry is valid and names exactly the types the MIME XML defines, as does the
-# thumbnailer; with the XML added to the system's database, every pattern gives the NC program
+# SPDX-License-Identifier: MIT
+# The desktop entry and the AppStream metainfo are valid, named after the app id, and name exactly
+# the types the MIME XML defines, as does the thumbnailer; with the XML added to the system's database, every pattern gives the NC program
 # type to a program, in any case, while the binary files that share a pattern keep their own type.
 set -euo pipefail
 source="$1"
+app_id="$2"
 resources="$source/app/resources"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-desktop-file-validate "$resources/quarnel.desktop" || fail "desktop-file-validate"
+desktop="$resources/$app_id.desktop"
+metainfo="$resources/$app_id.metainfo.xml"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+# Pedantic, offline; the one note allowed is that the validator does not know the .invalid domain.
+report="$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1)" || fail "appstreamcli validate: $report"
+notes="$(echo "$report" | grep -E '^[EWI]:' | grep -v "cid-maybe-not-rdns $app_id\$" || true)"
+[ -z "$notes" ] || fail "appstreamcli validate --pedantic: $notes"
+grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" || fail "metainfo launchable"
 
 types_defined="$(grep -o '<mime-type type="[^"]*"' "$resources/quarnel-mime.xml" | cut -d'"' -f2 | sort)"
 listed() { grep "^MimeType=" "$1" | cut -d= -f2 | tr ';' '\n' | sed '/^$/d' | sort; }
-[ "$(listed "$resources/quarnel.desktop")" = "$types_defined" ] || fail "desktop entry types differ from the XML's"
+[ "$(listed "$desktop")" = "$types_defined" ] || fail "desktop entry types differ from the XML's"
 [ "$(listed "$resources/quarnel.thumbnailer")" = "$types_defined" ] || fail "thumbnailer types differ from the XML's"
+metainfo_types="$(grep -o '<mediatype>[^<]*' "$metainfo" | cut -d'>' -f2 | sort)"
+[ "$metainfo_types" = "$types_defined" ] || fail "metainfo types differ from the XML's"
 
 # The Exec line's words as a thumbnailer host splits them (shell quoting), with its fields filled in.
 thumbnail_command() {  # SIZE IN OUT

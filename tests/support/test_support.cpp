@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Temporary files for tests, in one folder per test process.
 #include "tests/support/test_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers shared by the tests: temporary files, the path of the source tree, and a run of the
 // test's own with a recording device.
 #pragma once
