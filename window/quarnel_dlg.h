@@ -11,10 +11,12 @@
 
 #include "headless/axis_pairs.h"
 #include "headless/command_line.h"
+#include "state/program_figures.h"
 #include "window/run_driver.h"
 #include "window/settings.h"
 #include "window/window_actions.h"
 
+class CLayerBar;
 class CListingPane;
 class CStepBar;
 class CPictureView;
@@ -67,6 +69,7 @@ public:
     CPictureView* View() const { return m_view; }
     CListingPane* Listing() const { return m_listing; }
     CStepBar* StepBar() const { return m_stepBar; }
+    CLayerBar* LayerBar() const { return m_layerBar; }
     RunDriver& Runs() { return m_runs; }
     const RunDriver& Runs() const { return m_runs; }
 
@@ -102,6 +105,20 @@ private:
     void StepBy(int32_t lines);
     // The step-through stands at its line: the picture, the bar and the listing show it.
     void OnStepDone();
+    // The layers: their bar under the picture, their keys, and the part of Z the next run draws.
+    void CreateLayers();
+    // A layer up (1) or down (-1) from the shown one; from all of Z, the lowest or the highest.
+    void StepLayer(int32_t by, bool andBelow);
+    // Layer `layer` (1, the lowest), with all below it or alone, or all of Z (0); the picture follows.
+    void SetLayer(int32_t layer, bool andBelow);
+    // All of Z, without a run: another program has other layers.
+    void EndLayers();
+    void ShowLayerText();
+    // The next runs read the modern way, the only one that reads Z.
+    bool LayersRead() const;
+    // The layers of the last finished picture run; 0 before it.
+    int32_t LayersKnown() const;
+    void FillLayerRequest(ViewRequest* request) const;
     void ReadSettings();
     void WriteSettings() const;
     void PlaceWindow();
@@ -139,6 +156,12 @@ private:
     QSplitter* m_splitter = nullptr;   // the picture view, and the listing when shown
     CListingPane* m_listing = nullptr;
     CStepBar* m_stepBar = nullptr;
+    CLayerBar* m_layerBar = nullptr;
+    int32_t m_layer = 0;               // the layer drawn, 1 the lowest; 0 all of Z
+    bool m_layerAndBelow = false;      // and every layer below it: Z from m_layerLow to m_layerHigh
+    double m_layerLow = 0.0;
+    double m_layerHigh = 0.0;
+    ProgramFigures m_layerFigures{};   // the last finished picture run's, for its layer table
     QSize m_viewSize;                  // the view's size when its last run began or was due
     int m_leastWidth = 0;              // the window's least width without the listing
     WindowActions m_actions;

@@ -75,6 +75,15 @@ WindowActions CreateWindowActions(QWidget* owner) {
     for (QAction* step : {actions.stepOn, actions.stepBack, actions.stepOnMany, actions.stepBackMany, actions.stepStart,
                           actions.stepEnd, actions.play})
         step->setEnabled(false);
+    actions.layerUp = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Layer up"), {QKeySequence(Qt::CTRL | Qt::Key_Up)});
+    actions.layerDown =
+        MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Layer down"), {QKeySequence(Qt::CTRL | Qt::Key_Down)});
+    actions.layerUpBelow = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Layer up, and all below"),
+                                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up)});
+    actions.layerDownBelow = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Layer down, and all below"),
+                                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down)});
+    actions.allLayers = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "All of Z"),
+                                   {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_0)});
     actions.keys = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Keys..."),
                               QKeySequence::keyBindings(QKeySequence::HelpContents));
     actions.about = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "About..."));

@@ -33,6 +33,11 @@ struct WindowActions {
     QAction* stepStart = nullptr;
     QAction* stepEnd = nullptr;
     QAction* play = nullptr;
+    QAction* layerUp = nullptr;       // one layer of Z at a time
+    QAction* layerDown = nullptr;
+    QAction* layerUpBelow = nullptr;  // a layer and all below it
+    QAction* layerDownBelow = nullptr;
+    QAction* allLayers = nullptr;     // all of Z again
     QAction* keys = nullptr;
     QAction* about = nullptr;
 };

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+// The shell's side of the layers: the keys and the bar that choose one layer of the program's Z
+// levels, or it and all below, and the picture run that draws only that part of Z.
+#include <QAction>
+#include <algorithm>
+
+#include "run/program_figures.h"
+#include "window/layer_bar.h"
+#include "window/quarnel_dlg.h"
+
+namespace {
+
+// Z with two decimals at least and three at most: "2.40", "0.063".
+QString ZText(double z) {
+    QString text = QString::number(z, 'f', 3);
+    if (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    return text == QLatin1String("-0.00") ? QStringLiteral("0.00") : text;
+}
+
+}  // namespace
+
+void CQuarnelDlg::CreateLayers() {
+    connect(m_actions.layerUp, &QAction::triggered, this, [this] { StepLayer(1, false); });
+    connect(m_actions.layerDown, &QAction::triggered, this, [this] { StepLayer(-1, false); });
+    connect(m_actions.layerUpBelow, &QAction::triggered, this, [this] { StepLayer(1, true); });
+    connect(m_actions.layerDownBelow, &QAction::triggered, this, [this] { StepLayer(-1, true); });
+    connect(m_actions.allLayers, &QAction::triggered, this, [this] { SetLayer(0, false); });
+    connect(m_layerBar, &CLayerBar::layerChosen, this, &CQuarnelDlg::SetLayer);
+    connect(m_layerBar, &CLayerBar::closeAsked, this, [this] { SetLayer(0, false); });
+    // The layers are known once the measuring pass is over; a reload may have others.
+    connect(&m_runs, &RunDriver::runOver, this, [this] {
+        if (m_runs.Failed() || !m_runs.PictureRun().state.figures.known) return;
+        m_layerFigures = m_runs.PictureRun().state.figures;
+        const int32_t count = LayerCount(m_layerFigures);
+        if (m_layer > count && count > 0) SetLayer(count, m_layerAndBelow);
+        else if (m_layer > 0 && m_layerAndBelow) SetLayer(m_layer, true);  // the range from the new table
+        else ShowLayerText();
+    });
+}
+
+bool CQuarnelDlg::LayersRead() const {
+    const int32_t dialect = m_dialect == kDialectAuto ? m_runs.Request().dialect : m_dialect;
+    return dialect == kDialectModern;
+}
+
+int32_t CQuarnelDlg::LayersKnown() const { return m_layerFigures.known ? LayerCount(m_layerFigures) : 0; }
+
+void CQuarnelDlg::StepLayer(int32_t by, bool andBelow) {
+    const int32_t count = LayersKnown();
+    if (!LayersRead() || count == 0) {
+        m_layerBar->show();
+        ShowLayerText();
+        return;
+    }
+    // From all of Z, up begins at the lowest layer and down at the highest.
+    const int32_t layer = m_layer == 0 ? (by > 0 ? 1 : count) : std::clamp(m_layer + by, 1, count);
+    SetLayer(layer, andBelow);
+}
+
+void CQuarnelDlg::SetLayer(int32_t layer, bool andBelow) {
+    double low = 0.0, high = 0.0;
+    if (layer > 0 && andBelow) {
+        const ProgramFigures& figures = m_layerFigures;
+        double lowest = 0.0, ignored = 0.0;
+        if (!LayerRange(figures, layer, &ignored, &high) || !LayerRange(figures, 1, &lowest, &ignored)) return;
+        // Below the lowest level too: plunges and drilled holes go deeper than any level feed move.
+        low = std::min(lowest, figures.minAxis[2]);
+    }
+    const bool changed = layer != m_layer || (layer > 0 && (andBelow != m_layerAndBelow || low != m_layerLow ||
+                                                            high != m_layerHigh));
+    m_layer = layer;
+    m_layerAndBelow = layer > 0 && andBelow;
+    m_layerLow = low;
+    m_layerHigh = high;
+    m_layerBar->setVisible(layer > 0);
+    ShowLayerText();
+    if (changed && m_shown) RestartWithNewPicture(false);
+}
+
+void CQuarnelDlg::EndLayers() {
+    m_layerFigures.known = 0;
+    m_layer = 0;
+    m_layerAndBelow = false;
+    m_layerBar->hide();
+}
+
+void CQuarnelDlg::ShowLayerText() {
+    if (m_layerBar->isHidden()) return;
+    const int32_t count = LayersKnown();
+    QString text;
+    if (!LayersRead())
+        text = tr("layers need the modern reading (Ctrl+D)");
+    else if (!m_layerFigures.known)
+        text = tr("layers: the program is still being read");
+    else if (count == 0)
+        text = tr("no layers: the program has no feed moves");
+    else if (m_layer == 0)
+        text = count == 1 ? tr("all of Z: 1 layer") : tr("all of Z: %1 layers").arg(count);
+    else {
+        double low = 0.0, high = 0.0;
+        LayerRange(m_layerFigures, m_layer, &low, &high);
+        // A level's range is its Z give or take the tolerance; a band's is wider.
+        const bool level = high - low <= 2.5 * kLevelTolerance;
+        const QString z = level ? ZText((low + high) * 0.5) : tr("%1 to %2").arg(ZText(low), ZText(high));
+        if (m_layerAndBelow)
+            text = tr("layers 1 to %1 of %2: Z up to %3").arg(m_layer).arg(count).arg(level ? z : ZText(high));
+        else
+            text = tr("layer %1 of %2: Z %3").arg(m_layer).arg(count).arg(z);
+    }
+    m_layerBar->ShowLayer(LayersRead() ? count : 0, m_layer, m_layerAndBelow, text);
+}
+
+void CQuarnelDlg::FillLayerRequest(ViewRequest* request) const {
+    if (m_layer <= 0) return;
+    if (!m_layerAndBelow) {
+        request->layer = m_layer;
+        return;
+    }
+    request->zRangeOn = 1;
+    request->zLow = m_layerLow;
+    request->zHigh = m_layerHigh;
+}
