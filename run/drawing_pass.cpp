@@ -21,6 +21,7 @@
 namespace {
 
 constexpr double kFarAway = 1.7e308;  // eye distance and model clip box: nothing real gets there
+constexpr double kHoleMarkReach = 3.0;  // device pixels from a hole's centre to each end of its cross
 
 void SetupTrace(const ViewTransform& view, TraceState* trace) {
     trace->clipMin = {-kFarAway, -kFarAway, -kFarAway};
@@ -122,6 +123,20 @@ void DrawDressedMove(RunRecord* run, const ModernMove& move, ViewedAxes axes) {
     run->draw.penRgbOn = 0;
 }
 
+// A canned cycle's hole: a small solid cross at its place, over the rapid that reaches it. It stays
+// within a few pixels of a point of the path, so the measuring pass's extents still hold it.
+void MarkHole(RunRecord* run, const ModernMove& move, ViewedAxes axes) {
+    Point3 s = Seen(move.end, axes);
+    ProjectPoint(run->transform, &s);
+    const double x = run->transform.originX + s.x;
+    const double y = run->transform.originY - s.y;
+    SetDrawColours(&run->draw, kColourBlack, kColourWhite);
+    DrawClippedLine(&run->draw, kSolidLine, x - kHoleMarkReach, y - kHoleMarkReach, x + kHoleMarkReach + 1,
+                    y + kHoleMarkReach + 1);
+    DrawClippedLine(&run->draw, kSolidLine, x - kHoleMarkReach, y + kHoleMarkReach, x + kHoleMarkReach + 1,
+                    y - kHoleMarkReach - 1);
+}
+
 }  // namespace
 
 void StartDrawingPass(RunRecord* run) {
@@ -190,4 +205,6 @@ void DrawModernLine(RunRecord* run, const AheadLine& line) {
         DrawPathTo(&run->draw, run->transform, trace, state->posFirst, state->posSecond, 0.0);
     else
         DrawModernArc(run, move, axes);
+    // The modal motion is still the cycle's: each rapid it makes goes to a hole.
+    if (move.kind == kRapid && state->modal.modernMotion == kMotionCannedCycle) MarkHole(run, move, axes);
 }

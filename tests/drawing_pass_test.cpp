@@ -105,4 +105,24 @@ TEST_F(DrawingPass, TrailingPercentLineKeepsThePicture) {
     }
 }
 
+// A canned cycle's rapid to each hole is followed by a small solid cross centred on the hole; the
+// rapids before the cycle and after G80 have none, and the classic reading, which has no cycles,
+// draws only the rapids.
+TEST_F(DrawingPass, EachCannedCycleHoleIsMarkedWithACross) {
+    const std::string program = "G0 X10 Y10\nG81 X0 Y0 Z-1 R1\nX10 Y0\nG80\nX0\n";
+    auto lines = PathLines(program, kDialectModern);
+    ASSERT_EQ(lines.size(), 8u);
+    for (size_t rapid : {0u, 1u, 4u, 7u}) EXPECT_EQ(lines[rapid].style, PS_DASH) << rapid;
+    for (size_t hole : {1u, 4u}) {
+        SCOPED_TRACE(hole);
+        const int32_t x = lines[hole].c, y = lines[hole].d;
+        EXPECT_EQ(lines[hole + 1], (RecordedCall{RecordedCall::LINE, x - 3, y - 3, x + 4, y + 4, PS_SOLID, Palette[0], ""}));
+        EXPECT_EQ(lines[hole + 2], (RecordedCall{RecordedCall::LINE, x - 3, y + 3, x + 4, y - 4, PS_SOLID, Palette[0], ""}));
+    }
+    // The classic reading's G80 is a block without axis words: a rapid that stays in place.
+    auto classic = PathLines(program, kDialectClassic);
+    EXPECT_EQ(classic.size(), 5u);
+    for (const RecordedCall& line : classic) EXPECT_EQ(line.style, PS_DASH);
+}
+
 }  // namespace

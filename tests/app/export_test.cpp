@@ -34,10 +34,11 @@ struct GoldenCase {
     const char* example;  // file name in examples/, without ".nc"
     const char* axes;
     const char* colour = nullptr;  // a colour mode, read in the modern reading; nullptr: classic, default colours
+    bool modern = false;           // read in the modern reading with the default colours
 };
 
 std::string GoldenName(const GoldenCase& c) {
-    const std::string mode = c.colour ? std::string("_") + c.colour : "";
+    const std::string mode = c.colour ? std::string("_") + c.colour : c.modern ? "_modern" : "";
     return std::string(c.example) + "_" + c.axes + mode + "_" + std::to_string(kWidth) + "x" + std::to_string(kHeight);
 }
 
@@ -46,6 +47,7 @@ CommandLine LineOf(const GoldenCase& c) {
     CommandLine line;
     line.fileName = SourcePath(std::string("examples/") + c.example + ".nc");
     line.axes = c.axes;
+    if (c.modern) line.dialect = kDialectModern;
     if (c.colour) {
         line.dialect = kDialectModern;
         EXPECT_TRUE(ColourModeNamed(c.colour, &line.colourMode));
@@ -169,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, Golden,
                                          GoldenCase{"incremental", "XY"}, GoldenCase{"sections", "XY"},
                                          GoldenCase{"turning", "XZ"}, GoldenCase{"turning", "ZX"},
                                          GoldenCase{"pocket", "XY", "depth"}, GoldenCase{"pocket", "XY", "tool"},
-                                         GoldenCase{"printer", "XY", "feed"}),
+                                         GoldenCase{"printer", "XY", "feed"},
+                                         GoldenCase{"inch_plate", "XY", nullptr, true}),
                          [](const testing::TestParamInfo<GoldenCase>& info) { return GoldenName(info.param); });
 
 class WrittenFile : public testing::Test {
