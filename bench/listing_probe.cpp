@@ -14,36 +14,12 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+#include "bench/probe_app.h"
 #include "window/listing_pane.h"
 #include "window/picture_view.h"
 #include "window/quarnel_dlg.h"
 
 namespace {
-
-// Times every event delivered from the event loop (not those sent from inside another).
-class ProbeApp : public QApplication {
-public:
-    using QApplication::QApplication;
-    double longestMs = 0.0;
-
-    bool notify(QObject* receiver, QEvent* event) override {
-        if (m_depth > 0) return QApplication::notify(receiver, event);
-        ++m_depth;
-        QElapsedTimer clock;
-        clock.start();
-        const bool result = QApplication::notify(receiver, event);
-        longestMs = std::max(longestMs, static_cast<double>(clock.nsecsElapsed()) / 1e6);
-        --m_depth;
-        return result;
-    }
-
-private:
-    int m_depth = 0;
-};
-
-void WaitForRun(const CQuarnelDlg& dialog) {
-    while (dialog.Runs().TimerActive()) QTest::qWait(1);
-}
 
 long PeakKib() {
     struct rusage usage {};

@@ -13,39 +13,14 @@
 #include <ctime>
 #include <vector>
 
+#include "bench/probe_app.h"
 #include "window/picture_view.h"
 #include "window/quarnel_dlg.h"
 
 namespace {
 
-// Times every event delivered from the event loop (not those sent from inside another).
-class ProbeApp : public QApplication {
-public:
-    using QApplication::QApplication;
-    double longestMs = 0.0;
-
-    bool notify(QObject* receiver, QEvent* event) override {
-        if (m_depth > 0) return QApplication::notify(receiver, event);
-        ++m_depth;
-        QElapsedTimer clock;
-        clock.start();
-        const bool result = QApplication::notify(receiver, event);
-        longestMs = std::max(longestMs, static_cast<double>(clock.nsecsElapsed()) / 1e6);
-        --m_depth;
-        return result;
-    }
-
-private:
-    int m_depth = 0;
-};
-
 // The process's processor time: on a shared machine it varies less than the wall time.
 double CpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
-// Lets the event loop run until the window's timer has stopped: its run (or export) is over.
-void WaitForRun(const CQuarnelDlg& dialog) {
-    while (dialog.Runs().TimerActive()) QTest::qWait(1);
-}
 
 }  // namespace
 
