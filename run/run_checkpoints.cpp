@@ -42,6 +42,8 @@ void KeepRunCheckpoint(RunRecord* run) {
     point->nextLineStart = index.starts[entry];
     point->state = run->state;
     point->transform = run->transform;
+    point->zRange = run->zRange;
+    point->colouring = run->colouring;
     if (line + checkpoints->spacing < index.lines) run->nextCheckpointLine = line + checkpoints->spacing;
 }
 
@@ -73,5 +75,7 @@ int32_t ResumeRunAt(RunRecord* run, const RunCheckpoints& checkpoints, const Run
     run->state.bytesRead = checkpoint.nextLineStart;
     run->state.measureOnly = 0;
     run->transform = checkpoint.transform;
+    run->zRange = checkpoint.zRange;
+    run->colouring = checkpoint.colouring;
     return 0;
 }

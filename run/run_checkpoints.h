@@ -8,6 +8,8 @@
 #include "platform/file.h"
 #include "render/view_transform.h"
 #include "run/line_index.h"
+#include "run/path_colouring.h"
+#include "run/z_range.h"
 #include "state/view_state.h"
 
 struct RunRecord;
@@ -19,6 +21,8 @@ struct RunCheckpoint {
     uint64_t nextLineStart;  // where the next line begins in the file
     ViewState state;         // the pass's state then (its reading fields are not used)
     ViewTransform transform;
+    ZRange zRange;           // the pass's setup from the request and the figures
+    PathColouring colouring;
 };
 
 struct RunCheckpoints {

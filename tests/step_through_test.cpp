@@ -80,6 +80,7 @@ std::string LongProgram() {
         if (i % 9 == 0) text += "\r\n\r\n(a comment; and more)\r\n";
         if (i == 60) text += "%\r\nG91\r\n";
         if (i == 70) text += "G90 G0 X-3 Y-3\r\n";
+        if (i % 30 == 0) text += "G1 Z-" + std::to_string(i / 30) + " F" + std::to_string(100 + i) + "\r\n";
     }
     return text;
 }
@@ -89,10 +90,15 @@ TEST(StepThrough, ARunResumedAtACheckpointDrawsAsTheWholeRunFromThere) {
     const std::string path = WriteTempFile("long.nc", LongProgram());
     struct timespec times[2] = {{0, UTIME_OMIT}, {1600000000, 0}};  // settled: its extents are kept
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-    for (int32_t dialect : {kDialectClassic, kDialectModern}) {
-        SCOPED_TRACE(dialect);
+    // The modern reading also with a layer and a colour mode, which the drawing pass sets up at its start.
+    for (int32_t options : {0, 1, 2}) {
+        SCOPED_TRACE(options);
         ViewRequest request = MakeRequest(path.c_str());
-        request.dialect = dialect;
+        request.dialect = options == 0 ? kDialectClassic : kDialectModern;
+        if (options == 2) {
+            request.layer = 2;
+            request.colourMode = kColourModeDepth;
+        }
         auto index = std::make_unique<LineIndex>();
         auto checkpoints = std::make_unique<RunCheckpoints>();
         ExtentsCache cache{};
