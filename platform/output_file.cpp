@@ -3,6 +3,7 @@
 // from a name looked up again: a FIFO or device cannot be mistaken for a file and renamed over.
 #include "platform/output_file.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -43,11 +44,11 @@ int32_t FollowLinks(const char* path, char* final) {
 // taken is one of ours left by a process gone, or made on purpose; the signal cleanup knows it before
 // it exists. `mode` is the replaced file's, or -1 for a new file.
 int32_t OpenTemporary(OutputFile* out, int mode) {
-    static uint32_t counter = 0;
+    static std::atomic<uint32_t> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         struct timespec now;
         clock_gettime(CLOCK_REALTIME, &now);
-        const uint32_t mark = static_cast<uint32_t>(now.tv_nsec) ^ (++counter * 2654435761u);
+        const uint32_t mark = static_cast<uint32_t>(now.tv_nsec) ^ ((counter.fetch_add(1) + 1) * 2654435761u);
         const int length = snprintf(out->tempPath, PATH_MAX, "%s.quarnel-%ld-%08x", out->finalPath,
                                     static_cast<long>(getpid()), mark);
         if (length < 0 || length >= PATH_MAX) return ENAMETOOLONG;
