@@ -9,9 +9,13 @@
 #include "headless/headless_run.h"
 #include "headless/runtime_dir.h"
 #include "headless/thumbnail.h"
+#include "platform/signal_cleanup.h"
 #include "window/version.h"
 
 int main(int argc, char** argv) {
+    // SIGTERM, SIGINT and SIGHUP remove the runtime folder and a temporary picture before the end,
+    // set before any thread starts.
+    SignalCleanupInstall();
     CommandLine line = ParseCommandLine(argc, argv);
     switch (line.mode) {
     case LaunchMode::Help:

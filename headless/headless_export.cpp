@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Picture export: a whole run on the raster device (PNG) or the vector device (SVG), saved atomically.
+// Picture export: a whole run on the raster device (PNG) or the vector device (SVG), written to an ExportFile.
 #include "headless/headless_export.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QSaveFile>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -40,9 +39,10 @@ QString ReadFailure(const ViewState& state, const ViewRequest& request) {
 }
 
 // *state gets the run's final state, for its status texts.
-Outcome ExportSvg(const ViewRequest& request, const QString& outPath, QString* error, ViewState* state) {
+Outcome ExportSvg(const ViewRequest& request, const QString& outPath, FifoReader fifo, QString* error,
+                  ViewState* state) {
     SvgExport job;
-    job.Begin(request, outPath);
+    job.Begin(request, outPath, fifo);
     while (job.Step()) {
     }
     const SvgExport::Result result = job.Finish(error);
@@ -63,10 +63,10 @@ constexpr int kPngQuality = 80;
 }  // namespace
 
 // *state gets the run's final state, for its status texts.
-Outcome Export(const ViewRequest& request, const QString& outPath, PictureFormat format, QString* error,
-               ViewState* state) {
-    if (format == PictureFormat::Svg) return ExportSvg(request, outPath, error, state);
-    QSaveFile file(outPath);
+Outcome Export(const ViewRequest& request, const QString& outPath, PictureFormat format, FifoReader fifo,
+               QString* error, ViewState* state) {
+    if (format == PictureFormat::Svg) return ExportSvg(request, outPath, fifo, error, state);
+    ExportFile file(outPath, fifo);
     const bool opened = !AreaSize(request).isEmpty() && file.open(QIODevice::WriteOnly);
     // The run goes on even when the file cannot be opened: its status lines are still wanted.
     QImage image;
@@ -93,10 +93,10 @@ SvgExport::SvgExport() : m_run(std::make_unique<RunRecord>()) {}
 
 SvgExport::~SvgExport() { Cancel(); }
 
-void SvgExport::Begin(const ViewRequest& request, const QString& outPath) {
+void SvgExport::Begin(const ViewRequest& request, const QString& outPath, FifoReader fifo) {
     m_request = request;
     m_outPath = outPath;
-    m_file = std::make_unique<QSaveFile>(outPath);
+    m_file = std::make_unique<ExportFile>(outPath, fifo);
     m_opened = !AreaSize(request).isEmpty() && m_file->open(QIODevice::WriteOnly);
     m_device.reset();
     if (m_opened) {
@@ -149,8 +149,8 @@ PictureFormat PictureFormatFor(const QString& path) {
     return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? PictureFormat::Svg : PictureFormat::Png;
 }
 
-bool WritePng(const QImage& image, const QString& outPath, QString* error) {
-    QSaveFile file(outPath);
+bool WritePng(const QImage& image, const QString& outPath, QString* error, FifoReader fifo) {
+    ExportFile file(outPath, fifo);
     if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG", kPngQuality) && file.commit()) return true;
     file.cancelWriting();
     if (error) *error = WriteFailure(outPath, file.errorString());
@@ -176,7 +176,7 @@ bool WritePicture(const ViewRequest& request, const QString& outPath, QString* e
 
 bool WritePicture(const ViewRequest& request, const QString& outPath, PictureFormat format, QString* error) {
     ViewState state;
-    return Export(request, outPath, format, error, &state) == Outcome::Written;
+    return Export(request, outPath, format, FifoReader::Refuse, error, &state) == Outcome::Written;
 }
 
 int ExportPicture(int argc, char** argv, const CommandLine& line) {
@@ -190,7 +190,8 @@ int ExportPicture(int argc, char** argv, const CommandLine& line) {
     const PictureFormat format = line.mode == LaunchMode::Svg ? PictureFormat::Svg : PictureFormat::Png;
     QString error;
     ViewState state;
-    const Outcome outcome = Export(request, QFile::decodeName(line.outputName.c_str()), format, &error, &state);
+    const Outcome outcome =
+        Export(request, QFile::decodeName(line.outputName.c_str()), format, FifoReader::Wait, &error, &state);
     fputs(FinalStatusLines(state).c_str(), stdout);
     if (outcome != Outcome::ReadFailed && line.figures) fputs(FiguresText(state, line.rapidRate).c_str(), stdout);
     fputs(LayerLine(state, request).c_str(), stdout);

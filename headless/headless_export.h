@@ -3,11 +3,11 @@
 // SVG file, without a display.
 #pragma once
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
 #include <memory>
 
 #include "devices/svg_device.h"
+#include "headless/export_file.h"
 #include "headless/command_line.h"
 #include "run/run_record.h"
 #include "state/view_state.h"
@@ -15,8 +15,9 @@
 enum class PictureFormat { Png, Svg };
 
 // An SVG export stepped like any run, so that a window can show progress and cancel it: Begin, then
-// Step until it returns false, then Finish (or Cancel at any time). The file is written beside its
-// place under a temporary name and renamed into place by Finish; memory does not grow with the program.
+// Step until it returns false, then Finish (or Cancel at any time). A file is written beside its
+// place under a temporary name and renamed into place by Finish (a FIFO or device is written as the
+// run goes); memory does not grow with the program.
 // The export has a run of its own, beside any other.
 class SvgExport {
 public:
@@ -25,9 +26,9 @@ public:
     SvgExport();
     ~SvgExport();
 
-    // Opens the temporary file, writes the document's head and begins the run. The request's
+    // Opens the file (see ExportFile), writes the document's head and begins the run. The request's
     // strings must outlive the export.
-    void Begin(const ViewRequest& request, const QString& outPath);
+    void Begin(const ViewRequest& request, const QString& outPath, FifoReader fifo = FifoReader::Refuse);
     // Runs one slice on the SVG device; returns false once the run is over.
     bool Step();
     // Ends the document and renames the file into place when the run completed and every write
@@ -44,7 +45,7 @@ private:
     std::unique_ptr<RunRecord> m_run;
     ViewRequest m_request{};
     QString m_outPath;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<ExportFile> m_file;
     std::unique_ptr<SvgDevice> m_device;
     bool m_opened = false;
     bool m_over = true;
@@ -59,15 +60,16 @@ int DrawPicture(RunRecord* run, const ViewRequest& request, QImage* image);
 // The same with a run of its own.
 int DrawPicture(const ViewRequest& request, QImage* image);
 
-// Runs a whole run for `request` and writes the picture to `outPath`. The file is replaced only
-// once the new one is complete; nothing is written when the program cannot be read. On failure
+// Runs a whole run for `request` and writes the picture to `outPath`. A file is replaced only
+// once the new one is complete, a FIFO or device written as it stands (see ExportFile); nothing is
+// written when the program cannot be read. On failure
 // returns false with a one-line reason in *error ("PATH: reason", no trailing newline).
 bool WritePicture(const ViewRequest& request, const QString& outPath, QString* error);
 bool WritePicture(const ViewRequest& request, const QString& outPath, PictureFormat format, QString* error);
 
 // Writes `image` as a PNG file to `outPath`, replacing an older file only once the new one is
-// complete. On failure returns false with "PATH: reason" in *error.
-bool WritePng(const QImage& image, const QString& outPath, QString* error);
+// complete (see ExportFile). On failure returns false with "PATH: reason" in *error.
+bool WritePng(const QImage& image, const QString& outPath, QString* error, FifoReader fifo = FifoReader::Refuse);
 
 // The command-line mode: prints the two status lines as --info does and returns the exit status:
 // 0 written, 1 the program could not be read or the file not written. Uses the running

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The private runtime folder: mkdtemp gives a new name, owned by us, mode 0700, never followed
-// through an existing link.
+// through an existing link; a signal that ends the process removes it too.
 #include "headless/runtime_dir.h"
 
 #include <sys/stat.h>
@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/signal_cleanup.h"
 
 bool UsableRuntimeDir(const char* path) {
     struct stat info;
@@ -23,7 +25,8 @@ PrivateRuntimeDir::PrivateRuntimeDir(bool keepExisting) {
     if (keepExisting && set && *set && stat(set, &info) == 0) return;
     const char* tmp = getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/quarnel-runtime-XXXXXX";
-    if (!mkdtemp(pattern.data())) return;  // Qt then warns as before; the run itself is unharmed
+    // On failure Qt warns as before; the run itself is unharmed.
+    if (SignalCleanupMakeFolder(pattern.data(), &m_cleanupSlot) != 0) return;
     if (set) m_before = set;
     m_path = pattern;
     setenv("XDG_RUNTIME_DIR", m_path.c_str(), 1);
@@ -37,4 +40,5 @@ PrivateRuntimeDir::~PrivateRuntimeDir() {
         unsetenv("XDG_RUNTIME_DIR");
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
+    SignalCleanupDrop(m_cleanupSlot);
 }

@@ -210,7 +210,7 @@ int WriteThumbnail(int argc, char** argv, const CommandLine& line) {
         return 1;
     }
     QString error;
-    if (!WritePng(image, QFile::decodeName(line.outputName.c_str()), &error)) {
+    if (!WritePng(image, QFile::decodeName(line.outputName.c_str()), &error, FifoReader::Wait)) {
         fprintf(stderr, "quarnel: %s\n", error.toLocal8Bit().constData());
         return 1;
     }
