@@ -62,7 +62,7 @@ struct NgcOutsideFile {
     char name[kNgcNameSize];  // its subroutine's, "<name>": the file is name.ngc, named in errors
 };
 // Each outside file open belongs to a call open, so the calls' depth bounds them (an entry is
-// about 120 bytes); a recursive subroutine opens its file once per level.
+// about 120 bytes); the levels of a recursion share the file their outermost level opened.
 constexpr int32_t kNgcMostOutsideFiles = kNgcMostCallDepth;
 
 // What NextNgcLine made of the line it read.
