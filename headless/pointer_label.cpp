@@ -69,6 +69,7 @@ std::string FailureText(const char* fileName, int32_t errorCode) {
 }
 
 std::string RunFailureText(const char* fileName, const ViewState& state) {
+    if (state.programErrorOutside) return state.programError;  // names the outside file it stopped in
     if (state.programErrorLine != 0) return std::string(fileName) + ": " + state.programError;
     return FailureText(fileName, state.errorCode);
 }

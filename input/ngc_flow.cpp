@@ -2,6 +2,7 @@
 // The flow of an RS-274/NGC program through its O-word lines, followed while the file is read.
 #include "input/ngc_flow.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -113,7 +114,29 @@ NgcPlace ThisLinePlace(const NgcFlow* flow, const ViewState* reader) {
     return place;
 }
 
-void Fail(NgcFlow* flow, const ViewState* reader, int32_t code) { StopNgcFlow(flow, reader, code); }
+// Stops the program at `place`, a line of the program's file or of an outside one; `reason` given
+// stands for the code's text.
+void FailAt(NgcFlow* flow, int32_t code, const NgcPlace& place, const char* reason = nullptr) {
+    if (flow->error != kNgcOk) return;
+    flow->error = code;
+    flow->errorOutside = place.fileDepth > 0 ? 1 : 0;
+    flow->errorLine = place.fileDepth > 0 ? flow->outside[0].callLine : place.lineNumber;
+    int32_t at = 0;
+    if (place.fileDepth > 0) {
+        const char* name = flow->outside[place.fileDepth - 1].name;  // "<name>"
+        at = snprintf(flow->errorText, sizeof flow->errorText, "%.*s.ngc: ", static_cast<int>(strlen(name) - 2), name + 1);
+        if (at < 0 || at >= static_cast<int32_t>(sizeof flow->errorText)) at = 0;
+    }
+    char* text = flow->errorText + at;
+    const size_t room = sizeof flow->errorText - static_cast<size_t>(at);
+    if (code == kNgcLoopWithoutEnd)
+        snprintf(text, room, "line %d: loop did not end by line %lld", place.lineNumber,
+                 static_cast<long long>(flow->mostLinesRun));
+    else
+        snprintf(text, room, "line %d: %s", place.lineNumber, reason ? reason : NgcFlowErrorText(code));
+}
+
+void Fail(NgcFlow* flow, const ViewState* reader, int32_t code) { FailAt(flow, code, ThisLinePlace(flow, reader)); }
 
 void Jump(NgcFlow* flow, const NgcPlace& place) {
     flow->jumpPending = 1;
@@ -141,13 +164,19 @@ void Skip(NgcFlow* flow, const ViewState* reader, const char* name, uint32_t unt
     strcpy(flow->skipName, name);
     flow->skipUntil = until;
     flow->skipActs = acts;
-    flow->skipFromLine = reader->lineNumber;
+    flow->skipFrom = ThisLinePlace(flow, reader);
 }
 
 const NgcSubroutine* FindSubroutine(const NgcFlow* flow, const char* name) {
     for (int32_t i = 0; i < flow->subroutineCount; ++i)
         if (strcmp(flow->subroutines[i].name, name) == 0) return &flow->subroutines[i];
     return nullptr;
+}
+
+// A subroutine the reading can jump to from where it reads: the program's own are noted in its file,
+// and a jump from an outside file into the program's would read the wrong file.
+const NgcSubroutine* KnownSubroutine(const NgcFlow* flow, const char* name) {
+    return flow->fileDepth == 0 ? FindSubroutine(flow, name) : nullptr;
 }
 
 void NoteSubroutine(NgcFlow* flow, const ViewState* reader, const char* name) {
@@ -168,11 +197,13 @@ bool Evaluate(NgcFlow* flow, const ViewState* reader, const char* line, int32_t*
     return result == kNgcOk;
 }
 
-void EnterCall(NgcFlow* flow, const ViewState* reader, const char* name, const NgcPlace& returnTo, int32_t outside) {
+// `from` is the call's line, which its errors name (a subroutine found further on is entered at its "sub" line).
+void EnterCall(NgcFlow* flow, const ViewState* reader, const char* name, const NgcPlace& returnTo, int32_t outside,
+               const NgcPlace& from) {
     if (!PushFrame(flow, reader, kNgcFrameCall, name, returnTo)) return;
     flow->frames[flow->frameCount - 1].intoOutside = outside;
     const int32_t result = EnterNgcCall(&flow->parameters, flow->callArguments, flow->callArgumentCount);
-    if (result != kNgcOk) Fail(flow, reader, result);
+    if (result != kNgcOk) FailAt(flow, result, from);
 }
 
 void Call(NgcFlow* flow, const ViewState* reader, const char* line, const OWord& word) {
@@ -188,9 +219,9 @@ void Call(NgcFlow* flow, const ViewState* reader, const char* line, const OWord&
         return;
     }
     flow->callReturn = NextLinePlace(flow, reader);
-    const NgcSubroutine* sub = FindSubroutine(flow, word.name);
+    const NgcSubroutine* sub = KnownSubroutine(flow, word.name);
     if (sub) {
-        EnterCall(flow, reader, word.name, flow->callReturn, 0);
+        EnterCall(flow, reader, word.name, flow->callReturn, 0, ThisLinePlace(flow, reader));
         Jump(flow, sub->body);
         return;
     }
@@ -203,7 +234,7 @@ void Call(NgcFlow* flow, const ViewState* reader, const char* line, const OWord&
 // Closes the outside file the call frame opened, and gives the caller's file back to the reader.
 void LeaveOutsideFile(NgcFlow* flow, ViewState* reader) {
     NgcOutsideFile* outside = &flow->outside[flow->fileDepth - 1];
-    FileClose(outside->file);
+    if (outside->ownsFile) FileClose(outside->file);
     reader->file = outside->callerFile;
     reader->bufferCount = reader->bufferPos = 0;  // the buffer held the outside file's bytes
     reader->lineNumber = outside->callLine;
@@ -353,7 +384,7 @@ void Arrive(NgcFlow* flow, ViewState* reader, const char* line, const OWord& wor
     if (flow->searching) {
         flow->searching = 0;
         NoteSubroutine(flow, reader, word.name);
-        EnterCall(flow, reader, word.name, flow->callReturn, flow->fileDepth > flow->searchDepth ? 1 : 0);
+        EnterCall(flow, reader, word.name, flow->callReturn, flow->fileDepth > flow->searchDepth ? 1 : 0, flow->skipFrom);
         return;
     }
     if (!flow->skipActs) return;
@@ -366,20 +397,24 @@ void Arrive(NgcFlow* flow, ViewState* reader, const char* line, const OWord& wor
     }
 }
 
-// Where outside subroutine files are looked for: the program's folder, then the user's.
-bool OpenOutsideFile(NgcFlow* flow, const char* name, FileHandle* file) {
+// Where outside subroutine files are looked for: the program's folder, then the user's. Returns 0
+// and the file, ENOENT if there is none, or why the first one found could not be opened.
+int32_t OpenOutsideFile(NgcFlow* flow, const char* name, FileHandle* file) {
     // "<name>": a file name, never a path.
     const size_t length = strlen(name);
-    if (length < 3 || name[0] != '<' || strchr(name, '/') || name[1] == '.') return false;
+    if (length < 3 || name[0] != '<' || strchr(name, '/') || name[1] == '.') return ENOENT;
     char path[kNgcFolderSize + kNgcNameSize + 8];
     const char* folders = flow->subroutineFolders;
     const char* folder = flow->folder;
     size_t folderLength = strlen(flow->folder);
+    int32_t firstError = ENOENT;
     for (;;) {
         snprintf(path, sizeof path, "%.*s%s%.*s.ngc", static_cast<int>(folderLength), folder,
                  folderLength > 0 && folder[folderLength - 1] != '/' ? "/" : "", static_cast<int>(length - 2), name + 1);
-        if (FileOpenRead(path, file) == 0) return true;
-        if (*folders == '\0') return false;
+        const int32_t error = FileOpenRead(path, file);
+        if (error == 0) return 0;
+        if (firstError == ENOENT && error != ENOTDIR) firstError = error;
+        if (*folders == '\0') return firstError;
         folder = folders;
         const char* colon = strchr(folders, ':');
         folderLength = colon ? static_cast<size_t>(colon - folders) : strlen(folders);
@@ -387,17 +422,50 @@ bool OpenOutsideFile(NgcFlow* flow, const char* name, FileHandle* file) {
     }
 }
 
+// Opens the searched subroutine's own file: 1, or 0 if there is none. Past the table it stops the
+// program with the calls' depth error (each outside file open is a call open).
 int32_t EnterOutsideFile(NgcFlow* flow, ViewState* reader) {
+    static_assert(kNgcMostOutsideFiles >= kNgcMostCallDepth);
+    if (flow->fileDepth == kNgcMostOutsideFiles) {
+        FailAt(flow, kNgcCallsTooDeep, flow->skipFrom);
+        return 0;
+    }
+    // A subroutine called again while its file is open (a recursion) reads the same open file:
+    // each level seeks where it reads, so one read-ahead block serves them all.
     FileHandle file = kNoFile;
-    if (flow->fileDepth == kNgcMostOutsideFiles || !OpenOutsideFile(flow, flow->skipName, &file)) return 0;
+    int32_t ownsFile = 1;
+    for (int32_t i = 0; i < flow->fileDepth && ownsFile; ++i) {
+        if (strcmp(flow->outside[i].name, flow->skipName) != 0) continue;
+        file = flow->outside[i].file;
+        ownsFile = 0;
+    }
+    if (ownsFile) {
+        const int32_t error = OpenOutsideFile(flow, flow->skipName, &file);
+        if (error == ENOENT) return 0;
+        if (error != 0) {
+            // It is there but cannot be read (no free file, no permission): said so, not "missing".
+            char reason[kNgcNameSize + 80];
+            const char* name = flow->skipName;
+            snprintf(reason, sizeof reason, "cannot open %.*s.ngc: %s", static_cast<int>(strlen(name) - 2), name + 1,
+                     FileErrorText(error));
+            FailAt(flow, kNgcOutsideFileUnread, flow->skipFrom, reason);
+            return 0;
+        }
+    } else if (FileSeek(file, 0) != 0) {
+        return 0;
+    }
     NoteLeavingFurthest(flow, reader);
+    const NgcOutsideFile* caller = flow->fileDepth > 0 ? &flow->outside[flow->fileDepth - 1] : nullptr;
     NgcOutsideFile* outside = &flow->outside[flow->fileDepth++];
     outside->file = file;
+    outside->ownsFile = ownsFile;
     outside->callerFile = reader->file;
     outside->lineNumber = 0;
-    outside->callLine = flow->callReturn.lineNumber - 1;
-    outside->callStart = reader->lineStart;
-    outside->callProgress = reader->progressBytes;
+    // A call from an outside file passes on the program's line that led into it.
+    outside->callLine = caller ? caller->callLine : flow->callReturn.lineNumber - 1;
+    outside->callStart = caller ? caller->callStart : reader->lineStart;
+    outside->callProgress = caller ? caller->callProgress : reader->progressBytes;
+    strcpy(outside->name, flow->skipName);
     reader->file = file;
     reader->bufferCount = reader->bufferPos = 0;
     reader->bytesRead = 0;
@@ -410,31 +478,22 @@ int32_t AtEnd(NgcFlow* flow, ViewState* reader) {
     if (flow->skipping && flow->searching && flow->fileDepth == flow->searchDepth && EnterOutsideFile(flow, reader))
         return 1;
     // The error names the line the block began at; the reading's own count stays as it is.
-    const int32_t lineRead = reader->lineNumber;
     if (flow->skipping) {
-        reader->lineNumber = flow->skipFromLine;
-        Fail(flow, reader, flow->searching ? kNgcMissingSubroutine : kNgcUnclosedBlock);
-        reader->lineNumber = lineRead;
+        FailAt(flow, flow->searching ? kNgcMissingSubroutine : kNgcUnclosedBlock, flow->skipFrom);
         return 0;
     }
     if (flow->fileDepth > 0) {
         Return(flow, reader);
         return 1;
     }
-    if (flow->frameCount > 0) {
-        reader->lineNumber = TopFrame(flow)->openedAt;
-        Fail(flow, reader, kNgcUnclosedBlock);
-        reader->lineNumber = lineRead;
-    }
+    if (flow->frameCount > 0) FailAt(flow, kNgcUnclosedBlock, NgcPlace{0, TopFrame(flow)->openedAt, 0});
     return 0;
 }
 
 // The line an endless loop is named by: its innermost open loop's, else the line just read.
-void StopEndlessLoop(NgcFlow* flow, ViewState* reader) {
-    const int32_t lineRead = reader->lineNumber;
-    if (flow->frameCount > 0 && flow->fileDepth == 0) reader->lineNumber = TopFrame(flow)->openedAt;
-    Fail(flow, reader, kNgcLoopWithoutEnd);
-    reader->lineNumber = lineRead;
+void StopEndlessLoop(NgcFlow* flow, const ViewState* reader) {
+    if (flow->frameCount > 0 && flow->fileDepth == 0) FailAt(flow, kNgcLoopWithoutEnd, NgcPlace{0, TopFrame(flow)->openedAt, 0});
+    else Fail(flow, reader, kNgcLoopWithoutEnd);
 }
 
 int32_t SeekTo(NgcFlow* flow, ViewState* reader, const NgcPlace& place) {
@@ -509,6 +568,7 @@ void BeginNgcFlow(NgcFlow* flow, const char* programFile, const char* subroutine
     flow->error = kNgcOk;
     flow->errorHandled = 0;
     flow->errorLine = 0;
+    flow->errorOutside = 0;
     flow->searchDepth = 0;
     flow->furthestNext = NgcPlace{};
     flow->errorText[0] = '\0';
@@ -611,10 +671,10 @@ bool CallNgcProfile(NgcFlow* flow, const ViewState* reader, double number) {
     if (!(number >= 0 && number < 1e9) || std::fabs(number - std::round(number)) > 1e-4) return false;
     char name[kNgcNameSize];
     snprintf(name, sizeof name, "%ld", std::lround(number));
-    const NgcSubroutine* sub = FindSubroutine(flow, name);
+    const NgcSubroutine* sub = KnownSubroutine(flow, name);
     if (!sub || flow->error != kNgcOk) return false;
     flow->callArgumentCount = 0;
-    EnterCall(flow, reader, name, NextLinePlace(flow, reader), 0);
+    EnterCall(flow, reader, name, NextLinePlace(flow, reader), 0, ThisLinePlace(flow, reader));
     if (flow->error != kNgcOk) return false;
     flow->frames[flow->frameCount - 1].profile = 1;
     flow->profileFrames += 1;
@@ -628,16 +688,7 @@ void HoldNgcLine(NgcFlow* flow, int32_t result) {
     flow->heldTooLong = 0;
 }
 
-void StopNgcFlow(NgcFlow* flow, const ViewState* reader, int32_t code) {
-    if (flow->error != kNgcOk) return;
-    flow->error = code;
-    flow->errorLine = reader->lineNumber;
-    if (code == kNgcLoopWithoutEnd)
-        snprintf(flow->errorText, sizeof flow->errorText, "line %d: loop did not end by line %lld", reader->lineNumber,
-                 static_cast<long long>(flow->mostLinesRun));
-    else
-        snprintf(flow->errorText, sizeof flow->errorText, "line %d: %s", reader->lineNumber, NgcFlowErrorText(code));
-}
+void StopNgcFlow(NgcFlow* flow, const ViewState* reader, int32_t code) { Fail(flow, reader, code); }
 
 void EndNgcFlow(NgcFlow* flow, ViewState* reader) {
     while (flow->fileDepth > 0) LeaveOutsideFile(flow, reader);
@@ -651,6 +702,7 @@ const char* NgcFlowErrorText(int32_t code) {
     case kNgcUnclosedBlock: return "the file ends before the end of this O-word block";
     case kNgcBadOWord: return "bad O-word";
     case kNgcTooManyOpen: return "too many subroutines, calls or loops";
+    case kNgcOutsideFileUnread: return "the subroutine's file cannot be opened";
     case kNgcLoopMismatch: return "end, break or continue of no open loop of this name";
     default: return NgcErrorText(code);
     }

@@ -23,6 +23,7 @@ constexpr int32_t kNgcUnclosedBlock = 23;      // the file ended inside a skip f
 constexpr int32_t kNgcBadOWord = 24;
 constexpr int32_t kNgcTooManyOpen = 25;        // frames or subroutines past their tables
 constexpr int32_t kNgcLoopMismatch = 26;       // an end, break or continue of no open loop
+constexpr int32_t kNgcOutsideFileUnread = 27;  // a subroutine's own file is there but cannot be opened
 
 // Where a line begins, and its number, in the file it belongs to.
 struct NgcPlace {
@@ -47,17 +48,22 @@ struct NgcFrame {
 };
 
 // An outside subroutine file being read. Its lines reach the passes with the number and start of
-// the line that called it, so the passes' counting of the program's own lines is left alone.
+// the program's line that called into the outside files, so the passes' counting of the program's
+// own lines is left alone, however deep the outside calls nest.
 struct NgcOutsideFile {
     FileHandle file;
     FileHandle callerFile;
+    int32_t ownsFile;         // 0: a recursion's level, reading the file an outer level opened
     int32_t lineNumber;       // its own count of lines read
     uint64_t lineStart;       // its own start of the line read last
-    int32_t callLine;
+    int32_t callLine;         // of the program's file
     uint64_t callStart;
     uint64_t callProgress;    // the program's progress at the call, kept while this file is read
+    char name[kNgcNameSize];  // its subroutine's, "<name>": the file is name.ngc, named in errors
 };
-constexpr int32_t kNgcMostOutsideFiles = 4;
+// Each outside file open belongs to a call open, so the calls' depth bounds them (an entry is
+// about 120 bytes); the levels of a recursion share the file their outermost level opened.
+constexpr int32_t kNgcMostOutsideFiles = kNgcMostCallDepth;
 
 // What NextNgcLine made of the line it read.
 constexpr int32_t kNgcLineWords = 0;       // to be read as words, with the parameters
@@ -78,7 +84,7 @@ struct NgcFlow {
     char skipName[kNgcNameSize];
     uint32_t skipUntil;       // bits of kNgcKeyword... values
     int32_t skipActs;         // the line found is acted on (else, elseif, a do's while) or only ends the skip
-    int32_t skipFromLine;     // the line the skip began at, for an error at the file's end
+    NgcPlace skipFrom;        // the line the skip began at, for an error at the file's end
     int32_t searching;        // the skip looks for a called subroutine's "sub" line
     int32_t searchDepth;      // the file depth the search began in
     // A call whose subroutine is looked for further on, in this file or outside it.
@@ -105,8 +111,9 @@ struct NgcFlow {
     int32_t error;            // kNgcOk, or the code the program stopped with: the rest of the file
                               // is then read on, passed over, so that every line is still counted
     int32_t errorHandled;     // the reading has gone back to the furthest line after the error
-    int32_t errorLine;
-    char errorText[160];
+    int32_t errorLine;        // of the program's file: an outside file's error gives the call's
+    int32_t errorOutside;     // the error is in an outside file, which errorText names
+    char errorText[160];      // "line N: reason", or "name.ngc: line N: reason" in an outside file
     char folder[kNgcFolderSize];          // the program's own folder, with a trailing '/'
     char subroutineFolders[kNgcFolderSize];  // more folders for NAME.ngc, ':' between them
 };

@@ -3,6 +3,7 @@
 // reads of the line reader cost one system call per 64 KiB rather than per 512 bytes.
 #include "platform/file.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -15,22 +16,39 @@ FileFaults fileFaults = {nullptr, nullptr};
 namespace {
 
 constexpr uint32_t kAheadSize = 64 * 1024;
-constexpr int kSlots = 8;  // a run holds one file; the window's listing, tests and tools a few more
+// A run holds its program's file and, in the modern reading, one for each outside subroutine file
+// its calls have open (up to 10 nested); the window's listing, a save and a search hold more.
+constexpr int kSlots = 16;
 
 struct Slot {
-    int fd;  // -1 while the slot is free
+    std::atomic<int32_t> taken;  // 0 while the slot is free: runs on other threads open files too
+    int fd;
     uint64_t size;
     uint32_t aheadPos;
     uint32_t aheadCount;
     uint8_t ahead[kAheadSize];
 };
 
-Slot slots[kSlots] = {{-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}},
-                      {-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}};
+// Zeroed: every slot free, and a read-ahead block costs memory only once a file has used it.
+Slot slots[kSlots];
 
 Slot* SlotOf(FileHandle handle) {
-    if (handle < 1 || handle > kSlots || slots[handle - 1].fd < 0) return nullptr;
+    if (handle < 1 || handle > kSlots || slots[handle - 1].taken.load() == 0) return nullptr;
     return &slots[handle - 1];
+}
+
+// Takes a free slot for this thread; null if none is free.
+Slot* ClaimSlot() {
+    for (Slot& slot : slots) {
+        int32_t expected = 0;
+        if (slot.taken.compare_exchange_strong(expected, 1)) return &slot;
+    }
+    return nullptr;
+}
+
+int32_t ReleaseSlot(Slot* slot, int32_t error) {
+    slot->taken.store(0);
+    return error;
 }
 
 // Refill the read-ahead block; returns 0 or an errno value.
@@ -55,32 +73,30 @@ int32_t FileOpenRead(const char* name, FileHandle* handle) {
         int32_t fault = fileFaults.beforeOpen(name);
         if (fault) return fault;
     }
-    int free = 0;
-    while (free < kSlots && slots[free].fd >= 0) ++free;
-    if (free == kSlots) return EMFILE;
+    Slot* slot = ClaimSlot();
+    if (slot == nullptr) return EMFILE;
 
     // O_NONBLOCK keeps the open itself from waiting on a FIFO without a writer.
     int fd = open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return errno;
+    if (fd < 0) return ReleaseSlot(slot, errno);
     struct stat info;
     if (fstat(fd, &info) != 0) {
         int error = errno;
         close(fd);
-        return error;
+        return ReleaseSlot(slot, error);
     }
     if (!S_ISREG(info.st_mode)) {
         close(fd);
-        return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return ReleaseSlot(slot, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 
-    Slot* slot = &slots[free];
     slot->fd = fd;
     slot->size = static_cast<uint64_t>(info.st_size);
     slot->aheadPos = 0;
     slot->aheadCount = 0;
-    *handle = free + 1;
+    *handle = static_cast<FileHandle>(slot - slots) + 1;
     return 0;
 }
 
@@ -153,7 +169,7 @@ void FileClose(FileHandle handle) {
     Slot* slot = SlotOf(handle);
     if (slot == nullptr) return;
     close(slot->fd);
-    slot->fd = -1;
+    ReleaseSlot(slot, 0);
 }
 
 const char* FileErrorText(int32_t error) {

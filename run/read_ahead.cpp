@@ -462,6 +462,8 @@ const char* AheadProgramError(const ReadAhead* ahead) { return ahead->flow.error
 
 int32_t AheadProgramErrorLine(const ReadAhead* ahead) { return ahead->flow.errorLine; }
 
+bool AheadProgramErrorOutside(const ReadAhead* ahead) { return ahead->flow.errorOutside != 0; }
+
 void SetReadAheadThreaded(ReadAhead* ahead, bool threaded) {
     StopReadAhead(ahead);
     ahead->threaded = threaded;

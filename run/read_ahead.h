@@ -55,10 +55,14 @@ struct ReadAheadDeleter {
 // valid until the next call or StopReadAhead.
 const AheadLine* NextAheadLine(RunRecord* run);
 
-// Why the program stopped at the line whose programError is set: "line N: reason", and N (the
-// line an unclosed block or a missing subroutine's call began at, which may lie before it).
+// Why the program stopped at the line whose programError is set: "line N: reason" (or "name.ngc:
+// line N: reason" in an outside subroutine file), and the program's line it stopped at (the line an
+// unclosed block or a missing subroutine's call began at, which may lie before it; for an outside
+// file's error, the program's line that called into it).
 const char* AheadProgramError(const ReadAhead* ahead);
 int32_t AheadProgramErrorLine(const ReadAhead* ahead);
+// Whether the program stopped in an outside subroutine file, which the text then names.
+bool AheadProgramErrorOutside(const ReadAhead* ahead);
 
 // The chord ends made ahead for the line's arc: line.chordCount of them.
 const ChordEnd* AheadChordPoints(const ReadAhead* ahead, const AheadLine& line);

@@ -73,6 +73,7 @@ void TakeProgramError(RunRecord* run) {
     const int32_t line = AheadProgramErrorLine(run->ahead.get());
     state->programErrorLine = line > 0 ? line : 1;  // the run fails as a program stopped at a line
     snprintf(state->programError, sizeof state->programError, "%s", AheadProgramError(run->ahead.get()));
+    state->programErrorOutside = AheadProgramErrorOutside(run->ahead.get()) ? 1 : 0;
 }
 
 void DrawWatchedLine(RunRecord* run, const AheadLine& line, void (*draw)(RunRecord*, const AheadLine&)) {

@@ -142,5 +142,6 @@ struct ViewState {
     LatheProfile lathe;          // the lathe cycle whose profile the pass is gathering (modern reading)
     int32_t programErrorLine;    // modern: the line the program stopped at (an O-word flow or a value
                                  // that cannot be evaluated), 0 if none: the run ends as a failure
-    char programError[160];      // "line N: reason"
+    char programError[160];      // "line N: reason", or "name.ngc: line N: reason" when the program
+    int32_t programErrorOutside; // stopped in an outside subroutine file (N is then that file's line)
 };

@@ -166,4 +166,106 @@ TEST(NgcFlowFiles, OutsideSubroutineFromTheProgramsFolder) {
     EXPECT_EQ(a.State().lineNumber, b.State().lineNumber);  // the outside file's lines count as the call's
 }
 
+// A pair of runs: the program and the same path written out, for the bounds and moves they draw;
+// the program's run keeps the listing's index of its lines.
+struct RunPair {
+    TestRun flow, written;
+    std::unique_ptr<LineIndex> index = std::make_unique<LineIndex>();
+    void Complete(const std::string& program, const std::string& writtenOut) {
+        ClearLineIndex(index.get(), kDialectModern);
+        flow->lineIndex = index.get();
+        const std::string path = WriteTempFile("written.ngc", writtenOut);
+        ViewRequest request = MakeRequest(program.c_str());
+        request.dialect = kDialectModern;
+        flow.Complete(request);
+        request.fileName = path.c_str();
+        written.Complete(request);
+    }
+};
+
+std::string Repeated(const char* line, int32_t count) {
+    std::string text;
+    for (int32_t i = 0; i < count; ++i) text += line;
+    return text;
+}
+
+// A subroutine file that calls itself, one level per call, as deep as its second argument says.
+TEST(NgcFlowFiles, OutsideRecursionNestsAsDeepAsCalls) {
+    WriteTempFile("deep.ngc",
+                  "o<deep> sub\n#1=[#1+1]\no10 if [#1 LT #2]\no<deep> call [#1] [#2]\no10 endif\nG91 G1 X1\no<deep> endsub\n");
+    for (int32_t depth : {5, 10}) {
+        RunPair runs;
+        runs.Complete(WriteTempFile("deepmain.ngc", "G21\no<deep> call [0] [" + std::to_string(depth) + "]\nM2\n"),
+                      "G21\nG91\n" + Repeated("G1 X1\n", depth));
+        const ViewState& a = runs.flow.State();
+        EXPECT_EQ(a.failed, 0) << depth << ": " << a.programError;
+        EXPECT_EQ(a.figures.moves, depth);
+        EXPECT_EQ(a.figures.maxAxis[0], depth);
+        EXPECT_EQ(a.figures.maxAxis[1], 0);
+        EXPECT_STREQ(a.dimensionsText, runs.written.State().dimensionsText);
+        EXPECT_EQ(runs.flow.device.calls.size(), runs.written.device.calls.size());
+        EXPECT_EQ(runs.index->lines, 3);  // the outside lines count as the program's call, at every level
+        EXPECT_EQ(runs.index->complete, 1);
+    }
+    TestRun run;
+    const std::string tooDeep = WriteTempFile("deepmain.ngc", "G21\no<deep> call [0] [11]\nM2\n");
+    ViewRequest request = MakeRequest(tooDeep.c_str());
+    request.dialect = kDialectModern;
+    run.Complete(request);
+    EXPECT_EQ(run.State().failed, 1);
+    EXPECT_STREQ(run.State().programError, "deep.ngc: line 4: subroutine calls nested too deeply (10)");
+    EXPECT_EQ(run.State().programErrorOutside, 1);
+    EXPECT_EQ(run.State().programErrorLine, 2);  // the listing shows the program's call
+}
+
+// Ten different subroutine files open at once, each calling the next.
+TEST(NgcFlowFiles, ChainOfTenOutsideFiles) {
+    for (int32_t i = 1; i <= 10; ++i) {
+        const std::string name = "<chain" + std::to_string(i) + ">";
+        const std::string next = i < 10 ? "o<chain" + std::to_string(i + 1) + "> call\n" : "";
+        WriteTempFile("chain" + std::to_string(i) + ".ngc", "o" + name + " sub\nG91 G1 Y1\n" + next + "o" + name + " endsub\n");
+    }
+    RunPair runs;
+    runs.Complete(WriteTempFile("chainmain.ngc", "o<chain1> call\nG1 X2\n"), "G91\n" + Repeated("G1 Y1\n", 10) + "G1 X2\n");
+    EXPECT_EQ(runs.flow.State().failed, 0) << runs.flow.State().programError;
+    EXPECT_EQ(runs.flow.State().figures.moves, 11);
+    EXPECT_STREQ(runs.flow.State().dimensionsText, runs.written.State().dimensionsText);
+}
+
+// An error in an outside file names that file and its line; the run stops at the program's call.
+TEST(NgcFlowFiles, ErrorInAnOutsideFileNamesThatFileAndLine) {
+    const struct {
+        const char* program;
+        const char* file;
+        const char* text;
+        const char* error;
+        int32_t programLine;
+    } cases[] = {
+        {"G1 X1\no<odiv> call [2]\n", "odiv.ngc", "o<odiv> sub\nG1 Y1\no1 if [#1 GT 1]\nG1 X[1/0]\no1 endif\no<odiv> endsub\n",
+         "odiv.ngc: line 4: division by zero", 2},
+        {"G21\nG1 X1\no<olost> call\n", "olost.ngc", "o<olost> sub\no<nowhere> call\no<olost> endsub\n",
+         "olost.ngc: line 2: call to a missing subroutine", 3},
+        {"o<oopen> call\n", "oopen.ngc", "o<oopen> sub\nG1 X1\no1 if [0]\nG1 X2\n",
+         "oopen.ngc: line 3: the file ends before the end of this O-word block", 1},
+        {"o<orec> call [0]\nG1 X1\n", "orec.ngc",
+         "o<orec> sub\n#1=[#1+1]\no1 if [#1 LT 3]\no<orec> call [#1]\no1 else\nG1 X[1/0]\no1 endif\no<orec> endsub\n",
+         "orec.ngc: line 6: division by zero", 1},
+        // The program's own subroutines are not jumped to from an outside file.
+        {"o<mine> sub\nG1 Y5\no<mine> endsub\no<ocall> call\n", "ocall.ngc", "o<ocall> sub\nG1 X3\no<mine> call\no<ocall> endsub\n",
+         "ocall.ngc: line 3: call to a missing subroutine", 4},
+    };
+    for (const auto& c : cases) {
+        WriteTempFile(c.file, c.text);
+        TestRun run;
+        const std::string program = WriteTempFile("errmain.ngc", c.program);
+        ViewRequest request = MakeRequest(program.c_str());
+        request.dialect = kDialectModern;
+        run.Complete(request);
+        EXPECT_EQ(run.State().failed, 1) << c.file;
+        EXPECT_STREQ(run.State().programError, c.error);
+        EXPECT_EQ(run.State().programErrorOutside, 1) << c.file;
+        EXPECT_EQ(run.State().programErrorLine, c.programLine) << c.file;
+    }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // The listing's words: letters and their numbers, comments, and what each reading makes of them.
 #include "window/listing_syntax.h"
 
+#include <algorithm>
+
 #include "state/view_request.h"
 
 namespace {
@@ -36,19 +38,39 @@ ListingWord ModernWord(QChar letter) {
     }
 }
 
-// The end of a parameter or an expression from `at`: a letter outside brackets and names begins the
-// next word.
-int ExpressionEnd(const QString& line, int at) {
+// Where the reading's comments begin: "(" and ";" to the modern reading, '"' to both.
+bool OpensModernComment(QChar c) { return c == u'(' || c == u';' || c == u'"'; }
+
+// The end of the comment that opens at `at`: "(" runs to ")", '"' to the next '"', ";" to the line's
+// end; an unclosed one runs to the line's end too.
+int CommentEnd(const QString& line, int at) {
     const int n = static_cast<int>(line.size());
+    const QChar open = line[at];
+    if (open == u';') return n;
+    const QChar close = open == u'(' ? u')' : u'"';
+    ++at;
+    while (at < n && line[at] != close) ++at;
+    return at < n ? at + 1 : n;
+}
+
+// Where an expression stands: its brackets and a name open, kept across a comment inside it.
+struct ExpressionState {
     int depth = 0;
     bool inName = false;
+};
+
+// The end of a parameter or an expression from `at`: a letter outside brackets and names begins the
+// next word, and a comment interrupts it (the reading removes it, and the expression goes on after).
+int ExpressionEnd(const QString& line, int at, ExpressionState* state) {
+    const int n = static_cast<int>(line.size());
     for (; at < n; ++at) {
         const QChar c = line[at];
-        if (c == u'<') inName = true;
-        else if (c == u'>') inName = false;
-        else if (c == u'[') ++depth;
-        else if (c == u']') --depth;
-        else if (!inName && depth <= 0 && (c.isLetter() || c == u'(' || c == u';')) break;
+        if (OpensModernComment(c)) break;
+        if (c == u'<') state->inName = true;
+        else if (c == u'>') state->inName = false;
+        else if (c == u'[') ++state->depth;
+        else if (c == u']') --state->depth;
+        else if (!state->inName && state->depth <= 0 && c.isLetter()) break;
     }
     return at;
 }
@@ -62,46 +84,67 @@ void Add(std::vector<ListingSpan>* spans, int start, int end, ListingWord kind) 
     spans->push_back({start, end - start, kind});
 }
 
-}  // namespace
-
-std::vector<ListingSpan> ListingSpans(const QString& line, int32_t dialect, const char* pairLetters) {
-    std::vector<ListingSpan> spans;
-    const bool modern = dialect == kDialectModern;
+// The classic reading takes every character but blanks and quoted texts as a word's letter,
+// "(" and ";" too, so the words inside ( ) and after ; are read as any others.
+void ClassicSpans(const QString& line, const char* pairLetters, std::vector<ListingSpan>* spans) {
     const int n = static_cast<int>(line.size());
     int at = 0;
     while (at < n) {
         const QChar c = line[at];
         const int start = at;
-        if (c == u'(') {
-            while (at < n && line[at] != u')') ++at;
-            if (at < n) ++at;
-            Add(&spans, start, at, modern ? ListingWord::Comment : ListingWord::PassedOver);
-        } else if (c == u';') {
-            // The rest of the line: a comment to the modern reading, a word passed over to the classic one.
-            at = n;
-            Add(&spans, start, at, modern ? ListingWord::Comment : ListingWord::PassedOver);
-        } else if (modern && c.toUpper() == u'O') {
-            // An O-word's line (sub, call, if, while...) up to a comment.
-            while (at < n && line[at] != u'(' && line[at] != u';') ++at;
-            Add(&spans, start, at, ListingWord::Flow);
+        if (c == u'"') {
+            at = CommentEnd(line, at);
+            Add(spans, start, at, ListingWord::Comment);
         } else if (c.isLetter()) {
             ++at;
             while (at < n && IsNumberChar(line[at])) ++at;
-            const QChar letter = c.toUpper();
-            Add(&spans, start, at, modern ? ModernWord(letter) : ClassicWord(letter, pairLetters));
-        } else if (modern && (c == u'#' || c == u'[' || c == u']')) {
+            Add(spans, start, at, ClassicWord(c.toUpper(), pairLetters));
+        } else {
+            ++at;
+            Add(spans, start, at, c == u'%' || c.isSpace() ? ListingWord::Plain : ListingWord::PassedOver);
+        }
+    }
+}
+
+void ModernSpans(const QString& line, std::vector<ListingSpan>* spans) {
+    const int n = static_cast<int>(line.size());
+    ExpressionState expression;
+    int at = 0;
+    while (at < n) {
+        const QChar c = line[at];
+        const int start = at;
+        if (OpensModernComment(c)) {
+            at = CommentEnd(line, at);
+            Add(spans, start, at, ListingWord::Comment);
+        } else if (expression.depth > 0 || expression.inName || c == u'#' || c == u'[' || c == u']') {
             // Parameters and expressions, which the reading evaluates.
-            at = ExpressionEnd(line, at);
-            Add(&spans, start, at, ListingWord::Expression);
-        } else if (modern && (c == u'@' || c == u'^')) {
+            at = std::max(ExpressionEnd(line, at, &expression), at + 1);
+            Add(spans, start, at, ListingWord::Expression);
+        } else if (c.toUpper() == u'O') {
+            // An O-word's line (sub, call, if, while...) up to a comment.
+            while (at < n && !OpensModernComment(line[at])) ++at;
+            Add(spans, start, at, ListingWord::Flow);
+        } else if (c.isLetter()) {
+            ++at;
+            while (at < n && IsNumberChar(line[at])) ++at;
+            Add(spans, start, at, ModernWord(c.toUpper()));
+        } else if (c == u'@' || c == u'^') {
             // The polar words: a distance and an angle in the XY plane.
             ++at;
             while (at < n && IsNumberChar(line[at])) ++at;
-            Add(&spans, start, at, ListingWord::Axis);
+            Add(spans, start, at, ListingWord::Axis);
         } else {
             ++at;
-            Add(&spans, start, at, c == u'%' || c.isSpace() ? ListingWord::Plain : ListingWord::PassedOver);
+            Add(spans, start, at, c == u'%' || c.isSpace() ? ListingWord::Plain : ListingWord::PassedOver);
         }
     }
+}
+
+}  // namespace
+
+std::vector<ListingSpan> ListingSpans(const QString& line, int32_t dialect, const char* pairLetters) {
+    std::vector<ListingSpan> spans;
+    if (dialect == kDialectModern) ModernSpans(line, &spans);
+    else ClassicSpans(line, pairLetters, &spans);
     return spans;
 }

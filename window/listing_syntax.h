@@ -7,7 +7,7 @@
 
 enum class ListingWord : uint8_t {
     Plain,       // blanks, "%", what no word claims
-    Comment,     // the modern reading's "( )" and ";" comments
+    Comment,     // what the reading removes: quoted texts, and the modern reading's "( )" and ";"
     Code,        // G and M words
     Axis,        // axis, arc and extrusion words the reading reads
     FeedSpeed,   // F, S and T

@@ -23,6 +23,7 @@ public:
     void SetProgram(const std::string& fileName, const LineIndex* index);
     // The reading and the pair, which colour the words.
     void SetReading(int32_t dialect, const QByteArray& pairLetters);
+    int32_t Dialect() const { return m_dialect; }
     // The index grew or was made anew: the scroll range follows, the lines are read again.
     void Refresh();
 

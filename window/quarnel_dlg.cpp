@@ -300,6 +300,9 @@ void CQuarnelDlg::OnRunOver() {
         m_view->SetFailure(QString::fromLocal8Bit(RunFailureText(m_runs.RunFileName().c_str(), state)));
     // The listing shows the line the program stopped at.
     if (m_runs.Failed() && state.programErrorLine > 0) m_listing->View()->SelectLine(state.programErrorLine);
+    // Its colours follow the reading the picture was made by: the automatic choice may change
+    // with the file.
+    m_listing->View()->SetReading(m_runs.Request().dialect, m_axisLetters);
     if (!m_runs.Failed()) NoteReading();
     if (!m_runs.Failed()) m_extras->ShowFigures(m_runs.PictureRun().state);
 }

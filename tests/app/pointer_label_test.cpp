@@ -3,10 +3,12 @@
 // named by the shown pair, the scale bar's round lengths.
 #include "headless/pointer_label.h"
 #include "state/view_request.h"
+#include "state/view_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cmath>
 
 #include "window/measure_tool.h"
@@ -49,6 +51,14 @@ TEST(PointerLabel, LineTextsAndReasons) {
     EXPECT_EQ(ProgramLineText(6, "N40 G1 X90\tY0\r"), "line 6: N40 G1 X90 Y0 ");
     EXPECT_EQ(FailureText("/no/such.nc", ENOENT), "/no/such.nc: No such file or directory");
     EXPECT_EQ(FailureText("dir", EISDIR), "dir: Is a directory");
+    // A program's error names the program, unless it is in an outside subroutine file it names.
+    ViewState state{};
+    state.programErrorLine = 2;
+    snprintf(state.programError, sizeof state.programError, "line 2: bad O-word");
+    EXPECT_EQ(RunFailureText("main.ngc", state), "main.ngc: line 2: bad O-word");
+    snprintf(state.programError, sizeof state.programError, "sub.ngc: line 4: bad O-word");
+    state.programErrorOutside = 1;
+    EXPECT_EQ(RunFailureText("main.ngc", state), "sub.ngc: line 4: bad O-word");
 }
 
 TEST(PointerLabel, ReadingNotesNameWhatWasPassedOverOrHowToSwitch) {

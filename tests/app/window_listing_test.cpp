@@ -139,6 +139,16 @@ TEST(ListingWords, EachReadingColoursWhatItReads) {
         {"#<depth>=2 o100 call", kDialectModern, "e:#<depth>=2  o:o100 call "},
         {"G0 @1.5 ^30 (polar)", kDialectModern, "g:G0  a:@1.5 ^30  c:(polar) "},
         {"%", kDialectClassic, "p:% "},
+        // What each reading removes is a comment, and only that: the classic reading removes quoted
+        // texts and reads the words in ( ) and after ; as any others.
+        {"\"PART T2925 X999\"", kDialectClassic, "c:\"PART T2925 X999\" "},
+        {"G1 X5 \"T2 X9\" Y3", kDialectClassic, "g:G1  a:X5  c:\"T2 X9\" p:  a:Y3 "},
+        {"G1 X5 \"unclosed Y9", kDialectClassic, "g:G1  a:X5  c:\"unclosed Y9 "},
+        {"G1 (X5) ; Y2", kDialectClassic, "g:G1  x:( a:X5 x:) p:  x:; p:  a:Y2 "},
+        {"G1 X5 \"T2 X9\" Y3", kDialectModern, "g:G1  a:X5  c:\"T2 X9\" p:  a:Y3 "},
+        {"(T2 \"X9) ; G0 X1", kDialectModern, "c:(T2 \"X9) p:  c:; G0 X1 "},
+        {"G1 X[2 (two) + 3] Y1", kDialectModern, "g:G1  a:X e:[2  c:(two) e: + 3]  a:Y1 "},
+        {"o100 if [#1 GT 0] \"why\"", kDialectModern, "o:o100 if [#1 GT 0]  c:\"why\" "},
     };
     for (const auto& c : cases) EXPECT_EQ(Kinds(c.line, c.dialect), c.kinds) << c.line;
 }
@@ -200,6 +210,36 @@ TEST_F(WindowListing, ProgramStoppedByAnErrorShowsItsLine) {
         << dialog.View()->Marks().message.toStdString();
     EXPECT_EQ(List(dialog)->SelectedLine(), 3);
     EXPECT_EQ(List(dialog)->LineCount(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The listing's colours follow the reading in force: the automatic choice, again once the file
+// changes its form, and Ctrl+D.
+TEST_F(WindowListing, ColoursFollowTheReadingInForce) {
+    StoreSettings("[Quarnel]\nListing=YES\nDialect=auto\n");
+    const std::string path = WriteTempFile("reading.nc", "G1 X5 T2 Y3\nG1 X6\n");  // T: a tool to the modern reading
+    CQuarnelDlg dialog;
+    dialog.m_cmdInfo.fileName = path;
+    dialog.show();
+    ASSERT_TRUE(RunOver(dialog));
+    CListingView* list = List(dialog);
+    EXPECT_EQ(list->Dialect(), kDialectClassic);
+    const QImage classic = list->viewport()->grab().toImage();
+    WriteTempFile("reading.nc", "G1 X5 T2 Y3\nG21 X6\n");  // G21: the modern form
+    dialog.Reload();
+    ASSERT_TRUE(RunOver(dialog));
+    EXPECT_EQ(list->Dialect(), kDialectModern);
+    const QImage modern = list->viewport()->grab().toImage();
+    EXPECT_NE(modern, classic);
+    Press(&dialog, Qt::Key_D, Qt::ControlModifier);  // the modern reading, chosen
+    EXPECT_EQ(list->Dialect(), kDialectModern);
+    Press(&dialog, Qt::Key_D, Qt::ControlModifier);  // the classic one
+    EXPECT_EQ(list->Dialect(), kDialectClassic);
+    ASSERT_TRUE(RunOver(dialog));
+    EXPECT_NE(list->viewport()->grab().toImage(), modern);
 }
 
 }  // namespace
