@@ -17,6 +17,7 @@
 #include "headless/headless_run.h"
 #include "platform/clock.h"
 #include "platform/file.h"
+#include "run/extents_cache.h"
 #include "run/measuring_pass.h"
 #include "run/run_control.h"
 
@@ -78,10 +79,25 @@ private:
     int m_strokes = 0;
 };
 
-// A program that never leaves Y = 0 in the XY pair: a lathe's, drawn in XZ instead. Known once the
-// measuring pass is over.
-bool NeverMovesY(const ViewState& state) {
-    return state.pass != kMeasuringPass && !state.failed && state.extents.extentSecond == 0.0;
+// The view of a program measured in the XY pair, once that pass is over: a print (its feeds
+// extrude) in the oblique view, fitted to what it extrudes, without its travel; a lathe's program
+// (diameter mode, or only X and Z moving in G18; in the classic reading, which knows no planes, only
+// X and Z moving) in ZX, Z across; any other program that never moves Y in XZ. Returns whether the
+// request changed, and with it the run to make.
+bool ChooseThumbnailView(const ViewState& state, ViewRequest* request) {
+    if (state.pass == kMeasuringPass || state.failed) return false;
+    const ProgramFigures& figures = state.figures;
+    if (figures.extruding) {
+        ApplyAxisPair(request, kObliqueView);
+        request->fitExtrusion = 1;
+        request->hideTravel = 1;
+        return true;
+    }
+    const bool neverMovesY = state.extents.extentSecond == 0.0;
+    const bool lathe = figures.modern ? figures.diameterSeen || (neverMovesY && figures.planeZXSeen) : neverMovesY;
+    if (!lathe && !neverMovesY) return false;
+    ApplyAxisPair(request, *FindAxisPair(lathe ? "ZX" : "XZ"));
+    return true;
 }
 
 // Lays a white, partly transparent halo of `radius` pixels under the path, so that the dark path
@@ -138,26 +154,27 @@ int DrawThumbnail(const CommandLine& line, int size, int budgetMs, QImage* image
     // The fit's square is the picture: the area less the strips and margins around it.
     ViewRequest request = RequestFor(line, static_cast<uint16_t>(side + kAreaExtraWidth),
                                      static_cast<uint16_t>(side + kAreaExtraHeight));
-    // Without a pair asked for, a program that never moves Y is measured again and drawn in XZ.
-    bool pairOpen = line.choosePair && std::string_view(request.axisLetters) == "XY";
+    // Without a pair asked for, the program measured in XY may be measured again in another view
+    // (ChooseThumbnailView); the oblique view's measuring is the XY pair's, which the cache keeps.
+    bool viewOpen = line.choosePair && std::string_view(request.axisLetters) == "XY";
 
     // The run's own clock, so that a test that replaces it decides where the time runs out.
     const uint32_t start = TickCount();
     auto elapsed = [start] { return static_cast<int64_t>(static_cast<uint32_t>(TickCount() - start)); };
     const auto run = std::make_unique<RunRecord>();
+    const auto measured = std::make_unique<ExtentsCache>();
+    ClearExtentsCache(measured.get());
     run->draw.dc = &device;
+    run->extentsCache = measured.get();
     BeginRun(run.get(), &request);
     device.AcceptLines(true);
     bool partial = false;
     int64_t measureUntil = budgetMs / 2;
     const ViewState& state = run->state;
-    while (StepRun(run.get()) == 0 || pairOpen) {
-        if (pairOpen && (state.pass != kMeasuringPass || state.finished || state.failed)) {
-            pairOpen = false;
-            if (NeverMovesY(state)) {
-                const AxisPairItem* xz = FindAxisPair("XZ");
-                request.axisLetters = xz->letters;
-                request.orientation = xz->orientation;
+    while (StepRun(run.get()) == 0 || viewOpen) {
+        if (viewOpen && (state.pass != kMeasuringPass || state.finished || state.failed)) {
+            viewOpen = false;
+            if (ChooseThumbnailView(state, &request)) {
                 large.fill(Qt::transparent);
                 device.AcceptLines(false);
                 device.ForgetStrokes();

@@ -188,6 +188,12 @@ void DrawLine(RunRecord* run, const AheadLine& line) {
 
 namespace {
 
+// Travel the request hides: in a program that extrudes, a move that feeds no filament; else a rapid.
+bool HiddenTravel(const RunRecord* run, const ModernMove& move) {
+    if (!run->request.hideTravel) return false;
+    return run->state.figures.extruding ? !(move.extrusion > 0) : move.kind == kRapid;
+}
+
 // One move of the modern reading: the pen to its end, drawn as the run's Z range and colours say.
 void DrawModernMove(RunRecord* run, const ModernMove& move, ViewedAxes axes) {
     ViewState* state = &run->state;
@@ -195,6 +201,13 @@ void DrawModernMove(RunRecord* run, const ModernMove& move, ViewedAxes axes) {
     if (PictureIsEmpty(state->layout)) return;
     TraceState* trace = &state->trace;
     trace->lineStyle = move.kind == kRapid ? kDashedLine : kSolidLine;
+    if (HiddenTravel(run, move)) {
+        if (ObliqueViewOf(&run->request))
+            MoveTraceTo(&run->draw, run->transform, trace, move.end.x, move.end.y, move.end.z);
+        else
+            MoveTraceTo(&run->draw, run->transform, trace, state->posFirst, state->posSecond, 0.0);
+        return;
+    }
     if (ObliqueViewOf(&run->request)) {
         DrawObliqueMove(run, move);
         return;

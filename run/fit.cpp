@@ -6,12 +6,29 @@
 
 #include "render/drawing_surface.h"
 #include "render/view_transform.h"
+#include "run/move_projection.h"
 #include "run/oblique_view.h"
 
 namespace {
 
 constexpr double kQuarterTurn = kPi / 2;
 constexpr double kHalfTurn = kPi;
+
+// The extents the pair's fit takes: the measured ones, or with the request's fitExtrusion those of
+// the extruding moves on the viewed pair.
+MeasuredExtents FittedExtents(const ViewState* state, const ViewRequest* request) {
+    const ProgramFigures& figures = state->figures;
+    MeasuredExtents e = state->extents;
+    if (!request->fitExtrusion || !figures.extruding) return e;
+    const ViewedAxes axes = AxesOfView(request);
+    e.minFirst = figures.extrusionMin[axes.first];
+    e.maxFirst = figures.extrusionMax[axes.first];
+    e.minSecond = figures.extrusionMin[axes.second];
+    e.maxSecond = figures.extrusionMax[axes.second];
+    e.extentFirst = e.maxFirst - e.minFirst;
+    e.extentSecond = e.maxSecond - e.minSecond;
+    return e;
+}
 
 }  // namespace
 
@@ -42,10 +59,11 @@ void ComputeFit(const ViewState* state, const ViewRequest* request, Fit* fit) {
     const FitArea area = FitAreaOf(state->layout.picture);
     const int32_t L = area.left, T = area.top, W = area.width, H = area.height;
     const int32_t halfW = area.halfWidth, halfH = area.halfHeight;
-    const double eF = state->extents.extentFirst;
-    const double eS = state->extents.extentSecond;
-    const double maxF = state->extents.maxFirst, minF = state->extents.minFirst;
-    const double maxS = state->extents.maxSecond, minS = state->extents.minSecond;
+    const MeasuredExtents e = FittedExtents(state, request);
+    const double eF = e.extentFirst;
+    const double eS = e.extentSecond;
+    const double maxF = e.maxFirst, minF = e.minFirst;
+    const double maxS = e.maxSecond, minS = e.minSecond;
 
     const char orientation = request->orientation;
     const bool turned = orientation == 'F' || orientation == '<';

@@ -25,8 +25,9 @@ struct FitArea {
 };
 FitArea FitAreaOf(const Rect32& picture);
 
-// Computes into *fit the scale and origin that centre the state's extents in 95 % of the picture,
-// for the request's orientation, then applies the request's zoom and pan.
+// Computes into *fit the scale and origin that centre the state's extents (with the request's
+// fitExtrusion, the extruding moves' bounds) in 95 % of the picture, for the request's orientation,
+// then applies the request's zoom and pan.
 void ComputeFit(const ViewState* state, const ViewRequest* request, Fit* fit);
 
 // Zooms *fit about (centreX, centreY) by the request's zoom, then moves it by its pan.

@@ -95,14 +95,12 @@ void DrawArcChords(RunRecord* run, const ModernMove& move) {
 
 }  // namespace
 
-ObliqueBox ProjectedBounds(const ProgramFigures& figures, double turn, double tilt) {
+ObliqueBox ProjectedBounds(const double min[3], const double max[3], double turn, double tilt) {
     ViewTransform unit;
     SetupView(&unit, turn, tilt, kFarAway, 1.0, {0.0, 0.0, 0.0}, 0, 0);
     ObliqueBox box{0.0, 0.0, 0.0, 0.0};
     for (int corner = 0; corner < 8; ++corner) {
-        Point3 p = {(corner & 1) ? figures.maxAxis[0] : figures.minAxis[0],
-                    (corner & 2) ? figures.maxAxis[1] : figures.minAxis[1],
-                    (corner & 4) ? figures.maxAxis[2] : figures.minAxis[2]};
+        Point3 p = {(corner & 1) ? max[0] : min[0], (corner & 2) ? max[1] : min[1], (corner & 4) ? max[2] : min[2]};
         ProjectPoint(unit, &p);
         if (corner == 0 || p.x < box.minX) box.minX = p.x;
         if (corner == 0 || p.x > box.maxX) box.maxX = p.x;
@@ -118,7 +116,11 @@ void ComputeObliqueFit(const ViewState* state, const ViewRequest* request, Fit* 
     const int32_t halfW = area.halfWidth, halfH = area.halfHeight;
     // The box of the bounds, not the path itself: it holds for any angle, so a turn or tilt of a
     // measured program is a drawing pass alone, from the kept figures.
-    const ObliqueBox box = ProjectedBounds(state->figures, request->obliqueTurn, request->obliqueTilt);
+    const ProgramFigures& figures = state->figures;
+    const bool extrusion = request->fitExtrusion && figures.extruding;
+    const ObliqueBox box = ProjectedBounds(extrusion ? figures.extrusionMin : figures.minAxis,
+                                           extrusion ? figures.extrusionMax : figures.maxAxis, request->obliqueTurn,
+                                           request->obliqueTilt);
     const double rH = W / (box.maxX - box.minX);
     const double rV = H / (box.maxY - box.minY);
     double k = (rH < rV ? rH : rV) * 0.95;

@@ -7,18 +7,19 @@
 
 struct RunRecord;
 
-// The 2-D box (scale 1, view units, y up) that the program's X Y Z bounds take in the request's
-// oblique view: the eight corners of the bounds' box, turned and tilted.
+// The 2-D box (scale 1, view units, y up) that X Y Z bounds (the program's, or its extruding moves')
+// take in the request's oblique view: the eight corners of the bounds' box, turned and tilted.
 struct ObliqueBox {
     double minX;
     double maxX;
     double minY;
     double maxY;
 };
-ObliqueBox ProjectedBounds(const ProgramFigures& figures, double turn, double tilt);
+ObliqueBox ProjectedBounds(const double min[3], const double max[3], double turn, double tilt);
 
-// Computes into *fit the scale and origin that centre the projected bounds in 95 % of the picture,
-// and the request's angles; then applies the request's zoom and pan.
+// Computes into *fit the scale and origin that centre the projected bounds in 95 % of the picture
+// (with the request's fitExtrusion, those of the extruding moves), and the request's angles; then
+// applies the request's zoom and pan.
 void ComputeObliqueFit(const ViewState* state, const ViewRequest* request, Fit* fit);
 
 // Draws one move of the modern reading in the oblique view: straight moves and arc chords in X Y Z,

@@ -16,27 +16,28 @@ namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
 
-void Widen(ProgramFigures* figures, int32_t axis, double value) {
-    if (value > figures->maxAxis[axis]) figures->maxAxis[axis] = value;
-    if (value < figures->minAxis[axis]) figures->minAxis[axis] = value;
+// Widens the bounds min, max (X Y Z) on `axis`: the figures' own, or those of the extruding moves.
+void Widen(double* min, double* max, int32_t axis, double value) {
+    if (value > max[axis]) max[axis] = value;
+    if (value < min[axis]) min[axis] = value;
 }
 
-void WidenPoint(ProgramFigures* figures, const Point3& point) {
-    Widen(figures, 0, point.x);
-    Widen(figures, 1, point.y);
-    Widen(figures, 2, point.z);
+void WidenPoint(double* min, double* max, const Point3& point) {
+    Widen(min, max, 0, point.x);
+    Widen(min, max, 1, point.y);
+    Widen(min, max, 2, point.z);
 }
 
 // Widens axes u and v by an arc from (su, sv), as the measuring pass widens its extents.
-void WidenArc(ProgramFigures* figures, int32_t u, int32_t v, bool clockwise, double su, double sv, double incU,
+void WidenArc(double* min, double* max, int32_t u, int32_t v, bool clockwise, double su, double sv, double incU,
               double incV, double centreU, double centreV, bool wholeCircle) {
     double maxU, minU, maxV, minV;
     ArcExtents(clockwise ? 1 : 0, incU, incV, centreU, centreV, &maxU, &minU, &maxV, &minV);
-    Widen(figures, u, su + maxU);
-    Widen(figures, u, su + minU);
-    Widen(figures, v, sv + maxV);
-    Widen(figures, v, sv + minV);
-    if (wholeCircle) WidenArc(figures, u, v, clockwise, su, sv, 0.0, 0.0, centreU, centreV, false);
+    Widen(min, max, u, su + maxU);
+    Widen(min, max, u, su + minU);
+    Widen(min, max, v, sv + maxV);
+    Widen(min, max, v, sv + minV);
+    if (wholeCircle) WidenArc(min, max, u, v, clockwise, su, sv, 0.0, 0.0, centreU, centreV, false);
 }
 
 // The angle swept from the start (su, sv) to the end (eu, ev), both about the centre, the given way
@@ -271,18 +272,37 @@ void GatherFeedDepth(ProgramFigures* figures, const ModernMove& move, bool level
     figures->arcs += 1;
     if (!arcInView) {
         const double su = Coordinate(move.start, p.u), sv = Coordinate(move.start, p.v);
-        WidenArc(figures, p.u, p.v, move.kind == kClockwiseArc, su, sv, Coordinate(move.end, p.u) - su,
-                 Coordinate(move.end, p.v) - sv, Coordinate(move.centre, p.u) - su,
+        WidenArc(figures->minAxis, figures->maxAxis, p.u, p.v, move.kind == kClockwiseArc, su, sv,
+                 Coordinate(move.end, p.u) - su, Coordinate(move.end, p.v) - sv, Coordinate(move.centre, p.u) - su,
                  Coordinate(move.centre, p.v) - sv, move.turns > 0);
     }
     // An arc of G17 runs level unless it is a helix; one of G18 or G19 crosses its Z levels.
     GatherFeedDepth(figures, move, p.w == 2);
 }
 
+// The bounds of a move that feeds filament: its ends, and an arc's extremes in its plane. The first
+// such move starts the bounds, which so never hold the program's zero unless the print reaches it.
+[[gnu::noinline]] void WidenExtrusion(ProgramFigures* figures, const ModernMove& move) {
+    double* min = figures->extrusionMin;
+    double* max = figures->extrusionMax;
+    if (!figures->extruding) {
+        for (int32_t axis = 0; axis < 3; ++axis) min[axis] = max[axis] = Coordinate(move.start, axis);
+        figures->extruding = 1;
+    }
+    WidenPoint(min, max, move.start);
+    WidenPoint(min, max, move.end);
+    if (move.kind != kClockwiseArc && move.kind != kCounterClockwiseArc) return;
+    const PlaneAxes p = AxesOfPlane(move.plane);
+    const double su = Coordinate(move.start, p.u), sv = Coordinate(move.start, p.v);
+    WidenArc(min, max, p.u, p.v, move.kind == kClockwiseArc, su, sv, Coordinate(move.end, p.u) - su,
+             Coordinate(move.end, p.v) - sv, Coordinate(move.centre, p.u) - su, Coordinate(move.centre, p.v) - sv,
+             move.turns > 0);
+}
+
 // The lengths, time, bounds and levels of one move.
 void GatherMove(ProgramFigures* figures, const ModernMove& move, const ModalState& modal, bool arcInView) {
-    if (move.extrusion > 0) figures->extruding = 1;
-    WidenPoint(figures, move.end);
+    if (move.extrusion > 0) WidenExtrusion(figures, move);
+    WidenPoint(figures->minAxis, figures->maxAxis, move.end);
     if (move.kind == kRapid) {
         figures->rapidLength += StraightLength(move);
         return;
@@ -307,6 +327,8 @@ void GatherModernBlock(ProgramFigures* figures, const ModernMove& move, const Mo
         GatherBlockWords(figures, *words, modal);
     if (move.kind < kRapid) return;
     figures->moves += 1 + move.repeats;  // a canned cycle's L: each hole
+    if (modal.diameterMode == kDiameterMode) figures->diameterSeen = 1;
+    if (modal.plane == kPlaneZX) figures->planeZXSeen = 1;
     if (move.cycleOut == kNoCycle) {
         GatherMove(figures, move, modal, arcInView);
         return;

@@ -47,6 +47,12 @@ struct ProgramFigures {
     double speedMin;      // S words, revolutions per minute
     double speedMax;
     int32_t extruding;    // a move fed filament (E rose): a printer's program
+    // The bounds of the moves that fed filament, X Y Z, once extruding is 1: a print's part without
+    // its travel (the way from the bed's corner after homing, for one).
+    double extrusionMin[3];
+    double extrusionMax[3];
+    int32_t diameterSeen; // a move ran in diameter mode (G7): a lathe's program
+    int32_t planeZXSeen;  // a move ran with the XZ plane (G18) in force
     double extrudeFeedMin; // the feed range of the moves that fed filament, as feedMin and feedMax
     double extrudeFeedMax;
     int64_t lines;

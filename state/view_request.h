@@ -36,6 +36,11 @@ struct ViewRequest {
     int32_t oblique;          // 1: the oblique view; 0: the pair
     double obliqueTurn;       // radians about model Z; kIsoTurn for the standard isometric view
     double obliqueTilt;       // radians: 0 looks down Z, kPi / 2 along the ground; kIsoTilt standard
+    // A print's picture (modern), in the pairs and the oblique view:
+    int32_t fitExtrusion;     // 1: a program that extrudes is fitted to the bounds of its extruding
+                              // moves, not of all its moves: the travel may leave the picture
+    int32_t hideTravel;       // 1: travel is not drawn: in a program that extrudes, the moves that feed
+                              // no filament (rapids too); in any other, its rapids
 };
 
 // The standard isometric view: seen from +X -Y +Z, Z up the screen, X to the lower right and Y to

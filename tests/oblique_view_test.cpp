@@ -51,16 +51,16 @@ TEST(ObliqueView, ProjectedBoundsAreTheBoxOfTheEightCornersForAnyAngle) {
     figures.minAxis[0] = 0, figures.maxAxis[0] = 100;
     figures.minAxis[1] = 0, figures.maxAxis[1] = 60;
     figures.minAxis[2] = -10, figures.maxAxis[2] = 5;
-    const ObliqueBox iso = ProjectedBounds(figures, kIsoTurn, kIsoTilt);
+    const ObliqueBox iso = ProjectedBounds(figures.minAxis, figures.maxAxis, kIsoTurn, kIsoTilt);
     EXPECT_NEAR(iso.minX, 0, 1e-12);
     EXPECT_NEAR(iso.maxX, 160 / kR2, 1e-12);
     EXPECT_NEAR(iso.minY, -120 / kR6, 1e-12);  // (100, 0, -10)
     EXPECT_NEAR(iso.maxY, 70 / kR6, 1e-12);    // (0, 60, 5)
     // Straight down Z it is the XY pair's box; level with the ground from -Y, the XZ pair's.
-    const ObliqueBox top = ProjectedBounds(figures, 0, 0);
+    const ObliqueBox top = ProjectedBounds(figures.minAxis, figures.maxAxis, 0, 0);
     EXPECT_NEAR(top.maxX - top.minX, 100, 1e-12);
     EXPECT_NEAR(top.maxY - top.minY, 60, 1e-12);
-    const ObliqueBox side = ProjectedBounds(figures, 0, kPi / 2);
+    const ObliqueBox side = ProjectedBounds(figures.minAxis, figures.maxAxis, 0, kPi / 2);
     EXPECT_NEAR(side.maxX - side.minX, 100, 1e-9);
     EXPECT_NEAR(side.maxY - side.minY, 15, 1e-6);
 }
@@ -114,6 +114,70 @@ TEST_F(ObliqueRun, FitCentresTheProjectedBoundsInTheDrawnPicture) {
     EXPECT_NEAR((r.top + r.bottom) / 2.0, p.top + H / 2, 2.0);
     EXPECT_NE(std::string(run.State().dimensionsText).find("Dimensions:100x60x15 mm     Axes:ISO"), std::string::npos)
         << run.State().dimensionsText;
+}
+
+// A print homed to the corner: a travel to a 20 mm square fed at Z 0.2, then a hop and a travel
+// away. The travel spans 0..120 by 0..200; what extrudes, 100..120 by 80..100.
+const char kPrint[] = "G28\nM83\nG1 Z0.2 F720\nG1 X100 Y80 F9000\nG1 X120 Y80 E1 F1200\nG1 Y100 E1\n"
+                      "G1 X100 E1\nG1 Y80 E1\nG1 E-0.8\nG0 Z10\nG1 X0 Y200 F9000\n";
+
+// With fitExtrusion the fit takes the extruding moves' box, in the oblique view and in a pair;
+// with hideTravel only the four sides that extrude are drawn, else the travel leaves the box.
+TEST_F(ObliqueRun, APrintIsFittedToWhatItExtrudesAndItsTravelCanBeLeftOut) {
+    const std::string path = WriteTempFile("oblique_print.gcode", kPrint);
+    const double partMin[3] = {100, 80, 0.2}, partMax[3] = {120, 100, 0.2};
+    const ObliqueBox part = ProjectedBounds(partMin, partMax, kIsoTurn, kIsoTilt);
+    size_t partLines = 0;
+    for (const int32_t hideTravel : {1, 0}) {
+        run.Reset();
+        ViewRequest request = ObliqueRequest(path, kIsoTurn, kIsoTilt);
+        request.fitExtrusion = 1;
+        request.hideTravel = hideTravel;
+        run.Complete(request);
+        const Rect32 p = run.State().layout.picture;
+        const double W = p.right - p.left, H = p.bottom - p.top;
+        const double k = std::min(W / (part.maxX - part.minX), H / (part.maxY - part.minY)) * 0.95;
+        EXPECT_DOUBLE_EQ(run->transform.scale, k) << hideTravel;
+        const Reach r = ReachOfLines(run.device, p);
+        const size_t lines = run.device.Only(RecordedCall::LINE).size();
+        if (hideTravel) {
+            partLines = lines;
+            EXPECT_NEAR(r.right - r.left, (part.maxX - part.minX) * k, 2.0);
+            EXPECT_NEAR(r.bottom - r.top, (part.maxY - part.minY) * k, 2.0);
+            EXPECT_NEAR((r.left + r.right) / 2.0, p.left + W / 2, 2.0);
+            EXPECT_NEAR((r.top + r.bottom) / 2.0, p.top + H / 2, 2.0);
+        } else {
+            // The travel to the square, the hop and the travel away, each in the dashes of a rapid.
+            EXPECT_GE(lines, partLines + 3) << "the travel is not drawn";
+        }
+    }
+    // The XY pair, fitted to the square's 20 x 20.
+    run.Reset();
+    ViewRequest pair = MakeRequest(path.c_str(), 400, 300);
+    pair.dialect = kDialectModern;
+    pair.fitExtrusion = 1;
+    run.Complete(pair);
+    const Rect32 p = run.State().layout.picture;
+    EXPECT_DOUBLE_EQ(run->transform.scale, std::min<double>(p.right - p.left, p.bottom - p.top) / 20 * 0.95);
+}
+
+// Travel hidden in a program that extrudes nothing: its rapids; its feeds are drawn as before.
+TEST_F(ObliqueRun, HiddenTravelOfAMillingProgramIsItsRapids) {
+    const std::string path = WriteTempFile("oblique_rapids.nc", kBox);
+    for (const int32_t oblique : {1, 0}) {
+        ViewRequest request = ObliqueRequest(path, kIsoTurn, kIsoTilt);
+        request.oblique = oblique;
+        run.Reset();
+        run.Complete(request);
+        std::vector<RecordedCall> feeds;
+        for (const RecordedCall& c : run.device.calls)
+            if (!(c.kind == RecordedCall::LINE && c.style == PS_DASH)) feeds.push_back(c);
+        ASSERT_LT(feeds.size(), run.device.calls.size()) << "no rapid drawn to hide";
+        run.Reset();
+        request.hideTravel = 1;
+        run.Complete(request);
+        EXPECT_EQ(run.device.calls, feeds) << oblique;
+    }
 }
 
 int32_t opens = 0;

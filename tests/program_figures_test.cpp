@@ -99,6 +99,41 @@ TEST_F(ProgramFiguresTest, BoundsCoverThreeAxesFromTheProgramZero) {
     EXPECT_EQ(run.State().extents.extentUnits, kUnitsInch);
 }
 
+// A print: homed to the corner, a travel and a retraction, then feeds that extrude, one of them an
+// arc bulging past its ends. Their bounds start where the first of them does, not at the zero.
+TEST_F(ProgramFiguresTest, ExtrusionBoundsHoldOnlyTheMovesThatFeedFilament) {
+    const ProgramFigures& f = Measure(
+        "G28\nM83\nG1 Z0.3 F720\nG1 X100 Y80 F9000\nG1 E-1\nG1 X120 Y80 E1\nG3 X120 Y100 I0 J10 E1\n"
+        "G1 Z0.5\nG1 X110 Y100 E0.5\nG0 Z20\nG1 X0 Y200\n");
+    ASSERT_EQ(f.extruding, 1);
+    const double expected[3][2] = {{100, 130}, {80, 100}, {0.3, 0.5}};
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(f.extrusionMin[axis], expected[axis][0], 1e-12) << axis;
+        EXPECT_NEAR(f.extrusionMax[axis], expected[axis][1], 1e-12) << axis;
+    }
+    EXPECT_DOUBLE_EQ(f.maxAxis[1], 200);  // the travel is still in the program's bounds
+}
+
+// What the thumbnail takes for a lathe's program: a move in diameter mode, or one in the XZ plane.
+TEST_F(ProgramFiguresTest, DiameterModeAndTheXZPlaneAreNotedOnlyForMoves) {
+    const struct {
+        const char* program;
+        int32_t diameter;
+        int32_t planeZX;
+    } cases[] = {
+        {"G18 G7\nG0 X40 Z2\nG1 X20 Z0 F0.2\n", 1, 1},
+        {"G7\nG0 X40 Z2\n", 1, 0},
+        {"G18\nG0 X40 Z2\n", 0, 1},
+        {"G18 G7\nG17 G8\nG0 X40 Y2\n", 0, 0},  // modes set and left before any move
+        {"G0 X40 Y2\n", 0, 0},
+    };
+    for (const auto& c : cases) {
+        const ProgramFigures& f = Measure(c.program);
+        EXPECT_EQ(f.diameterSeen, c.diameter) << c.program;
+        EXPECT_EQ(f.planeZXSeen, c.planeZX) << c.program;
+    }
+}
+
 struct CycleCase {
     const char* name;
     const char* program;

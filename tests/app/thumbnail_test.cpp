@@ -137,9 +137,11 @@ TEST(Thumbnail, StopsWhenTheTimeRunsOutAndSaysSo) {
     EXPECT_EQ(again, whole);
 }
 
-// Without --axes and --dialect a thumbnail is drawn as the program asks: a lathe program that never
-// moves Y in XZ, a printer's in the modern reading; a program that moves Y stays in XY. Each is the
-// same picture as the one asked for by name.
+// Without --axes and --dialect a thumbnail is drawn as the program asks: a lathe's program
+// (diameter mode, or only X and Z moving in G18; in the classic reading only X and Z moving) in ZX,
+// another that never moves Y in XZ, a printer's in the modern reading's oblique view; a program that
+// moves Y stays in XY. Each is the same picture as the one asked for by name (the print's has no
+// travel to leave out, and extrudes from the zero).
 TEST(Thumbnail, ChoosesTheReadingAndThePairFromTheProgram) {
     const struct {
         const char* name;
@@ -147,11 +149,15 @@ TEST(Thumbnail, ChoosesTheReadingAndThePairFromTheProgram) {
         const char* axes;
         int32_t dialect;
     } cases[] = {
-        {"lathe.ngc", "G18 G21 G90 (turning)\nG0 X20 Z2\nG1 X10 Z0\nG2 X14 Z-4 R4\nG1 Z-20\nG1 X20 Z-25\n", "XZ",
+        {"lathe.ngc", "G18 G21 G90 (turning)\nG0 X20 Z2\nG1 X10 Z0\nG2 X14 Z-4 R4\nG1 Z-20\nG1 X20 Z-25\n", "ZX",
          kDialectModern},
-        {"classic_lathe.nc", "G0 X20 Z2\nG1 X10 Z0\nG1 X14 Z-4\nG1 Z-20\n", "XZ", kDialectClassic},
-        {"printer.gcode", ";FLAVOR:Marlin\nG1 X10 Y10 E1 ; skirt\nG1 X30 Y10 E2\nG1 X30 Y25 E3\n", "XY",
+        {"diameter.ngc", "G7 G21 (diameters)\nG0 X40 Y1 Z2\nG1 X20 Z0 F0.2\nG1 Z-30\nG1 X40 Z-35\n", "ZX",
          kDialectModern},
+        {"side.ngc", "G17 G21 (a side view)\nG0 X0 Z5\nG1 Z-1 F100\nG1 X40 Z-3\nG1 X60 Z-20\n", "XZ",
+         kDialectModern},
+        {"classic_lathe.nc", "G0 X20 Z2\nG1 X10 Z0\nG1 X14 Z-4\nG1 Z-20\n", "ZX", kDialectClassic},
+        {"printer.gcode", ";FLAVOR:Marlin\nG1 X10 Y10 E1 ; skirt\nG1 X30 Y10 E2\nG1 X30 Y25 E3\nG1 X10 Y25 E4\n",
+         "ISO", kDialectModern},
         {"mill.nc", "G0 X0 Y0 Z5\nG1 Z-1\nG1 X40\nG3 X40 Y20 I0 J10\n", "XY", kDialectClassic},
     };
     for (const auto& c : cases) {
@@ -168,6 +174,37 @@ TEST(Thumbnail, ChoosesTheReadingAndThePairFromTheProgram) {
         EXPECT_EQ(fromChoice, fromName) << c.name;
         const Ink ink = InkOf(fromChoice);
         EXPECT_GT(ink.bottom - ink.top, 40) << c.name << ": drawn as a line";
+    }
+}
+
+// A print homed to the bed's corner, its travel from there dominating the program's bounds: the
+// part alone fills the square, fitted as the examples are. Across it is centred; the box of its
+// bounds is higher than the block, whose skirt is wider than its top.
+TEST(Thumbnail, APrintIsItsPartFittedWithoutTheTravel) {
+    const char* args[] = {"quarnel", "--thumbnail", "256", "in.gcode", "out.png"};
+    CommandLine line = ParseCommandLine(5, args);
+    line.fileName = SourcePath("tests/fixtures/print_block.gcode");
+    QImage image;
+    ASSERT_EQ(DrawThumbnail(line, 256, 60000, &image), 0);
+    const Ink ink = InkOf(image);
+    ASSERT_GE(ink.right, 0) << "no path drawn";
+    const int width = ink.right - ink.left + 1, height = ink.bottom - ink.top + 1;
+    EXPECT_GE(std::min(width, height), 0.6 * 256) << width << "x" << height;
+    EXPECT_LE(std::max(width, height), 0.95 * 256 + 4) << width << "x" << height;
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 127.5, 2.0);
+}
+
+// The lathe examples, a profile of 62 along Z and 15 across X: Z runs across the square.
+TEST(Thumbnail, ALatheProgramHasZAcross) {
+    for (const char* example : {"examples/lathe_profile.nc", "examples/turning.nc"}) {
+        const char* args[] = {"quarnel", "--thumbnail", "128", "in.nc", "out.png"};
+        CommandLine line = ParseCommandLine(5, args);
+        line.fileName = SourcePath(example);
+        QImage image;
+        ASSERT_EQ(DrawThumbnail(line, 128, 60000, &image), 0) << example;
+        const Ink ink = InkOf(image);
+        EXPECT_GE(ink.right - ink.left + 1, 0.94 * 128) << example;
+        EXPECT_LT(ink.bottom - ink.top + 1, 0.6 * 128) << example;
     }
 }
 

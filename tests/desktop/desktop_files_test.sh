@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The desktop entry and the AppStream metainfo are valid, named after the app id, and name exactly
-# the types the MIME XML defines, as does the thumbnailer; with the XML added to the system's database, every pattern gives the NC program
-# type to a program, in any case, while the binary files that share a pattern keep their own type.
+# the types the MIME XML defines and text/ngc, as does the thumbnailer; with the XML added to the
+# system's database, every pattern gives the NC program type to a program, in any case, while the
+# binary files that share a pattern keep their own type; with a package's text/ngc for *.ngc
+# present too, an .ngc program's type is one of those claimed.
 set -euo pipefail
 source="$1"
 app_id="$2"
@@ -22,11 +24,13 @@ grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" || fail "metainfo launchable"
 
 types_defined="$(grep -o '<mime-type type="[^"]*"' "$resources/quarnel-mime.xml" | cut -d'"' -f2 | sort)"
+# Besides our own, the types other packages give NC programs: LinuxCNC's text/ngc for *.ngc.
+types_claimed="$(printf '%s\n' $types_defined text/ngc | sort)"
 listed() { grep "^MimeType=" "$1" | cut -d= -f2 | tr ';' '\n' | sed '/^$/d' | sort; }
-[ "$(listed "$desktop")" = "$types_defined" ] || fail "desktop entry types differ from the XML's"
-[ "$(listed "$resources/quarnel.thumbnailer")" = "$types_defined" ] || fail "thumbnailer types differ from the XML's"
+[ "$(listed "$desktop")" = "$types_claimed" ] || fail "desktop entry types differ from $(echo $types_claimed)"
+[ "$(listed "$resources/quarnel.thumbnailer")" = "$types_claimed" ] || fail "thumbnailer types differ from $(echo $types_claimed)"
 metainfo_types="$(grep -o '<mediatype>[^<]*' "$metainfo" | cut -d'>' -f2 | sort)"
-[ "$metainfo_types" = "$types_defined" ] || fail "metainfo types differ from the XML's"
+[ "$metainfo_types" = "$types_claimed" ] || fail "metainfo types differ from $(echo $types_claimed)"
 
 # The Exec line's words as a thumbnailer host splits them (shell quoting), with its fields filled in.
 thumbnail_command() {  # SIZE IN OUT
@@ -86,4 +90,16 @@ head -c 4096 /dev/zero >>"$work/files/disc.iso"
 case "$(type_of "$work/files/disc.iso")" in
   text/x.gcode) fail "a disc image is taken for a program" ;;
 esac
+# With another package's text/ngc for *.ngc in the user's database (as LinuxCNC's defines it), an
+# .ngc program may take either type: the desktop entry and the thumbnailer claim both.
+mkdir -p "$work/ngc-home/mime/packages"
+cp "$source/tests/fixtures/ngc_mime.xml" "$work/ngc-home/mime/packages/"
+update-mime-database "$work/ngc-home/mime" 2>/dev/null || fail "update-mime-database with text/ngc"
+for f in "$work/files/tape.ngc" "$work/files/bare.NGC"; do
+  type="$(HOME="$work/home" XDG_DATA_HOME="$work/ngc-home" XDG_DATA_DIRS="$work/share" \
+    gio info -a standard::content-type "$f" | sed -n 's/^ *standard::content-type: //p')"
+  echo "$types_claimed" | grep -qx "$type" || fail "with text/ngc defined, $(basename "$f") is $type, not claimed"
+done
+# The bare program, checked last, has no "%" line to tell it: the other package's type takes it.
+[ "$type" = text/ngc ] || fail "the text/ngc package did not take *.ngc: the check above proves nothing"
 echo "types resolve: $(echo $extensions)"

@@ -3,24 +3,38 @@
 # Thumbnails as GNOME's file manager makes them, through its thumbnail library (GnomeDesktop 3.0,
 # which runs the thumbnailer in a bubblewrap sandbox), with the package installed on the machine:
 # one per example, a printer's and a lathe's program drawn as they move, none for a program that
-# draws nothing, no warning from the library and nothing new left in /tmp.
+# draws nothing, no warning from the library and nothing new left in /tmp. Then the .ngc programs
+# again with another package's text/ngc for *.ngc (as LinuxCNC's package defines it) in a private
+# user database: such a program is of that type and still gets its thumbnail.
 # Usage: tests/desktop/gnome_thumbnails.py SOURCE_DIR [OUT_DIR for the thumbnails made]
 import os
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 
-import gi
-
-gi.require_version("GnomeDesktop", "3.0")
-gi.require_version("GdkPixbuf", "2.0")
-from gi.repository import GdkPixbuf, Gio, GLib, GnomeDesktop  # noqa: E402
-
+NGC_TYPE_PASS = "--with-ngc-type"  # the second pass, which the first runs in a process of its own
+ngc_type_pass = len(sys.argv) > 1 and sys.argv[1] == NGC_TYPE_PASS
+if ngc_type_pass:
+    del sys.argv[1]
 source = sys.argv[1]
 out_dir = sys.argv[2] if len(sys.argv) > 2 else None
 work = tempfile.mkdtemp(prefix="quarnel-gnome-check-")
 failures = []
+if ngc_type_pass:
+    # GIO reads the MIME database once, when it starts: the private one is in place before.
+    data_home = os.path.join(work, "data")
+    os.makedirs(os.path.join(data_home, "mime", "packages"))
+    shutil.copy(os.path.join(source, "tests", "fixtures", "ngc_mime.xml"), os.path.join(data_home, "mime", "packages"))
+    subprocess.run(["update-mime-database", os.path.join(data_home, "mime")], check=True, stderr=subprocess.DEVNULL)
+    os.environ["XDG_DATA_HOME"] = data_home
+
+import gi  # noqa: E402
+
+gi.require_version("GnomeDesktop", "3.0")
+gi.require_version("GdkPixbuf", "2.0")
+from gi.repository import GdkPixbuf, Gio, GLib, GnomeDesktop  # noqa: E402
 
 
 def drawn_box(pixbuf):
@@ -45,10 +59,15 @@ programs["shaft.ngc"] = (b"(a lathe program)\nG18 G21 G90 G7\nG0 X40 Z2\nG1 X20 
                          b"G1 Z-20\nG2 X32 Z-24 R4\nG1 X40 Z-30\nG0 X50 Z2\nM30\n")
 programs["empty.nc"] = b""
 programs["comments.ngc"] = b"(nothing but comments)\n; and this\n"
+programs["tape.ngc"] = b"%\n(a tape)\nG0 X0 Y0\nG1 X20 Y10 F100\nG1 X0 Y20\nM30\n%\n"
+if ngc_type_pass:
+    programs = {name: data for name, data in programs.items() if name.endswith(".ngc")}
 expect_none = {"empty.nc", "comments.ngc"}
-# Programs whose path has height as well as width in the plane chosen (a lathe's in XZ).
+claimed = {"text/x.gcode", "text/ngc"}
+types_seen = set()
+# Programs whose path has height as well as width in the view chosen (a lathe's in ZX).
 expect_area = {"bracket.nc", "sections.nc", "incremental.nc", "turning.nc", "lathe_profile.nc",
-               "printer.nc", "inch_plate.nc", "printer_print.gcode", "shaft.ngc"}
+               "printer.nc", "inch_plate.nc", "printer_print.gcode", "shaft.ngc", "tape.ngc"}
 
 tmp_before = set(os.listdir("/tmp"))
 factory = GnomeDesktop.DesktopThumbnailFactory.new(GnomeDesktop.DesktopThumbnailSize.LARGE)
@@ -61,7 +80,8 @@ for name, data in programs.items():
     mime = info.get_content_type()
     uri = gfile.get_uri()
     mtime = info.get_attribute_uint64("time::modified")
-    if name in expect_none and mime != "text/x.gcode":
+    types_seen.add(mime)
+    if name in expect_none and mime not in claimed:
         # An empty file is text/plain to GIO, and no thumbnailer is asked; ask ours all the same.
         print(f"{name}: {mime}, which no thumbnailer is asked for")
         mime = "text/x.gcode"
@@ -90,6 +110,14 @@ for name, data in programs.items():
     if out_dir:
         os.makedirs(out_dir, exist_ok=True)
         pixbuf.savev(os.path.join(out_dir, name + ".png"), "png", [], [])
+
+if ngc_type_pass and "text/ngc" not in types_seen:
+    failures.append(f"the text/ngc package took no .ngc program ({sorted(types_seen)}): this pass proves nothing")
+elif not ngc_type_pass:
+    again = subprocess.run([sys.executable, os.path.abspath(__file__), NGC_TYPE_PASS, source] +
+                           ([os.path.join(out_dir, "with-ngc-type")] if out_dir else []))
+    if again.returncode != 0:
+        failures.append("with another package's text/ngc for *.ngc: see above")
 
 # A compiler running beside this check leaves its own files for a while: not the sandbox's.
 left = sorted(name for name in set(os.listdir("/tmp")) - tmp_before if not re.fullmatch(r"cc\w{6}\.\w+", name))

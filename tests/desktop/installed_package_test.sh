@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The package unpacked into a temporary root, seen from a temporary home as a desktop sees it:
-# each pattern's MIME type, Quarnel as the default application, a thumbnail made by running the
-# .thumbnailer's Exec line, and the manual page. Nothing is installed on the machine.
+# each pattern's MIME type, Quarnel as the default application (also for another package's
+# text/ngc), a thumbnail made by running the .thumbnailer's Exec line, and the manual page.
+# Nothing is installed on the machine.
 set -euo pipefail
 folder="$1"
 source="$2"
@@ -25,7 +26,9 @@ export PATH="$root/usr/bin:$PATH"
 unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR QT_QPA_PLATFORM
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$work/programs" "$work/thumbnails"
 
-[ "$(xdg-mime query default text/x.gcode)" = "$app_id.desktop" ] || fail "default application: $(xdg-mime query default text/x.gcode)"
+for type in text/x.gcode text/ngc; do
+  [ "$(xdg-mime query default $type)" = "$app_id.desktop" ] || fail "default application for $type: $(xdg-mime query default $type)"
+done
 
 # The Exec line split into words as a thumbnailer host does (shell quoting), its fields then
 # replaced word by word, so the names are passed as arguments and never read as script.
