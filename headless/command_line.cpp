@@ -152,10 +152,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         }
     }
     if (line.mode == LaunchMode::Help || line.mode == LaunchMode::Version) return line;
-    if (line.mode == LaunchMode::Thumbnail) {
-        line.choosePair = line.axes.empty();
-        if (!line.dialectGiven) line.dialect = kDialectAuto;
-    }
+    if (line.mode == LaunchMode::Thumbnail) line.choosePair = line.axes.empty();
     const bool headless = line.mode == LaunchMode::Info || line.mode == LaunchMode::Json ||
                           line.mode == LaunchMode::Png || line.mode == LaunchMode::Svg;
     if (headless && !fileSeen) return Failed(line, "no program file given");
@@ -178,11 +175,11 @@ const char* UsageText() {
            "  --thumbnail SIZE FILE OUT.png\n"
            "                     write the tool path alone, SIZE pixels square on a transparent\n"
            "                     background, drawing for about a second at most\n"
-           "  --dialect NAME     how the program is read: classic (the default; quoted comments,\n"
-           "                     G0-G3, G90, G91) or modern (RS-274/NGC: ( ) and ; comments, planes,\n"
-           "                     R arcs, units, canned cycles) or auto (modern when the program's\n"
-           "                     first 64 KB show that dialect, else classic); in the window, for\n"
-           "                     this session\n"
+           "  --dialect NAME     classic, modern or auto (the default): how the program is read;\n"
+           "                     classic: quoted comments, G0-G3, G90, G91; modern: RS-274/NGC, with\n"
+           "                     ( ) and ; comments, planes, R arcs, units, cycles, O-words; auto: modern\n"
+           "                     when the program's first 64 KB have what only it reads, else classic;\n"
+           "                     in the window, for this session (it keeps a reading chosen in its menu)\n"
            "  --subroutines DIR  modern reading: also look in DIR for NAME.ngc, the file of a called\n"
            "                     subroutine o<NAME> the program does not define (after the program's\n"
            "                     own folder); may be given more than once\n"

@@ -17,8 +17,8 @@ struct CommandLine {
     uint16_t height = 392;
     bool sizeGiven = false;
     std::string axes = "";   // "XY", "YX", "XZ", "ZX" or "ISO"; empty: the stored setting (window) or XY
-    int32_t dialect = kDialectClassic;  // --dialect classic|modern|auto (kDialectAuto)
-    bool dialectGiven = false;           // false: the window keeps its stored choice
+    int32_t dialect = kDialectAuto;  // --dialect classic|modern|auto (kDialectAuto, the default)
+    bool dialectGiven = false;       // false: the window keeps its stored choice
     bool figures = false;    // --figures: the program's figures after the status lines
     double rapidRate = 0;    // --rapid-rate, units per minute; 0: the default
     bool zRangeGiven = false;  // --z-range LO:HI
@@ -27,8 +27,7 @@ struct CommandLine {
     int32_t layer = 0;       // --layer N; 0 none
     int32_t colourMode = kColourModeDefault;  // --colour
     std::string subroutineFolders;  // --subroutines DIR, each one given, ':' between them
-    // --thumbnail without --axes: XY, or XZ for a program that never moves Y (a lathe's). A
-    // thumbnail without --dialect takes the automatic choice.
+    // --thumbnail without --axes: XY, or XZ for a program that never moves Y (a lathe's).
     bool choosePair = false;
     std::string error;       // what was wrong, for UsageError
 };

@@ -57,9 +57,11 @@ std::string FailureMessage(const ViewState& state, const ViewRequest& request) {
     return "quarnel: " + RunFailureText(request.fileName, state) + "\n";
 }
 
-std::string ReadingNotes(const ViewState& state, const ViewRequest& request, int32_t askedDialect) {
+bool AutoChoiceAskedFor(const CommandLine& line) { return line.dialectGiven && line.dialect == kDialectAuto; }
+
+std::string ReadingNotes(const ViewState& state, const ViewRequest& request, bool sayChoice) {
     std::string notes;
-    if (askedDialect == kDialectAuto) notes = "quarnel: " + AutoChoiceText(request.dialect) + "\n";
+    if (sayChoice) notes = "quarnel: " + AutoChoiceText(request.dialect) + "\n";
     const std::string note = ReadingNoteText(request.dialect, state.unevaluatedLines, state.otherDialectHint,
                                              "--dialect modern");
     return note.empty() ? notes : notes + "quarnel: " + note + "\n";
@@ -98,7 +100,8 @@ int RunInfo(const CommandLine& line) {
     if (status == 0 && line.figures) fputs(FiguresText(run->state, line.rapidRate).c_str(), stdout);
     fputs(LayerLine(run->state, request).c_str(), stdout);
     if (status != 0) fputs(FailureMessage(run->state, request).c_str(), stderr);
-    else fputs((ReadingNotes(run->state, request) + DrawingNotes(run->state, request)).c_str(), stderr);
+    else fputs((ReadingNotes(run->state, request, AutoChoiceAskedFor(line)) + DrawingNotes(run->state, request)).c_str(),
+               stderr);
     return status;
 }
 
@@ -111,6 +114,6 @@ int RunJson(const CommandLine& line) {
     const std::string axes = line.axes.empty() || (request.oblique && !ObliqueViewOf(&request)) ? "XY" : line.axes;
     fputs(FiguresJson(run->state, request, axes, line.rapidRate).c_str(), stdout);
     if (status != 0) fputs(FailureMessage(run->state, request).c_str(), stderr);
-    else fputs(ReadingNotes(run->state, request, line.dialect).c_str(), stderr);
+    else fputs(ReadingNotes(run->state, request, AutoChoiceAskedFor(line)).c_str(), stderr);
     return status;
 }

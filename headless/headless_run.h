@@ -22,10 +22,14 @@ std::string FinalStatusLines(const ViewState& state);
 // "quarnel: FILE: reason" for a failed run.
 std::string FailureMessage(const ViewState& state, const ViewRequest& request);
 
+// True when the command line names the automatic choice (--dialect auto): standard error then says
+// which reading it took. By default it chooses without a word, as a given reading is read.
+bool AutoChoiceAskedFor(const CommandLine& line);
+
 // What the run noticed about the reading, for standard error: the reading the automatic choice took
-// (when `askedDialect` is kDialectAuto), then the lines the modern reading passed over, or the
-// classic reading's hint that the program has comments of the modern dialect; or "".
-std::string ReadingNotes(const ViewState& state, const ViewRequest& request, int32_t askedDialect = kDialectClassic);
+// (when `sayChoice`), then the lines the modern reading passed over, or the classic reading's hint
+// that the program has comments of the modern dialect; or "".
+std::string ReadingNotes(const ViewState& state, const ViewRequest& request, bool sayChoice = false);
 
 // "Layer N of M: Z z" (or "Z low .. high" for a band) for a request that asks for a layer the program
 // has, else "".

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The automatic choice of reading: one pass over the start of the program, stopping at the first
-// sign of the modern dialect.
+// word the classic reading would take otherwise than the modern one.
 #include "input/dialect_choice.h"
 
 #include <cctype>
+#include <cstring>
 #include <memory>
 
 #include "platform/file.h"
@@ -12,17 +13,25 @@
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsLetter(char c) { return isalpha(static_cast<unsigned char>(c)) != 0; }
 
-// The integer part of the number after a word letter at text[*at], blanks allowed before it as
-// both readings allow; -1 when no digit follows. Moves *at past the digits.
-int32_t WordNumber(const char* text, size_t length, size_t* at) {
+// The number after a word letter at text[*at] in tenths (G90.1 is 901), blanks allowed before it
+// as both readings allow; -1 when no digit follows. Moves *at past the number.
+int32_t WordTenths(const char* text, size_t length, size_t* at) {
     size_t i = *at;
     while (i < length && IsBlank(text[i])) ++i;
     if (i < length && (text[i] == '+' || text[i] == '-')) ++i;
-    if (i >= length || !isdigit(static_cast<unsigned char>(text[i]))) return -1;
+    if (i >= length || !IsDigit(text[i])) return -1;
     int32_t value = 0;
-    for (; i < length && isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        if (value < 1000) value = value * 10 + (text[i] - '0');
+    for (; i < length && IsDigit(text[i]); ++i) {
+        if (value < 100000) value = value * 10 + (text[i] - '0');
+    }
+    value *= 10;
+    if (i < length && text[i] == '.') {
+        ++i;
+        if (i < length && IsDigit(text[i])) value += text[i] - '0';
+        while (i < length && IsDigit(text[i])) ++i;
     }
     *at = i;
     return value;
@@ -32,13 +41,49 @@ int32_t WordNumber(const char* text, size_t length, size_t* at) {
 bool NumberFollows(const char* text, size_t length, size_t at) {
     while (at < length && IsBlank(text[at])) ++at;
     if (at < length && (text[at] == '+' || text[at] == '-')) ++at;
-    return at < length && (isdigit(static_cast<unsigned char>(text[at])) || text[at] == '.');
+    return at < length && (IsDigit(text[at]) || text[at] == '.');
+}
+
+// A G code (in tenths) whose block the classic reading would draw otherwise: another plane, a
+// spline, diameter mode, axis words that set an offset or a home rather than move, a probe or a
+// spindle-synchronised move, a cycle, or arc centres given absolutely.
+bool ClassicCannotFollow(int32_t code) {
+    const int32_t whole = code / 10;
+    switch (whole) {
+    case 5: case 7: case 10: case 28: case 30: case 33: case 38: case 52: case 53: case 92:
+    case 70: case 71: case 72: case 73: case 74: case 76:
+    case 81: case 82: case 83: case 84: case 85: case 86: case 87: case 88: case 89:
+        return true;
+    case 18: case 19:
+        return code % 10 == 0;  // G18.1 and G19.1 are the UVW planes, which change nothing drawn
+    default:
+        return code == 431 || code == 901 || code == 911;  // G43.1, G90.1, G91.1
+    }
+}
+
+// True when the letters at text[at] (after an O-word's number and blanks) are a keyword of the
+// O-word flow: sub, endsub, call, if, while, do, repeat and the rest.
+bool FlowKeywordAt(const char* text, size_t length, size_t at) {
+    while (at < length && IsBlank(text[at])) ++at;
+    char word[10] = {};
+    size_t n = 0;
+    for (; at + n < length && IsLetter(text[at + n]); ++n) {
+        if (n >= sizeof word - 1) return false;
+        word[n] = static_cast<char>(tolower(static_cast<unsigned char>(text[at + n])));
+    }
+    static const char* const kKeywords[] = {"sub",   "endsub",    "call",  "return",   "if",     "elseif",
+                                            "else",  "endif",     "while", "endwhile", "do",     "repeat",
+                                            "endrepeat", "break", "continue"};
+    for (const char* keyword : kKeywords)
+        if (strcmp(word, keyword) == 0) return true;
+    return false;
 }
 
 }  // namespace
 
 int32_t DialectOfText(const char* text, size_t length) {
     int32_t motion = 0;           // the last G0 to G3 seen: an R word with G2 or G3 is a radius
+    int32_t unitsSeen = 0;        // 1 G20, 2 G21: both, and later moves are converted
     bool blockStart = true;       // only blanks and an N word so far on this line
     bool radiusOnLine = false;    // an R word on this line
     bool arcOnLine = false;       // G2 or G3 on this line
@@ -60,19 +105,29 @@ int32_t DialectOfText(const char* text, size_t length) {
         if (c == '(' || c == ';' || c == '#' || c == '[') return kDialectModern;
         ++i;
         if (IsBlank(c)) continue;
-        if (c == 'O' && blockStart && i < length && (text[i] == '<' || isdigit(static_cast<unsigned char>(text[i]))))
-            return kDialectModern;
+        if (c == 'O' && blockStart) {
+            // O<name> is always the flow's; O1000 alone is a program's number.
+            if (i < length && text[i] == '<') return kDialectModern;
+            if (WordTenths(text, length, &i) >= 0 && FlowKeywordAt(text, length, i)) return kDialectModern;
+            blockStart = false;
+            continue;
+        }
         if (c == 'N' && blockStart) {
-            WordNumber(text, length, &i);
+            WordTenths(text, length, &i);
             continue;
         }
         blockStart = false;
         if (c == 'G') {
-            const int32_t code = WordNumber(text, length, &i);
-            if (code >= 17 && code <= 21) return kDialectModern;
-            if (code >= 0 && code <= 3) {
-                motion = code;
-                if (code >= 2) arcOnLine = true;
+            const int32_t code = WordTenths(text, length, &i);
+            if (code < 0) continue;
+            if (ClassicCannotFollow(code)) return kDialectModern;
+            if (code == 200 || code == 210) {
+                unitsSeen |= code == 200 ? 1 : 2;
+                if (unitsSeen == 3) return kDialectModern;
+            }
+            if (code == 0 || code == 10 || code == 20 || code == 30) {
+                motion = code / 10;
+                if (motion >= 2) arcOnLine = true;
             }
         } else if (c == 'R' && NumberFollows(text, length, i)) {
             radiusOnLine = true;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The automatic choice of reading: the modern one when the start of a program shows today's dialect.
+// The automatic choice of reading: the modern one when the start of a program shows words the
+// classic reading would take otherwise than RS-274/NGC does.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -7,9 +8,13 @@
 // How much of a program the choice looks at.
 constexpr uint32_t kDialectScanBytes = 65536;
 
-// kDialectModern when `text` shows the RS-274/NGC dialect: a ( ) or ; comment, G17 to G21, an R
-// word in an arc block, an O-word, a # parameter or a [ expression (none of them in a double-quoted
-// text, which both readings pass over); else kDialectClassic.
+// kDialectModern when `text` has a word the classic reading cannot follow: a ( ) or ; comment, a #
+// parameter, a [ expression, an O-word of the flow (o100 sub, O<name> call), an R word in an arc
+// block, the planes G18 and G19, both G20 and G21, or a code whose axis words are not a plain move
+// (G5, G7, G10, G28, G30, G33, G38, G43.1, G52, G53, G70-G76, G81-G89, G90.1, G91.1, G92). None of them
+// counts inside a double-quoted text, which both readings pass over. Else kDialectClassic: a program
+// in the classic form (N, G0-G3, G90, G91, I J K, F S T M, a program number O1000, quoted
+// comments, and modes such as G17, G21, G40, G54 or G80 that change nothing drawn) stays classic.
 int32_t DialectOfText(const char* text, size_t length);
 
 // The reading for the program in file `fileName`, from its first kDialectScanBytes bytes; classic

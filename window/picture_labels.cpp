@@ -46,6 +46,13 @@ void CPictureView::SetFailure(const QString& text) {
 
 void CPictureView::SetInfo(const QString& text) {
     m_infoText = text;
+    if (!text.isEmpty()) m_noteText.clear();
+    UpdateMarks();
+}
+
+void CPictureView::SetNote(const QString& text) {
+    if (text == m_noteText) return;
+    m_noteText = text;
     UpdateMarks();
 }
 
@@ -110,7 +117,7 @@ void CPictureView::UpdateMarks() {
     const Rect32 p = m_runs->PictureRect();
     marks.band = QRectF(widget(p.left, p.top), widget(p.right, p.bottom)).toRect();
     marks.message = m_programShown ? m_failureText : tr(kStartHint);
-    marks.info = m_infoText;
+    marks.info = m_infoText.isEmpty() ? m_noteText : m_infoText;
     const bool known = ViewKnown();
     const bool overPicture = m_pointer && m_pointer->x() >= p.left && m_pointer->x() < p.right &&
                              m_pointer->y() >= p.top && m_pointer->y() < p.bottom;

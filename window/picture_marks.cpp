@@ -18,7 +18,7 @@ constexpr int kClearance = 8;  // pixels the label keeps from the pointer and th
 
 void PaintLabel(QPainter* painter, const PictureMarks& marks) {
     QStringList rows;
-    if (!marks.info.isEmpty()) rows << marks.info;
+    if (!marks.info.isEmpty()) rows << marks.info.split(QLatin1Char('\n'));
     if (!marks.coordinates.isEmpty()) rows << marks.coordinates;
     if (rows.isEmpty()) return;
     const QFontMetrics metrics(painter->font());

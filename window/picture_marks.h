@@ -13,7 +13,7 @@
 struct PictureMarks {
     QRect band;                   // the picture band the marks belong to (area pixels)
     QString message;              // in the band's middle: a failed run's reason or the start hint
-    QString info;                 // the label's first row: the found line or the measure
+    QString info;                 // the label's first rows, one a line: the found line, the measure, a note
     QString coordinates;          // the label's last row: the point under the pointer
     QVector<QLineF> highlight;    // the found move's pieces
     std::optional<QLineF> measure;  // the rubber line

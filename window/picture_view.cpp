@@ -146,6 +146,7 @@ void CPictureView::TurnBy(QPointF moved) {
 }
 
 void CPictureView::keyPressEvent(QKeyEvent* event) {
+    SetNote(QString());  // the user's turn: the note has been seen
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
     // During a save, Esc is the window's: it cancels the save first.
@@ -183,6 +184,7 @@ void CPictureView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CPictureView::wheelEvent(QWheelEvent* event) {
+    SetNote(QString());
     // 120 to a notch; touchpads send fractions of one.
     const double notches = event->angleDelta().y() / 120.0;
     event->accept();
@@ -196,6 +198,7 @@ void CPictureView::wheelEvent(QWheelEvent* event) {
 // ---- The mouse: drags pan, a click asks for a line, Shift+drag measures
 
 void CPictureView::mousePressEvent(QMouseEvent* event) {
+    SetNote(QString());
     const Qt::MouseButton button = event->button();
     if ((button != Qt::LeftButton && button != Qt::MiddleButton) || m_dragButton != Qt::NoButton) {
         CDrawArea::mousePressEvent(event);

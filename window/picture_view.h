@@ -54,11 +54,17 @@ public:
     void SetProgramShown(bool shown) { m_programShown = shown; }
     void SetAxisLetters(const QByteArray& letters) { m_axisLetters = letters; }
     void SetFailure(const QString& text);
-    // The label's first row: the found line, the measure, a save's progress, a note of the reading.
+    // The label's first row: the found line, the measure, a save's progress.
     const QString& Info() const { return m_infoText; }
     // Shows `text` in the label for a few seconds, unless something else is shown meanwhile.
     void TellBriefly(const QString& text);
+    // Shows `text` in the label; a text that is not empty takes the place of the note.
     void SetInfo(const QString& text);
+    // A note of the reading or the settings, one row per line: in the label while nothing else is,
+    // kept across the runs of the picture (a resize, a reload) until a key, a click or the wheel in
+    // the view, something else in the label, or another note.
+    void SetNote(const QString& text);
+    const QString& Note() const { return m_noteText; }
     void SetOriginMark(bool shown);
     void SetScaleBar(bool shown);
 
@@ -140,6 +146,7 @@ private:
     QByteArray m_axisLetters;    // "XY", "XZ", or the stored text
     QString m_failureText;       // the last run's reason for failing
     QString m_infoText;          // the label's first row
+    QString m_noteText;          // shown in the label while m_infoText is empty
     bool m_originMark = false;
     bool m_scaleBar = false;
 

@@ -18,6 +18,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <cstdio>
 
@@ -93,6 +94,8 @@ void CQuarnelDlg::CreateActions() {
     for (int i = 0; i < kAxisPairCount; ++i)
         connect(m_actions.pairs[i], &QAction::triggered, this, [this, i] { SetAxisPair(kAxisPairs[i]); });
     connect(m_actions.oblique, &QAction::triggered, this, &CQuarnelDlg::ShowObliqueView);
+    m_actions.dialect->setChecked(m_dialect == kDialectModern);
+    m_actions.autoDialect->setChecked(m_dialect == kDialectAuto);
     UpdateObliqueAction();
     connect(m_actions.open, &QAction::triggered, this, &CQuarnelDlg::OnFileOpen);
     connect(m_actions.save, &QAction::triggered, this, &CQuarnelDlg::OnSavePicture);
@@ -131,6 +134,7 @@ void CQuarnelDlg::ReadSettings() {
     m_oblique = m_settings.oblique;
     if (m_oblique) m_axisLetters = kObliqueView.letters;
     m_dialect = m_settings.dialect;
+    m_settingsNotice = SettingsNotice(m_settings);
     // Actions are made after the settings are read: set their marks here once they exist.
 }
 
@@ -258,7 +262,9 @@ void CQuarnelDlg::ShowObliqueView() {
 }
 
 void CQuarnelDlg::UpdateObliqueAction() {
-    const bool readsZ = m_dialect != kDialectClassic;
+    // The automatic choice reads Z when it takes the modern reading for the program shown.
+    const int32_t dialect = m_dialect == kDialectAuto ? ChooseDialect(m_cmdInfo.fileName.c_str()) : m_dialect;
+    const bool readsZ = dialect == kDialectModern;
     m_actions.oblique->setEnabled(readsZ);
     m_actions.oblique->setText(readsZ ? tr(kObliqueView.menuText) : tr("Oblique view (needs the modern reading, Ctrl+D)"));
 }
@@ -303,19 +309,31 @@ void CQuarnelDlg::OnRunOver() {
     // Its colours follow the reading the picture was made by: the automatic choice may change
     // with the file.
     m_listing->View()->SetReading(m_runs.Request().dialect, m_axisLetters);
-    if (!m_runs.Failed()) NoteReading();
+    NoteReading();
+    UpdateObliqueAction();  // another program may be read another way
     if (!m_runs.Failed()) m_extras->ShowFigures(m_runs.PictureRun().state);
 }
 
 void CQuarnelDlg::NoteReading() {
-    const int32_t dialect = m_runs.Request().dialect;
-    std::string note = ReadingNoteText(dialect, m_runs.UnevaluatedLines(), m_runs.OtherDialectHint(), "Ctrl+D");
-    if (m_dialect == kDialectAuto) note = AutoChoiceText(dialect) + (note.empty() ? "" : "; " + note);
-    const QString key = QString::fromStdString(m_runs.RunFileName()) + QLatin1Char('|') + QString::number(m_dialect) +
-                        QLatin1Char('|') + QString::number(dialect);
-    if (note.empty() || !m_view->Info().isEmpty() || m_notedReadings.contains(key)) return;
+    QString key = QStringLiteral("|");  // a failed run notes no reading
+    std::string note;
+    if (!m_runs.Failed()) {
+        const int32_t dialect = m_runs.Request().dialect;
+        note = ReadingNoteText(dialect, m_runs.UnevaluatedLines(), m_runs.OtherDialectHint(), "Ctrl+D");
+        if (m_dialect == kDialectAuto) note = AutoChoiceText(dialect) + (note.empty() ? "" : "; " + note);
+        key = QString::fromStdString(m_runs.RunFileName()) + QLatin1Char('|') + QString::number(m_dialect) +
+              QLatin1Char('|') + QString::number(dialect);
+    }
+    // Another run of the same file and reading (a resize, a zoom, a reload) leaves the note standing.
+    if (key == m_noteKey && m_settingsNotice.isEmpty()) return;
+    m_noteKey = key;
+    QStringList rows;
+    if (!m_settingsNotice.isEmpty()) rows << m_settingsNotice;  // once, at the first run's end
+    m_settingsNotice.clear();
+    // Said once for each file and reading.
+    if (!note.empty() && !m_notedReadings.contains(key)) rows << QString::fromStdString(note);
     m_notedReadings.insert(key);
-    m_view->SetInfo(QString::fromStdString(note));
+    m_view->SetNote(rows.join(QLatin1Char('\n')));
 }
 
 // ---- The menu and the window's keys (the view takes its own first)

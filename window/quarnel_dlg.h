@@ -125,7 +125,8 @@ private:
     void SetAxisPair(const AxisPairItem& pair);
     // The oblique view in place of the pair, at the isometric angles (again: back to them).
     void ShowObliqueView();
-    // The oblique view reads Z: its entry is off in the classic reading, and says why.
+    // The oblique view reads Z: its entry is off in the classic reading (also when the automatic
+    // choice takes it for the program shown), and says why.
     void UpdateObliqueAction();
     // Reads the program in the modern dialect, the classic one or the one chosen from the program
     // (kDialectAuto), from the next run on; stored.
@@ -136,7 +137,8 @@ private:
     void FillRequest(ViewRequest* request, const char* fileName) const;
     // A failed run's reason, or the reading's note, once the picture's run is over.
     void OnRunOver();
-    // The reading's note after a run, once for each file and reading.
+    // The note after a run: the settings' notice after the first, the reading's once for each file
+    // and reading.
     void NoteReading();
 
     void OnFileOpen();
@@ -151,7 +153,7 @@ private:
     bool m_inverted = false;     // the pair is shown inverted: YX or ZX
     QByteArray m_axisLetters;    // "XY", "XZ", or the stored text
     bool m_oblique = false;      // the oblique view in place of the pair (modern reading); letters "XY"
-    int32_t m_dialect = kDialectClassic;  // the reading asked for: classic, modern or kDialectAuto
+    int32_t m_dialect = kDialectAuto;  // the reading asked for: classic, modern or kDialectAuto
     QByteArray m_subroutineFolders;  // where outside subroutines are looked for: --subroutines, else the setting
 
     // What is stored on exit: a menu choice changes the pair, an --axes pair only this session's view.
@@ -173,6 +175,8 @@ private:
     WindowActions m_actions;
     FileWatch* m_fileWatch = nullptr;  // reloads the shown file once its changes have settled
     QSet<QString> m_notedReadings;     // file and reading whose reading note was shown once
+    QString m_noteKey;                 // the file and reading of the note shown
+    QString m_settingsNotice;          // what the settings' read found, until it is shown
     ViewExtras* m_extras = nullptr;    // the figures panel and the colour modes
 
 public:

@@ -2,13 +2,14 @@
 // The settings file: XDG location, a bounded read, an atomic write and a line-keeping INI edit.
 #include "window/settings.h"
 
-#include "headless/command_line.h"
+#include "window/window_place.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QSaveFile>
+#include <QStringList>
 
 namespace {
 
@@ -78,13 +79,15 @@ QString SettingsFilePath() {
     return base + QStringLiteral("/quarnel/quarnel.ini");
 }
 
-QByteArray ReadSettingsText(const QString& path) {
+QByteArray ReadSettingsText(const QString& path, bool* whole) {
+    if (whole) *whole = true;
     // Only regular files: a FIFO or a device in its place must not block or flood the start.
     if (!QFileInfo(path).isFile()) return QByteArray();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return QByteArray();
     QByteArray text = file.read(kSettingsReadLimit + 1);
     if (text.size() > kSettingsReadLimit) {
+        if (whole) *whole = false;
         text.truncate(kSettingsReadLimit);
         text.truncate(text.lastIndexOf('\n') + 1);  // no half line
     }
@@ -154,33 +157,101 @@ QByteArray WithProfileValue(const QByteArray& text, const char* section, const c
     return out + '[' + section + "]\n" + entry + '\n';
 }
 
+namespace {
+
+// The stored value of one key of the window's section, checked as it is taken.
+class SectionReader {
+public:
+    SectionReader(const QByteArray& text, WindowSettings* settings) : m_text(text), m_settings(settings) {}
+
+    // The value, or "" when the key is absent.
+    QByteArray Value(const char* key, qsizetype limit = kProfileValueLimit) const {
+        return ProfileValue(m_text, kWindowSection, key, "", limit);
+    }
+    // YES or NO in any case; `fallback` when absent or not understood.
+    bool YesNo(const char* key, bool fallback) {
+        const QByteArray value = Value(key).toUpper();
+        if (value == "YES" || value == "NO") return value == "YES";
+        Unknown(key, value);
+        return fallback;
+    }
+    // The index of the value in `names` (any case), or `fallback`.
+    int32_t Named(const char* key, const char* const* names, int32_t count, int32_t fallback) {
+        const QByteArray value = Value(key);
+        for (int32_t i = 0; i < count; ++i)
+            if (value.compare(names[i], Qt::CaseInsensitive) == 0) return i;
+        Unknown(key, value);
+        return fallback;
+    }
+    // A present value that is not understood: its key is noted, once; an absent key is no fault.
+    void Unknown(const char* key, const QByteArray& value) {
+        if (value.isEmpty() && !Present(key)) return;
+        if (!m_settings->unknownValues.contains(key)) m_settings->unknownValues.append(key);
+    }
+
+private:
+    bool Present(const char* key) const { return ProfileValue(m_text, kWindowSection, key, "\n") != "\n"; }
+
+    const QByteArray& m_text;
+    WindowSettings* m_settings;
+};
+
+constexpr const char* kDialectNames[] = {"classic", "modern", "auto"};  // in kDialect order
+constexpr const char* kColourNames[kColourModeCount] = {"default", "depth", "tool", "feed"};
+constexpr const char* kPairLetters[] = {"XY", "XZ"};
+
+}  // namespace
+
 WindowSettings ReadWindowSettings() {
-    const QByteArray text = ReadSettingsText(SettingsFilePath());
     WindowSettings settings;
-    settings.inverted = ProfileValue(text, kWindowSection, "Inverted", "NO") != "NO";  // "no" and "" too
-    settings.axisLetters = ProfileValue(text, kWindowSection, "Coordinates", "XY");
-    settings.oblique = ProfileValue(text, kWindowSection, "Oblique", "NO") == "YES";
-    // A run reads two axis letters; a shorter stored text would leave it without one.
-    if (qstrlen(settings.axisLetters.constData()) < 2) settings.axisLetters = "XY";
-    settings.lastFolder = QFile::decodeName(ProfileValue(text, kWindowSection, "LastFolder", "", kPathValueLimit));
-    settings.originMark = ProfileValue(text, kWindowSection, "OriginMark", "NO") == "YES";
-    settings.scaleBar = ProfileValue(text, kWindowSection, "ScaleBar", "NO") == "YES";
-    settings.geometry = ProfileValue(text, kWindowSection, "WindowGeometry", "");
-    settings.listing = ProfileValue(text, kWindowSection, "Listing", "NO") == "YES";
-    settings.listingWidth = ProfileValue(text, kWindowSection, "ListingWidth", "0").toInt();
-    const QByteArray dialect = ProfileValue(text, kWindowSection, "Dialect", "classic");
-    settings.dialect = dialect == "modern" ? kDialectModern : dialect == "auto" ? kDialectAuto : kDialectClassic;
-    settings.figuresPanel = ProfileValue(text, kWindowSection, "FiguresPanel", "NO") == "YES";
-    settings.subroutineFolders = ProfileValue(text, kWindowSection, "SubroutineFolders", "", kPathValueLimit);
-    int32_t mode = kColourModeDefault;
-    if (ColourModeNamed(ProfileValue(text, kWindowSection, "Colours", "default").toStdString(), &mode))
-        settings.colourMode = mode;
+    const QByteArray text = ReadSettingsText(SettingsFilePath(), &settings.readWhole);
+    SectionReader read(text, &settings);
+    settings.inverted = read.YesNo("Inverted", false);
+    settings.axisLetters = kPairLetters[read.Named("Coordinates", kPairLetters, 2, 0)];
+    settings.oblique = read.YesNo("Oblique", false);
+    settings.lastFolder = QFile::decodeName(read.Value("LastFolder", kPathValueLimit));
+    settings.originMark = read.YesNo("OriginMark", false);
+    settings.scaleBar = read.YesNo("ScaleBar", false);
+    settings.listing = read.YesNo("Listing", false);
+    const QByteArray width = read.Value("ListingWidth");
+    bool number = false;
+    settings.listingWidth = width.toInt(&number);
+    if (!number || settings.listingWidth < 1 || settings.listingWidth > 16000) {
+        settings.listingWidth = 0;
+        read.Unknown("ListingWidth", width);
+    }
+    settings.dialect = read.Named("Dialect", kDialectNames, 3, kDialectAuto);
+    settings.figuresPanel = read.YesNo("FiguresPanel", false);
+    settings.colourMode = read.Named("Colours", kColourNames, kColourModeCount, kColourModeDefault);
+    settings.subroutineFolders = read.Value("SubroutineFolders", kPathValueLimit);
+    settings.geometry = read.Value("WindowGeometry");
+    if (!ParseGeometry(settings.geometry.constData())) {
+        read.Unknown("WindowGeometry", settings.geometry);
+        settings.geometry.clear();
+    }
     return settings;
+}
+
+QString SettingsNotice(const WindowSettings& settings) {
+    QStringList parts;
+    if (!settings.readWhole)
+        parts << QStringLiteral("the settings file is over %1 KiB: only its start was read, and it is not written back")
+                     .arg(kSettingsReadLimit / 1024);
+    if (!settings.unknownValues.isEmpty())
+        parts << QStringLiteral("settings not understood, their defaults used: %1")
+                     .arg(QString::fromLatin1(settings.unknownValues.join(", ")));
+    return parts.join(QStringLiteral("; "));
 }
 
 bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
     const QString path = SettingsFilePath();
-    QByteArray text = ReadSettingsText(path);
+    bool whole = true;
+    QByteArray text = ReadSettingsText(path, &whole);
+    // Written back from its start, a larger file would lose what lies past the limit.
+    if (!settings.readWhole || !whole) {
+        *error = QStringLiteral("the file is over %1 KiB and is left as it is").arg(kSettingsReadLimit / 1024);
+        return false;
+    }
     text = WithProfileValue(text, kWindowSection, "Inverted", settings.inverted ? "YES" : "NO");
     text = WithProfileValue(text, kWindowSection, "Coordinates", settings.axisLetters);
     // Only once a folder has been used; a name with a line break cannot stand in an INI line.
@@ -199,14 +270,13 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
     if (settings.listingWidth > 0)
         text = WithProfileValue(text, kWindowSection, "ListingWidth", QByteArray::number(settings.listingWidth));
     markKey("FiguresPanel", settings.figuresPanel);
-    static const char* const kColourNames[kColourModeCount] = {"default", "depth", "tool", "feed"};
     const int32_t colours = settings.colourMode >= 0 && settings.colourMode < kColourModeCount ? settings.colourMode : 0;
     if (colours != kColourModeDefault || !ProfileValue(text, kWindowSection, "Colours", "").isEmpty())
         text = WithProfileValue(text, kWindowSection, "Colours", kColourNames[colours]);
-    // Likewise the reading, once another than the classic one was chosen.
-    if (settings.dialect != kDialectClassic || !ProfileValue(text, kWindowSection, "Dialect", "").isEmpty()) {
-        const char* name = settings.dialect == kDialectModern ? "modern" : settings.dialect == kDialectAuto ? "auto" : "classic";
-        text = WithProfileValue(text, kWindowSection, "Dialect", name);
+    // Likewise the reading, once another than the automatic choice was chosen.
+    if (settings.dialect != kDialectAuto || !ProfileValue(text, kWindowSection, "Dialect", "").isEmpty()) {
+        const int32_t dialect = settings.dialect >= 0 && settings.dialect <= kDialectAuto ? settings.dialect : kDialectAuto;
+        text = WithProfileValue(text, kWindowSection, "Dialect", kDialectNames[dialect]);
     }
     if (!settings.geometry.isEmpty()) text = WithProfileValue(text, kWindowSection, "WindowGeometry", settings.geometry);
     return WriteSettingsText(path, text, error);

@@ -3,12 +3,14 @@
 // rewritten line by line so that sections, keys and comments of others stay as they were.
 #pragma once
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <cstdint>
 
 #include "state/view_request.h"
 
-// A larger file is not one we wrote: only its first 64 KiB (whole lines) are read and kept.
+// A larger file is not one we wrote: only its first 64 KiB (whole lines) are read, and the file is
+// left as it is.
 constexpr qsizetype kSettingsReadLimit = 64 * 1024;
 // Longer values are cut to this many bytes.
 constexpr qsizetype kProfileValueLimit = 98;
@@ -18,8 +20,9 @@ constexpr qsizetype kPathValueLimit = 4096;
 // $XDG_CONFIG_HOME/quarnel/quarnel.ini, or ~/.config/quarnel/quarnel.ini.
 QString SettingsFilePath();
 
-// The file's text, at most kSettingsReadLimit bytes; empty if it is missing or unreadable.
-QByteArray ReadSettingsText(const QString& path);
+// The file's text, at most kSettingsReadLimit bytes; empty if it is missing or unreadable. *whole,
+// when given, is false for a file over the limit, of which only the first whole lines are returned.
+QByteArray ReadSettingsText(const QString& path, bool* whole = nullptr);
 
 // Replaces the file in one step, creating its folder; false and a reason in *error on failure.
 bool WriteSettingsText(const QString& path, const QByteArray& text, QString* error);
@@ -43,17 +46,28 @@ struct WindowSettings {
     bool scaleBar = false;          // a scale bar over the picture
     bool listing = false;           // the program's text beside the picture
     int listingWidth = 0;           // its width in pixels; 0: not set yet
-    int32_t dialect = kDialectClassic;  // the reading: "Dialect=modern", "Dialect=auto" (kDialectAuto)
+    int32_t dialect = kDialectAuto;  // the reading: "Dialect=classic", "Dialect=modern"; unset: kDialectAuto
     QByteArray geometry;            // "x y width height" of the window; empty: not shown yet
     bool figuresPanel = false;      // the figures panel is shown ("FiguresPanel=YES")
     int32_t colourMode = 0;         // kColourMode...: the path's colours ("Colours=depth")
     QByteArray subroutineFolders;   // folders of outside subroutines, ':' between them; read, never written
+
+    // What the read found, never written: a file over the read limit is left as it is for the
+    // session; a key whose value is not understood has its default.
+    bool readWhole = true;
+    QByteArrayList unknownValues;   // the keys, in the file's order of the fields above
 };
 
-// Returns the stored settings: inverted unless "Inverted" is exactly NO, XY for fewer than two letters;
-// the marks on only for YES; the modern reading only for "Dialect=modern", the automatic choice only
-// for "Dialect=auto".
+// Returns the stored settings. Values are taken in any case: YES or NO; Coordinates XY or XZ;
+// Dialect classic, modern or auto; Colours default, depth, tool or feed; ListingWidth 1 to 16000;
+// WindowGeometry "x y width height". An absent key gives its default; any other value gives its
+// default too, and its key in unknownValues.
 WindowSettings ReadWindowSettings();
 
-// Stores `settings` in the settings file, its other lines kept; false with a reason in *error.
+// What the window tells of the read: the file not read whole and not written back, the keys whose
+// values were not understood; empty when all was read.
+QString SettingsNotice(const WindowSettings& settings);
+
+// Stores `settings` in the settings file, its other lines kept; false with a reason in *error. A
+// file not read whole, when read, or over the read limit now, is left as it is: false with the reason.
 bool WriteWindowSettings(const WindowSettings& settings, QString* error);

@@ -62,12 +62,13 @@ TEST(CommandLineDialect, NamesTheReadingOrRefusesTheName) {
         int32_t dialect;
         bool given;
     } cases[] = {
-        {{"--info", "a.nc"}, LaunchMode::Info, kDialectClassic, false},
+        {{"--info", "a.nc"}, LaunchMode::Info, kDialectAuto, false},
+        {{"a.nc"}, LaunchMode::Window, kDialectAuto, false},
         {{"--dialect", "modern", "--info", "a.nc"}, LaunchMode::Info, kDialectModern, true},
         {{"--dialect", "classic", "a.nc"}, LaunchMode::Window, kDialectClassic, true},
         {{"--dialect", "auto", "--info", "a.nc"}, LaunchMode::Info, kDialectAuto, true},
-        {{"--dialect", "Modern", "a.nc"}, LaunchMode::UsageError, kDialectClassic, false},
-        {{"a.nc", "--dialect"}, LaunchMode::UsageError, kDialectClassic, false},
+        {{"--dialect", "Modern", "a.nc"}, LaunchMode::UsageError, kDialectAuto, false},
+        {{"a.nc", "--dialect"}, LaunchMode::UsageError, kDialectAuto, false},
     };
     for (const auto& c : cases) {
         CommandLine line = Parse(c.args);
@@ -105,7 +106,8 @@ TEST(CommandLineDialect, InfoNotesPassedOverLinesAndTheOtherDialectsComments) {
     }
 }
 
-// --dialect auto: a program of each kind read as written, and --info says which reading it took.
+// The automatic choice: a program of each kind read as written; --dialect auto says which reading it
+// took, the default takes it without a word.
 TEST(CommandLineDialect, AutoChoosesTheReadingFromTheProgramAndSaysWhich) {
     const struct {
         const char* name;
@@ -132,11 +134,14 @@ TEST(CommandLineDialect, AutoChoosesTheReadingFromTheProgramAndSaysWhich) {
         EXPECT_EQ(request.dialect, c.dialect) << c.name;
         ASSERT_EQ(RunToEnd(run.record.get(), request, nullptr), 0) << c.name;
         EXPECT_STREQ(run.State().dimensionsText, c.dimensions) << c.name;
-        EXPECT_EQ(ReadingNotes(run.State(), request, line.dialect), c.notes) << c.name;
+        EXPECT_EQ(ReadingNotes(run.State(), request, AutoChoiceAskedFor(line)), c.notes) << c.name;
+        const CommandLine plain = Parse({"--info", path.c_str()});
+        EXPECT_FALSE(AutoChoiceAskedFor(plain));
+        EXPECT_EQ(RequestFor(plain, 400, 300).dialect, c.dialect) << c.name;
     }
 }
 
-// A thumbnail takes the automatic reading and chooses its pair unless the command line names them.
+// Every mode takes the automatic reading unless told; a thumbnail also chooses its pair.
 TEST(CommandLineDialect, ThumbnailsChooseTheReadingAndThePairUnlessTold) {
     const struct {
         std::vector<const char*> args;
@@ -146,7 +151,9 @@ TEST(CommandLineDialect, ThumbnailsChooseTheReadingAndThePairUnlessTold) {
         {{"--thumbnail", "128", "a.nc", "a.png"}, kDialectAuto, true},
         {{"--dialect", "classic", "--thumbnail", "128", "a.nc", "a.png"}, kDialectClassic, true},
         {{"--thumbnail", "128", "a.nc", "a.png", "--axes", "XY"}, kDialectAuto, false},
-        {{"--png", "a.png", "a.nc"}, kDialectClassic, false},
+        {{"--png", "a.png", "a.nc"}, kDialectAuto, false},
+        {{"--svg", "a.svg", "--dialect", "modern", "a.nc"}, kDialectModern, false},
+        {{"--json", "a.nc"}, kDialectAuto, false},
     };
     for (const auto& c : cases) {
         const CommandLine line = Parse(c.args);

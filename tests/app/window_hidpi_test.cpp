@@ -73,9 +73,10 @@ TEST_F(WindowHiDpi, PictureIsDrawnAtDevicePixelsAndShownOneToOne) {
     const QPointF edge = WindowPoint(dialog, 0, 30) * 2;
     EXPECT_EQ(BlackRuns(image, qRound(edge.y()), qRound(edge.x()) - 6, qRound(edge.x()) + 6), std::vector<int>{1});
 
-    // What is seen is the image, pixel for pixel.
+    // What is seen is the image, pixel for pixel, once the label is empty: no pointer, no note.
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(dialog.View(), &leave);
+    dialog.View()->SetNote(QString());
     const QImage shown =
         dialog.View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.size(), image.size());

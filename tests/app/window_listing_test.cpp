@@ -228,7 +228,7 @@ TEST_F(WindowListing, ColoursFollowTheReadingInForce) {
     CListingView* list = List(dialog);
     EXPECT_EQ(list->Dialect(), kDialectClassic);
     const QImage classic = list->viewport()->grab().toImage();
-    WriteTempFile("reading.nc", "G1 X5 T2 Y3\nG21 X6\n");  // G21: the modern form
+    WriteTempFile("reading.nc", "G1 X5 T2 Y3\nG18 X6\n");  // G18, another plane: the modern form
     dialog.Reload();
     ASSERT_TRUE(RunOver(dialog));
     EXPECT_EQ(list->Dialect(), kDialectModern);

@@ -209,6 +209,8 @@ TEST_F(WindowTells, CtrlDSwitchesTheReadingAndTheClassicReadingHintsOnce) {
     const QString hint = QStringLiteral("this program has ( ) or ; comments; Ctrl+D reads it as an RS-274/NGC program");
     {
         CQuarnelDlg dialog;
+        dialog.m_cmdInfo.dialect = kDialectClassic;  // --dialect classic
+        dialog.m_cmdInfo.dialectGiven = true;
         Start(&dialog, QString::fromStdString(path));
         EXPECT_EQ(dialog.Runs().Request().dialect, kDialectClassic);
         EXPECT_EQ(Marks(dialog).info, hint);
@@ -234,10 +236,50 @@ TEST_F(WindowTells, CtrlDSwitchesTheReadingAndTheClassicReadingHintsOnce) {
     EXPECT_EQ(again.Runs().Request().dialect, kDialectModern);
 }
 
-// The automatic reading chooses for each program and says once which it took; the classic reading
-// stays the default; the choice is stored, and Ctrl+D leaves it for the modern reading.
-TEST_F(WindowTells, AutomaticReadingChoosesForEachProgramAndSaysWhich) {
+// Fresh settings: the automatic reading chooses for each program and says in the label which it
+// took, a note that stays through the runs of a resize until a key or a click; a reading chosen in
+// the menu is stored and kept, and Ctrl+D leaves the automatic choice for the modern reading.
+TEST_F(WindowTells, AutomaticReadingIsTheDefaultChoosesForEachProgramAndSaysWhich) {
     const std::string modern = WriteTempFile("auto_inch.ngc", "G20 (inch)\nG0 X1 Y0.5\nG1 X3.25\nG1 Y1.5\n");
+    const QString saysModern = QStringLiteral("automatic choice: the modern reading (RS-274/NGC)");
+    {
+        CQuarnelDlg dialog;
+        Start(&dialog, QString::fromStdString(modern));
+        EXPECT_EQ(dialog.Runs().Request().dialect, kDialectModern);
+        EXPECT_EQ(Marks(dialog).info, saysModern);
+        const int runs = dialog.Runs().RunsBegun();
+        dialog.resize(dialog.size() + QSize(40, 30));  // as a window manager places a new window
+        ASSERT_TRUE(ProcessUntil([&] { return dialog.Runs().RunsBegun() > runs && !dialog.Runs().TimerActive(); }));
+        EXPECT_EQ(Marks(dialog).info, saysModern);
+        QTest::keyClick(dialog.View(), Qt::Key_Plus);
+        EXPECT_EQ(Marks(dialog).info, "");
+        ASSERT_TRUE(RunOver(dialog));
+        EXPECT_EQ(Marks(dialog).info, "");
+
+        dialog.OpenFile(QString::fromStdString(SourcePath("examples/sections.nc")));
+        ASSERT_TRUE(RunOver(dialog));
+        EXPECT_EQ(dialog.Runs().Request().dialect, kDialectClassic);
+        EXPECT_EQ(Marks(dialog).info, QStringLiteral("automatic choice: the classic reading"));
+    }
+    EXPECT_FALSE(StoredSettings().contains("Dialect=")) << StoredSettings().toStdString();
+    {
+        CQuarnelDlg dialog;
+        Start(&dialog, QString::fromStdString(modern));
+        QMenu menu;
+        dialog.FillContextMenu(&menu);
+        for (const QAction* action : menu.actions()) {
+            if (action->text() == QStringLiteral("Automatic reading")) {
+                EXPECT_TRUE(action->isChecked());
+            }
+            if (action->text().startsWith(QStringLiteral("Oblique view"))) {
+                EXPECT_TRUE(action->isEnabled());
+            }
+        }
+        TriggerMenuItem(&dialog, QStringLiteral("Automatic reading"));  // off: the classic reading
+        ASSERT_TRUE(RunOver(dialog));
+        EXPECT_EQ(dialog.Runs().Request().dialect, kDialectClassic);
+    }
+    EXPECT_TRUE(StoredSettings().contains("Dialect=classic")) << StoredSettings().toStdString();
     {
         CQuarnelDlg dialog;
         Start(&dialog, QString::fromStdString(modern));
@@ -245,23 +287,11 @@ TEST_F(WindowTells, AutomaticReadingChoosesForEachProgramAndSaysWhich) {
         TriggerMenuItem(&dialog, QStringLiteral("Automatic reading"));
         ASSERT_TRUE(RunOver(dialog));
         EXPECT_EQ(dialog.Runs().Request().dialect, kDialectModern);
-        EXPECT_EQ(Marks(dialog).info, QStringLiteral("automatic choice: the modern reading (RS-274/NGC)"));
-        dialog.OpenFile(QString::fromStdString(SourcePath("examples/sections.nc")));
-        ASSERT_TRUE(RunOver(dialog));
-        EXPECT_EQ(dialog.Runs().Request().dialect, kDialectClassic);
-        EXPECT_EQ(Marks(dialog).info, QStringLiteral("automatic choice: the classic reading"));
     }
     EXPECT_TRUE(StoredSettings().contains("Dialect=auto")) << StoredSettings().toStdString();
     CQuarnelDlg again;
     Start(&again, QString::fromStdString(modern));
     EXPECT_EQ(again.Runs().Request().dialect, kDialectModern);
-    QMenu menu;
-    again.FillContextMenu(&menu);
-    for (const QAction* action : menu.actions()) {
-        if (action->text() == QStringLiteral("Automatic reading")) {
-            EXPECT_TRUE(action->isChecked());
-        }
-    }
     QTest::keyClick(&again, Qt::Key_D, Qt::ControlModifier);
     ASSERT_TRUE(RunOver(again));
     EXPECT_EQ(again.Runs().Request().dialect, kDialectModern);

@@ -170,7 +170,7 @@ TEST_F(Window, ContextMenuListsOpenSaveThePairsWithShortcutsThenAboutWithTheShow
                                                "ZX coordinates|Ctrl+4|checked",
                                                "Oblique view (needs the modern reading, Ctrl+D)|Ctrl+5",
                                                "Modern dialect (RS-274/NGC)|Ctrl+D",
-                                               "Automatic reading|",
+                                               "Automatic reading||checked",
                                                "-",
                                                "Measure|",
                                                "Origin mark|",
@@ -274,17 +274,13 @@ TEST_F(Window, StoredSettingsGiveTheStartingPair) {
         const char* letters;
         char orientation;
     };
-    const QByteArray longValue = "XZ" + QByteArray(118, 'Q');
     static const char kBinary[] = "\0\xff[Quarnel]\0\nInverted\0=YES\n\x80\x81\x82";
     const Case cases[] = {
         {"no file", "", "XY", 0},
         {"both keys", "[Quarnel]\nInverted=NO\nCoordinates=XZ\n", "XZ", 0},
-        {"lower-case no is not NO", "[Quarnel]\nInverted=no\n", "XY", 'F'},
-        {"empty value is not NO", "[Quarnel]\nInverted=\n", "XY", 'F'},
+        {"values in any case", "[Quarnel]\nInverted=yes\nCoordinates=xz\n", "XZ", 'F'},
         {"names in any case, CRLF, blanks", "; c\r\n[quarnel]\r\n inverted = YES \r\nCOORDINATES=XZ\r\n", "XZ", 'F'},
         {"keys of another section", "[Other]\nInverted=YES\nCoordinates=XZ\n[Quarnel]\n", "XY", 0},
-        {"one letter", "[Quarnel]\nCoordinates=X\n", "XY", 0},
-        {"no letter", "[Quarnel]\nCoordinates=\n", "XY", 0},
         {"binary", QByteArray(kBinary, sizeof kBinary - 1), "XY", 0},
         {"10 MB", "[Quarnel]\nInverted=YES\nCoordinates=XZ\n" + QByteArray(10 << 20, 'x'), "XZ", 'F'},
     };
@@ -295,9 +291,58 @@ TEST_F(Window, StoredSettingsGiveTheStartingPair) {
         EXPECT_EQ(pair.letters, c.letters) << c.what;
         EXPECT_EQ(pair.orientation, c.orientation) << c.what;
     }
+}
 
-    StoreSettings("[Quarnel]\nCoordinates=" + longValue + "\n");
-    EXPECT_EQ(FirstRunPair().letters, longValue.left(98).toStdString());
+// A value the window does not understand gives its key's default, and one note in the label names
+// every such key; an absent key is no fault. On close the defaults are written in their place.
+TEST_F(Window, UnknownSettingValuesFallBackToTheirDefaultsWithOneNotice) {
+    struct Case {
+        const char* what;
+        QByteArray file;
+        const char* letters;
+        char orientation;
+        int32_t dialect;
+        const char* keys;  // named by the notice; "": no notice
+    };
+    const Case cases[] = {
+        {"all understood", "[Quarnel]\nInverted=NO\nCoordinates=XZ\nDialect=modern\nColours=depth\n", "XZ", 0,
+         kDialectModern, ""},
+        {"letters of no pair", "[Quarnel]\nCoordinates=QQ\n", "XY", 0, kDialectAuto, "Coordinates"},
+        {"one letter, none, a long text", "[Quarnel]\nCoordinates=X\n", "XY", 0, kDialectAuto, "Coordinates"},
+        {"no letter", "[Quarnel]\nCoordinates=\n", "XY", 0, kDialectAuto, "Coordinates"},
+        {"long", "[Quarnel]\nCoordinates=XZ" + QByteArray(118, 'Q') + "\n", "XY", 0, kDialectAuto, "Coordinates"},
+        {"neither YES nor NO", "[Quarnel]\nInverted=maybe\nScaleBar=1\n", "XY", 0, kDialectAuto, "Inverted, ScaleBar"},
+        {"empty is not NO", "[Quarnel]\nInverted=\n", "XY", 0, kDialectAuto, "Inverted"},
+        {"several, one notice",
+         "[Quarnel]\nDialect=fanuc\nCoordinates=QQ\nInverted=2\nListingWidth=-40\nWindowGeometry=10 10 big\n"
+         "Colours=pink\nListing=YES\n",
+         "XY", 0, kDialectAuto, "Inverted, Coordinates, ListingWidth, Dialect, Colours, WindowGeometry"},
+        {"a stored classic reading is kept", "[Quarnel]\nDialect=CLASSIC\nListingWidth=300\n", "XY", 0, kDialectClassic,
+         ""},
+    };
+    const std::string program = SourcePath("examples/pocket.nc");
+    for (const Case& c : cases) {
+        StoreSettings(c.file);
+        CQuarnelDlg dialog;
+        dialog.m_cmdInfo.fileName = program;
+        dialog.show();
+        ASSERT_TRUE(RunOver(dialog)) << c.what;
+        EXPECT_STREQ(dialog.Runs().Request().axisLetters, c.letters) << c.what;
+        EXPECT_EQ(dialog.Runs().Request().orientation, c.orientation) << c.what;
+        EXPECT_FALSE(dialog.Runs().Failed()) << c.what;
+        EXPECT_GT(PathPixels(dialog), 100) << c.what;  // QQ drew nothing
+        const int32_t read = c.dialect == kDialectAuto ? kDialectModern : c.dialect;
+        EXPECT_EQ(dialog.Runs().Request().dialect, read) << c.what;
+        const QString label = dialog.View()->Marks().info;
+        const QString notice = QStringLiteral("settings not understood, their defaults used: ") + c.keys;
+        EXPECT_EQ(label.split('\n').contains(notice), *c.keys != '\0') << c.what << ": " << label.toStdString();
+        EXPECT_EQ(label.contains("settings"), *c.keys != '\0') << c.what << ": " << label.toStdString();
+    }
+    StoreSettings("[Quarnel]\nCoordinates=QQ\nDialect=fanuc\nMine=kept\n");
+    {
+        CQuarnelDlg dialog;
+    }
+    EXPECT_EQ(StoredSettings(), "[Quarnel]\nCoordinates=XY\nDialect=auto\nMine=kept\nInverted=NO\n");
 }
 
 TEST_F(Window, SettingsAreWrittenOnCloseKeepingTheRestOfTheFile) {
@@ -318,12 +363,37 @@ TEST_F(Window, SettingsAreWrittenOnCloseKeepingTheRestOfTheFile) {
     EXPECT_EQ(pair.orientation, 'F');
 }
 
-TEST_F(Window, OversizedSettingsFileIsRewrittenFromItsFirstLines) {
-    StoreSettings("[Quarnel]\nInverted=YES\n" + QByteArray(10 << 20, 'x') + "\n[Tail]\nK=1\n");
+// A settings file over the read limit is not ours: its start is read, the label says so, and the
+// file is left byte for byte, whatever the session changed; one at the limit is read and written.
+TEST_F(Window, OversizedSettingsFileIsReadFromItsStartAndLeftAsItIs) {
+    const QByteArray big = "[Quarnel]\nInverted=YES\n" + QByteArray(kSettingsReadLimit, 'x') + "\n[Tail]\nK=1\n";
+    StoreSettings(big);
     {
         CQuarnelDlg dialog;
+        dialog.m_cmdInfo.fileName = SourcePath("examples/bracket.nc");
+        dialog.show();
+        ASSERT_TRUE(RunOver(dialog));
+        EXPECT_EQ(dialog.Runs().Request().orientation, 'F');
+        EXPECT_EQ(dialog.View()->Marks().info.split('\n').first(),
+                  QStringLiteral("the settings file is over 64 KiB: only its start was read, and it is not written back"));
+        TriggerMenuItem(&dialog, "XZ coordinates");
+        ASSERT_TRUE(RunOver(dialog));
+        testing::internal::CaptureStderr();
     }
-    EXPECT_EQ(StoredSettings(), "[Quarnel]\nInverted=YES\nCoordinates=XY\n");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("is left as it is"), std::string::npos) << err;
+    EXPECT_TRUE(StoredSettings() == big);
+
+    QByteArray atLimit = "[Quarnel]\nInverted=YES\n;";
+    atLimit += QByteArray(kSettingsReadLimit - atLimit.size() - 1, 'x') + "\n";
+    ASSERT_EQ(atLimit.size(), kSettingsReadLimit);
+    StoreSettings(atLimit);
+    {
+        CQuarnelDlg dialog;
+        TriggerMenuItem(&dialog, "XZ coordinates");
+    }
+    EXPECT_TRUE(StoredSettings().startsWith("[Quarnel]\nInverted=NO\n;xxx")) << StoredSettings().left(60).toStdString();
+    EXPECT_TRUE(StoredSettings().endsWith("xxx\nCoordinates=XZ\n"));
 }
 
 TEST_F(Window, AxesOptionShowsItsPairWithoutStoringIt) {
@@ -431,6 +501,8 @@ TEST(CommandLineTexts, HeadlessExportsPrintNothingButTheirOwnMessages) {
     environment.remove("QT_QPA_PLATFORM");
     environment.insert("TMPDIR", tmp.path());
     const QString bracket = QString::fromStdString(SourcePath("examples/bracket.nc"));
+    // ( ) comments: the automatic choice, the default, reads it the modern way and needs no hint.
+    const QString pocket = QString::fromStdString(SourcePath("examples/pocket.nc"));
     const struct {
         QStringList arguments;
         int status;
@@ -439,6 +511,12 @@ TEST(CommandLineTexts, HeadlessExportsPrintNothingButTheirOwnMessages) {
         {{"--png", tmp.filePath("out.png"), bracket}, 0, ""},
         {{"--svg", tmp.filePath("out.svg"), bracket}, 0, ""},
         {{"--info", bracket}, 0, ""},
+        {{"--info", pocket}, 0, ""},
+        {{"--json", pocket}, 0, ""},
+        {{"--png", tmp.filePath("pocket.png"), pocket}, 0, ""},
+        {{"--info", "--dialect", "auto", pocket}, 0, "quarnel: automatic choice: the modern reading (RS-274/NGC)\n"},
+        {{"--info", "--dialect", "classic", pocket}, 0,
+         "quarnel: this program has ( ) or ; comments; --dialect modern reads it as an RS-274/NGC program\n"},
         {{"--png", tmp.filePath("none.png"), tmp.filePath("missing.nc")}, 1,
          "quarnel: " + tmp.filePath("missing.nc") + ": No such file or directory\n"},
     };
