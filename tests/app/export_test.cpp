@@ -17,12 +17,14 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "headless/command_line.h"
 #include "headless/headless_run.h"
 #include "render/palette.h"
+#include "run/run_record.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -57,11 +59,16 @@ CommandLine LineOf(const GoldenCase& c) {
 
 void PrintTo(const GoldenCase& c, std::ostream* out) { *out << GoldenName(c); }
 
-QImage Export(const GoldenCase& c) {
+// The picture of the case; *legend gets where its colour legend was drawn (empty: none).
+QImage Export(const GoldenCase& c, Rect32* legend) {
     QImage image;
-    EXPECT_EQ(DrawPicture(RequestFor(LineOf(c), kWidth, kHeight), &image), 0) << c.example;
+    const auto run = std::make_unique<RunRecord>();
+    EXPECT_EQ(DrawPicture(run.get(), RequestFor(LineOf(c), kWidth, kHeight), &image), 0) << c.example;
+    *legend = run->legend;
     return image;
 }
+
+bool Within(const Rect32& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
 // The rows of the two strips that carry text, whose glyphs depend on the installed font.
 bool InTextBand(int x, int y) {
@@ -71,16 +78,16 @@ bool InTextBand(int x, int y) {
 
 class Golden : public testing::TestWithParam<GoldenCase> {};
 
-// The colour modes' legend, in the picture's top-right corner: its text is of the installed font too.
-bool InLegend(const GoldenCase& c, int x, int y) { return c.colour && x >= kWidth - 140 && y >= 25 && y <= 140; }
 
 // Everything but the text bands must match pixel for pixel: the picture with its frame, the
 // margins and the strips' last rows. In the text bands only the strip colour and black ink may appear,
 // in the legend the golden's pixel, ink or the legend's white.
 TEST_P(Golden, ExportedPictureMatchesTheStoredImage) {
     const GoldenCase& c = GetParam();
-    const QImage actual = Export(c);
+    Rect32 legend;
+    const QImage actual = Export(c, &legend);
     ASSERT_EQ(actual.size(), QSize(kWidth, kHeight));
+    EXPECT_EQ(legend.right > legend.left, c.colour != nullptr) << "a legend with a colour mode, and only then";
     const QString goldenPath =
         QString::fromStdString(SourcePath("tests/fixtures/golden/" + GoldenName(c) + ".png"));
     if (qEnvironmentVariableIntValue("QUARNEL_UPDATE_GOLDEN") == 1) {
@@ -101,7 +108,8 @@ TEST_P(Golden, ExportedPictureMatchesTheStoredImage) {
         for (int x = 0; x < kWidth; ++x) {
             const QRgb p = actual.pixel(x, y);
             bool ok = InTextBand(x, y) ? (p == strip || p == ink) : p == golden.pixel(x, y);
-            if (InLegend(c, x, y)) ok = ok || p == ink || p == white;
+            // The legend's text is of the installed font too.
+            if (Within(legend, x, y)) ok = ok || p == ink || p == white;
             if (!ok && differences++ == 0) first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
         }
     }
@@ -139,7 +147,8 @@ bool DrawnNear(const QImage& image, int x, int y, int threshold) {
 // rules move edges by a pixel, nothing more).
 TEST_P(Golden, SvgExportShowsThePngsPicture) {
     const GoldenCase& c = GetParam();
-    const QImage png = Export(c);
+    Rect32 legend;
+    const QImage png = Export(c, &legend);
     const CommandLine line = LineOf(c);
     const QString path = QString::fromStdString(WriteTempFile(GoldenName(c) + ".svg", ""));
     QString error;
@@ -156,7 +165,8 @@ TEST_P(Golden, SvgExportShowsThePngsPicture) {
     int missing = 0, extra = 0;
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            if (InTextBand(x, y) || InLegend(c, x, y)) continue;
+            // Qt's SVG renderer may set the legend's text in a wider font, past the legend's right side.
+            if (InTextBand(x, y) || Within({legend.left, legend.top, kWidth, legend.bottom}, x, y)) continue;
             if (Drawn(png, x, y, 60) && !DrawnNear(svg, x, y, 6)) ++missing;
             if (Drawn(svg, x, y, 60) && !DrawnNear(png, x, y, 6)) ++extra;
         }
@@ -175,6 +185,83 @@ INSTANTIATE_TEST_SUITE_P(Examples, Golden,
                                          GoldenCase{"inch_plate", "XY", nullptr, true},
                                          GoldenCase{"pocket", "ISO", nullptr, true}),
                          [](const testing::TestParamInfo<GoldenCase>& info) { return GoldenName(info.param); });
+
+// A program whose path fills the picture: rows 5 mm apart across 160 x 100 mm, each a level deeper.
+std::string FillingProgram() {
+    std::string text = "G21 G90 G17\nG0 Z5\nG0 X0 Y0\nG1 Z-1 F300\n";
+    for (int row = 0; row <= 20; ++row) {
+        text += "G1 Z" + std::to_string(-1 - row * 0.35) + "\n";
+        text += std::string("G1 X") + (row % 2 == 0 ? "160" : "0") + " Y" + std::to_string(row * 5) + "\n";
+        if (row < 20) text += "G1 Y" + std::to_string(row * 5 + 5) + "\n";
+    }
+    return text + "G0 Z5\nM30\n";
+}
+
+// The colour legend keeps clear of the path, wherever the path leaves room and where it leaves none:
+// a ring of pixels about the legend shows only the picture's ground, in the PNG and in the SVG, and
+// the legend's own margin only its white, so that no move runs under it.
+TEST(ColourLegend, KeepsClearOfThePathInThePngAndTheSvg) {
+    const std::string filling = WriteTempFile("filling.ngc", FillingProgram());
+    struct Case {
+        std::string program;
+        const char* axes;
+        const char* colour;
+    } cases[] = {
+        {SourcePath("examples/pocket.nc"), "XY", "depth"}, {SourcePath("examples/pocket.nc"), "XY", "tool"},
+        {SourcePath("examples/pocket.nc"), "ISO", "feed"}, {SourcePath("examples/printer.nc"), "XY", "feed"},
+        {SourcePath("examples/printer.nc"), "ISO", "depth"}, {filling, "XY", "depth"},
+        {filling, "YX", "feed"},   {filling, "ISO", "depth"},
+    };
+    constexpr int kRing = 3;  // pixels: the fit keeps the path's box 4 pixels off the legend
+    constexpr int kMargin = 4;
+    const QRgb white = 0xFF000000 | Palette[kColourWhite];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program + " " + c.axes + " " + c.colour);
+        CommandLine line;
+        line.fileName = c.program;
+        line.axes = c.axes;
+        line.dialect = kDialectModern;
+        ASSERT_TRUE(ColourModeNamed(c.colour, &line.colourMode));
+        const ViewRequest request = RequestFor(line, kWidth, kHeight);
+        const auto run = std::make_unique<RunRecord>();
+        QImage png;
+        ASSERT_EQ(DrawPicture(run.get(), request, &png), 0);
+        const Rect32 legend = run->legend;
+        const Rect32 picture = run->state.layout.picture;
+        ASSERT_GT(legend.right - legend.left, 40);
+        ASSERT_GT(legend.bottom - legend.top, 30);
+
+        const QString path = QString::fromStdString(WriteTempFile("legend.svg", ""));
+        QString error;
+        ASSERT_TRUE(WritePicture(request, path, PictureFormat::Svg, &error)) << error.toStdString();
+        QSvgRenderer renderer(path);
+        QImage svg(kWidth, kHeight, QImage::Format_RGB32);
+        svg.fill(Qt::white);
+        QPainter painter(&svg);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+        painter.end();
+
+        int inRing = 0, inSvgRing = 0, inMargin = 0;
+        for (int y = legend.top - kRing; y < legend.bottom + kRing; ++y) {
+            for (int x = legend.left - kRing; x < legend.right + kRing; ++x) {
+                if (x < picture.left || x > picture.right || y < picture.top || y > picture.bottom) continue;
+                if (!Within(legend, x, y)) {
+                    if (Drawn(png, x, y, 0)) ++inRing;
+                    // Qt's SVG renderer may set the text in a wider font than the one the legend
+                    // was measured with: the text may run past its right side.
+                    if (x < legend.right && Drawn(svg, x, y, 60)) ++inSvgRing;
+                } else if (!Within({legend.left + kMargin, legend.top + kMargin, legend.right - kMargin,
+                                    legend.bottom - kMargin}, x, y) && png.pixel(x, y) != white) {
+                    ++inMargin;
+                }
+            }
+        }
+        EXPECT_EQ(inRing, 0) << "path pixels about the PNG's legend";
+        EXPECT_EQ(inSvgRing, 0) << "path strokes about the SVG's legend";
+        EXPECT_EQ(inMargin, 0) << "path pixels in the legend's margin";
+    }
+}
 
 class WrittenFile : public testing::Test {
 protected:
