@@ -22,6 +22,10 @@ std::string FinalStatusLines(const ViewState& state);
 // "quarnel: FILE: reason" for a failed run.
 std::string FailureMessage(const ViewState& state, const ViewRequest& request);
 
+// "quarnel: FILE: the file is empty" or "quarnel: FILE: this is not a text program", whatever the
+// reading then made of it; else "".
+std::string ProgramTextMessage(const ViewState& state, const ViewRequest& request);
+
 // What the run noticed about the reading, for standard error: the reading the automatic choice took
 // (when `askedDialect` is kDialectAuto), then the lines the modern reading passed over, or the
 // classic reading's hint that the program has comments of the modern dialect; or "".

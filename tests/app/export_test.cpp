@@ -263,6 +263,52 @@ TEST(ColourLegend, KeepsClearOfThePathInThePngAndTheSvg) {
     }
 }
 
+// --info, --json, --png and --svg say on standard error why an empty file or one that is not text
+// shows nothing, once, whatever the reading makes of it; a text program gets no such word.
+TEST(HeadlessModes, SayWhyAnEmptyFileOrOneThatIsNotTextShowsNothing) {
+    std::string bytes;
+    for (int i = 0; i < 1024; ++i) bytes += static_cast<char>(i % 256);
+    const std::string empty = WriteTempFile("empty.nc", "");
+    const std::string binary = WriteTempFile("binary", bytes + "\no1 bogus\n");  // the modern reading stops there
+    const std::string text = SourcePath("examples/bracket.nc");
+    const QTemporaryDir folder;
+    const struct {
+        std::string path;
+        int32_t dialect;
+        const char* note;  // empty: none
+    } cases[] = {
+        {empty, kDialectClassic, "the file is empty"},
+        {binary, kDialectClassic, "this is not a text program"},
+        {binary, kDialectModern, "this is not a text program"},
+        {text, kDialectClassic, ""},
+    };
+    for (const auto& c : cases) {
+        for (LaunchMode mode : {LaunchMode::Info, LaunchMode::Json, LaunchMode::Png, LaunchMode::Svg}) {
+            CommandLine line;
+            line.fileName = c.path;
+            line.dialect = c.dialect;
+            line.mode = mode;
+            line.outputName = folder.filePath(mode == LaunchMode::Svg ? "out.svg" : "out.png").toStdString();
+            testing::internal::CaptureStdout();
+            testing::internal::CaptureStderr();
+            if (mode == LaunchMode::Info) RunInfo(line);
+            else if (mode == LaunchMode::Json) RunJson(line);
+            else ExportPicture(0, nullptr, line);
+            testing::internal::GetCapturedStdout();
+            const std::string err = testing::internal::GetCapturedStderr();
+            SCOPED_TRACE(c.path + " " + std::to_string(static_cast<int>(mode)) + ": " + err);
+            const std::string said = "quarnel: " + c.path + ": " + c.note + "\n";
+            if (*c.note) {
+                EXPECT_EQ(err.find(said), 0u) << "first, before what the reading says";
+                EXPECT_EQ(err.find(said, 1), std::string::npos) << "once";
+            }
+            EXPECT_EQ(err.find("the file is empty") != std::string::npos, c.path == empty);
+            EXPECT_EQ(err.find("this is not a text program") != std::string::npos, c.path == binary);
+            EXPECT_EQ(err.find("bad O-word") != std::string::npos, c.dialect == kDialectModern);
+        }
+    }
+}
+
 class WrittenFile : public testing::Test {
 protected:
     void SetUp() override {
