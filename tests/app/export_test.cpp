@@ -197,6 +197,14 @@ std::string FillingProgram() {
     return text + "G0 Z5\nM30\n";
 }
 
+// A program three times as wide as it is high, in rows at deeper levels.
+std::string WideProgram() {
+    std::string text = "G21 G90 G17\nG0 Z5\n";
+    for (int row = 0; row <= 10; ++row)
+        text += "G0 X0 Y" + std::to_string(row * 10) + "\nG1 Z" + std::to_string(-1 - row * 0.5) + " F300\nG1 X300\nG0 Z5\n";
+    return text + "M30\n";
+}
+
 // The colour legend keeps clear of the path, wherever the path leaves room and where it leaves none:
 // a ring of pixels about the legend shows only the picture's ground, in the PNG and in the SVG, and
 // the legend's own margin only its white, so that no move runs under it.
@@ -211,6 +219,7 @@ TEST(ColourLegend, KeepsClearOfThePathInThePngAndTheSvg) {
         {SourcePath("examples/pocket.nc"), "ISO", "feed"}, {SourcePath("examples/printer.nc"), "XY", "feed"},
         {SourcePath("examples/printer.nc"), "ISO", "depth"}, {filling, "XY", "depth"},
         {filling, "YX", "feed"},   {filling, "ISO", "depth"},
+        {WriteTempFile("wide.ngc", WideProgram()), "XY", "depth"},
     };
     constexpr int kRing = 3;  // pixels: the fit keeps the path's box 4 pixels off the legend
     constexpr int kMargin = 4;
@@ -260,6 +269,40 @@ TEST(ColourLegend, KeepsClearOfThePathInThePngAndTheSvg) {
         EXPECT_EQ(inRing, 0) << "path pixels about the PNG's legend";
         EXPECT_EQ(inSvgRing, 0) << "path strokes about the SVG's legend";
         EXPECT_EQ(inMargin, 0) << "path pixels in the legend's margin";
+    }
+}
+
+// Where no corner is free, the fit leaves a band beside the path or above it, whichever keeps the
+// path larger: above a wide path, at the path's own scale; beside a path that fills the picture.
+// A picture without a legend keeps its fit.
+TEST(ColourLegend, WhereNoCornerIsFreeTheBandKeepsThePathLarger) {
+    const struct {
+        std::string program;
+        bool above;
+    } cases[] = {{WriteTempFile("wide.ngc", WideProgram()), true}, {WriteTempFile("filling.ngc", FillingProgram()), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        CommandLine line;
+        line.fileName = c.program;
+        line.dialect = kDialectModern;
+        const auto plain = std::make_unique<RunRecord>();
+        QImage image;
+        ASSERT_EQ(DrawPicture(plain.get(), RequestFor(line, kWidth, kHeight), &image), 0);
+        line.colourMode = kColourModeDepth;
+        const auto coloured = std::make_unique<RunRecord>();
+        ASSERT_EQ(DrawPicture(coloured.get(), RequestFor(line, kWidth, kHeight), &image), 0);
+        const ViewTransform& before = plain->transform;
+        const ViewTransform& after = coloured->transform;
+        if (c.above) {
+            EXPECT_EQ(after.scale, before.scale);
+            EXPECT_EQ(after.originX, before.originX);
+            EXPECT_GT(after.originY, before.originY) << "moved down, below the band";
+        } else {
+            // A band above would leave two thirds of the scale.
+            EXPECT_LT(after.scale, before.scale);
+            EXPECT_GT(after.scale, before.scale * 0.9);
+            EXPECT_LT(after.originX, before.originX) << "moved left, beside the band";
+        }
     }
 }
 
