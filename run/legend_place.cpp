@@ -59,8 +59,8 @@ DeviceBox PathDeviceBox(const ViewState* state, const ViewRequest* request, cons
     return box;
 }
 
-bool LegendInCorner(const Rect32& picture, LegendSize size, int32_t corner, int32_t scale, Rect32* place) {
-    const int32_t gap = Gap(Scale(scale));
+bool LegendInCorner(const Rect32& picture, LegendSize size, int32_t corner, int32_t layoutScale, Rect32* place) {
+    const int32_t gap = Gap(Scale(layoutScale));
     // The picture's edges are inclusive: gap + 1 pixels of it on each side of the legend.
     const bool right = corner == kLegendTopRight || corner == kLegendBottomRight;
     const bool top = corner == kLegendTopRight || corner == kLegendTopLeft;
@@ -72,16 +72,16 @@ bool LegendInCorner(const Rect32& picture, LegendSize size, int32_t corner, int3
            picture.bottom - picture.top > size.height + 2 * gap + 1;
 }
 
-bool FreeLegendCorner(const Rect32& picture, LegendSize size, const DeviceBox& path, int32_t scale, Rect32* place) {
+bool FreeLegendCorner(const Rect32& picture, LegendSize size, const DeviceBox& path, int32_t layoutScale, Rect32* place) {
     for (int32_t corner = 0; corner < kLegendCorners; ++corner) {
-        if (!LegendInCorner(picture, size, corner, scale, place)) return false;
-        if (!Meets(*place, Gap(Scale(scale)), path)) return true;
+        if (!LegendInCorner(picture, size, corner, layoutScale, place)) return false;
+        if (!Meets(*place, Gap(Scale(layoutScale)), path)) return true;
     }
     return false;
 }
 
-Rect32 PictureLessLegendBand(const Rect32& picture, LegendSize size, int32_t scale, bool top) {
-    const int32_t gap = Gap(Scale(scale));
+Rect32 PictureLessLegendBand(const Rect32& picture, LegendSize size, int32_t layoutScale, bool top) {
+    const int32_t gap = Gap(Scale(layoutScale));
     // The legend, its gaps either side and the ink's reach: the fitted path's box then keeps clear.
     const int32_t reach = static_cast<int32_t>(kInkReach) + 1;
     Rect32 rest = picture;

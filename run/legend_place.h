@@ -42,12 +42,12 @@ constexpr int32_t kLegendCorners = 4;
 // Sets *place (edges exclusive on the right and bottom, as FillRect takes them) to a legend of `size`
 // in `corner` of `picture`, a few pixels in from its edges; returns false when the picture is too
 // small to hold it.
-bool LegendInCorner(const Rect32& picture, LegendSize size, int32_t corner, int32_t scale, Rect32* place);
+bool LegendInCorner(const Rect32& picture, LegendSize size, int32_t corner, int32_t layoutScale, Rect32* place);
 
 // Sets *place to the first corner whose legend keeps a few pixels clear of `path`; returns false
 // when none does.
-bool FreeLegendCorner(const Rect32& picture, LegendSize size, const DeviceBox& path, int32_t scale, Rect32* place);
+bool FreeLegendCorner(const Rect32& picture, LegendSize size, const DeviceBox& path, int32_t layoutScale, Rect32* place);
 
 // The picture less a band for the legend along its right side (`top` false) or its top: a path
 // fitted into it leaves the legend's top-right corner free.
-Rect32 PictureLessLegendBand(const Rect32& picture, LegendSize size, int32_t scale, bool top);
+Rect32 PictureLessLegendBand(const Rect32& picture, LegendSize size, int32_t layoutScale, bool top);
