@@ -72,7 +72,8 @@ bool LegendInCorner(const Rect32& picture, LegendSize size, int32_t corner, int3
            picture.bottom - picture.top > size.height + 2 * gap + 1;
 }
 
-bool FreeLegendCorner(const Rect32& picture, LegendSize size, const DeviceBox& path, int32_t layoutScale, Rect32* place) {
+bool FreeLegendCorner(const Rect32& picture, LegendSize size, const DeviceBox& path, int32_t layoutScale,
+                      Rect32* place) {
     for (int32_t corner = 0; corner < kLegendCorners; ++corner) {
         if (!LegendInCorner(picture, size, corner, layoutScale, place)) return false;
         if (!Meets(*place, Gap(Scale(layoutScale)), path)) return true;

@@ -46,7 +46,8 @@ bool LegendInCorner(const Rect32& picture, LegendSize size, int32_t corner, int3
 
 // Sets *place to the first corner whose legend keeps a few pixels clear of `path`; returns false
 // when none does.
-bool FreeLegendCorner(const Rect32& picture, LegendSize size, const DeviceBox& path, int32_t layoutScale, Rect32* place);
+bool FreeLegendCorner(const Rect32& picture, LegendSize size, const DeviceBox& path, int32_t layoutScale,
+                      Rect32* place);
 
 // The picture less a band for the legend along its right side (`top` false) or its top: a path
 // fitted into it leaves the legend's top-right corner free.

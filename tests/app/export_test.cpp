@@ -201,7 +201,8 @@ std::string FillingProgram() {
 std::string WideProgram() {
     std::string text = "G21 G90 G17\nG0 Z5\n";
     for (int row = 0; row <= 10; ++row)
-        text += "G0 X0 Y" + std::to_string(row * 10) + "\nG1 Z" + std::to_string(-1 - row * 0.5) + " F300\nG1 X300\nG0 Z5\n";
+        text += "G0 X0 Y" + std::to_string(row * 10) + "\nG1 Z" + std::to_string(-1 - row * 0.5) +
+                " F300\nG1 X300\nG0 Z5\n";
     return text + "M30\n";
 }
 
@@ -279,7 +280,8 @@ TEST(ColourLegend, WhereNoCornerIsFreeTheBandKeepsThePathLarger) {
     const struct {
         std::string program;
         bool above;
-    } cases[] = {{WriteTempFile("wide.ngc", WideProgram()), true}, {WriteTempFile("filling.ngc", FillingProgram()), false}};
+    } cases[] = {{WriteTempFile("wide.ngc", WideProgram()), true},
+                 {WriteTempFile("filling.ngc", FillingProgram()), false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program);
         CommandLine line;
