@@ -196,6 +196,7 @@ int ExportPicture(int argc, char** argv, const CommandLine& line) {
     if (outcome != Outcome::ReadFailed && line.figures) fputs(FiguresText(state, line.rapidRate).c_str(), stdout);
     fputs(LayerLine(state, request).c_str(), stdout);
     fflush(stdout);
+    fputs(ProgramTextMessage(state, request).c_str(), stderr);
     fputs(DrawingNotes(state, request).c_str(), stderr);
     if (outcome == Outcome::ReadFailed) fputs(FailureMessage(state, request).c_str(), stderr);
     if (outcome == Outcome::WriteFailed) fprintf(stderr, "quarnel: %s\n", error.toLocal8Bit().constData());

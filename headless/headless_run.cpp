@@ -57,6 +57,11 @@ std::string FailureMessage(const ViewState& state, const ViewRequest& request) {
     return "quarnel: " + RunFailureText(request.fileName, state) + "\n";
 }
 
+std::string ProgramTextMessage(const ViewState& state, const ViewRequest& request) {
+    const char* note = ProgramTextNote(state.textKind);
+    return *note ? std::string("quarnel: ") + request.fileName + ": " + note + "\n" : "";
+}
+
 bool AutoChoiceAskedFor(const CommandLine& line) { return line.dialectGiven && line.dialect == kDialectAuto; }
 
 std::string ReadingNotes(const ViewState& state, const ViewRequest& request, bool sayChoice) {
@@ -99,6 +104,7 @@ int RunInfo(const CommandLine& line) {
     fputs(FinalStatusLines(run->state).c_str(), stdout);
     if (status == 0 && line.figures) fputs(FiguresText(run->state, line.rapidRate).c_str(), stdout);
     fputs(LayerLine(run->state, request).c_str(), stdout);
+    fputs(ProgramTextMessage(run->state, request).c_str(), stderr);
     if (status != 0) fputs(FailureMessage(run->state, request).c_str(), stderr);
     else fputs((ReadingNotes(run->state, request, AutoChoiceAskedFor(line)) + DrawingNotes(run->state, request)).c_str(),
                stderr);
@@ -113,6 +119,7 @@ int RunJson(const CommandLine& line) {
     // The classic reading draws ISO's pair: the axes named are those drawn.
     const std::string axes = line.axes.empty() || (request.oblique && !ObliqueViewOf(&request)) ? "XY" : line.axes;
     fputs(FiguresJson(run->state, request, axes, line.rapidRate).c_str(), stdout);
+    fputs(ProgramTextMessage(run->state, request).c_str(), stderr);
     if (status != 0) fputs(FailureMessage(run->state, request).c_str(), stderr);
     else fputs(ReadingNotes(run->state, request, AutoChoiceAskedFor(line)).c_str(), stderr);
     return status;

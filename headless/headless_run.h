@@ -26,6 +26,10 @@ std::string FailureMessage(const ViewState& state, const ViewRequest& request);
 // which reading it took. By default it chooses without a word, as a given reading is read.
 bool AutoChoiceAskedFor(const CommandLine& line);
 
+// "quarnel: FILE: the file is empty" or "quarnel: FILE: this is not a text program", whatever the
+// reading then made of it; else "".
+std::string ProgramTextMessage(const ViewState& state, const ViewRequest& request);
+
 // What the run noticed about the reading, for standard error: the reading the automatic choice took
 // (when `sayChoice`), then the lines the modern reading passed over, or the classic reading's hint
 // that the program has comments of the modern dialect; or "".

@@ -11,6 +11,12 @@
 
 const char* const kStartHint = "No program shown.\nOpen one with Ctrl+O, or drop a file here.";
 
+const char* ProgramTextNote(int32_t textKind) {
+    if (textKind == kProgramEmpty) return "the file is empty";
+    if (textKind == kProgramNotText) return "this is not a text program";
+    return "";
+}
+
 std::string FixedNumber(double value, int decimals) {
     decimals = std::clamp(decimals, 0, 4);
     const double unit = std::pow(10.0, decimals);

@@ -33,6 +33,10 @@ std::string AutoChoiceText(int32_t chosenDialect);
 // What the area of a window without a program says.
 extern const char* const kStartHint;
 
+// Why a program shows nothing a reading can make sense of, from the run's test of the file's first
+// bytes: "the file is empty", "this is not a text program", or "" for text.
+const char* ProgramTextNote(int32_t textKind);
+
 // A model value with at most `decimals` (0 to 4) decimals and no trailing zeros: "12.5", "-0.0001", "0".
 std::string ModelNumber(double value, int decimals = 4);
 

@@ -7,7 +7,9 @@
 #include "render/drawing_surface.h"
 #include "render/view_transform.h"
 #include "run/move_projection.h"
+#include "run/legend_place.h"
 #include "run/oblique_view.h"
+#include "run/path_colouring.h"
 
 namespace {
 
@@ -51,12 +53,15 @@ FitArea FitAreaOf(const Rect32& picture) {
     return area;
 }
 
-void ComputeFit(const ViewState* state, const ViewRequest* request, Fit* fit) {
+namespace {
+
+// The fit of the path into `picture`, before the user's view.
+void FitInto(const ViewState* state, const ViewRequest* request, const Rect32& picture, Fit* fit) {
     if (ObliqueViewOf(request)) {
-        ComputeObliqueFit(state, request, fit);
+        ComputeObliqueFit(state, request, picture, fit);
         return;
     }
-    const FitArea area = FitAreaOf(state->layout.picture);
+    const FitArea area = FitAreaOf(picture);
     const int32_t L = area.left, T = area.top, W = area.width, H = area.height;
     const int32_t halfW = area.halfWidth, halfH = area.halfHeight;
     const MeasuredExtents e = FittedExtents(state, request);
@@ -90,5 +95,28 @@ void ComputeFit(const ViewState* state, const ViewRequest* request, Fit* fit) {
     }
     if (turned) fit->originY = TruncToInt32((halfH - 0.5 * (maxF * k - minF * k)) + (maxF * k + T));
     fit->scale = k;
-    ApplyUserView(request, L + halfW, T + halfH, fit);
+}
+
+// A legend that no corner of the fit leaves free gets a band of its own, along the right side or
+// the top, whichever leaves the larger picture.
+void LeaveRoomForLegend(const ViewState* state, const ViewRequest* request, Fit* fit) {
+    const LegendSize legend = ColourLegendSize(request, state->figures);
+    const Rect32& picture = state->layout.picture;
+    Rect32 place;
+    if (!LegendInCorner(picture, legend, kLegendTopRight, request->layoutScale, &place)) return;
+    const DeviceBox path = PathDeviceBox(state, request, ViewOfFit(*fit));
+    if (FreeLegendCorner(picture, legend, path, request->layoutScale, &place)) return;
+    Fit beside, below;
+    FitInto(state, request, PictureLessLegendBand(picture, legend, request->layoutScale, false), &beside);
+    FitInto(state, request, PictureLessLegendBand(picture, legend, request->layoutScale, true), &below);
+    *fit = beside.scale >= below.scale ? beside : below;
+}
+
+}  // namespace
+
+void ComputeFit(const ViewState* state, const ViewRequest* request, Fit* fit) {
+    FitInto(state, request, state->layout.picture, fit);
+    LeaveRoomForLegend(state, request, fit);
+    const FitArea area = FitAreaOf(state->layout.picture);
+    ApplyUserView(request, area.left + area.halfWidth, area.top + area.halfHeight, fit);
 }

@@ -110,8 +110,8 @@ ObliqueBox ProjectedBounds(const double min[3], const double max[3], double turn
     return box;
 }
 
-void ComputeObliqueFit(const ViewState* state, const ViewRequest* request, Fit* fit) {
-    const FitArea area = FitAreaOf(state->layout.picture);
+void ComputeObliqueFit(const ViewState* state, const ViewRequest* request, const Rect32& picture, Fit* fit) {
+    const FitArea area = FitAreaOf(picture);
     const int32_t L = area.left, T = area.top, W = area.width, H = area.height;
     const int32_t halfW = area.halfWidth, halfH = area.halfHeight;
     // The box of the bounds, not the path itself: it holds for any angle, so a turn or tilt of a
@@ -131,7 +131,6 @@ void ComputeObliqueFit(const ViewState* state, const ViewRequest* request, Fit* 
     // Device y runs down: the box's middle goes to the picture's middle.
     fit->originX = TruncToInt32((L + halfW) - (box.minX + box.maxX) * 0.5 * k);
     fit->originY = TruncToInt32((T + halfH) + (box.minY + box.maxY) * 0.5 * k);
-    ApplyUserView(request, L + halfW, T + halfH, fit);
 }
 
 void DrawObliqueMove(RunRecord* run, const ModernMove& move) {

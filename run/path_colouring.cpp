@@ -8,6 +8,7 @@
 
 #include "render/palette.h"
 #include "render/path_colours.h"
+#include "run/legend_place.h"
 #include "run/program_figures.h"
 #include "run/run_record.h"
 
@@ -143,44 +144,87 @@ MoveLook LookOfMove(const PathColouring& colouring, const ProgramFigures& figure
     return look;
 }
 
+namespace {
+
+// The legend's rows and the sizes they are drawn at, in device pixels.
+struct LegendLayout {
+    LegendRow rows[kMostLegendRows];
+    int32_t count;
+    int32_t longest;  // characters of the longest row
+    int32_t scale;
+    int32_t rowHeight;
+    int32_t charWidth;
+    int32_t swatch;
+    int32_t gap;
+    LegendSize size;
+};
+
+void LayOutLegend(const PathColouring& colouring, const ProgramFigures& figures, int32_t layoutScale,
+                  LegendLayout* legend) {
+    legend->count = colouring.mode == kColourModeDefault ? 0 : LegendRows(colouring, figures, legend->rows);
+    legend->scale = layoutScale > 1 ? layoutScale : 1;
+    legend->rowHeight = 16 * legend->scale;
+    legend->charWidth = 8 * legend->scale;
+    legend->swatch = 12 * legend->scale;
+    legend->gap = 4 * legend->scale;
+    legend->longest = 0;
+    for (int32_t i = 0; i < legend->count; ++i) {
+        const int32_t length = static_cast<int32_t>(strlen(legend->rows[i].text));
+        if (length > legend->longest) legend->longest = length;
+    }
+    legend->size = {0, 0};
+    if (legend->count == 0) return;
+    const int32_t gap = legend->gap;
+    legend->size = {gap + legend->swatch + gap + legend->longest * legend->charWidth + gap,
+                    legend->count * legend->rowHeight + 2 * gap};
+}
+
+}  // namespace
+
+LegendSize ColourLegendSize(const ViewRequest* request, const ProgramFigures& figures) {
+    const PathColouring colouring = PathColouringOf(request, figures);
+    if (colouring.mode == kColourModeDefault) return {0, 0};
+    LegendLayout legend;
+    LayOutLegend(colouring, figures, request->layoutScale, &legend);
+    return legend.size;
+}
+
 void DrawColourLegend(RunRecord* run) {
+    run->legend = Rect32{0, 0, 0, 0};
     DrawDevice* dc = run->draw.dc;
     const PathColouring& colouring = run->colouring;
     if (!dc || colouring.mode == kColourModeDefault) return;
-    LegendRow rows[kMostLegendRows];
-    const int32_t count = LegendRows(colouring, run->state.figures, rows);
-    if (count == 0) return;
-    const int32_t scale = run->request.layoutScale > 1 ? run->request.layoutScale : 1;
-    const int32_t rowHeight = 16 * scale, charWidth = 8 * scale, swatch = 12 * scale, gap = 4 * scale;
-    int32_t longest = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t length = static_cast<int32_t>(strlen(rows[i].text));
-        if (length > longest) longest = length;
-    }
+    LegendLayout legend;
+    LayOutLegend(colouring, run->state.figures, run->request.layoutScale, &legend);
+    if (legend.count == 0) return;
     const Rect32& picture = run->state.layout.picture;
-    const int32_t width = gap + swatch + gap + longest * charWidth + gap;
-    const int32_t height = count * rowHeight + 2 * gap;
-    const int32_t right = picture.right - gap;
-    const int32_t left = right - width, top = picture.top + 1 + gap;
-    // Too small a picture has no room for a legend.
-    if (left <= picture.left || top + height >= picture.bottom) return;
-    dc->FillRect(left, top, right, top + height, BRUSH_SOLID, Palette[kColourWhite]);
+    const DeviceBox path = PathDeviceBox(&run->state, &run->request, run->transform);
+    Rect32 place;
+    // The fit leaves a corner free; a view the user zoomed may leave none, and the legend keeps the
+    // first corner. Too small a picture has no room for a legend.
+    if (!FreeLegendCorner(picture, legend.size, path, legend.scale, &place) &&
+        !LegendInCorner(picture, legend.size, kLegendTopRight, legend.scale, &place))
+        return;
+    run->legend = place;
+    const int32_t left = place.left, top = place.top, gap = legend.gap, scale = legend.scale;
+    dc->FillRect(place.left, place.top, place.right, place.bottom, BRUSH_SOLID, Palette[kColourWhite]);
     DrawContext* context = &run->draw;
     // Text on white, opaque: the device is left in the mode the path's dashes expect, the context as found.
     const DrawContext before = *context;
     context->backIndex = kColourWhite;
     context->textColour = kColourBlack;
     context->textBackColour = kColourWhite;
-    context->textColumns = longest;
+    context->textColumns = legend.longest;
     context->textLines = 1;
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t y = top + gap + i * rowHeight;
-        if (rows[i].swatch)
-            dc->FillRect(left + gap, y + 2 * scale, left + gap + swatch, y + rowHeight - 2 * scale, BRUSH_SOLID,
-                         rows[i].rgb);
-        context->textLeft = left + gap + swatch + gap;
+    for (int32_t i = 0; i < legend.count; ++i) {
+        const LegendRow& row = legend.rows[i];
+        const int32_t y = top + gap + i * legend.rowHeight;
+        if (row.swatch)
+            dc->FillRect(left + gap, y + 2 * scale, left + gap + legend.swatch, y + legend.rowHeight - 2 * scale,
+                         BRUSH_SOLID, row.rgb);
+        context->textLeft = left + gap + legend.swatch + gap;
         context->textTop = y;
-        DrawTextBox(context, rows[i].text);
+        DrawTextBox(context, row.text);
     }
     *context = before;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "input/modern_interpreter.h"
+#include "run/legend_place.h"
 #include "state/program_figures.h"
 #include "state/view_request.h"
 
@@ -32,5 +33,10 @@ struct MoveLook {
 MoveLook LookOfMove(const PathColouring& colouring, const ProgramFigures& figures, const ModernMove& move,
                     const ModalState& modal);
 
-// Draws the colour mode's legend in the top-right corner of the picture, before the path.
+// The size of the legend a picture of `request` shows for its colour mode, from the measured
+// figures; 0 x 0 when it shows none (the default colours, the classic reading).
+LegendSize ColourLegendSize(const ViewRequest* request, const ProgramFigures& figures);
+
+// Draws the colour mode's legend, before the path, in a corner the path's box leaves free (the fit
+// leaves one), and notes its place in run->legend.
 void DrawColourLegend(RunRecord* run);

@@ -8,6 +8,7 @@
 
 #include "input/block_interpreter.h"
 #include "input/line_reader.h"
+#include "input/program_text.h"
 #include "platform/clock.h"
 #include "render/drawing_surface.h"
 #include "run/drawing_pass.h"
@@ -42,6 +43,7 @@ void OpenForRun(RunRecord* run) {
         return;
     }
     state->fileSize = FileSize(state->file);
+    state->textKind = ReadProgramTextKind(state->file);
     // An unchanged file read the same way has known extents: the run draws from its first line.
     KeptExtents known;
     // A run that keeps a line index measures unless the index is of this file already.

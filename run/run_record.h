@@ -52,5 +52,6 @@ struct RunRecord {
     OpenedFile opened{};        // the identity of the run's file when it was opened
     ZRange zRange{};            // the drawing pass's Z range, from the request and the figures
     PathColouring colouring{};  // the drawing pass's colour mode
+    Rect32 legend{};            // where the drawing pass drew the colour legend (right, bottom exclusive); empty: none
     std::unique_ptr<ReadAhead, ReadAheadDeleter> ahead;
 };

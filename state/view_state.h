@@ -19,6 +19,11 @@ constexpr int kLongestLine = 998;
 constexpr int32_t kMeasuringPass = 0;
 constexpr int32_t kDrawingPass = 1;
 
+// What the first bytes of a run's file hold (input/program_text.h).
+constexpr int32_t kProgramText = 0;     // text, or a file not opened
+constexpr int32_t kProgramEmpty = 1;    // no byte at all
+constexpr int32_t kProgramNotText = 2;  // more than a tenth of its first 4 KiB are control bytes
+
 // What the measuring pass finds out about the path, which the fit, the drawing pass and the status
 // texts read: kept whole for the next run of the same file and reading.
 struct MeasuredExtents {
@@ -138,6 +143,7 @@ struct ViewState {
     int32_t unevaluatedLines;    // modern: lines with [..], #, @, ^ words or O-word control lines
     int32_t otherDialectHint;    // classic: a "(" or ";" word was read
     int32_t measureOnly;         // the request's kOptionMeasureOnly: no drawing pass follows
+    int32_t textKind;            // kProgramText, kProgramEmpty, kProgramNotText: the file's first bytes, at open
     ProgramFigures figures;      // gathered by the measuring pass, kept with the extents
     LatheProfile lathe;          // the lathe cycle whose profile the pass is gathering (modern reading)
     int32_t programErrorLine;    // modern: the line the program stopped at (an O-word flow or a value

@@ -109,6 +109,12 @@ QString CPictureView::UnitSuffix() const {
     return m_runs->ExtentUnits() == kUnitsInch ? QStringLiteral(" in") : QStringLiteral(" mm");
 }
 
+QString CPictureView::ProgramMessage() const {
+    const QString note = tr(ProgramTextNote(m_runs->TextKind()));
+    if (note.isEmpty() || m_failureText.isEmpty()) return note + m_failureText;
+    return note + QLatin1Char('\n') + m_failureText;
+}
+
 void CPictureView::UpdateMarks() {
     // The run's records are in device pixels, the marks in the view's own.
     const double scale = DeviceScale();
@@ -116,7 +122,8 @@ void CPictureView::UpdateMarks() {
     PictureMarks marks;
     const Rect32 p = m_runs->PictureRect();
     marks.band = QRectF(widget(p.left, p.top), widget(p.right, p.bottom)).toRect();
-    marks.message = m_programShown ? m_failureText : tr(kStartHint);
+    m_textKind = m_runs->TextKind();
+    marks.message = m_programShown ? ProgramMessage() : tr(kStartHint);
     marks.info = m_infoText.isEmpty() ? m_noteText : m_infoText;
     const bool known = ViewKnown();
     const bool overPicture = m_pointer && m_pointer->x() >= p.left && m_pointer->x() < p.right &&

@@ -64,6 +64,8 @@ RunTarget CPictureView::BeginPicture() {
 void CPictureView::OnSlice(bool pictureDrawn, bool over) {
     update();  // the picture (or behind the preview, the progress) grows slice by slice
     m_pictureDrawn = pictureDrawn;
+    // Known once the run has opened the file: told at once, not after a long run.
+    if (m_runs->TextKind() != m_textKind) UpdateMarks();
     if (m_pictureDrawn && !m_userView.HasFitOrigin()) m_userView.SetFitOrigin(m_runs->FitOrigin());
     if (!DrawingBack() && HasPreview() && (m_pictureDrawn || over)) ClearPreview();
     if (!over) return;

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QPointF>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 #include "window/draw_area.h"
@@ -125,6 +126,9 @@ private:
     QString MeasureLabel() const;
     // " mm" or " in" after model values of the modern reading; empty in the classic one.
     QString UnitSuffix() const;
+    // What the picture area says of the shown program: why it shows nothing (an empty file, one
+    // that is not text), then the reason its run failed.
+    QString ProgramMessage() const;
     // Hands the drawing area what it shows over the picture.
     void UpdateMarks();
 
@@ -145,6 +149,7 @@ private:
     bool m_programShown = false;
     QByteArray m_axisLetters;    // "XY", "XZ", or the stored text
     QString m_failureText;       // the last run's reason for failing
+    int32_t m_textKind = 0;      // the run's test of the file's first bytes, as the marks show it
     QString m_infoText;          // the label's first row
     QString m_noteText;          // shown in the label while m_infoText is empty
     bool m_originMark = false;

@@ -92,6 +92,8 @@ public:
     int32_t ExtentUnits() const;
     int32_t UnevaluatedLines() const;
     int32_t OtherDialectHint() const;
+    // What the file's first bytes hold: kProgramText, kProgramEmpty or kProgramNotText.
+    int32_t TextKind() const { return m_run->state.textKind; }
     // Pixels per model unit.
     double Scale() const;
     // The model point drawn at `device`, and where the model's zero is drawn.

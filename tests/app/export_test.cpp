@@ -17,12 +17,14 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "headless/command_line.h"
 #include "headless/headless_run.h"
 #include "render/palette.h"
+#include "run/run_record.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -57,11 +59,16 @@ CommandLine LineOf(const GoldenCase& c) {
 
 void PrintTo(const GoldenCase& c, std::ostream* out) { *out << GoldenName(c); }
 
-QImage Export(const GoldenCase& c) {
+// The picture of the case; *legend gets where its colour legend was drawn (empty: none).
+QImage Export(const GoldenCase& c, Rect32* legend) {
     QImage image;
-    EXPECT_EQ(DrawPicture(RequestFor(LineOf(c), kWidth, kHeight), &image), 0) << c.example;
+    const auto run = std::make_unique<RunRecord>();
+    EXPECT_EQ(DrawPicture(run.get(), RequestFor(LineOf(c), kWidth, kHeight), &image), 0) << c.example;
+    *legend = run->legend;
     return image;
 }
+
+bool Within(const Rect32& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
 // The rows of the two strips that carry text, whose glyphs depend on the installed font.
 bool InTextBand(int x, int y) {
@@ -71,16 +78,16 @@ bool InTextBand(int x, int y) {
 
 class Golden : public testing::TestWithParam<GoldenCase> {};
 
-// The colour modes' legend, in the picture's top-right corner: its text is of the installed font too.
-bool InLegend(const GoldenCase& c, int x, int y) { return c.colour && x >= kWidth - 140 && y >= 25 && y <= 140; }
 
 // Everything but the text bands must match pixel for pixel: the picture with its frame, the
 // margins and the strips' last rows. In the text bands only the strip colour and black ink may appear,
 // in the legend the golden's pixel, ink or the legend's white.
 TEST_P(Golden, ExportedPictureMatchesTheStoredImage) {
     const GoldenCase& c = GetParam();
-    const QImage actual = Export(c);
+    Rect32 legend;
+    const QImage actual = Export(c, &legend);
     ASSERT_EQ(actual.size(), QSize(kWidth, kHeight));
+    EXPECT_EQ(legend.right > legend.left, c.colour != nullptr) << "a legend with a colour mode, and only then";
     const QString goldenPath =
         QString::fromStdString(SourcePath("tests/fixtures/golden/" + GoldenName(c) + ".png"));
     if (qEnvironmentVariableIntValue("QUARNEL_UPDATE_GOLDEN") == 1) {
@@ -101,7 +108,8 @@ TEST_P(Golden, ExportedPictureMatchesTheStoredImage) {
         for (int x = 0; x < kWidth; ++x) {
             const QRgb p = actual.pixel(x, y);
             bool ok = InTextBand(x, y) ? (p == strip || p == ink) : p == golden.pixel(x, y);
-            if (InLegend(c, x, y)) ok = ok || p == ink || p == white;
+            // The legend's text is of the installed font too.
+            if (Within(legend, x, y)) ok = ok || p == ink || p == white;
             if (!ok && differences++ == 0) first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
         }
     }
@@ -139,7 +147,8 @@ bool DrawnNear(const QImage& image, int x, int y, int threshold) {
 // rules move edges by a pixel, nothing more).
 TEST_P(Golden, SvgExportShowsThePngsPicture) {
     const GoldenCase& c = GetParam();
-    const QImage png = Export(c);
+    Rect32 legend;
+    const QImage png = Export(c, &legend);
     const CommandLine line = LineOf(c);
     const QString path = QString::fromStdString(WriteTempFile(GoldenName(c) + ".svg", ""));
     QString error;
@@ -156,7 +165,8 @@ TEST_P(Golden, SvgExportShowsThePngsPicture) {
     int missing = 0, extra = 0;
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            if (InTextBand(x, y) || InLegend(c, x, y)) continue;
+            // Qt's SVG renderer may set the legend's text in a wider font, past the legend's right side.
+            if (InTextBand(x, y) || Within({legend.left, legend.top, kWidth, legend.bottom}, x, y)) continue;
             if (Drawn(png, x, y, 60) && !DrawnNear(svg, x, y, 6)) ++missing;
             if (Drawn(svg, x, y, 60) && !DrawnNear(png, x, y, 6)) ++extra;
         }
@@ -175,6 +185,174 @@ INSTANTIATE_TEST_SUITE_P(Examples, Golden,
                                          GoldenCase{"inch_plate", "XY", nullptr, true},
                                          GoldenCase{"pocket", "ISO", nullptr, true}),
                          [](const testing::TestParamInfo<GoldenCase>& info) { return GoldenName(info.param); });
+
+// A program whose path fills the picture: rows 5 mm apart across 160 x 100 mm, each a level deeper.
+std::string FillingProgram() {
+    std::string text = "G21 G90 G17\nG0 Z5\nG0 X0 Y0\nG1 Z-1 F300\n";
+    for (int row = 0; row <= 20; ++row) {
+        text += "G1 Z" + std::to_string(-1 - row * 0.35) + "\n";
+        text += std::string("G1 X") + (row % 2 == 0 ? "160" : "0") + " Y" + std::to_string(row * 5) + "\n";
+        if (row < 20) text += "G1 Y" + std::to_string(row * 5 + 5) + "\n";
+    }
+    return text + "G0 Z5\nM30\n";
+}
+
+// A program three times as wide as it is high, in rows at deeper levels.
+std::string WideProgram() {
+    std::string text = "G21 G90 G17\nG0 Z5\n";
+    for (int row = 0; row <= 10; ++row)
+        text += "G0 X0 Y" + std::to_string(row * 10) + "\nG1 Z" + std::to_string(-1 - row * 0.5) +
+                " F300\nG1 X300\nG0 Z5\n";
+    return text + "M30\n";
+}
+
+// The colour legend keeps clear of the path, wherever the path leaves room and where it leaves none:
+// a ring of pixels about the legend shows only the picture's ground, in the PNG and in the SVG, and
+// the legend's own margin only its white, so that no move runs under it.
+TEST(ColourLegend, KeepsClearOfThePathInThePngAndTheSvg) {
+    const std::string filling = WriteTempFile("filling.ngc", FillingProgram());
+    struct Case {
+        std::string program;
+        const char* axes;
+        const char* colour;
+    } cases[] = {
+        {SourcePath("examples/pocket.nc"), "XY", "depth"}, {SourcePath("examples/pocket.nc"), "XY", "tool"},
+        {SourcePath("examples/pocket.nc"), "ISO", "feed"}, {SourcePath("examples/printer.nc"), "XY", "feed"},
+        {SourcePath("examples/printer.nc"), "ISO", "depth"}, {filling, "XY", "depth"},
+        {filling, "YX", "feed"},   {filling, "ISO", "depth"},
+        {WriteTempFile("wide.ngc", WideProgram()), "XY", "depth"},
+    };
+    constexpr int kRing = 3;  // pixels: the fit keeps the path's box 4 pixels off the legend
+    constexpr int kMargin = 4;
+    const QRgb white = 0xFF000000 | Palette[kColourWhite];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program + " " + c.axes + " " + c.colour);
+        CommandLine line;
+        line.fileName = c.program;
+        line.axes = c.axes;
+        line.dialect = kDialectModern;
+        ASSERT_TRUE(ColourModeNamed(c.colour, &line.colourMode));
+        const ViewRequest request = RequestFor(line, kWidth, kHeight);
+        const auto run = std::make_unique<RunRecord>();
+        QImage png;
+        ASSERT_EQ(DrawPicture(run.get(), request, &png), 0);
+        const Rect32 legend = run->legend;
+        const Rect32 picture = run->state.layout.picture;
+        ASSERT_GT(legend.right - legend.left, 40);
+        ASSERT_GT(legend.bottom - legend.top, 30);
+
+        const QString path = QString::fromStdString(WriteTempFile("legend.svg", ""));
+        QString error;
+        ASSERT_TRUE(WritePicture(request, path, PictureFormat::Svg, &error)) << error.toStdString();
+        QSvgRenderer renderer(path);
+        QImage svg(kWidth, kHeight, QImage::Format_RGB32);
+        svg.fill(Qt::white);
+        QPainter painter(&svg);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+        painter.end();
+
+        int inRing = 0, inSvgRing = 0, inMargin = 0;
+        for (int y = legend.top - kRing; y < legend.bottom + kRing; ++y) {
+            for (int x = legend.left - kRing; x < legend.right + kRing; ++x) {
+                if (x < picture.left || x > picture.right || y < picture.top || y > picture.bottom) continue;
+                if (!Within(legend, x, y)) {
+                    if (Drawn(png, x, y, 0)) ++inRing;
+                    // Qt's SVG renderer may set the text in a wider font than the one the legend
+                    // was measured with: the text may run past its right side.
+                    if (x < legend.right && Drawn(svg, x, y, 60)) ++inSvgRing;
+                } else if (!Within({legend.left + kMargin, legend.top + kMargin, legend.right - kMargin,
+                                    legend.bottom - kMargin}, x, y) && png.pixel(x, y) != white) {
+                    ++inMargin;
+                }
+            }
+        }
+        EXPECT_EQ(inRing, 0) << "path pixels about the PNG's legend";
+        EXPECT_EQ(inSvgRing, 0) << "path strokes about the SVG's legend";
+        EXPECT_EQ(inMargin, 0) << "path pixels in the legend's margin";
+    }
+}
+
+// Where no corner is free, the fit leaves a band beside the path or above it, whichever keeps the
+// path larger: above a wide path, at the path's own scale; beside a path that fills the picture.
+// A picture without a legend keeps its fit.
+TEST(ColourLegend, WhereNoCornerIsFreeTheBandKeepsThePathLarger) {
+    const struct {
+        std::string program;
+        bool above;
+    } cases[] = {{WriteTempFile("wide.ngc", WideProgram()), true},
+                 {WriteTempFile("filling.ngc", FillingProgram()), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        CommandLine line;
+        line.fileName = c.program;
+        line.dialect = kDialectModern;
+        const auto plain = std::make_unique<RunRecord>();
+        QImage image;
+        ASSERT_EQ(DrawPicture(plain.get(), RequestFor(line, kWidth, kHeight), &image), 0);
+        line.colourMode = kColourModeDepth;
+        const auto coloured = std::make_unique<RunRecord>();
+        ASSERT_EQ(DrawPicture(coloured.get(), RequestFor(line, kWidth, kHeight), &image), 0);
+        const ViewTransform& before = plain->transform;
+        const ViewTransform& after = coloured->transform;
+        if (c.above) {
+            EXPECT_EQ(after.scale, before.scale);
+            EXPECT_EQ(after.originX, before.originX);
+            EXPECT_GT(after.originY, before.originY) << "moved down, below the band";
+        } else {
+            // A band above would leave two thirds of the scale.
+            EXPECT_LT(after.scale, before.scale);
+            EXPECT_GT(after.scale, before.scale * 0.9);
+            EXPECT_LT(after.originX, before.originX) << "moved left, beside the band";
+        }
+    }
+}
+
+// --info, --json, --png and --svg say on standard error why an empty file or one that is not text
+// shows nothing, once, whatever the reading makes of it; a text program gets no such word.
+TEST(HeadlessModes, SayWhyAnEmptyFileOrOneThatIsNotTextShowsNothing) {
+    std::string bytes;
+    for (int i = 0; i < 1024; ++i) bytes += static_cast<char>(i % 256);
+    const std::string empty = WriteTempFile("empty.nc", "");
+    const std::string binary = WriteTempFile("binary", bytes + "\no1 bogus\n");  // the modern reading stops there
+    const std::string text = SourcePath("examples/bracket.nc");
+    const QTemporaryDir folder;
+    const struct {
+        std::string path;
+        int32_t dialect;
+        const char* note;  // empty: none
+    } cases[] = {
+        {empty, kDialectClassic, "the file is empty"},
+        {binary, kDialectClassic, "this is not a text program"},
+        {binary, kDialectModern, "this is not a text program"},
+        {text, kDialectClassic, ""},
+    };
+    for (const auto& c : cases) {
+        for (LaunchMode mode : {LaunchMode::Info, LaunchMode::Json, LaunchMode::Png, LaunchMode::Svg}) {
+            CommandLine line;
+            line.fileName = c.path;
+            line.dialect = c.dialect;
+            line.mode = mode;
+            line.outputName = folder.filePath(mode == LaunchMode::Svg ? "out.svg" : "out.png").toStdString();
+            testing::internal::CaptureStdout();
+            testing::internal::CaptureStderr();
+            if (mode == LaunchMode::Info) RunInfo(line);
+            else if (mode == LaunchMode::Json) RunJson(line);
+            else ExportPicture(0, nullptr, line);
+            testing::internal::GetCapturedStdout();
+            const std::string err = testing::internal::GetCapturedStderr();
+            SCOPED_TRACE(c.path + " " + std::to_string(static_cast<int>(mode)) + ": " + err);
+            const std::string said = "quarnel: " + c.path + ": " + c.note + "\n";
+            if (*c.note) {
+                EXPECT_EQ(err.find(said), 0u) << "first, before what the reading says";
+                EXPECT_EQ(err.find(said, 1), std::string::npos) << "once";
+            }
+            EXPECT_EQ(err.find("the file is empty") != std::string::npos, c.path == empty);
+            EXPECT_EQ(err.find("this is not a text program") != std::string::npos, c.path == binary);
+            EXPECT_EQ(err.find("bad O-word") != std::string::npos, c.dialect == kDialectModern);
+        }
+    }
+}
 
 class WrittenFile : public testing::Test {
 protected:

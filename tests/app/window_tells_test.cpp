@@ -85,6 +85,42 @@ TEST_F(WindowTells, FailedRunShowsTheReasonAndAnEmptyWindowTheHint) {
     EXPECT_EQ(Marks(empty).message.toStdString(), kStartHint);
 }
 
+// An empty file and one that is not text say why in the picture, whatever the reading makes of
+// them: a reading that fails adds its reason below; the status strips stay as the run leaves them.
+TEST_F(WindowTells, EmptyFileAndOneThatIsNotTextSayWhyInThePicture) {
+    QTemporaryDir folder;
+    const QString empty = folder.path() + "/empty.nc";
+    const QString binary = folder.path() + "/binary";
+    std::string bytes;
+    for (int i = 0; i < 1024; ++i) bytes += static_cast<char>(i % 256);
+    QFile(empty).open(QIODevice::WriteOnly);
+    QFile file(binary);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(bytes + "\no1 bogus\n"));
+    file.close();
+    const struct {
+        QString path;
+        int32_t dialect;
+        QString message;
+        const char* dimensions;
+    } cases[] = {
+        {empty, kDialectClassic, "the file is empty", "Dimensions:0x0     Axes:XY"},
+        {binary, kDialectClassic, "this is not a text program", "Dimensions:0x0     Axes:XY"},
+        {binary, kDialectModern, "this is not a text program\n" + binary + ": line 10: bad O-word", "Error Axes:XY"},
+    };
+    for (const auto& c : cases) {
+        CQuarnelDlg dialog;
+        dialog.m_cmdInfo.dialect = c.dialect;
+        dialog.m_cmdInfo.dialectGiven = true;
+        Start(&dialog, c.path);
+        EXPECT_EQ(Marks(dialog).message, c.message);
+        EXPECT_STREQ(dialog.Runs().PictureRun().state.dimensionsText, c.dimensions);
+        dialog.OpenFile(bracket);  // a text program says nothing
+        ASSERT_TRUE(RunOver(dialog));
+        EXPECT_EQ(Marks(dialog).message, "");
+    }
+}
+
 TEST_F(WindowTells, PointerCoordinatesAreTheModelPointUnderItInEveryPairAndZoom) {
     for (const char* axes : {"XY", "YX"}) {
         CQuarnelDlg dialog;
