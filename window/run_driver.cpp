@@ -92,7 +92,9 @@ void RunDriver::OnTimer() {
         StepSave();
         return;
     }
-    if (!m_restartPending && m_run->state.finished && m_stepper.Running()) {
+    // Only once the picture's run was seen over: its last slice may end the file and leave the run
+    // finished for one more call, which says it is over.
+    if (!m_restartPending && m_pictureOver && m_stepper.Running()) {
         StepStepper();
         return;
     }
@@ -110,6 +112,7 @@ void RunDriver::OnTimer() {
         m_dc.emplace(target.image, target.deviceScale);
         m_run->draw.dc = &*m_dc;
         BeginRun(m_run.get(), &m_request);
+        m_pictureOver = false;
         ++m_runsBegun;
         m_restartPending = false;
     }
@@ -120,6 +123,7 @@ void RunDriver::OnTimer() {
     if (m_traceSlices) fprintf(stderr, "quarnel: slice %.1f ms\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
 
     if (over) {
+        m_pictureOver = true;
         m_timer.stop();
         ReleaseDevice();
     }

@@ -152,6 +152,7 @@ private:
     QBasicTimer m_timer;
     QBasicTimer m_settle;  // a resize's run waits until the size has not changed for a while
     bool m_restartPending = true;  // the next tick begins a new picture run
+    bool m_pictureOver = false;    // the picture's run said it was over: the step-through may draw
     std::unique_ptr<RunRecord> m_run;  // the picture's run
     ExtentsCache m_extents{};          // kept for the next runs of an unchanged program
     std::unique_ptr<LineIndex> m_index = std::make_unique<LineIndex>();  // for the listing
