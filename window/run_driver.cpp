@@ -139,10 +139,12 @@ void RunDriver::OnTimer() {
 void RunDriver::StepTo(int32_t lineNumber) {
     if (m_imageSize.isEmpty()) return;
     m_stepper.Aim(m_request, m_imageSize, m_deviceScale, lineNumber);
-    if (m_stepper.Running())
-        m_timer.start(1, this);
-    else
+    if (!m_stepper.Running()) {
         emit stepDone();
+        return;
+    }
+    // A running timer goes on: restarted at every step of a fast play, it would never come.
+    if (!m_timer.isActive()) m_timer.start(1, this);
 }
 
 void RunDriver::EndStepping() { m_stepper.Stop(); }

@@ -43,4 +43,46 @@ TEST_F(WindowStep, AStepAskedDuringARedrawIsShownOnceTheRedrawIsOver) {
     }
 }
 
+// A fast play moves on by the lines due each frame: the step timer is not restarted by each frame.
+TEST_F(WindowStep, PlayAtAFastPaceMovesOnToTheEnd) {
+    std::string program;
+    for (int i = 0; i < 4000; ++i) program += "G1 X" + std::to_string(i % 50) + " Y" + std::to_string(i % 7) + "\n";
+    for (const int pace : {5000, 10000}) {
+        CQuarnelDlg dialog;
+        dialog.m_cmdInfo.fileName = WriteTempFile("play.nc", program);
+        dialog.show();
+        ASSERT_TRUE(RunOver(dialog));
+        QTest::keyClick(&dialog, Qt::Key_T, Qt::ControlModifier);
+        ASSERT_TRUE(RunOver(dialog));
+        dialog.StepBar()->findChild<QSpinBox*>()->setValue(pace);
+        ASSERT_EQ(dialog.StepBar()->Pace(), pace);
+        QTest::keyClick(&dialog, Qt::Key_Space);
+        EXPECT_TRUE(dialog.StepBar()->Playing());
+        EXPECT_TRUE(ProcessUntil([&] { return !dialog.StepBar()->Playing(); })) << pace;
+        ASSERT_TRUE(RunOver(dialog));
+        EXPECT_TRUE(dialog.Runs().Stepper().AtEnd()) << pace;  // it stopped at the end
+        EXPECT_TRUE(dialog.View()->StepImageShown());
+    }
+}
+
+TEST(PlayLines, TheLinesDueFollowTheTimeElapsed) {
+    const struct {
+        int32_t from;
+        int64_t elapsedMs;
+        int32_t pace;
+        int64_t due;
+    } cases[] = {
+        {1, 0, 10000, 1},
+        {1, 17, 10000, 171},        // a frame at the fastest pace: 170 lines
+        {1, 1000, 10000, 10001},
+        {1, 17, 20, 1},             // slower than a line a frame: none yet
+        {1, 50, 20, 2},
+        {5, 999, 1, 5},
+        {5, 1000, 1, 6},
+        {1, 3600000, 10000, 36000001},  // an hour: no overflow
+        {7, -3, 500, 7},            // a clock that went back moves nothing
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlayLineDue(c.from, c.elapsedMs, c.pace), c.due) << c.from << " " << c.elapsedMs;
+}
+
 }  // namespace
