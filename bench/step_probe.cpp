@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // quarnel_step_probe FILE [PACE...]: the window itself (offscreen) shows FILE, then steps through its
-// path: Ctrl+T at line 1, a jump to the middle, the end and back to line 1, each timed from the key
-// to the step's picture on screen; then plays from line 1 for two seconds at each PACE (lines a
+// path: Ctrl+T at line 1, a line on, Ctrl+T again at a line near the end chosen in the listing, a
+// jump to the middle, the end and back to line 1, each timed from the key to the step's picture on
+// screen; then plays from line 1 for two seconds at each PACE (lines a
 // second; 1000 5000 10000 unless given) and reports the lines moved a second and the frames drawn.
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSpinBox>
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include "bench/probe_app.h"
+#include "window/listing_pane.h"
+#include "window/listing_view.h"
 #include "window/path_stepper.h"
 #include "window/picture_view.h"
 #include "window/quarnel_dlg.h"
@@ -53,6 +57,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;  // the window's settings are its own, not the user's
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QDir().mkpath(config.path() + "/quarnel");  // the listing shown, for a line chosen in it
+    QFile settings(config.path() + "/quarnel/quarnel.ini");
+    if (settings.open(QIODevice::WriteOnly)) settings.write("[Quarnel]\nListing=YES\n");
+    settings.close();
     ProbeApp app(argc, argv);
     setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes, should a step hang
     if (argc < 2) {
@@ -72,8 +80,17 @@ int main(int argc, char** argv) {
     const int32_t lines = dialog.Runs().Index().lines;
     printf("first view: %.0f ms, %d lines\n", MsSince(clock), lines);
 
+    const int runs = dialog.Runs().RunsBegun();
+    const QSize view = dialog.View()->size();
     TimeStep(&app, &dialog, "Ctrl+T", Qt::Key_T, Qt::ControlModifier, 1);
+    printf("  picture runs begun meanwhile: %d; the picture %dx%d, then %dx%d\n", dialog.Runs().RunsBegun() - runs,
+           view.width(), view.height(), dialog.View()->width(), dialog.View()->height());
     TimeStep(&app, &dialog, "a line on", Qt::Key_Right, Qt::ControlModifier, 2);
+    // Ended, then begun again at a line chosen in the listing, near the end.
+    QTest::keyClick(&dialog, Qt::Key_T, Qt::ControlModifier);
+    WaitForRun(dialog);
+    dialog.Listing()->View()->SelectLine(lines - lines / 10);
+    TimeStep(&app, &dialog, "Ctrl+T at a line chosen", Qt::Key_T, Qt::ControlModifier, lines - lines / 10);
     app.longestMs = 0.0;
     clock.restart();
     emit dialog.StepBar()->lineChosen(lines / 2);

@@ -215,6 +215,11 @@ void CQuarnelDlg::OnSize(int cx, int cy) {
 }
 
 void CQuarnelDlg::OnViewResized() {
+    // The window grows by the step bar: the view's sizes until it is back at its own are passed over.
+    if (m_heldForHeight >= 0) {
+        if (m_view->size() == m_viewSize) m_heldForHeight = -1;
+        return;
+    }
     // The first run takes the view's size when it begins: a size before it needs no run of its own.
     if (!m_shown || m_runs.RunsBegun() == 0 || m_view->size() == m_viewSize) {
         m_viewSize = m_view->size();

@@ -104,6 +104,8 @@ private:
     // The step-through: its bar under the picture, its actions and keys.
     void CreateStepping();
     void ShowStepping(bool shown);
+    void ShowStepBar(bool shown);
+    void ReleaseHeldView();
     void StepToLine(int32_t lineNumber);
     void StepBy(int32_t lines);
     // The step-through stands at its line: the picture, the bar and the listing show it.
@@ -165,6 +167,8 @@ private:
     QSplitter* m_splitter = nullptr;   // the picture view, and the listing when shown
     CListingPane* m_listing = nullptr;
     CStepBar* m_stepBar = nullptr;
+    int m_stepGrowth = 0;              // the window grew by this for the step bar
+    int m_heldForHeight = -1;          // the window grows to this for the step bar; -1: not growing
     CLayerBar* m_layerBar = nullptr;
     int32_t m_layer = 0;               // the layer drawn, 1 the lowest; 0 all of Z
     bool m_layerAndBelow = false;      // and every layer below it: Z from m_layerLow to m_layerHigh

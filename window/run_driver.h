@@ -135,6 +135,10 @@ private:
     void ReleaseDevice();
     void StepSearch();
     void StepStepper();
+    // The picture's run pauses after the line of its next checkpoint, where the step-through keeps
+    // the picture as drawn so far: a step far on begins there.
+    void PauseAtNextCheckpoint();
+    void KeepCheckpointPicture();
     // Stops the timer unless a run still has slices due.
     void StopTimerUnlessDue();
     // One slice of a save; at its end the file is written or the reason told.
@@ -161,6 +165,7 @@ private:
     ViewRequest m_request{};
     std::string m_runFileName;  // the running request's file name points here
     std::optional<RasterDevice> m_dc;  // the running run's device over the view's image
+    const QImage* m_pictureImage = nullptr;  // that image, while m_dc is set
     int m_runsBegun = 0;
     PictureSaveRun m_save;
     MoveFinder m_finder;
