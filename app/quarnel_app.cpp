@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The application object: display check, Qt start-up, the main dialog run modally.
+// The application object: display check, Qt start-up, the main window run until it is closed.
 #include "app/quarnel_app.h"
 
 #include <cstdio>
@@ -18,7 +18,8 @@ CQuarnelApp::CQuarnelApp(int& argc, char** argv) : QApplication(argc, argv) {
 int CQuarnelApp::InitInstance(const CommandLine& line) {
     CQuarnelDlg dialog;  // reads the settings
     dialog.m_cmdInfo = line;
-    dialog.exec();
+    dialog.show();
+    exec();    // until the window is closed: its last window
     return 0;  // the dialog's destructor has written the settings
 }
 

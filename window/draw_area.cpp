@@ -166,14 +166,18 @@ void CDrawArea::paintEvent(QPaintEvent* event) {
         painter.drawImage(m_previewBand.topLeft(), m_preview);
         painter.restore();
     }
-    if (m_stepImage && target.isEmpty() && !m_drawingBack && m_stepImage->size() == m_image.size())
-        PaintStepImage(&painter);
+    if (StepImageShown()) PaintStepImage(&painter);
     PaintPictureMarks(&painter, m_marks);
 }
 
 void CDrawArea::SetStepImage(const QImage* image) {
     m_stepImage = image;
     update();
+}
+
+bool CDrawArea::StepImageShown() const {
+    const bool previewShown = !m_preview.isNull() && !PreviewTarget().isEmpty();
+    return m_stepImage && !previewShown && !m_drawingBack && m_stepImage->size() == m_image.size();
 }
 
 void CDrawArea::PaintStepImage(QPainter* painter) const {

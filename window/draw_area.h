@@ -49,6 +49,8 @@ public:
     // The step-through's picture (of the shown view, in device pixels): the shown picture is dimmed
     // and this one's path drawn over it. Null: none. The image must outlive its showing.
     void SetStepImage(const QImage* image);
+    // Whether a paint now shows the step-through's picture over the dimmed one.
+    bool StepImageShown() const;
 
     // What is shown over the picture, in widget pixels; repaints the area.
     void SetMarks(const PictureMarks& marks);

@@ -31,7 +31,8 @@ const KeyHelpRow kKeyHelpRows[] = {
     {"Ctrl+Alt+0", "all of Z again"},
     {"right-click, Menu, Shift+F10", "the menu"},
     {"F1, ?", "this help"},
-    {"Ctrl+W, Ctrl+Q, Enter, Esc", "close the window"},
+    {"Esc", "end a save, a measure, the find or the step-through; leave the listing"},
+    {"Ctrl+W, Ctrl+Q, Alt+F4", "close the window"},
 };
 const int kKeyHelpRowCount = static_cast<int>(sizeof kKeyHelpRows / sizeof kKeyHelpRows[0]);
 

@@ -113,7 +113,7 @@ void CListingPane::EndFind(int32_t result) {
 }
 
 void CListingPane::keyPressEvent(QKeyEvent* event) {
-    // The find bar's Enter finds; it must not reach the dialog, which it would close.
+    // The find bar's Enter finds, and that is all it does.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_findText->hasFocus()) return;
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         if (StopFind()) return;

@@ -2,10 +2,18 @@
 // The step-through's run: begun, paused at a line, stepped on.
 #include "window/path_stepper.h"
 
+#include <QPainter>
 #include <cstring>
 
 #include "render/view_transform.h"
 #include "run/run_control.h"
+
+namespace {
+
+// What the kept pictures may take: 32 of the usual window's, fewer of a larger one.
+constexpr int64_t kSnapshotBytes = 48ll << 20;
+
+}  // namespace
 
 PathStepper::PathStepper() : m_run(std::make_unique<RunRecord>()) {
     // Its reading in its own slices: no reader thread, no chord ring, a few megabytes less beside the
@@ -29,8 +37,16 @@ void PathStepper::Begin(const ViewRequest& request, QSize size, double deviceSca
 }
 
 void PathStepper::Aim(const ViewRequest& request, QSize size, double deviceScale, int32_t target) {
-    const bool behind = m_run->state.pass == kDrawingPass && m_run->state.lineNumber > target;
-    if (!m_active || !m_fresh || behind || m_image.size() != size) Begin(request, size, deviceScale);
+    const ViewState& state = m_run->state;
+    const bool behind = state.pass == kDrawingPass && state.lineNumber > target;
+    // A kept picture further on than the run stands saves the lines up to it.
+    const int32_t snapshot = SnapshotBefore(target);
+    const bool shorter = snapshot >= 0 && (state.pass != kDrawingPass ||
+                                           state.lineNumber < m_checkpoints->points[snapshot].lineNumber);
+    if (!m_active || !m_fresh || behind || shorter || m_image.size() != size) {
+        Begin(request, size, deviceScale);
+        if (snapshot >= 0 && m_image.rect().contains(m_snapshotBand)) ResumeAt(snapshot);
+    }
     m_target = target;
     m_run->pauseAfterLine = target;
     m_active = true;
@@ -66,4 +82,38 @@ QPointF PathStepper::ToolAt() const {
     Point3 p = m_run->state.trace.lastModel;
     ProjectPoint(m_run->transform, &p);
     return QPointF(m_run->transform.originX + p.x, m_run->transform.originY - p.y);
+}
+
+bool PathStepper::WantsSnapshot(int32_t index, QRect band) const {
+    const int64_t bytes = 4ll * band.width() * band.height();
+    const int64_t fit = bytes > 0 ? kSnapshotBytes / bytes : 0;
+    if (fit <= 0 || index < 0 || index >= kRunCheckpoints) return false;
+    // Every n-th checkpoint, n the least that keeps them within the budget.
+    const int64_t every = (kRunCheckpoints + fit - 1) / fit;
+    return (index + 1) % every == 0;
+}
+
+void PathStepper::KeepSnapshot(int32_t index, const QImage& picture, QRect band) {
+    if (band != m_snapshotBand) ForgetSnapshots();
+    m_snapshotBand = band;
+    m_snapshots[index] = picture.copy(band);
+}
+
+void PathStepper::ForgetSnapshots() {
+    for (QImage& snapshot : m_snapshots) snapshot = QImage();
+}
+
+int32_t PathStepper::SnapshotBefore(int32_t target) const {
+    if (!m_checkpoints) return -1;
+    int32_t best = -1;
+    for (int32_t i = 0; i < m_checkpoints->count; ++i)
+        if (m_checkpoints->points[i].lineNumber < target && !m_snapshots[i].isNull()) best = i;
+    return best;
+}
+
+void PathStepper::ResumeAt(int32_t index) {
+    if (ResumeRunAt(m_run.get(), *m_checkpoints, m_checkpoints->points[index]) != 0) return;
+    QPainter painter(&m_image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(m_snapshotBand.topLeft(), m_snapshots[index]);
 }

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The step-through: a drawing run of the picture's view onto an image of its own, paused after the
-// line the user stepped to. A step on draws only the lines after the last; a step back, or a new
-// view, draws again from the program's start.
+// line the user stepped to. A step on draws only the lines after the last; a step back, a jump or a
+// new view begins at the last of the picture's checkpoints before the line whose picture was kept
+// (the picture's run drawn up to there), else at the program's start.
 #pragma once
 #include <QImage>
+#include <QRect>
 #include <QSize>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "devices/raster_device.h"
+#include "run/run_checkpoints.h"
 #include "run/run_record.h"
 #include "state/view_request.h"
 
@@ -21,6 +25,15 @@ public:
 
     // The extents the picture's runs keep: the stepper's runs then skip the measuring pass.
     void UseExtents(ExtentsCache* cache) { m_run->extentsCache = cache; }
+    // The picture's run's checkpoints, and its picture drawn up to some of them.
+    void UseCheckpoints(const RunCheckpoints* checkpoints) { m_checkpoints = checkpoints; }
+    // Whether the picture's band as drawn up to checkpoint `index` is wanted, at `band`'s size: as
+    // many as a few tens of megabytes hold, spread over the program.
+    bool WantsSnapshot(int32_t index, QRect band) const;
+    // Keeps `band` of `picture`, drawn by the picture's run up to checkpoint `index` of its view.
+    void KeepSnapshot(int32_t index, const QImage& picture, QRect band);
+    // A new picture run: the kept pictures are of the last view.
+    void ForgetSnapshots();
     // Aims at line `target` of `request`'s view, drawn on an image of `size` device pixels. The run
     // goes on from where it stands when it is of that view and not beyond the target; else it begins anew.
     void Aim(const ViewRequest& request, QSize size, double deviceScale, int32_t target);
@@ -43,6 +56,10 @@ public:
 
 private:
     void Begin(const ViewRequest& request, QSize size, double deviceScale);
+    // The kept picture nearest before `target`: -1 when none.
+    int32_t SnapshotBefore(int32_t target) const;
+    // Places the run begun anew at kept picture `index`; at the start still when it cannot.
+    void ResumeAt(int32_t index);
 
     std::unique_ptr<RunRecord> m_run;
     std::optional<RasterDevice> m_dc;
@@ -53,4 +70,7 @@ private:
     bool m_active = false;   // a step-through is shown
     bool m_running = false;  // a slice is due
     bool m_fresh = false;    // the run is of the picture's present view
+    const RunCheckpoints* m_checkpoints = nullptr;
+    std::array<QImage, kRunCheckpoints> m_snapshots;  // [i]: null, or the band up to checkpoint i
+    QRect m_snapshotBand;
 };

@@ -39,7 +39,7 @@
 #include "window/view_extras.h"
 #include "window/window_place.h"
 
-CQuarnelDlg::CQuarnelDlg(QWidget* parent) : QDialog(parent) {
+CQuarnelDlg::CQuarnelDlg(QWidget* parent) : QWidget(parent) {
     SetWindowKind();
     ReadSettings();
     CreateView();
@@ -152,7 +152,7 @@ void CQuarnelDlg::WriteSettings() const {
 void CQuarnelDlg::setVisible(bool visible) {
     // Qt has no creation message of its own for a dialog: its first show stands for it.
     if (visible && !m_shown) OnInitDialog();
-    QDialog::setVisible(visible);
+    QWidget::setVisible(visible);
 }
 
 void CQuarnelDlg::OnInitDialog() {
@@ -219,6 +219,11 @@ void CQuarnelDlg::OnSize(int cx, int cy) {
 }
 
 void CQuarnelDlg::OnViewResized() {
+    // The window grows by the step bar: the view's sizes until it is back at its own are passed over.
+    if (m_heldForHeight >= 0) {
+        if (m_view->size() == m_viewSize) m_heldForHeight = -1;
+        return;
+    }
     // The first run takes the view's size when it begins: a size before it needs no run of its own.
     if (!m_shown || m_runs.RunsBegun() == 0 || m_view->size() == m_viewSize) {
         m_viewSize = m_view->size();
@@ -231,11 +236,11 @@ void CQuarnelDlg::OnViewResized() {
 
 bool CQuarnelDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_view && event->type() == QEvent::Resize) OnViewResized();
-    return QDialog::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void CQuarnelDlg::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
+    QWidget::resizeEvent(event);
     OnSize(event->size().width(), event->size().height());
 }
 
@@ -366,12 +371,9 @@ void CQuarnelDlg::contextMenuEvent(QContextMenuEvent* event) {
 void CQuarnelDlg::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
-        accept();  // Enter ends the dialog as its OK would; QDialog needs a default button for it
-        return;
-    }
-    if (key == Qt::Key_Escape && m_runs.Saving()) {
-        m_runs.CancelSave();
+    // Esc ends one thing at a time, the innermost first; it never closes the window.
+    if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
+        EndInnermost();
         return;
     }
     if (key == Qt::Key_Question) {  // Shift+/ on most layouts: not a shortcut of its own
@@ -385,7 +387,18 @@ void CQuarnelDlg::keyPressEvent(QKeyEvent* event) {
         OnContextMenu(point);
         return;
     }
-    QDialog::keyPressEvent(event);  // Esc: reject
+    QWidget::keyPressEvent(event);  // Enter and the rest: nothing
+}
+
+void CQuarnelDlg::EndInnermost() {
+    if (m_runs.Saving()) {
+        m_runs.CancelSave();
+    } else if (m_listing->isAncestorOf(focusWidget())) {
+        m_view->setFocus();  // out of the listing, back to the picture
+    } else if (!m_stepBar->isHidden()) {
+        ShowStepping(false);
+        m_view->setFocus();
+    }
 }
 
 void CQuarnelDlg::ShowKeysHelp() {

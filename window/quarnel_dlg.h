@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The main window's shell: the settings, the actions and the menu, its place, opening, dropping,
 // reloading and saving, the title, the axis pair and the reading. The picture view covers it; the run
-// driver draws the view's pictures.
+// driver draws the view's pictures. A plain top-level widget, not a dialog: no key of a field below
+// (Enter, Esc) accepts or rejects it, and it closes only when asked to close.
 #pragma once
 #include <QByteArray>
-#include <QDialog>
 #include <QIcon>
 #include <QSet>
 #include <QString>
+#include <QWidget>
 
 #include "headless/axis_pairs.h"
 #include "headless/command_line.h"
@@ -25,7 +26,7 @@ class ViewExtras;
 class QMenu;
 class QSplitter;
 
-class CQuarnelDlg : public QDialog {
+class CQuarnelDlg : public QWidget {
     Q_OBJECT
 
 public:
@@ -44,6 +45,8 @@ public:
     void OnSize(int cx, int cy);
     // Shows the context menu at `screenPos` until it is closed.
     void OnContextMenu(const QPoint& screenPos);
+    // Esc: ends a save under way, else leaves the listing for the picture, else ends the step-through.
+    void EndInnermost();
 
     // Adds to `menu` Open, Save picture, Reload and Fit, the four axis pairs with the shown one
     // checked, the measure and the two marks, then Keys and About.
@@ -101,6 +104,8 @@ private:
     // The step-through: its bar under the picture, its actions and keys.
     void CreateStepping();
     void ShowStepping(bool shown);
+    void ShowStepBar(bool shown);
+    void ReleaseHeldView();
     void StepToLine(int32_t lineNumber);
     void StepBy(int32_t lines);
     // The step-through stands at its line: the picture, the bar and the listing show it.
@@ -164,6 +169,8 @@ private:
     QSplitter* m_splitter = nullptr;   // the picture view, and the listing when shown
     CListingPane* m_listing = nullptr;
     CStepBar* m_stepBar = nullptr;
+    int m_stepGrowth = 0;              // the window grew by this for the step bar
+    int m_heldForHeight = -1;          // the window grows to this for the step bar; -1: not growing
     CLayerBar* m_layerBar = nullptr;
     int32_t m_layer = 0;               // the layer drawn, 1 the lowest; 0 all of Z
     bool m_layerAndBelow = false;      // and every layer below it: Z from m_layerLow to m_layerHigh

@@ -29,6 +29,7 @@ RunDriver::RunDriver(QObject* parent) : QObject(parent), m_run(std::make_unique<
     m_finder.UseExtents(&m_extents);
     m_save.UseExtents(&m_extents);
     m_stepper.UseExtents(&m_extents);
+    m_stepper.UseCheckpoints(m_checkpoints.get());
     m_traceSlices = qEnvironmentVariable("QUARNEL_TRACE_SLICES") == QLatin1String("1");
 }
 
@@ -92,7 +93,9 @@ void RunDriver::OnTimer() {
         StepSave();
         return;
     }
-    if (!m_restartPending && m_run->state.finished && m_stepper.Running()) {
+    // Only once the picture's run was seen over: its last slice may end the file and leave the run
+    // finished for one more call, which says it is over.
+    if (!m_restartPending && m_pictureOver && m_stepper.Running()) {
         StepStepper();
         return;
     }
@@ -104,22 +107,28 @@ void RunDriver::OnTimer() {
         }
         ReleaseDevice();  // the device of an abandoned run
         ClearRunCheckpoints(m_checkpoints.get());  // of the last view
+        m_stepper.ForgetSnapshots();
         const RunTarget target = m_prepare(&m_request, &m_runFileName);
+        m_pictureImage = target.image;
         m_imageSize = target.image->size();
         m_deviceScale = target.deviceScale;
         m_dc.emplace(target.image, target.deviceScale);
         m_run->draw.dc = &*m_dc;
         BeginRun(m_run.get(), &m_request);
+        m_pictureOver = false;
         ++m_runsBegun;
         m_restartPending = false;
     }
 
     QElapsedTimer clock;
     if (m_traceSlices) clock.start();
+    PauseAtNextCheckpoint();
     const bool over = StepRun(m_run.get()) != 0;
+    KeepCheckpointPicture();
     if (m_traceSlices) fprintf(stderr, "quarnel: slice %.1f ms\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
 
     if (over) {
+        m_pictureOver = true;
         m_timer.stop();
         ReleaseDevice();
     }
@@ -132,13 +141,34 @@ void RunDriver::OnTimer() {
 
 // ---- The step-through
 
+void RunDriver::PauseAtNextCheckpoint() {
+    const ViewState& state = m_run->state;
+    const int32_t next = m_run->nextCheckpointLine;
+    if (state.pass != kDrawingPass)
+        m_run->pauseAfterLine = 1;  // the drawing pass's first line: its checkpoints are planned by then
+    else  // a checkpoint not kept (a line with parameters) leaves the next one behind: no pause then
+        m_run->pauseAfterLine = next > state.lineNumber ? next : INT32_MAX;
+}
+
+void RunDriver::KeepCheckpointPicture() {
+    const ViewState& state = m_run->state;
+    const int32_t last = m_checkpoints->count - 1;
+    if (state.pass != kDrawingPass || last < 0 || m_checkpoints->points[last].lineNumber != state.lineNumber) return;
+    const Rect32& p = state.layout.picture;
+    const QRect band(QPoint(p.left, p.top), QPoint(p.right, p.bottom));
+    const QImage* image = m_dc ? m_pictureImage : nullptr;
+    if (image && m_stepper.WantsSnapshot(last, band)) m_stepper.KeepSnapshot(last, *image, band & image->rect());
+}
+
 void RunDriver::StepTo(int32_t lineNumber) {
     if (m_imageSize.isEmpty()) return;
     m_stepper.Aim(m_request, m_imageSize, m_deviceScale, lineNumber);
-    if (m_stepper.Running())
-        m_timer.start(1, this);
-    else
+    if (!m_stepper.Running()) {
         emit stepDone();
+        return;
+    }
+    // A running timer goes on: restarted at every step of a fast play, it would never come.
+    if (!m_timer.isActive()) m_timer.start(1, this);
 }
 
 void RunDriver::EndStepping() { m_stepper.Stop(); }

@@ -137,6 +137,10 @@ private:
     void ReleaseDevice();
     void StepSearch();
     void StepStepper();
+    // The picture's run pauses after the line of its next checkpoint, where the step-through keeps
+    // the picture as drawn so far: a step far on begins there.
+    void PauseAtNextCheckpoint();
+    void KeepCheckpointPicture();
     // Stops the timer unless a run still has slices due.
     void StopTimerUnlessDue();
     // One slice of a save; at its end the file is written or the reason told.
@@ -154,6 +158,7 @@ private:
     QBasicTimer m_timer;
     QBasicTimer m_settle;  // a resize's run waits until the size has not changed for a while
     bool m_restartPending = true;  // the next tick begins a new picture run
+    bool m_pictureOver = false;    // the picture's run said it was over: the step-through may draw
     std::unique_ptr<RunRecord> m_run;  // the picture's run
     ExtentsCache m_extents{};          // kept for the next runs of an unchanged program
     std::unique_ptr<LineIndex> m_index = std::make_unique<LineIndex>();  // for the listing
@@ -162,6 +167,7 @@ private:
     ViewRequest m_request{};
     std::string m_runFileName;  // the running request's file name points here
     std::optional<RasterDevice> m_dc;  // the running run's device over the view's image
+    const QImage* m_pictureImage = nullptr;  // that image, while m_dc is set
     int m_runsBegun = 0;
     PictureSaveRun m_save;
     MoveFinder m_finder;

@@ -11,6 +11,17 @@
 #include <QToolButton>
 #include <algorithm>
 
+namespace {
+
+constexpr int kFrameMs = 17;  // at most about 60 frames a second
+constexpr int kMostPace = 10000;
+
+}  // namespace
+
+int64_t PlayLineDue(int32_t fromLine, int64_t elapsedMs, int32_t pace) {
+    return fromLine + std::max<int64_t>(0, elapsedMs) * pace / 1000;
+}
+
 CStepBar::CStepBar(QWidget* parent)
     : QWidget(parent),
       m_playButton(new QToolButton(this)),
@@ -24,7 +35,7 @@ CStepBar::CStepBar(QWidget* parent)
     m_slider->setRange(1, 1);
     m_slider->setFocusPolicy(Qt::NoFocus);  // the window's keys step; the slider is for the mouse
     m_slider->setToolTip(tr("The path up to this line (Ctrl+Left, Ctrl+Right)"));
-    m_pace->setRange(1, 5000);
+    m_pace->setRange(1, kMostPace);
     m_pace->setValue(20);
     m_pace->setSuffix(tr(" lines/s"));
     m_pace->setToolTip(tr("The pace of the play"));
@@ -66,17 +77,23 @@ int32_t CStepBar::Lines() const { return m_slider->maximum(); }
 int CStepBar::Pace() const { return m_pace->value(); }
 
 void CStepBar::SetPlaying(bool playing) {
-    if (playing)
-        m_play.start(std::max(1, 1000 / Pace()), this);
-    else
+    if (playing) {
+        // From the line shown, or on from the last frame's when the pace changes during the play.
+        m_playFrom = m_play.isActive() ? m_playChosen : Line();
+        m_playChosen = m_playFrom;
+        m_playClock.start();
+        m_play.start(kFrameMs, Qt::PreciseTimer, this);
+    } else {
         m_play.stop();
+    }
     m_playButton->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
 }
 
 void CStepBar::timerEvent(QTimerEvent* event) {
     if (event->timerId() != m_play.timerId()) return QWidget::timerEvent(event);
-    // Faster than a tick a millisecond: several lines a tick.
-    const int32_t step = std::max(1, Pace() / 1000);
     if (Line() >= Lines()) return SetPlaying(false);
-    emit lineChosen(std::min(Lines(), Line() + step));
+    const int64_t due = std::min<int64_t>(Lines(), PlayLineDue(m_playFrom, m_playClock.elapsed(), Pace()));
+    if (due <= m_playChosen) return;  // slower than a line a frame: none due yet
+    m_playChosen = static_cast<int32_t>(due);
+    emit lineChosen(m_playChosen);
 }

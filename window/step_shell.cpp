@@ -2,6 +2,7 @@
 // The shell's side of the step-through: the bar under the picture, the keys while stepping, and the
 // picture, the bar and the listing following the line reached.
 #include <QAction>
+#include <QTimer>
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr int32_t kManyLines = 100;
+// How long the view's sizes are passed over while the window grows by the step bar.
+constexpr int kHoldViewMs = 500;
 
 }  // namespace
 
@@ -44,7 +47,7 @@ void CQuarnelDlg::ShowStepping(bool shown) {
         m_actions.stepThrough->setChecked(shown);
         return;
     }
-    m_stepBar->setVisible(shown);
+    ShowStepBar(shown);
     m_actions.stepThrough->setChecked(shown);  // its toggled() comes back here and returns at once
     for (QAction* step : {m_actions.stepOn, m_actions.stepBack, m_actions.stepOnMany, m_actions.stepBackMany,
                           m_actions.stepStart, m_actions.stepEnd, m_actions.play})
@@ -59,6 +62,27 @@ void CQuarnelDlg::ShowStepping(bool shown) {
     m_stepBar->SetLines(m_runs.Index().lines);
     const int32_t selected = m_listing->View()->SelectedLine();
     StepToLine(selected > 0 ? selected : 1);
+}
+
+void CQuarnelDlg::ShowStepBar(bool shown) {
+    // The window grows by the bar (and shrinks back), so the picture keeps its size and is not drawn
+    // again; the view's sizes until it is back at its own, which the window system may give later,
+    // are passed over. A window that cannot grow (maximised, full screen) gives the bar the
+    // picture's bottom instead.
+    const int grow = shown ? m_stepBar->sizeHint().height() : -m_stepGrowth;
+    const bool grows = m_shown && grow != 0 && !isMaximized() && !isFullScreen();
+    m_stepGrowth = shown && grows ? grow : 0;
+    if (grows) m_heldForHeight = height() + grow;
+    m_stepBar->setVisible(shown);
+    if (!grows) return;
+    resize(width(), m_heldForHeight);
+    QTimer::singleShot(kHoldViewMs, this, &CQuarnelDlg::ReleaseHeldView);  // should the size not come
+}
+
+void CQuarnelDlg::ReleaseHeldView() {
+    if (m_heldForHeight < 0) return;
+    m_heldForHeight = -1;
+    OnViewResized();  // the run for the view's size, when it is not the one drawn
 }
 
 void CQuarnelDlg::StepToLine(int32_t lineNumber) {

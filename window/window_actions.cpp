@@ -46,7 +46,8 @@ WindowActions CreateWindowActions(QWidget* owner) {
                                 {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
     actions.fit = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Fit"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     actions.close = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Close"),
-                               {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+                               {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                                QKeySequence(Qt::ALT | Qt::Key_F4)});  // Alt+F4 also where no window manager takes it
     actions.dialect = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Modern dialect (RS-274/NGC)"),
                                  {QKeySequence(Qt::CTRL | Qt::Key_D)}, true);
     actions.autoDialect = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Automatic reading"), {}, true);

@@ -148,8 +148,8 @@ TEST_F(WindowKeep, SvgSaveRunsFromTheTimerAndEscCancelsItLeavingTheOlderFile) {
     EXPECT_TRUE(written.readAll().contains("<svg"));
 }
 
-// Esc ends one thing at a time: a save under way first, then the measure, then the window.
-TEST_F(WindowKeep, EscEndsASaveThenTheMeasureThenTheWindow) {
+// Esc ends one thing at a time: a save under way first, then the measure; never the window.
+TEST_F(WindowKeep, EscEndsASaveThenTheMeasureAndKeepsTheWindow) {
     QTemporaryDir folder;
     CQuarnelDlg dialog;
     Start(&dialog);
@@ -161,9 +161,8 @@ TEST_F(WindowKeep, EscEndsASaveThenTheMeasureThenTheWindow) {
     EXPECT_EQ(dialog.View()->cursor().shape(), Qt::CrossCursor);  // still measuring
     QTest::keyClick(dialog.View(), Qt::Key_Escape);
     EXPECT_NE(dialog.View()->cursor().shape(), Qt::CrossCursor);
-    EXPECT_TRUE(dialog.isVisible());
     QTest::keyClick(dialog.View(), Qt::Key_Escape);
-    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 }  // namespace

@@ -231,29 +231,6 @@ TEST_F(Window, AboutBoxOpensAndClosesWithEnterOrEscAndChangesNothing) {
     EXPECT_TRUE(StoredSettings().startsWith("[Quarnel]\nInverted=YES\nCoordinates=XZ\n"));  // then the window's place
 }
 
-TEST_F(Window, EnterAndEscCloseTheWindow) {
-    struct Case {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        int result;
-    };
-    const Case cases[] = {{Qt::Key_Return, Qt::NoModifier, QDialog::Accepted},
-                          {Qt::Key_Enter, Qt::KeypadModifier, QDialog::Accepted},
-                          {Qt::Key_Escape, Qt::NoModifier, QDialog::Rejected}};
-    // Typed keys reach the picture view, which has the focus, and go on from it to the window.
-    for (bool toView : {false, true}) {
-        for (const Case& c : cases) {
-            CQuarnelDlg dialog;
-            dialog.show();
-            EXPECT_EQ(dialog.focusWidget(), dialog.View());
-            dialog.setResult(-1);
-            QTest::keyClick(toView ? static_cast<QWidget*>(dialog.View()) : &dialog, c.key, c.modifiers);
-            EXPECT_FALSE(dialog.isVisible()) << c.key << toView;
-            EXPECT_EQ(dialog.result(), c.result) << c.key << toView;
-        }
-    }
-}
-
 // The pair the first run of a new window is asked for.
 struct StartPair {
     std::string letters;
@@ -420,7 +397,7 @@ TEST_F(Window, UnwritableSettingsFolderStillLetsTheWindowClose) {
         CQuarnelDlg dialog;
         dialog.show();
         ASSERT_TRUE(RunOver(dialog));
-        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QTest::keyClick(&dialog, Qt::Key_Q, Qt::ControlModifier);
         EXPECT_FALSE(dialog.isVisible());
     }
     const std::string err = testing::internal::GetCapturedStderr();
