@@ -143,7 +143,8 @@ MotionKind ApplyClassicBlock(const ClassicBlockWords& words, ViewState* state, d
     const int32_t absolute = words.absolute != kNoDistanceWord ? words.absolute : state->modal.absoluteMode;
     state->modal.motion = m;
     state->modal.absoluteMode = absolute;
-    if (words.hint) state->otherDialectHint = 1;
+    // A binary's stray "(" or ";" bytes are no sign of the other dialect.
+    if (words.hint && state->textKind == kProgramText) state->otherDialectHint = 1;
     const bool swapped = (request->options & kOptionSwappedCentres) != 0;
     *centreFirst = swapped ? words.centreJK : words.centreI;
     *centreSecond = swapped ? words.centreI : words.centreJK;

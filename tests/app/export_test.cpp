@@ -314,7 +314,7 @@ TEST(HeadlessModes, SayWhyAnEmptyFileOrOneThatIsNotTextShowsNothing) {
     std::string bytes;
     for (int i = 0; i < 1024; ++i) bytes += static_cast<char>(i % 256);
     const std::string empty = WriteTempFile("empty.nc", "");
-    const std::string binary = WriteTempFile("binary", bytes + "\no1 bogus\n");  // the modern reading stops there
+    const std::string binary = WriteTempFile("binary", bytes + "\n(a) ;b\no1 bogus\n");  // the modern reading stops there
     const std::string text = SourcePath("examples/bracket.nc");
     const QTemporaryDir folder;
     const struct {
@@ -350,6 +350,7 @@ TEST(HeadlessModes, SayWhyAnEmptyFileOrOneThatIsNotTextShowsNothing) {
             EXPECT_EQ(err.find("the file is empty") != std::string::npos, c.path == empty);
             EXPECT_EQ(err.find("this is not a text program") != std::string::npos, c.path == binary);
             EXPECT_EQ(err.find("bad O-word") != std::string::npos, c.dialect == kDialectModern);
+            EXPECT_EQ(err.find("comments; --dialect modern"), std::string::npos) << "a binary's ( and ; are no hint";
         }
     }
 }
