@@ -639,6 +639,10 @@ void StopNgcFlow(NgcFlow* flow, const ViewState* reader, int32_t code) {
         snprintf(flow->errorText, sizeof flow->errorText, "line %d: %s", reader->lineNumber, NgcFlowErrorText(code));
 }
 
+void AbandonNgcFlow(NgcFlow* flow) {
+    if (flow->error == kNgcOk) flow->error = kNgcStoppedByPass;
+}
+
 void EndNgcFlow(NgcFlow* flow, ViewState* reader) {
     while (flow->fileDepth > 0) LeaveOutsideFile(flow, reader);
 }
@@ -652,6 +656,7 @@ const char* NgcFlowErrorText(int32_t code) {
     case kNgcBadOWord: return "bad O-word";
     case kNgcTooManyOpen: return "too many subroutines, calls or loops";
     case kNgcLoopMismatch: return "end, break or continue of no open loop of this name";
+    case kNgcStoppedByPass: return "stopped";
     default: return NgcErrorText(code);
     }
 }

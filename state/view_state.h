@@ -143,4 +143,8 @@ struct ViewState {
     int32_t programErrorLine;    // modern: the line the program stopped at (an O-word flow or a value
                                  // that cannot be evaluated), 0 if none: the run ends as a failure
     char programError[160];      // "line N: reason"
+    // The modern reading's moves in this pass, against the request's mostMovesRun (run/move_limit.h):
+    int64_t movesRun;            // counted so far
+    int32_t movesFreeLine;       // the furthest line that made a move: a line past it makes one free
+    int32_t movesStopped;        // the pass stopped at the limit: it makes no more moves
 };
