@@ -8,7 +8,7 @@
 #include "run/run_record.h"
 
 // Moves a pass may make beyond one for each line of the file (which bounds a long program's own).
-constexpr int64_t kMostMovesRun = 100000000;
+constexpr int64_t kMostMovesRun = 50000000;
 
 // The request's limit: its mostMovesRun, or kMostMovesRun for 0.
 inline int64_t MostMovesRun(const ViewRequest* request) {
