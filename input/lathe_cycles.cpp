@@ -102,8 +102,8 @@ ModernMove Piece(const LatheWalk& walk, MotionKind kind, const Point3& to) {
 constexpr int32_t kLevelFound = 0;
 constexpr int32_t kNoLevelLeft = 1;
 constexpr int32_t kLevelNotYet = 2;  // kLevelsPerSearch levels had nothing to cut: the search goes on
-// Levels a search looks at before it hands back, so that a level with nothing to cut after another
-// keeps no pass from its clock (each costs a walk along the profile).
+// Levels a search looks at before it hands back (each costs a walk along the profile), so that a
+// long run of levels with nothing to cut keeps no pass from looking at its clock.
 constexpr int32_t kLevelsPerSearch = 8;
 
 // The pieces of the profile a level is tested against (FirstMeeting): a straight move one, an arc its chords.
