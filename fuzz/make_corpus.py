@@ -46,6 +46,9 @@ PROGRAMS = {
 # Examples written in the modern dialect.
 MODERN_EXAMPLES = {"inch_plate", "lathe_profile", "printer"}
 
+# Short programs of the modern dialect whose cycles expand into many moves (the move limit's tests use them).
+EXPANDING = ROOT / "tests" / "fixtures" / "expanding"
+
 # Headers of the whole-run target: drawing area (left, top, right, bottom); the settings byte
 # (bit 0 XZ, bits 1-2 orientation, bit 3 reversed arcs, bit 4 swapped centres, bits 5-7 clock step);
 # zoom (0 none, else 2 ** ((byte - 128) / 4); an odd byte reads the modern dialect); pan x and y (signed bytes of 128 pixels).
@@ -70,10 +73,16 @@ def main():
     programs = dict(PROGRAMS)
     for example in sorted((ROOT / "examples").glob("*.nc")):
         programs["example_" + example.stem] = example.read_bytes()
+    # After the others, so that their headers stay as they were. Line ends after the program's end
+    # make bit 3 of its length 1: the input target reads it modern too.
+    expanding = {}
+    for program in sorted(EXPANDING.glob("*.ngc")):
+        data = program.read_bytes()
+        expanding["modern_" + program.stem] = data + b"\n" * ((8 - len(data) % 16) % 16)
 
     pipeline = FUZZ / "corpus" / "input_pipeline"
     whole = FUZZ / "corpus" / "whole_run"
-    for i, (name, data) in enumerate(sorted(programs.items())):
+    for i, (name, data) in enumerate(sorted(programs.items()) + sorted(expanding.items())):
         write(pipeline, name, data)
         (left, top, right, bottom), settings, zoom, pan_x, pan_y = HEADERS[i % len(HEADERS)]
         if name.startswith("modern_") or name[len("example_"):] in MODERN_EXAMPLES:

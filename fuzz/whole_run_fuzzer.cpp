@@ -42,6 +42,9 @@ constexpr size_t kHeaderSize = 12;
 // Lines the modern reading's loops may read again in a pass, before the program stops: few, so that
 // an endless loop costs milliseconds.
 constexpr int64_t kFuzzLinesRun = 2000;
+// Moves a pass may make beyond one a line (a canned cycle's holes, a lathe cycle's passes and the
+// profile's pieces its levels are tested against): few, so that a loop of cycles costs milliseconds.
+constexpr int64_t kFuzzMovesRun = 20000;
 constexpr char kOrientations[4] = {0, 'F', '<', 'x'};
 // Milliseconds per clock reading. 0 stands still, so each slice runs a whole pass; a step
 // below 80 lets every slice read at least one line.
@@ -174,6 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     request.zoom = data[9] == 0 ? 0.0 : std::exp2((data[9] - 128) / 4.0);
     request.dialect = data[9] & 1 ? kDialectModern : kDialectClassic;
     request.mostLinesRun = kFuzzLinesRun;
+    request.mostMovesRun = kFuzzMovesRun;
     request.panX = static_cast<int8_t>(data[10]) * 128.0;
     request.panY = static_cast<int8_t>(data[11]) * 128.0;
     clockStep = kClockSteps[settings >> 5];
@@ -210,9 +214,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Lines per pass are at most one per byte and the end-of-file call; each slice but the last
     // reads at least `perSlice` of them. Add the opening call, the last slices and the final call.
     const uint64_t perSlice = clockStep == 0 ? UINT64_MAX : (80 + clockStep - 1) / clockStep - 1;
-    // The modern reading's loops read lines again: at most the lines-run limit of them in a pass.
+    // The modern reading's loops read lines again: at most the lines-run limit of them in a pass. A
+    // block of many moves looks at the clock between them: at most the moves-run limit and one a line.
     const uint64_t lineCalls = 2 * (static_cast<uint64_t>(fileSize) + 1 + static_cast<uint64_t>(kFuzzLinesRun) + 1);
-    const uint64_t bound = (perSlice == UINT64_MAX ? 0 : lineCalls / perSlice) + 5;
+    const uint64_t moveLooks = 2 * (static_cast<uint64_t>(kFuzzMovesRun) + static_cast<uint64_t>(fileSize) + 1);
+    const uint64_t bound = (perSlice == UINT64_MAX ? 0 : (lineCalls + moveLooks) / perSlice) + 5;
     uint64_t steps = 0;
     int32_t measuredErrorLine = 0;  // the measuring pass's: the drawing pass must stop at the same line
     while (StepRun(run.get()) == 0) {

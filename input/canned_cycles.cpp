@@ -80,3 +80,13 @@ bool NextCyclePiece(CycleWalk* walk, ModernMove* piece, bool* atHole) {
     }
     return false;
 }
+
+int64_t CycleMoveCount(const ModernMove& cycle) {
+    CycleWalk walk;
+    BeginCycleWalk(cycle, &walk);
+    int64_t first = 0, next = 0;
+    ModernMove piece;
+    bool atHole = false;
+    while (NextCyclePiece(&walk, &piece, &atHole) && walk.hole < 2) (walk.hole == 0 ? first : next) += 1;
+    return first + next * cycle.repeats;
+}

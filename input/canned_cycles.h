@@ -28,3 +28,7 @@ Point3 NextHoleOf(const ModernMove& cycle, const Point3& hole);
 // to each hole. False once the last piece is given.
 void BeginCycleWalk(const ModernMove& cycle, CycleWalk* walk);
 bool NextCyclePiece(CycleWalk* walk, ModernMove* piece, bool* atHole);
+
+// The moves NextCyclePiece gives for the cycle, reckoned from its first two holes without walking the
+// rest: every hole after the first is drilled from the same level, so it takes as many as the second.
+int64_t CycleMoveCount(const ModernMove& cycle);

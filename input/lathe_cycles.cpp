@@ -98,22 +98,39 @@ ModernMove Piece(const LatheWalk& walk, MotionKind kind, const Point3& to) {
     return piece;
 }
 
-// The next roughing level, or false when the levels are done.
-bool NextLevel(LatheWalk* walk) {
+// What a search for the next roughing level found.
+constexpr int32_t kLevelFound = 0;
+constexpr int32_t kNoLevelLeft = 1;
+constexpr int32_t kLevelNotYet = 2;  // kLevelsPerSearch levels had nothing to cut: the search goes on
+// Levels a search looks at before it hands back (each costs a walk along the profile), so that a
+// long run of levels with nothing to cut keeps no pass from looking at its clock.
+constexpr int32_t kLevelsPerSearch = 8;
+
+// The pieces of the profile a level is tested against (FirstMeeting): a straight move one, an arc its chords.
+int64_t ProfilePieces(const LatheProfile& p) {
+    int64_t pieces = 0;
+    for (int32_t i = 1; i < p.count; ++i)
+        pieces += p.segments[i].kind == kClockwiseArc || p.segments[i].kind == kCounterClockwiseArc ? kArcChords : 1;
+    return pieces;
+}
+
+// The next roughing level from walk->level on with something to cut, looking at kLevelsPerSearch at most.
+int32_t SeekLevel(LatheWalk* walk) {
     const LatheProfile& p = *walk->profile;
     const Pair start = PairOf(p, p.startX, p.startZ);
-    for (; walk->level < kMostLatheLevels; ++walk->level) {
+    for (int32_t looked = 0; looked < kLevelsPerSearch; ++looked, ++walk->level) {
+        if (walk->level >= kMostLatheLevels) return kNoLevelLeft;
         walk->levelAt = start.level + walk->levelSign * p.depth * walk->level;
-        if (walk->levelSign * walk->levelAt >= walk->levelLast) return false;
+        if (walk->levelSign * walk->levelAt >= walk->levelLast) return kNoLevelLeft;
         double feed;
         const double last = PairOf(p, p.segments[p.count - 1].endX, p.segments[p.count - 1].endZ).feed;
         if (FirstMeeting(p, walk->levelAt, start.feed, walk->feedSign, &feed)) feed -= walk->feedSign * p.stock;
         else feed = last;
         if (walk->feedSign * (feed - start.feed) <= 0) continue;  // nothing to cut at this level
         walk->feedEnd = feed;
-        return true;
+        return kLevelFound;
     }
-    return false;
+    return kLevelNotYet;
 }
 
 }  // namespace
@@ -124,6 +141,7 @@ void BeginLatheProfile(ViewState* state, const ModernBlockWords& words, double f
     p->count = 0;
     p->overflow = 0;
     p->motionBefore = state->modal.modernMotion;
+    p->lineNumber = state->lineNumber;
     p->startX = state->modal.axisX;
     p->startY = state->modal.axisY;
     p->startZ = state->modal.axisZ;
@@ -169,6 +187,7 @@ void BeginLatheWalk(const LatheProfile* profile, LatheWalk* walk) {
     walk->stage = profile->overflow || profile->count == 0 ? kStageDone
                   : roughing && profile->depth > 0     ? kStageRoughing
                                                         : kStageProfile;
+    walk->cost = walk->stage == kStageDone ? 0 : profile->count + 1;
     if (walk->stage != kStageRoughing) return;
     const LatheProfile& p = *profile;
     const Pair start = PairOf(p, p.startX, p.startZ);
@@ -183,13 +202,24 @@ void BeginLatheWalk(const LatheProfile* profile, LatheWalk* walk) {
         if (l > furthest) furthest = l;
     }
     walk->levelLast = furthest - p.stock;
-    if (!NextLevel(walk)) walk->stage = kStageProfile;
+    walk->seeking = true;
+    // Levels are looked at from the start's on until the last one before levelLast (kMostLatheLevels
+    // at most), each tested against every piece of the profile, then cut with four moves.
+    const double levels = std::ceil((walk->levelLast - walk->levelSign * start.level) / p.depth);
+    const int64_t tested = !(levels < kMostLatheLevels) ? kMostLatheLevels : levels > 0 ? static_cast<int64_t>(levels) : 0;
+    walk->cost = tested * (4 + ProfilePieces(p)) + p.count + 1;
 }
 
-bool NextLathePiece(LatheWalk* walk, ModernMove* piece) {
+int32_t NextLathePiece(LatheWalk* walk, ModernMove* piece) {
     const LatheProfile& p = *walk->profile;
     const Point3 start{p.startX, p.startY, p.startZ};
     const Pair s = PairOf(p, p.startX, p.startZ);
+    if (walk->stage == kStageRoughing && walk->seeking) {
+        const int32_t found = SeekLevel(walk);
+        if (found == kLevelNotYet) return kLatheSeeking;
+        walk->seeking = false;
+        if (found == kNoLevelLeft) walk->stage = kStageProfile;
+    }
     if (walk->stage == kStageRoughing) {
         const double back = walk->levelAt - walk->levelSign * p.retract;
         Point3 to;
@@ -205,9 +235,9 @@ bool NextLathePiece(LatheWalk* walk, ModernMove* piece) {
         if (++walk->step == 4) {
             walk->step = 0;
             walk->level += 1;
-            if (!NextLevel(walk)) walk->stage = kStageProfile;
+            walk->seeking = true;
         }
-        return true;
+        return kLatheMove;
     }
     if (walk->stage == kStageProfile) {
         const LatheSegment& seg = p.segments[walk->segment];
@@ -218,13 +248,13 @@ bool NextLathePiece(LatheWalk* walk, ModernMove* piece) {
         if (arc && walk->segment > 0) piece->centre = Point3{seg.centreX, p.startY, seg.centreZ};
         walk->at = piece->end;
         if (++walk->segment == p.count) walk->stage = kStageBack;
-        return true;
+        return kLatheMove;
     }
     if (walk->stage == kStageBack) {
         walk->stage = kStageDone;
         *piece = Piece(*walk, kRapid, start);
         walk->at = start;
-        return true;
+        return kLatheMove;
     }
-    return false;
+    return kLatheDone;
 }

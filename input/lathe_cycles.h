@@ -28,11 +28,21 @@ struct LatheWalk {
     double feedEnd;     // where its feed ends
     double levelSign, feedSign;  // which way the levels step, and the feeds go
     double levelLast;   // no level at or past this one
+    bool seeking;       // the next roughing level is still to be found
+    int64_t cost;       // the moves the walk makes at most, and the profile's pieces its levels are
+                        // tested against: what the cycle costs, known before it is walked
     Point3 at;
 };
 
+// What NextLathePiece gives.
+constexpr int32_t kLatheDone = 0;     // nothing: the last move was given
+constexpr int32_t kLatheMove = 1;     // the next move
+constexpr int32_t kLatheSeeking = 2;  // no move yet: a few levels with nothing to cut were passed over
+
 // The cycle's moves: for G71 and G72 the roughing passes (each a feed to the profile, less D, a
 // retract by R at 45 degrees and a rapid back), then for every cycle a pass along the profile and a
-// rapid back to the start. False once the last is given, or for a profile that overflowed.
+// rapid back to the start. Nothing (kLatheDone) once the last is given, or for a profile that
+// overflowed. Each call costs a bounded part of the walk: a search for the next level with something
+// to cut hands back after a few levels (kLatheSeeking).
 void BeginLatheWalk(const LatheProfile* profile, LatheWalk* walk);
-bool NextLathePiece(LatheWalk* walk, ModernMove* piece);
+int32_t NextLathePiece(LatheWalk* walk, ModernMove* piece);

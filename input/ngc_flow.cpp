@@ -690,6 +690,10 @@ void HoldNgcLine(NgcFlow* flow, int32_t result) {
 
 void StopNgcFlow(NgcFlow* flow, const ViewState* reader, int32_t code) { Fail(flow, reader, code); }
 
+void AbandonNgcFlow(NgcFlow* flow) {
+    if (flow->error == kNgcOk) flow->error = kNgcStoppedByPass;
+}
+
 void EndNgcFlow(NgcFlow* flow, ViewState* reader) {
     while (flow->fileDepth > 0) LeaveOutsideFile(flow, reader);
 }
@@ -704,6 +708,7 @@ const char* NgcFlowErrorText(int32_t code) {
     case kNgcTooManyOpen: return "too many subroutines, calls or loops";
     case kNgcOutsideFileUnread: return "the subroutine's file cannot be opened";
     case kNgcLoopMismatch: return "end, break or continue of no open loop of this name";
+    case kNgcStoppedByPass: return "stopped";
     default: return NgcErrorText(code);
     }
 }

@@ -24,6 +24,7 @@ constexpr int32_t kNgcBadOWord = 24;
 constexpr int32_t kNgcTooManyOpen = 25;        // frames or subroutines past their tables
 constexpr int32_t kNgcLoopMismatch = 26;       // an end, break or continue of no open loop
 constexpr int32_t kNgcOutsideFileUnread = 27;  // a subroutine's own file is there but cannot be opened
+constexpr int32_t kNgcStoppedByPass = 28;      // the pass stopped the program (AbandonNgcFlow)
 
 // Where a line begins, and its number, in the file it belongs to.
 struct NgcPlace {
@@ -140,6 +141,10 @@ void HoldNgcLine(NgcFlow* flow, int32_t result);
 
 // Stops the program at the line just read: its text names the line and the reason.
 void StopNgcFlow(NgcFlow* flow, const ViewState* reader, int32_t code);
+
+// Stops the program where the reading stands, for a pass that stopped it at a line of its own (and
+// names that line): the rest of the file is read on, passed over, with no error of the flow's.
+void AbandonNgcFlow(NgcFlow* flow);
 
 // Closes any outside subroutine file left open; the program's own file is the caller's.
 void EndNgcFlow(NgcFlow* flow, ViewState* reader);

@@ -16,6 +16,7 @@
 #include "run/classic_move.h"
 #include "run/fit.h"
 #include "run/line_rules.h"
+#include "run/move_limit.h"
 #include "run/move_projection.h"
 #include "run/oblique_view.h"
 #include "run/path_colouring.h"
@@ -148,6 +149,13 @@ void StartDrawingPass(RunRecord* run) {
     state->extentsPending = 0;
     state->pass = kDrawingPass;
     state->lineNumber = 0;
+    // The pass counts its own moves; a measuring pass ended inside a block (a thumbnail's, short of
+    // time) leaves it unwalked.
+    state->movesRun = 0;
+    state->movesFreeLine = 0;
+    state->movesStopped = 0;
+    if (run->walk.kind == kWalkLathe) EndLatheCycle(state);
+    run->walk.kind = kWalkNone;
 
     Fit fit;
     ComputeFit(state, &run->request, &fit);
@@ -244,6 +252,7 @@ void DrawModernLine(RunRecord* run, const AheadLine& line) {
     ViewState* state = &run->state;
     const ViewRequest* request = &run->request;
     assert(state->pass == kDrawingPass);
+    if (state->movesStopped) return;
     ModernMove move;
     const ViewedAxes axes = AxesOfView(request);
     if (state->lathe.cycle != 0 && (line.profile || line.profileEnd)) {
@@ -252,25 +261,49 @@ void DrawModernLine(RunRecord* run, const AheadLine& line) {
             GatherLatheLine(state, line.empty ? nullptr : &line.modern);
             return;
         }
-        LatheWalk walk;
-        BeginLatheWalk(&state->lathe, &walk);
-        while (BlockCounts(state) && NextLathePiece(&walk, &move)) DrawModernMove(run, move, axes);
-        EndLatheCycle(state);
+        BeginLatheWalk(&state->lathe, &run->walk.lathe);
+        if (!CountBlockMoves(run, run->walk.lathe.cost, state->lathe.lineNumber) || !BlockCounts(state)) {
+            EndLatheCycle(state);
+            return;
+        }
+        run->walk.kind = kWalkLathe;
         return;
     }
     InterpretModernWords(state, line.empty ? nullptr : &line.modern, &move);
-    if (!BlockCounts(state) || move.kind < kRapid) return;
+    if (move.kind < kRapid) return;
+    // Counted whether the block counts or not, as the measuring pass counts them.
+    if (!CountBlockMoves(run, move.cycleOut != kNoCycle ? CycleMoveCount(move) : 1) || !BlockCounts(state)) return;
     if (move.cycleOut == kNoCycle) {
         DrawModernMove(run, move, axes);
         return;
     }
-    CycleWalk walk;
-    BeginCycleWalk(move, &walk);
+    run->walk.cycle = move;
+    BeginCycleWalk(run->walk.cycle, &run->walk.canned);
+    run->walk.firstHole = true;
+    run->walk.kind = kWalkCanned;
+}
+
+void DrawWalk(RunRecord* run, int32_t most) {
+    BlockWalk* walk = &run->walk;
+    const ViewedAxes axes = AxesOfView(&run->request);
     ModernMove piece;
-    bool atHole = false;
-    bool first = true;
-    while (NextCyclePiece(&walk, &piece, &atHole)) {
-        DrawCyclePiece(run, piece, atHole, first, axes);
-        if (atHole) first = false;
+    for (int32_t i = 0; i < most; ++i) {
+        if (walk->kind == kWalkCanned) {
+            bool atHole = false;
+            if (!NextCyclePiece(&walk->canned, &piece, &atHole)) {
+                walk->kind = kWalkNone;
+                return;
+            }
+            DrawCyclePiece(run, piece, atHole, walk->firstHole, axes);
+            if (atHole) walk->firstHole = false;
+            continue;
+        }
+        const int32_t given = NextLathePiece(&walk->lathe, &piece);
+        if (given == kLatheDone) {
+            EndLatheCycle(&run->state);
+            walk->kind = kWalkNone;
+            return;
+        }
+        if (given == kLatheMove) DrawModernMove(run, piece, axes);
     }
 }

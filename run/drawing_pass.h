@@ -12,4 +12,9 @@ void StartDrawingPass(RunRecord* run);
 void DrawLine(RunRecord* run, const AheadLine& line);
 
 // The same for the modern reading: an arc in the viewed plane as an arc, others as projected chords.
+// A canned cycle's holes and a lathe cycle's passes are left in run->walk, for DrawWalk to draw.
 void DrawModernLine(RunRecord* run, const AheadLine& line);
+
+// Draws up to `most` of the moves of the block in run->walk (kLatheSeeking counted as one); the walk
+// is kWalkNone once the block is done.
+void DrawWalk(RunRecord* run, int32_t most);

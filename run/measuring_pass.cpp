@@ -12,6 +12,7 @@
 #include "run/extents_cache.h"
 #include "run/drawing_pass.h"
 #include "run/line_rules.h"
+#include "run/move_limit.h"
 #include "run/move_projection.h"
 #include "run/program_figures.h"
 
@@ -115,7 +116,9 @@ void ReopenForDrawing(ViewState* state, const ViewRequest* request) {
 
 }  // namespace
 
-void MeasureLine(ViewState* state, const AheadLine& line, const ViewRequest* request) {
+void MeasureLine(RunRecord* run, const AheadLine& line) {
+    ViewState* state = &run->state;
+    const ViewRequest* request = &run->request;
     double incFirst, incSecond, centreFirst, centreSecond;
     MotionKind kind = ApplyClassicBlock(line.classic, state, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
     if (!BlockCounts(state) || kind < kRapid || kind > kCounterClockwiseArc) return;
@@ -134,36 +137,44 @@ void MeasureLine(ViewState* state, const AheadLine& line, const ViewRequest* req
 
 namespace {
 
-// A lathe cycle's passes, once its profile is gathered: each move as a block's own.
-void MeasureLatheCycle(ViewState* state, const ViewRequest* request) {
-    const ViewedAxes axes = AxesOfView(request);
-    LatheWalk walk;
-    BeginLatheWalk(&state->lathe, &walk);
-    ModernMove piece;
-    while (NextLathePiece(&walk, &piece)) {
-        const bool arc = piece.kind == kClockwiseArc || piece.kind == kCounterClockwiseArc;
-        const MotionKind viewed = arc ? ViewedArcKind(piece, axes) : kEmptyLine;
-        GatherModernBlock(&state->figures, piece, nullptr, state, viewed != kEmptyLine);
-        PlaceAt(state, piece.start, axes);
-        if (arc) WidenByModernArc(state, piece, axes, viewed);
-        PlaceAt(state, piece.end, axes);
-        WidenByPoint(state);
+// One move of a lathe cycle's passes, as a block's own.
+void MeasureLathePiece(ViewState* state, const ModernMove& piece, ViewedAxes axes) {
+    const bool arc = piece.kind == kClockwiseArc || piece.kind == kCounterClockwiseArc;
+    const MotionKind viewed = arc ? ViewedArcKind(piece, axes) : kEmptyLine;
+    GatherModernBlock(&state->figures, piece, nullptr, state, viewed != kEmptyLine);
+    PlaceAt(state, piece.start, axes);
+    if (arc) WidenByModernArc(state, piece, axes, viewed);
+    PlaceAt(state, piece.end, axes);
+    WidenByPoint(state);
+}
+
+// A lathe cycle's profile is whole: its passes are counted, and walked (MeasureWalk) if the block counts.
+void BeginLatheCycle(RunRecord* run) {
+    ViewState* state = &run->state;
+    BeginLatheWalk(&state->lathe, &run->walk.lathe);
+    if (!CountBlockMoves(run, run->walk.lathe.cost, state->lathe.lineNumber) || !BlockCounts(state)) {
+        EndLatheCycle(state);
+        return;
     }
-    EndLatheCycle(state);
+    run->walk.kind = kWalkLathe;
 }
 
 }  // namespace
 
-void MeasureModernLine(ViewState* state, const AheadLine& line, const ViewRequest* request) {
+void MeasureModernLine(RunRecord* run, const AheadLine& line) {
+    ViewState* state = &run->state;
+    const ViewRequest* request = &run->request;
+    if (state->movesStopped) return;
     ModernMove move;
     const ModernBlockWords* words = line.empty ? nullptr : &line.modern;
     if (state->lathe.cycle != 0 && (line.profile || line.profileEnd)) {
         if (line.profile) GatherLatheLine(state, words);
-        else if (BlockCounts(state)) MeasureLatheCycle(state, request);
-        else EndLatheCycle(state);
+        else BeginLatheCycle(run);
         return;
     }
     InterpretModernWords(state, words, &move);
+    // Counted whether the block counts or not, so that both passes stop at the same line.
+    if (move.kind >= kRapid && !CountBlockMoves(run, move.cycleOut != kNoCycle ? CycleMoveCount(move) : 1)) return;
     if (!BlockCounts(state)) return;
     if (move.kind >= kRapid) TakePendingExtents(state);
     const ViewedAxes axes = AxesOfView(request);
@@ -172,7 +183,8 @@ void MeasureModernLine(ViewState* state, const AheadLine& line, const ViewReques
     GatherModernBlock(&state->figures, move, words, state, viewed != kEmptyLine);
     if (move.kind < kRapid) return;
     if (move.cycleOut != kNoCycle) {
-        // The drilling of each hole, as the drawing pass draws it.
+        // The drilling of each hole, as the drawing pass draws it: at most kMostCycleHoles of them,
+        // made at once (the figures walk them too).
         CycleWalk walk;
         BeginCycleWalk(move, &walk);
         ModernMove piece;
@@ -187,6 +199,21 @@ void MeasureModernLine(ViewState* state, const AheadLine& line, const ViewReques
     if (arc) WidenByModernArc(state, move, axes, viewed);
     PlaceAt(state, move.end, axes);
     WidenByPoint(state);
+}
+
+void MeasureWalk(RunRecord* run, int32_t most) {
+    ViewState* state = &run->state;
+    const ViewedAxes axes = AxesOfView(&run->request);
+    ModernMove piece;
+    for (int32_t i = 0; i < most; ++i) {
+        const int32_t given = NextLathePiece(&run->walk.lathe, &piece);
+        if (given == kLatheDone) {
+            EndLatheCycle(state);
+            run->walk.kind = kWalkNone;
+            return;
+        }
+        if (given == kLatheMove) MeasureLathePiece(state, piece, axes);
+    }
 }
 
 void EndMeasuringPass(RunRecord* run) {

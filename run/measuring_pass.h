@@ -7,10 +7,15 @@
 #include "state/view_state.h"
 
 // Interprets one line read ahead and widens the state's extents by its counted move, if any.
-void MeasureLine(ViewState* state, const AheadLine& line, const ViewRequest* request);
+void MeasureLine(RunRecord* run, const AheadLine& line);
 
-// The same for the modern reading: its move, seen on the viewed pair, widens the extents.
-void MeasureModernLine(ViewState* state, const AheadLine& line, const ViewRequest* request);
+// The same for the modern reading: its move, seen on the viewed pair, widens the extents. A lathe
+// cycle's passes are left in run->walk, for MeasureWalk to make.
+void MeasureModernLine(RunRecord* run, const AheadLine& line);
+
+// Makes up to `most` of the moves of the block in run->walk (kLatheSeeking counted as one); the walk
+// is kWalkNone once the block is done.
+void MeasureWalk(RunRecord* run, int32_t most);
 
 // Ends the run's measuring pass: extents kept, the drawing pass set up, the file reopened for drawing
 // (a failed reopen finishes the run as failed).

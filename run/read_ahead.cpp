@@ -51,6 +51,7 @@ public:
     // The reader holds a line that needs the machine's state until the pass has taken every line
     // before it; the pass then gives the reader its modal state to follow on from (StartFollowing).
     std::atomic<bool> followerWanted{false};
+    std::atomic<bool> programStopped{false};  // by the pass (StopAheadProgram)
     std::atomic<uint32_t> job{0};          // passes given to the reader thread
     std::mutex mutex;
     std::condition_variable wake;
@@ -135,6 +136,7 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
     ViewState* reader = &ahead->reader;
     NgcFlow* flow = &ahead->flow;
     char* line = ahead->line;
+    if (ahead->programStopped.load(std::memory_order_relaxed)) AbandonNgcFlow(flow);
     const int32_t stoppedBefore = flow->error;
     int32_t disposition = kNgcLinePassedOver;
     const int32_t profilesBefore = flow->profileFrames;
@@ -373,6 +375,7 @@ void Start(ReadAhead* ahead, const RunRecord* run) {
     ahead->holding = false;
     ahead->lines.Empty();
     ahead->followerWanted.store(false);
+    ahead->programStopped.store(false);
     ahead->stop.store(false);
     ahead->active = true;
     if (!ahead->threaded || !ahead->thread.joinable()) {
@@ -457,6 +460,8 @@ void StopReadAhead(ReadAhead* ahead) {
     ahead->active = false;
     if (ahead->modern) EndNgcFlow(&ahead->flow, &ahead->reader);
 }
+
+void StopAheadProgram(ReadAhead* ahead) { ahead->programStopped.store(true, std::memory_order_relaxed); }
 
 const char* AheadProgramError(const ReadAhead* ahead) { return ahead->flow.errorText; }
 

@@ -67,6 +67,10 @@ bool AheadProgramErrorOutside(const ReadAhead* ahead);
 // The chord ends made ahead for the line's arc: line.chordCount of them.
 const ChordEnd* AheadChordPoints(const ReadAhead* ahead, const AheadLine& line);
 
+// The pass has stopped the program at a line of its own: the reader passes the rest of the file
+// over from where it stands (the lines it has read ahead are the pass's to pass over).
+void StopAheadProgram(ReadAhead* ahead);
+
 // Stops the reading of the current pass, if any; the file stays open. Called before the run's
 // file is closed and before a new run begins.
 void StopReadAhead(ReadAhead* ahead);

@@ -78,11 +78,31 @@ void TakeProgramError(RunRecord* run) {
     state->programErrorOutside = AheadProgramErrorOutside(run->ahead.get()) ? 1 : 0;
 }
 
-void DrawWatchedLine(RunRecord* run, const AheadLine& line, void (*draw)(RunRecord*, const AheadLine&)) {
-    run->watch.before = run->state.trace.lastModel;
-    draw(run, line);
-    run->watch.after = run->state.trace.lastModel;
-    run->watch.seen = 1;
+// What follows a line once its moves are made: the watched line's drawing noted, a checkpoint kept.
+// True when the slice ends after it (a step-through's line is drawn).
+bool EndLine(RunRecord* run, const AheadLine& line) {
+    ViewState* state = &run->state;
+    if (state->pass != kDrawingPass) return false;
+    if (state->lineNumber == run->watch.lineNumber) {
+        run->watch.after = state->trace.lastModel;
+        run->watch.seen = 1;
+    }
+    // A checkpoint holds no parameters or flow: a program that has had them is not resumed.
+    if (state->lineNumber == run->nextCheckpointLine && !line.parametric) KeepRunCheckpoint(run);
+    return state->lineNumber >= run->pauseAfterLine;
+}
+
+bool TimeIsUp(uint32_t t0) { return !ElapsedSurelyBelow(t0, kSliceMilliseconds) && Elapsed(t0) >= kSliceMilliseconds; }
+
+// Makes the moves of the block in run->walk, looking at the clock every `movesPerLook` of them.
+// False when the slice's time is up first: the next slice goes on with the block.
+bool WalkOn(RunRecord* run, uint32_t t0, int32_t movesPerLook) {
+    void (*const walk)(RunRecord*, int32_t) = run->state.pass == kMeasuringPass ? MeasureWalk : DrawWalk;
+    for (;;) {
+        walk(run, movesPerLook);
+        if (run->walk.kind == kWalkNone) return true;
+        if (TimeIsUp(t0)) return false;
+    }
 }
 
 void EndRun(RunRecord* run) {
@@ -108,12 +128,14 @@ void BeginRun(RunRecord* run, const ViewRequest* request) {
     run->state = ViewState{};
     run->opened = OpenedFile{};
     run->watch.seen = 0;
+    run->walk.kind = kWalkNone;
     run->state.measureOnly = (request->options & kOptionMeasureOnly) != 0 ? 1 : 0;
     BeginProgramFigures(&run->state.figures, &run->request);
     LayoutScreen(&run->draw, &run->request, &run->state.layout);
 }
 
 void AbandonRun(RunRecord* run) {
+    run->walk.kind = kWalkNone;
     StopReadAhead(run->ahead.get());
     FileClose(run->state.file);
     run->state.file = kNoFile;
@@ -141,35 +163,45 @@ int32_t RunSlice(RunRecord* run) {
     if (Elapsed(t0) >= kSliceMilliseconds) return SliceResult(state);
     // The reading's passes, chosen once a slice so that a line pays no test for it.
     const bool modern = request->dialect == kDialectModern;
-    void (*const measure)(ViewState*, const AheadLine&, const ViewRequest*) = modern ? MeasureModernLine : MeasureLine;
+    void (*const measure)(RunRecord*, const AheadLine&) = modern ? MeasureModernLine : MeasureLine;
     void (*const draw)(RunRecord*, const AheadLine&) = modern ? DrawModernLine : DrawLine;
 
-    // The clock is looked at every few lines (a line costs well under a microsecond); at every line
-    // while a test's clock stands in, so that tests see each tick.
+    // The clock is looked at every few lines (a line costs well under a microsecond) and every few
+    // dozen moves of a block that makes many; at every line and move while a test's clock stands
+    // in, so that tests see each tick.
     constexpr int32_t kLinesPerLook = 8;
+    constexpr int32_t kMovesPerLook = 64;
     const int32_t linesPerLook = tickSource ? 1 : kLinesPerLook;
+    const int32_t movesPerLook = tickSource ? 1 : kMovesPerLook;
     int32_t linesToLook = linesPerLook;
     for (;;) {
         if (state->finished) return 1;
         assert(state->pass == kMeasuringPass || state->pass == kDrawingPass);
+        if (run->walk.kind != kWalkNone) {
+            // The block the last slice ended inside goes on before the next line is read.
+            if (!WalkOn(run, t0, movesPerLook)) return SliceResult(state);
+            if (EndLine(run, *run->walk.line)) return SliceResult(state);
+            continue;
+        }
         const AheadLine& line = *NextAheadLine(run);
         int32_t r = TakeAheadLine(state, line);
-        if (line.programError) TakeProgramError(run);
+        // Past a stop at the moves' limit the reader may still name a later line; the pass's stands.
+        if (line.programError && !state->movesStopped) TakeProgramError(run);
         char first[2] = {line.first, '\0'};
         ApplyLineRules(state, first);
         if (r == kLineRead) {
             if (state->pass == kMeasuringPass) {
                 if (run->lineIndex) NoteLineStart(run->lineIndex, state->lineNumber, state->lineStart);
-                measure(state, line, request);
-            }
-            else if (state->lineNumber == run->watch.lineNumber)
-                DrawWatchedLine(run, line, draw);
-            else
+                measure(run, line);
+            } else {
+                if (state->lineNumber == run->watch.lineNumber) run->watch.before = state->trace.lastModel;
                 draw(run, line);
-            // A checkpoint holds no parameters or flow: a program that has had them is not resumed.
-            if (state->lineNumber == run->nextCheckpointLine && state->pass == kDrawingPass && !line.parametric)
-                KeepRunCheckpoint(run);
-            if (state->lineNumber >= run->pauseAfterLine && state->pass == kDrawingPass) return SliceResult(state);
+            }
+            if (run->walk.kind != kWalkNone) {
+                run->walk.line = &line;
+                if (!WalkOn(run, t0, movesPerLook)) return SliceResult(state);
+            }
+            if (EndLine(run, line)) return SliceResult(state);
         } else if (r == kEndOfFile) {
             if (state->pass == kDrawingPass) {
                 EndRun(run);
@@ -181,7 +213,6 @@ int32_t RunSlice(RunRecord* run) {
         }
         if (--linesToLook != 0) continue;
         linesToLook = linesPerLook;
-        if (!ElapsedSurelyBelow(t0, kSliceMilliseconds) && Elapsed(t0) >= kSliceMilliseconds)
-            return SliceResult(state);
+        if (TimeIsUp(t0)) return SliceResult(state);
     }
 }

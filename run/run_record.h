@@ -10,6 +10,7 @@
 #include "platform/file.h"
 #include "render/drawing_surface.h"
 #include "render/view_transform.h"
+#include "run/block_walk.h"
 #include "run/extents_cache.h"
 #include "run/line_index.h"
 #include "run/run_checkpoints.h"
@@ -53,5 +54,6 @@ struct RunRecord {
     ZRange zRange{};            // the drawing pass's Z range, from the request and the figures
     PathColouring colouring{};  // the drawing pass's colour mode
     Rect32 legend{};            // where the drawing pass drew the colour legend (right, bottom exclusive); empty: none
+    BlockWalk walk{};           // the block whose moves the pass is making, if a slice ended inside it
     std::unique_ptr<ReadAhead, ReadAheadDeleter> ahead;
 };

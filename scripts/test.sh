@@ -19,15 +19,16 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 
 echo "== ThreadSanitizer build: the tests of the reader thread"
 # Run control, the read-ahead, the modern reading's flow (whose reader waits for the pass before it
-# follows the machine), the nearest-move search and the window all run the reader thread;
-# only their test programs (and the viewer, which window_test starts) are built. Qt's libraries
-# are not instrumented: tests/tsan.supp holds what they report, and nothing of ours.
-tsan_targets="run_control_test read_ahead_test ngc_flow_test several_runs_test nearest_move_test window_test window_actions_test
+# follows the machine), the move limit (whose pass stops the reader's program), the nearest-move
+# search and the window all run the reader thread; only their test programs (and the viewer, which
+# window_test starts) are built. Qt's libraries are not instrumented: tests/tsan.supp holds what they
+# report, and nothing of ours.
+tsan_targets="run_control_test read_ahead_test ngc_flow_test move_limit_test several_runs_test nearest_move_test window_test window_actions_test
   window_hidpi_test window_keep_test window_place_test window_tells_test window_listing_test"
 QUARNEL_BUILD_DIR=build-tsan QUARNEL_TARGETS="$tsan_targets" scripts/build.sh -DQUARNEL_TSAN=ON
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp" \
   ctest --test-dir build-tsan --output-on-failure -j"$(nproc)" \
-  -R '^(RunControl|ReadAhead|Programs/NgcFlow|NgcFlow[A-Za-z]*|SeveralRuns|NearestMove|Window[A-Za-z]*)\.'
+  -R '^(RunControl|ReadAhead|Programs/NgcFlow|NgcFlow[A-Za-z]*|MoveLimit|SeveralRuns|NearestMove|Window[A-Za-z]*)\.'
 
 echo "== fuzz targets: a one-minute smoke run each"
 # clang's libFuzzer with the same sanitizers; the seed corpus is copied so the tree stays clean,

@@ -19,6 +19,7 @@ struct LatheProfile {
     int32_t count;         // segments gathered
     int32_t overflow;      // the profile had more than kLatheMostSegments moves: the cycle is passed over
     int32_t motionBefore;  // the modal motion before the cycle, which the profile's moves must not leave
+    int32_t lineNumber;    // the cycle's line in the pass: an error about its passes names it
     double startX, startY, startZ;  // the cycle's start point, where the tool is left afterwards
     double stock;          // D: stock left on the profile by the roughing passes
     double depth;          // I: the depth of each roughing pass

@@ -31,6 +31,9 @@ struct ViewRequest {
                                     // null; the program's own folder is looked in first. Kept alive as fileName
     int64_t mostLinesRun;     // modern: lines a pass may read again after its loops jump back; 0 the
                               // default (20,000,000). Tests and fuzzing set less
+    int64_t mostMovesRun;     // modern: moves a pass may make beyond one for each line of the file,
+                              // a canned cycle's holes and a lathe cycle's passes counted; 0 the
+                              // default (kMostMovesRun, 50,000,000). Tests and fuzzing set less
     // The oblique view (modern): the path in X Y Z turned about Z and tilted about the screen's
     // horizontal, in place of the pair; axisLetters stay "XY" so the measuring pass is the XY pair's.
     int32_t oblique;          // 1: the oblique view; 0: the pair

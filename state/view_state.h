@@ -150,4 +150,8 @@ struct ViewState {
                                  // that cannot be evaluated), 0 if none: the run ends as a failure
     char programError[160];      // "line N: reason", or "name.ngc: line N: reason" when the program
     int32_t programErrorOutside; // stopped in an outside subroutine file (N is then that file's line)
+    // The modern reading's moves in this pass, against the request's mostMovesRun (run/move_limit.h):
+    int64_t movesRun;            // counted so far
+    int32_t movesFreeLine;       // the furthest line that made a move: a line past it makes one free
+    int32_t movesStopped;        // the pass stopped at the limit: it makes no more moves
 };

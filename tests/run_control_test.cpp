@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/file.h"
@@ -106,6 +107,52 @@ TEST_F(RunControl, SliceEndsAfterEightyMillisecondsAlsoAcrossClockWrapAround) {
         ASSERT_EQ(StepRun(Record()), 0);
         EXPECT_EQ(run.State().lineNumber, 79) << base;
         EXPECT_EQ(run.State().pass, 0);
+    }
+}
+
+// A block of many moves (a lathe cycle's passes, a canned cycle's holes) is made across slices: the
+// clock is looked at between its moves, and the next slice goes on inside it. The path is the one a
+// still clock draws in one slice.
+TEST_F(RunControl, SlicesEndInsideABlockOfManyMovesAndTheNextGoesOn) {
+    const struct {
+        const char* program;
+        const char* axes;
+    } blocks[] = {
+        {"G18 G21 G90\nO100 SUB\nG1 X10 Z0\nG1 X10 Z-50\nG1 X20 Z-50\nO100 ENDSUB\nG0 X30 Z5\n"
+         "G71 Q100 X30 Z5 D0.1 I0.1 R0.3\nM2\n",
+         "XZ"},  // 200 roughing passes
+        // Its first 17 levels, at the profile's rise to Z4.9 less D, have nothing to cut: searched for.
+        {"G18 G21 G90\nO100 SUB\nG1 X10 Z0\nG1 X30 Z4.9\nG1 X30 Z-50\nO100 ENDSUB\nG0 X30 Z5\n"
+         "G71 Q100 X30 Z5 D0.5 I0.1 R0.3\nM2\n",
+         "XZ"},
+        {"G0 Z5\nG91 G81 X1 Y0.5 Z-2 R-3 L300\n", "XY"},
+    };
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(b.program);
+        const std::string path = WriteTempFile("block.ngc", b.program);
+        ViewRequest request = MakeRequest(path.c_str(), 400, 300, b.axes);
+        request.dialect = kDialectModern;
+        TestRun still;
+        still.Complete(request);
+        run.Reset();
+        tickBase = 0;
+        tickCalls = 0;
+        tickSource = CountingClock;
+        BeginRun(Record(), &request);
+        int steps = 0;
+        while (StepRun(Record()) == 0 && steps < 1000) ++steps;
+        tickSource = nullptr;
+        EXPECT_GT(steps, 10);  // a slice of 80 ms reads the few lines of the program many times over
+        EXPECT_EQ(run.State().failed, 0);
+        const std::vector<RecordedCall> sliced = run.device.Only(RecordedCall::LINE);
+        const std::vector<RecordedCall> whole = still.device.Only(RecordedCall::LINE);
+        ASSERT_EQ(sliced.size(), whole.size());
+        for (size_t i = 0; i < sliced.size(); ++i) {
+            EXPECT_EQ(sliced[i].a, whole[i].a) << i;
+            EXPECT_EQ(sliced[i].b, whole[i].b) << i;
+            EXPECT_EQ(sliced[i].c, whole[i].c) << i;
+            EXPECT_EQ(sliced[i].d, whole[i].d) << i;
+        }
     }
 }
 

@@ -137,6 +137,22 @@ TEST(Thumbnail, StopsWhenTheTimeRunsOutAndSaysSo) {
     EXPECT_EQ(again, whole);
 }
 
+uint32_t SteadyClock() { return fakeNow += 1; }
+
+// One block of 100,000 lathe passes: the time is looked at between its moves, so the thumbnail stops
+// with the part drawn (a clock of a millisecond a reading runs out long before the passes do).
+TEST(Thumbnail, StopsInsideABlockOfManyMoves) {
+    CommandLine line = LineFor(SourcePath("tests/fixtures/expanding/thumb_slow_lathe.ngc"));
+    line.dialect = kDialectModern;
+    uint32_t (*saved)() = tickSource;
+    tickSource = SteadyClock;
+    QImage part;
+    const int status = DrawThumbnail(line, 128, 1000, &part);
+    tickSource = saved;
+    EXPECT_EQ(status, kThumbnailPartial);
+    EXPECT_GE(InkOf(part).right, 0) << "nothing drawn";
+}
+
 // Without --axes and --dialect a thumbnail is drawn as the program asks: a lathe's program
 // (diameter mode, or only X and Z moving in G18; in the classic reading only X and Z moving) in ZX,
 // another that never moves Y in XZ, a printer's in the modern reading's oblique view; a program that
