@@ -106,6 +106,16 @@ void AppendObliqueDimensions(char* text, const ViewState* state) {
 
 void DrawIfChanged(DrawContext* context, char* stored, const char* text, const Rect32& strip) {
     if (strcmp(stored, text) == 0) return;
+    // The text is drawn opaque over its own width only: a shorter one is drawn with blanks up to the
+    // old one's length, so that "Error" leaves nothing of the dimensions it replaces.
+    char drawn[kStatusTextSize];
+    const size_t length = strlen(text);
+    const size_t covered = strlen(stored);
+    strcpy(drawn, text);
+    if (covered > length) {
+        memset(drawn + length, ' ', covered - length);
+        drawn[covered] = '\0';
+    }
     strcpy(stored, text);
     context->textLeft = strip.left;
     context->textTop = strip.top;
@@ -113,7 +123,7 @@ void DrawIfChanged(DrawContext* context, char* stored, const char* text, const R
     context->textLines = 1;
     context->textColour = kColourBlack;
     context->textBackColour = kColourStripBlue;
-    DrawTextBox(context, stored);
+    DrawTextBox(context, drawn);
 }
 
 void ClipToStrip(DrawContext* context, const Rect32& strip) { SetClipOrdered(context, strip.left, strip.top, strip.right, strip.bottom); }

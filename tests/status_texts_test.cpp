@@ -110,6 +110,22 @@ TEST_F(StatusTexts, DrawsOnlyWhenTheTextChanges) {
     EXPECT_EQ(device.Only(RecordedCall::TEXT).size(), 3u);
 }
 
+// A text is drawn opaque over its own width: "Error" after the dimensions must cover all of them.
+TEST_F(StatusTexts, AShorterTextIsDrawnOverAllOfTheOneItReplaces) {
+    RecordingDevice device;
+    context.dc = &device;
+    state.pass = kDrawingPass;
+    state.extents.extentFirst = 120;
+    state.extents.extentSecond = 80;
+    ShowDimensions(&context, &state, &request);
+    state.failed = 1;
+    ShowDimensions(&context, &state, &request);
+    const auto texts = device.Only(RecordedCall::TEXT);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(state.dimensionsText, std::string("Error Axes:XY"));
+    EXPECT_EQ(texts[1].text, "Error Axes:XY" + std::string(texts[0].text.size() - 13, ' '));
+}
+
 TEST_F(StatusTexts, TextIsDrawnAtTheStripInBlackOnStripColourCutToItsWidth) {
     RecordingDevice device;
     context.dc = &device;
