@@ -71,6 +71,7 @@ bool CQuarnelDlg::SavePicture(const QString& path) {
     m_settings.lastFolder = QFileInfo(path).absolutePath();
     ViewRequest request;
     FillRequest(&request, m_cmdInfo.fileName.c_str());
+    FillViewRequest(&request, m_view->Frame(), m_view->DeviceScale());
     // A finished picture's PNG is the image as it stands, without reading the program again.
     const QImage& shown = m_view->Image();
     if (m_runs.PictureFinished() && !m_view->DrawingBack() && PictureFormatFor(path) == PictureFormat::Png &&

@@ -286,18 +286,14 @@ void CQuarnelDlg::SetDialect(int32_t dialect) {
 }
 
 void CQuarnelDlg::RestartWithNewPicture(bool atFit) {
-    m_view->NewPicture(atFit);
-    if (atFit)
-        m_runs.RestartForNewView();
-    else
-        m_runs.Restart();
+    m_view->NewPicture(atFit);  // at the fit, its viewChanged() restarts the run for the fit
+    if (!atFit) m_runs.Restart();
 }
 
 void CQuarnelDlg::FillRequest(ViewRequest* request, const char* fileName) const {
     const QSize device = m_view->DeviceSize();
     MakeViewRequest(request, fileName, static_cast<uint16_t>(device.width()), static_cast<uint16_t>(device.height()),
                     m_axisLetters.constData(), m_inverted ? kOrientationInverted : kOrientationNormal);
-    m_view->FillRequest(request);
     request->oblique = m_oblique ? 1 : 0;
     request->dialect = m_dialect == kDialectAuto ? ChooseDialect(fileName) : m_dialect;
     request->colourMode = m_settings.colourMode;

@@ -138,7 +138,7 @@ private:
     void SetDialect(int32_t dialect);
     // The next run draws another picture; `atFit`: at the fit.
     void RestartWithNewPicture(bool atFit);
-    // The request of the next picture run: file, area, pair, reading and the view's zoom and pan.
+    // The request of the next picture run but the user's view: file, area, pair, reading, colours, layers.
     void FillRequest(ViewRequest* request, const char* fileName) const;
     // A failed run's reason, or the reading's note, once the picture's run is over.
     void OnRunOver();

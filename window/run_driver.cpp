@@ -61,7 +61,8 @@ void RunDriver::Restart() {
     m_timer.start(1, this);  // restarts a running timer
 }
 
-void RunDriver::RestartForNewView() {
+void RunDriver::RestartForNewView(const ViewFrame& frame) {
+    m_frame = frame;
     m_searchAt.reset();
     Restart();
 }
@@ -121,6 +122,7 @@ void RunDriver::OnTimer() {
         ClearRunCheckpoints(m_checkpoints.get());  // of the last view
         m_stepper.ForgetSnapshots();
         const RunTarget target = m_prepare(&m_request, &m_runFileName);
+        FillViewRequest(&m_request, m_frame, target.deviceScale);
         m_pictureImage = target.image;
         m_imageSize = target.image->size();
         m_deviceScale = target.deviceScale;
