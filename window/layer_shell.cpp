@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The shell's side of the layers: the keys and the bar that choose one layer of the program's Z
-// levels, or it and all below, and the picture run that draws only that part of Z.
+// The window's layers: the layer table of the last finished picture run, the layer chosen in it,
+// and the bar that says which part of Z is drawn.
+#include "window/layer_shell.h"
+
 #include <QAction>
 #include <algorithm>
 
 #include "run/program_figures.h"
 #include "window/layer_bar.h"
-#include "window/quarnel_dlg.h"
+#include "window/run_driver.h"
+#include "window/window_actions.h"
 
 namespace {
 
@@ -19,36 +22,39 @@ QString ZText(double z) {
 
 }  // namespace
 
-void CQuarnelDlg::CreateLayers() {
-    connect(m_actions.layerUp, &QAction::triggered, this, [this] { StepLayer(1, false); });
-    connect(m_actions.layerDown, &QAction::triggered, this, [this] { StepLayer(-1, false); });
-    connect(m_actions.layerUpBelow, &QAction::triggered, this, [this] { StepLayer(1, true); });
-    connect(m_actions.layerDownBelow, &QAction::triggered, this, [this] { StepLayer(-1, true); });
-    connect(m_actions.allLayers, &QAction::triggered, this, [this] { SetLayer(0, false); });
-    connect(m_layerBar, &CLayerBar::layerChosen, this, &CQuarnelDlg::SetLayer);
-    connect(m_layerBar, &CLayerBar::closeAsked, this, [this] { SetLayer(0, false); });
-    // The layers are known once the measuring pass is over; a reload may have others.
-    connect(&m_runs, &RunDriver::runOver, this, [this] {
-        if (m_runs.Failed() || !m_runs.PictureRun().state.figures.known) return;
-        m_layerFigures = m_runs.PictureRun().state.figures;
-        const int32_t count = LayerCount(m_layerFigures);
-        if (m_layer > count && count > 0) SetLayer(count, m_layerAndBelow);
-        else if (m_layer > 0 && m_layerAndBelow) SetLayer(m_layer, true);  // the range from the new table
-        else ShowLayerText();
-    });
+LayerShell::LayerShell(const WindowActions& actions, CLayerBar* bar, const RunDriver* runs)
+    : m_bar(bar), m_runs(runs) {
+    connect(actions.layerUp, &QAction::triggered, this, [this] { StepLayer(1, false); });
+    connect(actions.layerDown, &QAction::triggered, this, [this] { StepLayer(-1, false); });
+    connect(actions.layerUpBelow, &QAction::triggered, this, [this] { StepLayer(1, true); });
+    connect(actions.layerDownBelow, &QAction::triggered, this, [this] { StepLayer(-1, true); });
+    connect(actions.allLayers, &QAction::triggered, this, [this] { SetLayer(0, false); });
+    connect(m_bar, &CLayerBar::layerChosen, this, &LayerShell::SetLayer);
+    connect(m_bar, &CLayerBar::closeAsked, this, [this] { SetLayer(0, false); });
+    connect(runs, &RunDriver::runOver, this, &LayerShell::OnRunOver);
 }
 
-bool CQuarnelDlg::LayersRead() const {
-    const int32_t dialect = m_dialect == kDialectAuto ? m_runs.Request().dialect : m_dialect;
+void LayerShell::OnRunOver() {
+    // The layers are known once the measuring pass is over; a reload may have others.
+    if (m_runs->Failed() || !m_runs->PictureRun().state.figures.known) return;
+    m_layerFigures = m_runs->PictureRun().state.figures;
+    const int32_t count = LayerCount(m_layerFigures);
+    if (m_layer > count && count > 0) SetLayer(count, m_layerAndBelow);
+    else if (m_layer > 0 && m_layerAndBelow) SetLayer(m_layer, true);  // the range from the new table
+    else ShowLayerText();
+}
+
+bool LayerShell::LayersRead() const {
+    const int32_t dialect = m_dialect == kDialectAuto ? m_runs->Request().dialect : m_dialect;
     return dialect == kDialectModern;
 }
 
-int32_t CQuarnelDlg::LayersKnown() const { return m_layerFigures.known ? LayerCount(m_layerFigures) : 0; }
+int32_t LayerShell::LayersKnown() const { return m_layerFigures.known ? LayerCount(m_layerFigures) : 0; }
 
-void CQuarnelDlg::StepLayer(int32_t by, bool andBelow) {
+void LayerShell::StepLayer(int32_t by, bool andBelow) {
     const int32_t count = LayersKnown();
     if (!LayersRead() || count == 0) {
-        m_layerBar->show();
+        m_bar->show();
         ShowLayerText();
         return;
     }
@@ -57,7 +63,7 @@ void CQuarnelDlg::StepLayer(int32_t by, bool andBelow) {
     SetLayer(layer, andBelow);
 }
 
-void CQuarnelDlg::SetLayer(int32_t layer, bool andBelow) {
+void LayerShell::SetLayer(int32_t layer, bool andBelow) {
     double low = 0.0, high = 0.0;
     if (layer > 0 && andBelow) {
         const ProgramFigures& figures = m_layerFigures;
@@ -72,20 +78,20 @@ void CQuarnelDlg::SetLayer(int32_t layer, bool andBelow) {
     m_layerAndBelow = layer > 0 && andBelow;
     m_layerLow = low;
     m_layerHigh = high;
-    m_layerBar->setVisible(layer > 0);
+    m_bar->setVisible(layer > 0);
     ShowLayerText();
-    if (changed && m_shown) RestartWithNewPicture(false);
+    if (changed) emit layerChanged();
 }
 
-void CQuarnelDlg::EndLayers() {
+void LayerShell::EndLayers() {
     m_layerFigures.known = 0;
     m_layer = 0;
     m_layerAndBelow = false;
-    m_layerBar->hide();
+    m_bar->hide();
 }
 
-void CQuarnelDlg::ShowLayerText() {
-    if (m_layerBar->isHidden()) return;
+void LayerShell::ShowLayerText() {
+    if (m_bar->isHidden()) return;
     const int32_t count = LayersKnown();
     QString text;
     if (!LayersRead())
@@ -107,10 +113,10 @@ void CQuarnelDlg::ShowLayerText() {
         else
             text = tr("layer %1 of %2: Z %3").arg(m_layer).arg(count).arg(z);
     }
-    m_layerBar->ShowLayer(LayersRead() ? count : 0, m_layer, m_layerAndBelow, text);
+    m_bar->ShowLayer(LayersRead() ? count : 0, m_layer, m_layerAndBelow, text);
 }
 
-void CQuarnelDlg::FillLayerRequest(ViewRequest* request) const {
+void LayerShell::FillRequest(ViewRequest* request) const {
     if (m_layer <= 0) return;
     if (!m_layerAndBelow) {
         request->layer = m_layer;

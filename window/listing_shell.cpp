@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The shell's side of the listing: the pane beside the picture, its actions, and the links between
-// a line of the program and its moves in the picture.
+// The window's listing: shown or hidden beside the picture, its width kept, and the line it
+// selects following the picture's searches and runs.
+#include "window/listing_shell.h"
+
 #include <QAction>
 #include <QSplitter>
+#include <QWidget>
+#include <algorithm>
 
-#include "input/dialect_choice.h"
+#include "state/view_state.h"
 #include "window/listing_pane.h"
-#include "window/picture_view.h"
-#include "window/quarnel_dlg.h"
+#include "window/run_driver.h"
+#include "window/settings.h"
+#include "window/window_actions.h"
 
 namespace {
 
@@ -15,64 +20,81 @@ constexpr int kLeastListingWidth = 160;
 
 }  // namespace
 
-void CQuarnelDlg::CreateListing() {
-    m_listing = new CListingPane(m_splitter);
-    m_listing->setMinimumWidth(kLeastListingWidth);
-    m_listing->hide();
+ListingShell::ListingShell(QWidget* window, QSplitter* splitter, CListingPane* pane, QWidget* picture,
+                           const WindowActions& actions, RunDriver* runs, WindowSettings* settings)
+    : m_window(window),
+      m_splitter(splitter),
+      m_pane(pane),
+      m_picture(picture),
+      m_listingAction(actions.listing),
+      m_runs(runs),
+      m_settings(settings) {
+    m_pane->setMinimumWidth(kLeastListingWidth);
+    m_pane->hide();
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setStretchFactor(1, 0);
-    connect(m_actions.listing, &QAction::toggled, this, &CQuarnelDlg::ShowListing);
-    connect(m_actions.goToLine, &QAction::triggered, this, [this] {
+    connect(m_listingAction, &QAction::toggled, this, &ListingShell::ShowListing);
+    connect(actions.goToLine, &QAction::triggered, this, [this] {
         ShowListing(true);
-        m_listing->AskGoToLine();
+        m_pane->AskGoToLine();
     });
-    connect(m_actions.find, &QAction::triggered, this, [this] {
+    connect(actions.find, &QAction::triggered, this, [this] {
         ShowListing(true);
-        m_listing->ShowFind();
+        m_pane->ShowFind();
     });
-    connect(m_actions.findNext, &QAction::triggered, this, [this] { m_listing->FindNext(true); });
-    connect(m_actions.findPrevious, &QAction::triggered, this, [this] { m_listing->FindNext(false); });
-    connect(m_listing, &CListingPane::lineSelected, &m_runs, &RunDriver::FindMovesOfLine);
-    connect(m_listing, &CListingPane::lineSelected, this, &CQuarnelDlg::StepToLine);  // while stepping
-    connect(&m_runs, &RunDriver::searchOver, this, &CQuarnelDlg::OnSearchOver);
+    connect(actions.findNext, &QAction::triggered, this, [this] { m_pane->FindNext(true); });
+    connect(actions.findPrevious, &QAction::triggered, this, [this] { m_pane->FindNext(false); });
+    connect(m_pane, &CListingPane::lineSelected, runs, &RunDriver::FindMovesOfLine);
+    connect(runs, &RunDriver::runOver, this, &ListingShell::OnRunOver);
+    connect(runs, &RunDriver::searchOver, this, &ListingShell::OnSearchOver);
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
-        if (m_listing->isVisible()) m_settings.listingWidth = m_listing->width();
+        if (m_pane->isVisible()) m_settings->listingWidth = m_pane->width();
     });
     // The index grows while the measuring pass reads: the listing's length follows.
-    connect(&m_runs, &RunDriver::sliceDone, this, [this] {
-        if (m_listing->isVisible() && m_listing->View()->LineCount() != m_runs.Index().lines) m_listing->View()->Refresh();
+    connect(runs, &RunDriver::sliceDone, this, [this] {
+        if (m_pane->isVisible() && m_pane->View()->LineCount() != m_runs->Index().lines) m_pane->View()->Refresh();
     });
 }
 
-void CQuarnelDlg::ShowListing(bool shown) {
-    if (shown == !m_listing->isHidden()) {
-        m_actions.listing->setChecked(shown);
+void ListingShell::ShowListing(bool shown) {
+    if (shown == !m_pane->isHidden()) {
+        m_listingAction->setChecked(shown);
         return;
     }
-    m_settings.listing = shown;
-    setMinimumWidth(m_leastWidth + (shown ? kLeastListingWidth + m_splitter->handleWidth() : 0));
-    m_listing->setVisible(shown);
-    m_actions.listing->setChecked(shown);  // its toggled() comes back here and returns at once
+    m_settings->listing = shown;
+    m_window->setMinimumWidth(m_leastWidth + (shown ? kLeastListingWidth + m_splitter->handleWidth() : 0));
+    m_pane->setVisible(shown);
+    m_listingAction->setChecked(shown);  // its toggled() comes back here and returns at once
     if (!shown) {
-        m_view->setFocus();
+        m_picture->setFocus();
         return;
     }
     const int total = m_splitter->width();
-    const int wanted = m_settings.listingWidth > 0 ? m_settings.listingWidth : total * 2 / 5;
+    const int wanted = m_settings->listingWidth > 0 ? m_settings->listingWidth : total * 2 / 5;
     const int width = std::clamp(wanted, kLeastListingWidth, std::max(kLeastListingWidth, total - m_leastWidth));
     m_splitter->setSizes({total - width, width});
-    m_listing->View()->Refresh();
+    m_pane->View()->Refresh();
 }
 
-void CQuarnelDlg::ListProgram() {
-    CListingView* view = m_listing->View();
-    if (view->FileName() != m_cmdInfo.fileName) view->SetProgram(m_cmdInfo.fileName, &m_runs.Index());
-    const int32_t dialect = m_dialect == kDialectAuto ? ChooseDialect(m_cmdInfo.fileName.c_str()) : m_dialect;
-    view->SetReading(dialect, m_axisLetters);
+void ListingShell::ListProgram(const std::string& fileName, int32_t dialect, const QByteArray& pairLetters) {
+    CListingView* view = m_pane->View();
+    if (view->FileName() != fileName) view->SetProgram(fileName, &m_runs->Index());
+    m_pairLetters = pairLetters;
+    view->SetReading(dialect, pairLetters);
 }
 
-void CQuarnelDlg::OnSearchOver() {
-    const MoveFinder& finder = m_runs.Finder();
+void ListingShell::FollowLine(int32_t lineNumber) {
+    if (m_pane->isVisible()) m_pane->View()->SelectLine(lineNumber);
+}
+
+void ListingShell::OnRunOver() {
+    const ViewState& state = m_runs->PictureRun().state;
+    if (m_runs->Failed() && state.programErrorLine > 0) m_pane->View()->SelectLine(state.programErrorLine);
+    m_pane->View()->SetReading(m_runs->Request().dialect, m_pairLetters);
+}
+
+void ListingShell::OnSearchOver() {
+    const MoveFinder& finder = m_runs->Finder();
     if (finder.ForLine() || finder.LineNumber() <= 0) return;
-    m_listing->View()->SelectLine(finder.LineNumber());
+    m_pane->View()->SelectLine(finder.LineNumber());
 }

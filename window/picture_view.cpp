@@ -46,13 +46,6 @@ CPictureView::CPictureView(const RunDriver* runs, QWidget* parent)
     connect(runs, &RunDriver::saveCancelled, this, [this] { TellBriefly(tr("save cancelled")); });
 }
 
-void CPictureView::FillRequest(ViewRequest* request) const {
-    m_userView.FillRequest(request);
-    request->obliqueTurn = m_turn;
-    request->obliqueTilt = m_tilt;
-    request->layoutScale = static_cast<int32_t>(std::ceil(DeviceScale() - 1e-6));
-}
-
 // ---- The pictures of the runs
 
 RunTarget CPictureView::BeginPicture() {
@@ -78,6 +71,7 @@ void CPictureView::NewPicture(bool atFit) {
     m_pictureDrawn = false;
     m_userView.ForgetFitOrigin();
     KeepShownPicture();
+    if (atFit) emit viewChanged(Frame());
 }
 
 void CPictureView::NewProgram() {
@@ -111,7 +105,7 @@ void CPictureView::ShowViewChange() {
     }
     const std::optional<PreviewMove> move = m_userView.PreviewFor(PictureMiddle());
     if (HasPreview() && PreviewMovable() && move) SetPreviewMove(*move);
-    emit viewChanged(Zoom(), Pan());
+    emit viewChanged(Frame());
 }
 
 void CPictureView::ZoomAbout(QPointF point, double factor) {
@@ -129,8 +123,10 @@ void CPictureView::PanBy(double dx, double dy) {
 }
 
 void CPictureView::ResetObliqueAngles() {
+    if (m_turn == kIsoTurn && m_tilt == kIsoTilt) return;
     m_turn = kIsoTurn;
     m_tilt = kIsoTilt;
+    emit viewChanged(Frame());
 }
 
 bool CPictureView::ObliqueShown() const { return ObliqueViewOf(&m_runs->Request()); }
@@ -144,7 +140,7 @@ void CPictureView::TurnBy(QPointF moved) {
     m_turn = turn;
     m_tilt = tilt;
     // No preview can show a turn: the shown picture stays until the run for the new angles is over.
-    emit viewChanged(Zoom(), Pan());
+    emit viewChanged(Frame());
 }
 
 void CPictureView::keyPressEvent(QKeyEvent* event) {

@@ -16,7 +16,6 @@
 
 class RunDriver;
 struct RunTarget;
-struct ViewRequest;
 
 class CPictureView : public CDrawArea {
     Q_OBJECT
@@ -31,18 +30,17 @@ public:
     // The oblique view's angles for the next run (radians); Ctrl+drag changes them.
     double ObliqueTurn() const { return m_turn; }
     double ObliqueTilt() const { return m_tilt; }
-    // Back to the isometric angles, without a run.
+    // Back to the isometric angles; viewChanged() when they were not.
     void ResetObliqueAngles();
-    // Writes the zoom, the pan, the oblique view's angles and the strips' scale into *request; its
-    // other fields stay.
-    void FillRequest(ViewRequest* request) const;
+    // The zoom, the pan and the oblique view's angles of the next run, as viewChanged() last said.
+    ViewFrame Frame() const { return {m_userView.Zoom(), m_userView.Pan(), m_turn, m_tilt}; }
 
     // A picture's run begins: the last run's marks are forgotten, a finished picture stays on screen
     // until the new one is over. Returns the image the run draws into.
     RunTarget BeginPicture();
     // The next run draws another picture (the pair, the reading or the program changed, or it is read
     // again): the shown one stays as it is, scaled by a resize, until that run is over. `atFit`: the
-    // view goes back to the fit.
+    // view goes back to the fit, and viewChanged() says so.
     void NewPicture(bool atFit);
     // Another program is shown: its first run is seen as it grows, over no picture of the last one.
     void NewProgram();
@@ -78,8 +76,8 @@ public:
     void StartMeasure();
 
 signals:
-    // The user changed the view; the run for it is due.
-    void viewChanged(double zoom, QPointF pan);
+    // The user changed the view, or it went back to the fit: the run for `frame` is due.
+    void viewChanged(const ViewFrame& frame);
     // A click on the picture asks for the program line drawn within `reach` of `at` (device pixels).
     void lineRequested(QPointF at, double reach);
 

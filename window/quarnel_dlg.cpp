@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window's shell: the constructor reads as its table of contents; the picture view and the
-// run driver do the viewing, and the shell tells them what the settings, the menu and the files ask.
+// run driver do the viewing, the listing's, the step-through's, the layers' and the files' shells
+// their parts, and the shell tells them what the settings, the menu and the files ask.
 #include "window/quarnel_dlg.h"
 
 #include <QAction>
@@ -29,13 +30,15 @@
 #include "window/about_box.h"
 #include "window/app_icon.h"
 #include "window/file_choice.h"
-#include "window/file_watch.h"
+#include "window/file_shell.h"
 #include "window/keys_help.h"
 #include "window/layer_bar.h"
+#include "window/layer_shell.h"
 #include "window/listing_pane.h"
-#include "window/picture_save.h"
+#include "window/listing_shell.h"
 #include "window/picture_view.h"
 #include "window/step_bar.h"
+#include "window/step_shell.h"
 #include "window/view_extras.h"
 #include "window/window_place.h"
 
@@ -47,7 +50,7 @@ CQuarnelDlg::CQuarnelDlg(QWidget* parent) : QWidget(parent) {
     CreateListing();
     CreateStepping();
     CreateLayers();
-    CreateFileWatch();
+    CreateFiles();
     setAcceptDrops(true);
     // The first run waits for the first show: OnInitDialog.
 }
@@ -122,9 +125,30 @@ void CQuarnelDlg::CreateActions() {
     });
 }
 
-void CQuarnelDlg::CreateFileWatch() {
-    m_fileWatch = new FileWatch(this);
-    connect(m_fileWatch, &FileWatch::changed, this, &CQuarnelDlg::Reload);
+void CQuarnelDlg::CreateListing() {
+    m_listing = new CListingPane(m_splitter);
+    m_listingShell =
+        std::make_unique<ListingShell>(this, m_splitter, m_listing, m_view, m_actions, &m_runs, &m_settings);
+}
+
+void CQuarnelDlg::CreateStepping() {
+    m_stepShell = std::make_unique<StepShell>(this, m_actions, m_stepBar, &m_runs, m_view, m_listing->View());
+    connect(m_listing, &CListingPane::lineSelected, m_stepShell.get(), &StepShell::StepToLine);  // while stepping
+    connect(m_stepShell.get(), &StepShell::lineReached, m_listingShell.get(), &ListingShell::FollowLine);
+    connect(m_stepShell.get(), &StepShell::holdOver, this, &CQuarnelDlg::OnViewResized);
+}
+
+void CQuarnelDlg::CreateLayers() {
+    m_layerShell = std::make_unique<LayerShell>(m_actions, m_layerBar, &m_runs);
+    m_layerShell->SetDialect(m_dialect);
+    connect(m_layerShell.get(), &LayerShell::layerChanged, this, [this] {
+        if (m_shown) RestartWithNewPicture(false);
+    });
+}
+
+void CQuarnelDlg::CreateFiles() {
+    m_fileShell = std::make_unique<FileShell>(this, &m_cmdInfo.fileName, &m_settings);
+    connect(m_fileShell.get(), &FileShell::changed, this, &CQuarnelDlg::Reload);
 }
 
 void CQuarnelDlg::ReadSettings() {
@@ -157,6 +181,7 @@ void CQuarnelDlg::setVisible(bool visible) {
 
 void CQuarnelDlg::OnInitDialog() {
     m_shown = true;
+    m_stepShell->SetWindowShown();
     setWindowIcon(m_hIcon);
     // Loading the font database takes tens of milliseconds: done here, not in the first slice.
     QFontMetrics(StatusFont()).height();
@@ -164,7 +189,7 @@ void CQuarnelDlg::OnInitDialog() {
     m_actions.scaleBar->setChecked(m_settings.scaleBar);
     PlaceWindow();
     m_splitter->setGeometry(rect());
-    ShowListing(m_settings.listing);
+    m_listingShell->ShowListing(m_settings.listing);
     // Only this session's view: the stored pair stays.
     if (const AxisPairItem* pair = FindAxisPair(m_cmdInfo.axes)) {
         m_axisLetters = pair->letters;
@@ -173,6 +198,7 @@ void CQuarnelDlg::OnInitDialog() {
         m_view->SetAxisLetters(m_axisLetters);
     }
     if (m_cmdInfo.dialectGiven) m_dialect = m_cmdInfo.dialect;
+    m_layerShell->SetDialect(m_dialect);
     m_subroutineFolders = m_cmdInfo.subroutineFolders.empty() ? m_settings.subroutineFolders
                                                               : QByteArray::fromStdString(m_cmdInfo.subroutineFolders);
     UpdateObliqueAction();
@@ -187,8 +213,8 @@ void CQuarnelDlg::OnInitDialog() {
         FillRequest(request, fileName->c_str());
         return target;
     });
-    UpdateTitle();
-    WatchShownFile();
+    m_fileShell->UpdateTitle();
+    m_fileShell->WatchShownFile();
     m_runs.Restart();
 }
 
@@ -199,7 +225,7 @@ void CQuarnelDlg::PlaceWindow() {
         MinimumAreaSize(metrics.horizontalAdvance(QStringLiteral("Dimensions:10000x10000     Axes:XY")));
     setMinimumSize(least.width, least.height);
     m_view->setMinimumSize(least.width, least.height);
-    m_leastWidth = least.width;
+    m_listingShell->SetLeastWindowWidth(least.width);
     resize(m_cmdInfo.width, m_cmdInfo.height);
     // --size gives the size; else the stored place, brought onto the screen it is on.
     const std::optional<PlaceRect> stored = ParseGeometry(m_settings.geometry.constData());
@@ -220,8 +246,8 @@ void CQuarnelDlg::OnSize(int cx, int cy) {
 
 void CQuarnelDlg::OnViewResized() {
     // The window grows by the step bar: the view's sizes until it is back at its own are passed over.
-    if (m_heldForHeight >= 0) {
-        if (m_view->size() == m_viewSize) m_heldForHeight = -1;
+    if (m_stepShell->HoldsViewSize()) {
+        if (m_view->size() == m_viewSize) m_stepShell->EndHold();
         return;
     }
     // The first run takes the view's size when it begins: a size before it needs no run of its own.
@@ -277,6 +303,7 @@ void CQuarnelDlg::UpdateObliqueAction() {
 void CQuarnelDlg::SetDialect(int32_t dialect) {
     m_dialect = dialect;
     m_settings.dialect = dialect;
+    m_layerShell->SetDialect(dialect);
     m_actions.dialect->setChecked(dialect == kDialectModern);
     m_actions.autoDialect->setChecked(dialect == kDialectAuto);
     UpdateObliqueAction();
@@ -286,34 +313,25 @@ void CQuarnelDlg::SetDialect(int32_t dialect) {
 }
 
 void CQuarnelDlg::RestartWithNewPicture(bool atFit) {
-    m_view->NewPicture(atFit);
-    if (atFit)
-        m_runs.RestartForNewView();
-    else
-        m_runs.Restart();
+    m_view->NewPicture(atFit);  // at the fit, its viewChanged() restarts the run for the fit
+    if (!atFit) m_runs.Restart();
 }
 
 void CQuarnelDlg::FillRequest(ViewRequest* request, const char* fileName) const {
     const QSize device = m_view->DeviceSize();
     MakeViewRequest(request, fileName, static_cast<uint16_t>(device.width()), static_cast<uint16_t>(device.height()),
                     m_axisLetters.constData(), m_inverted ? kOrientationInverted : kOrientationNormal);
-    m_view->FillRequest(request);
     request->oblique = m_oblique ? 1 : 0;
     request->dialect = m_dialect == kDialectAuto ? ChooseDialect(fileName) : m_dialect;
     request->colourMode = m_settings.colourMode;
     request->subroutineFolders = m_subroutineFolders.isEmpty() ? nullptr : m_subroutineFolders.constData();
-    FillLayerRequest(request);
+    m_layerShell->FillRequest(request);
 }
 
 void CQuarnelDlg::OnRunOver() {
     const ViewState& state = m_runs.PictureRun().state;
     if (m_runs.Failed() && !m_cmdInfo.fileName.empty())
         m_view->SetFailure(QString::fromLocal8Bit(RunFailureText(m_runs.RunFileName().c_str(), state)));
-    // The listing shows the line the program stopped at.
-    if (m_runs.Failed() && state.programErrorLine > 0) m_listing->View()->SelectLine(state.programErrorLine);
-    // Its colours follow the reading the picture was made by: the automatic choice may change
-    // with the file.
-    m_listing->View()->SetReading(m_runs.Request().dialect, m_axisLetters);
     NoteReading();
     UpdateObliqueAction();  // another program may be read another way
     if (!m_runs.Failed()) m_extras->ShowFigures(m_runs.PictureRun().state);
@@ -395,8 +413,8 @@ void CQuarnelDlg::EndInnermost() {
         m_runs.CancelSave();
     } else if (m_listing->isAncestorOf(focusWidget())) {
         m_view->setFocus();  // out of the listing, back to the picture
-    } else if (!m_stepBar->isHidden()) {
-        ShowStepping(false);
+    } else if (m_stepShell->Stepping()) {
+        m_stepShell->ShowStepping(false);
         m_view->setFocus();
     }
 }
@@ -404,4 +422,77 @@ void CQuarnelDlg::EndInnermost() {
 void CQuarnelDlg::ShowKeysHelp() {
     CKeysHelp help(this);
     help.exec();
+}
+
+// ---- The program shown: open, drop, reload, and the listing of it
+
+void CQuarnelDlg::ListProgram() {
+    const int32_t dialect = m_dialect == kDialectAuto ? ChooseDialect(m_cmdInfo.fileName.c_str()) : m_dialect;
+    m_listingShell->ListProgram(m_cmdInfo.fileName, dialect, m_axisLetters);
+}
+
+void CQuarnelDlg::OnFileOpen() { OpenFile(m_fileShell->AskProgram()); }
+
+void CQuarnelDlg::OpenFile(const QString& path) {
+    if (path.isEmpty()) return;
+    m_cmdInfo.fileName = QFile::encodeName(path).toStdString();
+    m_fileShell->NoteFolder(path);
+    m_view->NewProgram();
+    m_layerShell->EndLayers();
+    ListProgram();
+    m_fileShell->UpdateTitle();
+    if (!m_shown) return;  // OnInitDialog watches and restarts
+    m_fileShell->WatchShownFile();
+    RestartWithNewPicture(true);
+}
+
+void CQuarnelDlg::Reload() {
+    if (!m_shown) return;
+    m_fileShell->WatchShownFile();  // a rename or a deletion has dropped the file's watch
+    RestartWithNewPicture(false);
+}
+
+void CQuarnelDlg::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CQuarnelDlg::dropEvent(QDropEvent* event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    OpenFile(path);
+}
+
+// ---- The picture saved
+
+QString CQuarnelDlg::DefaultPicturePath() const { return m_fileShell->DefaultPicturePath(); }
+
+void CQuarnelDlg::OnSavePicture() {
+    const QString path = m_fileShell->AskPicture();
+    if (!path.isEmpty()) SavePicture(path);
+}
+
+bool CQuarnelDlg::SavePicture(const QString& path) {
+    if (!m_shown) return false;
+    m_fileShell->NoteFolder(path);
+    ViewRequest request;
+    FillRequest(&request, m_cmdInfo.fileName.c_str());
+    FillViewRequest(&request, m_view->Frame(), m_view->DeviceScale());
+    // A finished picture's PNG is the image as it stands, without reading the program again.
+    const QImage& shown = m_view->Image();
+    if (m_runs.PictureFinished() && !m_view->DrawingBack() && PictureFormatFor(path) == PictureFormat::Png &&
+        shown.size() == QSize(request.areaRight, request.areaBottom)) {
+        QString error;
+        const bool written = WritePng(shown, path, &error);
+        if (written) m_view->TellBriefly(tr("saved as %1").arg(QFileInfo(path).fileName()));
+        else WarnNotSaved(error);
+        return written;
+    }
+    // Otherwise a run of its own, in the run's records: the window's run, if any, begins again after it.
+    m_runs.BeginSave(request, path);
+    return true;
+}
+
+void CQuarnelDlg::WarnNotSaved(const QString& error) {
+    QMessageBox::warning(this, tr("Save picture"), tr("The picture was not saved.\n%1").arg(error));
 }

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The main window's shell: the settings, the actions and the menu, its place, opening, dropping,
-// reloading and saving, the title, the axis pair and the reading. The picture view covers it; the run
-// driver draws the view's pictures. A plain top-level widget, not a dialog: no key of a field below
-// (Enter, Esc) accepts or rejects it, and it closes only when asked to close.
+// reloading and saving, the axis pair and the reading. The picture view covers it; the run driver
+// draws the view's pictures; the listing, the step-through, the layers and the files are shells of
+// their own that it owns. A plain top-level widget, not a dialog: no key of a field below (Enter,
+// Esc) accepts or rejects it, and it closes only when asked to close.
 #pragma once
 #include <QByteArray>
 #include <QIcon>
 #include <QSet>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 #include "headless/axis_pairs.h"
 #include "headless/command_line.h"
-#include "state/program_figures.h"
 #include "window/run_driver.h"
 #include "window/settings.h"
 #include "window/window_actions.h"
@@ -21,7 +22,10 @@ class CLayerBar;
 class CListingPane;
 class CStepBar;
 class CPictureView;
-class FileWatch;
+class FileShell;
+class LayerShell;
+class ListingShell;
+class StepShell;
 class ViewExtras;
 class QMenu;
 class QSplitter;
@@ -89,41 +93,21 @@ protected:
 
 private:
     void SetWindowKind();
+    // The picture view with the layers' and the step bar under it, in the splitter's first side.
     void CreateView();
     void CreateActions();
-    void CreateFileWatch();
-    // The listing pane beside the picture, its actions, and its links to the runs.
+    // The listing pane beside the picture, and its shell.
     void CreateListing();
-    void ShowListing(bool shown);
+    // The step-through's shell, and the listing following its line.
+    void CreateStepping();
+    // The layers' shell: the part of Z the next run draws.
+    void CreateLayers();
+    // The files' shell: the title, the watch, the file boxes.
+    void CreateFiles();
     // The listing shows the program, the reading and the pair of the next run.
     void ListProgram();
     // The picture view's size changed (the window's or the splitter's): the run for the new size.
     void OnViewResized();
-    // A click's search found a line: the listing selects it.
-    void OnSearchOver();
-    // The step-through: its bar under the picture, its actions and keys.
-    void CreateStepping();
-    void ShowStepping(bool shown);
-    void ShowStepBar(bool shown);
-    void ReleaseHeldView();
-    void StepToLine(int32_t lineNumber);
-    void StepBy(int32_t lines);
-    // The step-through stands at its line: the picture, the bar and the listing show it.
-    void OnStepDone();
-    // The layers: their bar under the picture, their keys, and the part of Z the next run draws.
-    void CreateLayers();
-    // A layer up (1) or down (-1) from the shown one; from all of Z, the lowest or the highest.
-    void StepLayer(int32_t by, bool andBelow);
-    // Layer `layer` (1, the lowest), with all below it or alone, or all of Z (0); the picture follows.
-    void SetLayer(int32_t layer, bool andBelow);
-    // All of Z, without a run: another program has other layers.
-    void EndLayers();
-    void ShowLayerText();
-    // The next runs read the modern way, the only one that reads Z.
-    bool LayersRead() const;
-    // The layers of the last finished picture run; 0 before it.
-    int32_t LayersKnown() const;
-    void FillLayerRequest(ViewRequest* request) const;
     void ReadSettings();
     void WriteSettings() const;
     void PlaceWindow();
@@ -138,7 +122,7 @@ private:
     void SetDialect(int32_t dialect);
     // The next run draws another picture; `atFit`: at the fit.
     void RestartWithNewPicture(bool atFit);
-    // The request of the next picture run: file, area, pair, reading and the view's zoom and pan.
+    // The request of the next picture run but the user's view: file, area, pair, reading, colours, layers.
     void FillRequest(ViewRequest* request, const char* fileName) const;
     // A failed run's reason, or the reading's note, once the picture's run is over.
     void OnRunOver();
@@ -149,9 +133,6 @@ private:
     void OnFileOpen();
     void OnSavePicture();
     void WarnNotSaved(const QString& error);
-    QString ShownPath() const;
-    void UpdateTitle();
-    void WatchShownFile();
 
     QIcon m_hIcon;
     bool m_shown = false;        // OnInitDialog has run: the window has its place and runs may begin
@@ -169,22 +150,19 @@ private:
     QSplitter* m_splitter = nullptr;   // the picture view, and the listing when shown
     CListingPane* m_listing = nullptr;
     CStepBar* m_stepBar = nullptr;
-    int m_stepGrowth = 0;              // the window grew by this for the step bar
-    int m_heldForHeight = -1;          // the window grows to this for the step bar; -1: not growing
     CLayerBar* m_layerBar = nullptr;
-    int32_t m_layer = 0;               // the layer drawn, 1 the lowest; 0 all of Z
-    bool m_layerAndBelow = false;      // and every layer below it: Z from m_layerLow to m_layerHigh
-    double m_layerLow = 0.0;
-    double m_layerHigh = 0.0;
-    ProgramFigures m_layerFigures{};   // the last finished picture run's, for its layer table
     QSize m_viewSize;                  // the view's size when its last run began or was due
-    int m_leastWidth = 0;              // the window's least width without the listing
     WindowActions m_actions;
-    FileWatch* m_fileWatch = nullptr;  // reloads the shown file once its changes have settled
     QSet<QString> m_notedReadings;     // file and reading whose reading note was shown once
     QString m_noteKey;                 // the file and reading of the note shown
     QString m_settingsNotice;          // what the settings' read found, until it is shown
     ViewExtras* m_extras = nullptr;    // the figures panel and the colour modes
+    // The window's other jobs, made by the constructor in this order. They drive widgets of the
+    // window and read the runs and the settings above, and are gone before any of them.
+    std::unique_ptr<ListingShell> m_listingShell;
+    std::unique_ptr<StepShell> m_stepShell;
+    std::unique_ptr<LayerShell> m_layerShell;
+    std::unique_ptr<FileShell> m_fileShell;  // reloads the shown file once its changes have settled
 
 public:
     // The figures window and the colour modes, for a test to look at.

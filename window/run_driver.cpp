@@ -17,6 +17,18 @@ namespace {
 // A resize's run begins once no resize has come for this long: a drag of the window's edge stays smooth.
 constexpr int kResizeSettleMs = 120;
 
+// Runs one slice and returns whether it was the last; when `traced`, its time goes to stderr as
+// "quarnel: <label> 3.1 ms".
+template <typename Slice>
+bool TimedSlice(bool traced, const char* label, Slice slice) {
+    if (!traced) return slice();
+    QElapsedTimer clock;
+    clock.start();
+    const bool over = slice();
+    fprintf(stderr, "quarnel: %s %.1f ms\n", label, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    return over;
+}
+
 }  // namespace
 
 RunDriver::RunDriver(QObject* parent) : QObject(parent), m_run(std::make_unique<RunRecord>()) {
@@ -49,7 +61,8 @@ void RunDriver::Restart() {
     m_timer.start(1, this);  // restarts a running timer
 }
 
-void RunDriver::RestartForNewView() {
+void RunDriver::RestartForNewView(const ViewFrame& frame) {
+    m_frame = frame;
     m_searchAt.reset();
     Restart();
 }
@@ -109,6 +122,7 @@ void RunDriver::OnTimer() {
         ClearRunCheckpoints(m_checkpoints.get());  // of the last view
         m_stepper.ForgetSnapshots();
         const RunTarget target = m_prepare(&m_request, &m_runFileName);
+        FillViewRequest(&m_request, m_frame, target.deviceScale);
         m_pictureImage = target.image;
         m_imageSize = target.image->size();
         m_deviceScale = target.deviceScale;
@@ -120,12 +134,12 @@ void RunDriver::OnTimer() {
         m_restartPending = false;
     }
 
-    QElapsedTimer clock;
-    if (m_traceSlices) clock.start();
-    PauseAtNextCheckpoint();
-    const bool over = StepRun(m_run.get()) != 0;
-    KeepCheckpointPicture();
-    if (m_traceSlices) fprintf(stderr, "quarnel: slice %.1f ms\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    const bool over = TimedSlice(m_traceSlices, "slice", [this] {
+        PauseAtNextCheckpoint();
+        const bool last = StepRun(m_run.get()) != 0;
+        KeepCheckpointPicture();
+        return last;
+    });
 
     if (over) {
         m_pictureOver = true;
@@ -197,11 +211,7 @@ void RunDriver::BeginSave(const ViewRequest& request, const QString& path) {
 }
 
 void RunDriver::StepSave() {
-    QElapsedTimer clock;
-    if (m_traceSlices) clock.start();
-    const bool over = m_save.Step();
-    if (m_traceSlices)
-        fprintf(stderr, "quarnel: save slice %.1f ms\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    const bool over = TimedSlice(m_traceSlices, "save slice", [this] { return m_save.Step(); });
     if (!over) {
         emit saveProgress(m_save.Percent());
         return;
@@ -259,11 +269,7 @@ void RunDriver::BeginSearch(const WaitingSearch& search) {
 }
 
 void RunDriver::StepSearch() {
-    QElapsedTimer clock;
-    if (m_traceSlices) clock.start();
-    const bool over = m_finder.Step();
-    if (m_traceSlices)
-        fprintf(stderr, "quarnel: search slice %.1f ms\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    const bool over = TimedSlice(m_traceSlices, "search slice", [this] { return m_finder.Step(); });
     if (!over) return;
     StopTimerUnlessDue();
     emit searchOver();

@@ -36,8 +36,9 @@ class RunDriver : public QObject {
     Q_OBJECT
 
 public:
-    // Asked as a picture's run begins: fills the run's request, whose file name points into
-    // *fileName (a copy the run keeps), and returns where the run draws.
+    // Asked as a picture's run begins: fills the run's request but the user's view (the driver
+    // writes the frame the view last gave), whose file name points into *fileName (a copy the run
+    // keeps), and returns where the run draws.
     using Prepare = std::function<RunTarget(ViewRequest* request, std::string* fileName)>;
 
     explicit RunDriver(QObject* parent = nullptr);
@@ -49,9 +50,10 @@ public:
 
     // The next tick begins a new picture run; a burst of restarts costs one run.
     void Restart();
-    // Restarts for another view (zoom, pan, pair, reading or program): a click that waits for the
-    // run was on the picture as it was, and is forgotten.
-    void RestartForNewView();
+    // Restarts for another view, drawn in `frame` (the zoom, the pan, the angles; or the fit of
+    // another pair, reading or program): a click that waits for the run was on the picture as it
+    // was, and is forgotten.
+    void RestartForNewView(const ViewFrame& frame);
     // The area's size changed: the run under way is dropped, unless a save's, and the next one
     // begins once no resize has come for a while, so a drag of the window's edge stays smooth.
     void RestartAfterResize();
@@ -165,6 +167,7 @@ private:
     // Where the picture's drawing pass stood along the file: a line's search begins there.
     std::unique_ptr<RunCheckpoints> m_checkpoints = std::make_unique<RunCheckpoints>();
     ViewRequest m_request{};
+    ViewFrame m_frame;          // the user's view of the next picture run, as the view last gave it
     std::string m_runFileName;  // the running request's file name points here
     std::optional<RasterDevice> m_dc;  // the running run's device over the view's image
     const QImage* m_pictureImage = nullptr;  // that image, while m_dc is set

@@ -19,6 +19,15 @@ ViewPoint FitOrigin(const ViewState& state, const ViewRequest& request) {
     return {static_cast<double>(fit.originX), static_cast<double>(fit.originY)};
 }
 
+void FillViewRequest(ViewRequest* request, const ViewFrame& frame, double deviceScale) {
+    request->zoom = frame.zoom;
+    request->panX = frame.pan.x;
+    request->panY = frame.pan.y;
+    request->obliqueTurn = frame.obliqueTurn;
+    request->obliqueTilt = frame.obliqueTilt;
+    request->layoutScale = static_cast<int32_t>(std::ceil(deviceScale - 1e-6));
+}
+
 bool UserView::Set(double zoom, ViewPoint pan) {
     if (!std::isfinite(pan.x) || !std::isfinite(pan.y)) return false;
     pan.x = std::clamp(pan.x, -kPanLimit, kPanLimit);

@@ -4,7 +4,8 @@
 #pragma once
 #include <optional>
 
-struct ViewRequest;
+#include "state/view_request.h"
+
 struct ViewState;
 
 // A point or a shift in drawing-area pixels.
@@ -13,6 +14,19 @@ struct ViewPoint {
     double y = 0.0;
     bool operator==(const ViewPoint&) const = default;
 };
+
+// What the user's view gives a picture's run: the zoom over the fit, the shift in area pixels, and
+// the oblique view's angles (radians). A change of the view carries it to the run driver.
+struct ViewFrame {
+    double zoom = 1.0;
+    ViewPoint pan;
+    double obliqueTurn = kIsoTurn;
+    double obliqueTilt = kIsoTilt;
+};
+
+// Writes `frame` and the strips' scale of an area of `deviceScale` device pixels to a view pixel
+// into *request; its other fields stay.
+void FillViewRequest(ViewRequest* request, const ViewFrame& frame, double deviceScale);
 
 // The preview's move: scaled by `scale` about the origin it was drawn at (`from`), onto the origin
 // the new run will draw at (`to`).
