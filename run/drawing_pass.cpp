@@ -261,6 +261,10 @@ void DrawModernLine(RunRecord* run, const AheadLine& line) {
             GatherLatheLine(state, line.empty ? nullptr : &line.modern);
             return;
         }
+        if (line.profileCut) {
+            EndLatheCycle(state);
+            return;
+        }
         BeginLatheWalk(&state->lathe, &run->walk.lathe);
         if (!CountBlockMoves(run, run->walk.lathe.cost, state->lathe.lineNumber) || !BlockCounts(state)) {
             EndLatheCycle(state);

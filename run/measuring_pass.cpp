@@ -169,6 +169,7 @@ void MeasureModernLine(RunRecord* run, const AheadLine& line) {
     const ModernBlockWords* words = line.empty ? nullptr : &line.modern;
     if (state->lathe.cycle != 0 && (line.profile || line.profileEnd)) {
         if (line.profile) GatherLatheLine(state, words);
+        else if (line.profileCut) EndLatheCycle(state);
         else BeginLatheCycle(run);
         return;
     }

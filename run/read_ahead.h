@@ -30,6 +30,8 @@ struct AheadLine {
     bool programError;       // modern: the program stopped at this line (AheadProgramError says why)
     bool profile;            // modern: a line of a lathe cycle's profile, gathered by the pass, not drawn
     bool profileEnd;         // modern: the line that ended the profile: the cycle's passes follow it
+    bool profileCut;         // modern: with profileEnd, the program stopped inside the profile: the
+                             // cycle makes no passes
     ClassicBlockWords classic;  // the classic reading's words
     ModernBlockWords modern;    // the modern reading's, when not empty
     // An arc of the classic reading's drawing pass with its chord ends made ahead, and what they

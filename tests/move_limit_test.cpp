@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "render/recording_device.h"
 #include "run/line_index.h"
 #include "run/read_ahead.h"
+#include "run/run_control.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -113,6 +115,67 @@ TEST_F(MoveLimit, MovesBeyondOneALineCountUpToTheLimitExactly) {
             EXPECT_EQ(lines[i].b, expected[i].b) << i;
             EXPECT_EQ(lines[i].c, expected[i].c) << i;
             EXPECT_EQ(lines[i].d, expected[i].d) << i;
+        }
+    }
+}
+
+uint32_t clockNow = 0;
+uint32_t clockStep = 0;
+uint32_t SteppingClock() { return clockNow += clockStep; }
+
+// A lathe cycle (line 132) whose profile subroutine (lines 8-129) loops without end over a canned
+// cycle: the program stops in the profile at the loop's line, and the cycle makes none of its passes,
+// which would have been past the moves' limit. The
+// stop, its text and the path are the same however the run is sliced: the measuring pass's error,
+// once it has one, stays as the run ends with it.
+TEST_F(MoveLimit, AStopInsideALatheProfileIsTheSameHoweverTheRunIsSliced) {
+    const std::string path = SourcePath("tests/fixtures/expanding/fuzz_stop_in_lathe_profile.ngc");
+    ViewRequest request = Request(path, "XY", 20000);
+    request.options = kOptionReversedArcs;
+    request.orientation = '<';
+    request.mostLinesRun = 2000;
+    const char* const stop = "line 65: loop did not end by line 2000";
+    TestRun reference;
+    reference.Complete(request);
+    ASSERT_EQ(reference.State().programErrorLine, 65);
+    ASSERT_EQ(std::string(reference.State().programError), stop);
+    const std::vector<RecordedCall> drawn = reference.device.Only(RecordedCall::LINE);
+    ASSERT_FALSE(drawn.empty());
+    // Clock starts (near the 32-bit wrap) and milliseconds per look: a slice of 80 ends after a
+    // few looks, within the profile, the loop or the lines after the stop.
+    const struct {
+        uint32_t start, step;
+    } clocks[] = {{0xFFFFFF00u, 1}, {0xFFFFFF00u + 5027, 1}, {0xFFFFFF00u + 13, 3}, {7, 10}, {0xFFFFFFF0u, 26}, {0, 79}};
+    for (const auto& clock : clocks) {
+        for (bool threaded : {false, true}) {
+            for (int32_t options : {0, kOptionMeasureOnly}) {
+                SCOPED_TRACE("clock " + std::to_string(clock.start) + " step " + std::to_string(clock.step) +
+                             (threaded ? " threaded" : " alone") + (options ? " measured" : " drawn"));
+                run.Reset();
+                SetReadAheadThreaded(run->ahead.get(), threaded);
+                ViewRequest sliced = request;
+                sliced.options = request.options | options;
+                clockNow = clock.start;
+                clockStep = clock.step;
+                tickSource = SteppingClock;
+                BeginRun(run.operator->(), &sliced);
+                const ViewState& state = run.State();
+                while (StepRun(run.operator->()) == 0) {
+                    if (state.pass == kMeasuringPass && state.programErrorLine != 0) {
+                        EXPECT_EQ(state.programErrorLine, 65);
+                        EXPECT_STREQ(state.programError, stop);
+                    }
+                }
+                tickSource = nullptr;
+                EXPECT_EQ(state.failed, 1);
+                EXPECT_EQ(state.programErrorLine, 65);
+                EXPECT_STREQ(state.programError, stop);
+                EXPECT_EQ(state.figures.lines, 148);
+                if (options != 0) continue;
+                const std::vector<RecordedCall> lines = run.device.Only(RecordedCall::LINE);
+                ASSERT_EQ(lines.size(), drawn.size());
+                for (size_t i = 0; i < lines.size(); ++i) EXPECT_TRUE(lines[i] == drawn[i]) << i;
+            }
         }
     }
 }
