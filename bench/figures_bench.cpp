@@ -36,6 +36,7 @@ ViewRequest ModernRequest() {
 std::vector<GatheredBlock> ModernBlocks(int64_t lines, const ViewRequest& request) {
     std::vector<GatheredBlock> blocks;
     const auto state = std::make_unique<ViewState>();
+    const auto lathe = std::make_unique<LatheProfile>();
     if (FileOpenRead(ProgramFile(lines).c_str(), &state->file) != 0) return blocks;
     const ViewedAxes axes = AxesOfView(&request);
     char line[kLineBufferSize];
@@ -44,7 +45,7 @@ std::vector<GatheredBlock> ModernBlocks(int64_t lines, const ViewRequest& reques
         GatheredBlock block{};
         block.empty = line[0] == '\0';
         if (!block.empty) ReadModernBlockWords(line, &block.words, nullptr);
-        InterpretModernWords(state.get(), block.empty ? nullptr : &block.words, &block.move);
+        InterpretModernWords(state.get(), lathe.get(), nullptr, block.empty ? nullptr : &block.words, &block.move);
         const bool arc = block.move.kind == kClockwiseArc || block.move.kind == kCounterClockwiseArc;
         block.arcInView = arc && ViewedArcKind(block.move, axes) != kEmptyLine;
         block.modal = state->modal;

@@ -135,8 +135,7 @@ int32_t SeekLevel(LatheWalk* walk) {
 
 }  // namespace
 
-void BeginLatheProfile(ViewState* state, const ModernBlockWords& words, double factor) {
-    LatheProfile* p = &state->lathe;
+void BeginLatheProfile(LatheProfile* p, const ViewState* state, const ModernBlockWords& words, double factor) {
     p->cycle = words.cycle;
     p->count = 0;
     p->overflow = 0;
@@ -150,10 +149,9 @@ void BeginLatheProfile(ViewState* state, const ModernBlockWords& words, double f
     p->retract = words.radiusSeen ? std::fabs(words.radius) * factor : 0.0;
 }
 
-void GatherLatheLine(ViewState* state, const ModernBlockWords* words) {
+void GatherLatheLine(LatheProfile* p, ViewState* state, int32_t* passedOver, const ModernBlockWords* words) {
     ModernMove move;
-    InterpretModernWords(state, words, &move);
-    LatheProfile* p = &state->lathe;
+    InterpretModernWords(state, p, passedOver, words, &move);
     if (move.kind < kRapid || move.kind > kCounterClockwiseArc || move.cycleOut != kNoCycle) return;
     if (p->count == kLatheMostSegments) {
         p->overflow = 1;
@@ -169,8 +167,7 @@ void GatherLatheLine(ViewState* state, const ModernBlockWords* words) {
     s->centreZ = move.centre.z;
 }
 
-void EndLatheCycle(ViewState* state) {
-    LatheProfile* p = &state->lathe;
+void EndLatheCycle(LatheProfile* p, ViewState* state) {
     state->modal.axisX = p->startX;
     state->modal.axisY = p->startY;
     state->modal.axisZ = p->startZ;

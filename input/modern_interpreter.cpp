@@ -376,9 +376,8 @@ void MakeArc(ViewState* state, const ModernBlockWords& words, double factor, Mod
     if (!ArcCentre(state, words, factor, move)) move->kind = kLinear;
 }
 
-// Counted in the pass that reads the file last: a redraw of an unchanged file reads only that one.
-void CountPassedOver(ViewState* state) {
-    if (state->pass == kDrawingPass || state->measureOnly) state->unevaluatedLines += 1;
+void CountPassedOver(int32_t* passedOver) {
+    if (passedOver) *passedOver += 1;
 }
 
 constexpr double kWholeTolerance = 1e-4;  // how near a whole number an L must be for a controller
@@ -386,14 +385,14 @@ constexpr double kWholeTolerance = 1e-4;  // how near a whole number an L must b
 // The holes of a canned cycle's L: the cycle done L times (L is not modal). L0 drills none; an L that
 // is no whole number of at least 0 is refused, as a controller would; beyond kMostCycleHoles the block
 // drills those and is counted as passed over.
-int32_t CycleHoles(ViewState* state, const ModernBlockWords& words) {
+int32_t CycleHoles(int32_t* passedOver, const ModernBlockWords& words) {
     const double l = words.repeats;
     if (!(l > -kWholeTolerance) || std::fabs(l - std::round(l)) > kWholeTolerance) {
-        if (!words.unevaluable) CountPassedOver(state);
+        if (!words.unevaluable) CountPassedOver(passedOver);
         return 0;
     }
     if (l < kMostCycleHoles + 0.5) return static_cast<int32_t>(std::lround(l));
-    if (!words.unevaluable) CountPassedOver(state);
+    if (!words.unevaluable) CountPassedOver(passedOver);
     return kMostCycleHoles;
 }
 
@@ -511,7 +510,8 @@ void SaveOrRestoreModes(ViewState* state, const ModernBlockWords& words) {
 
 }  // namespace
 
-void InterpretModernWords(ViewState* state, const ModernBlockWords* block, ModernMove* move) {
+void InterpretModernWords(ViewState* state, LatheProfile* lathe, int32_t* passedOver, const ModernBlockWords* block,
+                          ModernMove* move) {
     // What every block says; a canned cycle's own fields are set where it is planned.
     move->kind = kEmptyLine;
     move->start = move->end = move->centre = Position(state);
@@ -527,36 +527,36 @@ void InterpretModernWords(ViewState* state, const ModernBlockWords* block, Moder
 
     const ModernBlockWords& words = *block;
     if ((words.returnedFrom | words.modalStateCode) != 0) SaveOrRestoreModes(state, words);
-    const bool passedOver = words.controlLine || words.passedOverCode;
-    if (passedOver || words.unevaluable) CountPassedOver(state);
-    if (passedOver) return;
+    const bool wholeBlockPassedOver = words.controlLine || words.passedOverCode;
+    if (wholeBlockPassedOver || words.unevaluable) CountPassedOver(passedOver);
+    if (wholeBlockPassedOver) return;
     ApplyModalWords(state, words);
     // The initial level of G98 holds while cycle blocks follow each other.
     if (state->modal.modernMotion != kMotionCannedCycle) state->modal.cycleBegun = 0;
     if ((words.offsetCode != kNoCode || words.coordinateSystem != kNoCode) && !ApplyCoordinateWords(state, words))
-        CountPassedOver(state);
+        CountPassedOver(passedOver);
     TakeExtruder(state, words, &move->extrusion);
     // An M code's axis words without a motion word are firmware's (M92 X80), but G53's are a move.
     if (words.nonMoving || ((words.mWord || words.dwell) && words.motion == kNoCode && !words.machineCoordinates)) return;
 
     // A lathe cycle's block is a rapid to its start; its motion is not modal.
-    const bool lathe = IsLatheCycle(words.cycle);
-    const int32_t motion = lathe ? kMotionSeek : state->modal.modernMotion;
+    const bool latheCycle = IsLatheCycle(words.cycle);
+    const int32_t motion = latheCycle ? kMotionSeek : state->modal.modernMotion;
     const bool arc = motion == kMotionClockwise || motion == kMotionCounterClockwise;
     // A whole circle needs no axis word, but at least its centre or radius.
     if (!AnyAxis(words) && !(arc && (words.centreSeen || words.radiusSeen))) {
-        if (lathe) BeginLatheProfile(state, words, UnitFactor(state));  // starts where the tool is
+        if (latheCycle) BeginLatheProfile(lathe, state, words, UnitFactor(state));  // starts where the tool is
         return;
     }
     const bool cycle = motion == kMotionCannedCycle;
-    const int32_t holes = cycle && words.lSeen ? CycleHoles(state, words) : 1;
+    const int32_t holes = cycle && words.lSeen ? CycleHoles(passedOver, words) : 1;
     if (holes == 0) return;
     if (state->modal.firstMoveUnits == kUnitsUnset) state->modal.firstMoveUnits = UnitOf(state->modal.units);
 
     const double factor = UnitFactor(state);
     if (words.machineCoordinates) {
         if (!MachineCoordinatesMove(state, words, factor, move)) {
-            CountPassedOver(state);
+            CountPassedOver(passedOver);
             return;
         }
     } else {
@@ -573,20 +573,20 @@ void InterpretModernWords(ViewState* state, const ModernBlockWords* block, Moder
         }
         if (arc) MakeArc(state, words, factor, move);
         else move->kind = motion == kMotionLinear ? kLinear : kRapid;
-        if (moved && !MoveToMachine(state->modal, from, move)) CountPassedOver(state);
+        if (moved && !MoveToMachine(state->modal, from, move)) CountPassedOver(passedOver);
     }
     state->modal.axisX = move->end.x;
     state->modal.axisY = move->end.y;
     state->modal.axisZ = move->end.z;
-    if (lathe) BeginLatheProfile(state, words, factor);
+    if (latheCycle) BeginLatheProfile(lathe, state, words, factor);
 }
 
-void InterpretModernBlock(ViewState* state, const char* line, ModernMove* move) {
+void InterpretModernBlock(ViewState* state, LatheProfile* lathe, int32_t* passedOver, const char* line, ModernMove* move) {
     if (line[0] == '\0') {
-        InterpretModernWords(state, nullptr, move);
+        InterpretModernWords(state, lathe, passedOver, nullptr, move);
         return;
     }
     ModernBlockWords words;
     ReadModernBlockWords(line, &words, nullptr);
-    InterpretModernWords(state, &words, move);
+    InterpretModernWords(state, lathe, passedOver, &words, move);
 }

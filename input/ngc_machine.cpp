@@ -56,9 +56,9 @@ int32_t MotionCode(int32_t motion) {
 
 }  // namespace
 
-void FollowNgcBlock(NgcParameters* parameters, ViewState* follower, const ModernBlockWords& words) {
+void FollowNgcBlock(NgcParameters* parameters, ViewState* follower, LatheProfile* lathe, const ModernBlockWords& words) {
     ModernMove move;
-    InterpretModernWords(follower, &words, &move);
+    InterpretModernWords(follower, lathe, nullptr, &words, &move);
     // The offsets' parameters are written again only by a block that changes them.
     NoteNgcMachine(parameters, follower->modal,
                    words.offsetCode != kNoOffsetCode || words.coordinateSystem != kNoOffsetCode);

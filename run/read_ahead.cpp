@@ -72,6 +72,7 @@ public:
     bool ended = false;  // the end of the file or a failed read has been put in the ring
     bool modern = false;
     NgcFlow flow;      // the modern reading's parameters and O-word flow, followed from the pass's start
+    LatheProfile lathe;  // the follower's: where a lathe cycle leaves the tool
     ViewRequest request;
     char axisLetters[3];
     // The drawing pass of the classic reading follows the blocks itself to make arcs' chords, with
@@ -149,7 +150,7 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
     out->profileEnd = flow->profileFrames < profilesBefore;
     // The cycle leaves the tool at its start, as the pass does (EndLatheCycle).
     if (out->profileEnd && flow->following) {
-        EndLatheCycle(reader);
+        EndLatheCycle(&ahead->lathe, reader);
         NoteNgcMachine(&flow->parameters, reader->modal, false);
     }
     if (disposition != kNgcLineWords) line[0] = '\0';
@@ -170,7 +171,7 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
         out->modern.callLevel = static_cast<int16_t>(flow->parameters.level);
         out->modern.returnedFrom = static_cast<int16_t>(returnedFrom);
         out->empty = false;
-        if (flow->following) FollowNgcBlock(&flow->parameters, reader, out->modern);
+        if (flow->following) FollowNgcBlock(&flow->parameters, reader, &ahead->lathe, out->modern);
     } else if (!out->empty) {
         // Read as plain words first, at the plain cost: a line they cannot value is read again with
         // the parameters (the plain reading has no effects to undo).
@@ -199,12 +200,12 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
             }
             if (out->modern.qSeen && CallNgcProfile(flow, reader, out->modern.q)) {
                 flow->used = 1;
-                FollowNgcBlock(&flow->parameters, reader, out->modern);
+                FollowNgcBlock(&flow->parameters, reader, &ahead->lathe, out->modern);
             } else {
                 out->modern.passedOverCode = true;
             }
         } else if (flow->following) {
-            FollowNgcBlock(&flow->parameters, reader, out->modern);
+            FollowNgcBlock(&flow->parameters, reader, &ahead->lathe, out->modern);
         }
     }
     out->parametric = flow->used != 0;
@@ -348,6 +349,8 @@ void Start(ReadAhead* ahead, const RunRecord* run) {
     // The reader's copy of the run's state: its reading fields for the reading, the rest for
     // following the drawing pass.
     ahead->reader = *state;
+    ahead->lathe.cycle = 0;
+    ahead->lathe.count = 0;
     ahead->request = *request;
     ahead->axisLetters[0] = request->axisLetters ? request->axisLetters[0] : 'X';
     ahead->axisLetters[1] = request->axisLetters ? request->axisLetters[1] : 'Y';

@@ -5,10 +5,8 @@
 
 #include "platform/file.h"
 #include "render/path_segments.h"
-#include "state/lathe_profile.h"
 #include "state/layout.h"
 #include "state/modal_codes.h"
-#include "state/program_figures.h"
 #include "state/view_request.h"
 
 constexpr int kReadBlockSize = 512;
@@ -144,8 +142,6 @@ struct ViewState {
     int32_t otherDialectHint;    // classic: a "(" or ";" word was read
     int32_t measureOnly;         // the request's kOptionMeasureOnly: no drawing pass follows
     int32_t textKind;            // kProgramText, kProgramEmpty, kProgramNotText: the file's first bytes, at open
-    ProgramFigures figures;      // gathered by the measuring pass, kept with the extents
-    LatheProfile lathe;          // the lathe cycle whose profile the pass is gathering (modern reading)
     int32_t programErrorLine;    // modern: the line the program stopped at (an O-word flow or a value
                                  // that cannot be evaluated), 0 if none: the run ends as a failure
     char programError[160];      // "line N: reason", or "name.ngc: line N: reason" when the program

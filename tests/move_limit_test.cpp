@@ -66,7 +66,7 @@ TEST_F(MoveLimit, ExpandingProgramsStopAtTheBlockThatWouldPassTheLimit) {
                           "line " + std::to_string(c.line) + ": more than " + std::to_string(c.limit) + " moves");
                 EXPECT_EQ(index->lines, c.lines);
                 EXPECT_EQ(index->complete, 1);
-                EXPECT_EQ(state.figures.lines, c.lines);
+                EXPECT_EQ(run.Figures().lines, c.lines);
             }
         }
     }

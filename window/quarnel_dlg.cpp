@@ -316,7 +316,7 @@ void CQuarnelDlg::OnRunOver() {
     m_listing->View()->SetReading(m_runs.Request().dialect, m_axisLetters);
     NoteReading();
     UpdateObliqueAction();  // another program may be read another way
-    if (!m_runs.Failed()) m_extras->ShowFigures(m_runs.PictureRun().state);
+    if (!m_runs.Failed()) m_extras->ShowFigures(m_runs.PictureRun().state, m_runs.PictureRun().figures);
 }
 
 void CQuarnelDlg::NoteReading() {

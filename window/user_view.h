@@ -6,6 +6,7 @@
 
 struct ViewRequest;
 struct ViewState;
+struct ProgramFigures;
 
 // A point or a shift in drawing-area pixels.
 struct ViewPoint {
@@ -24,7 +25,7 @@ struct PreviewMove {
 };
 
 // Returns the origin of the fit itself for `request`'s area and pair, from what the run has measured.
-ViewPoint FitOrigin(const ViewState& state, const ViewRequest& request);
+ViewPoint FitOrigin(const ViewState& state, const ProgramFigures& figures, const ViewRequest& request);
 
 class UserView {
 public:
