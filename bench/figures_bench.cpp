@@ -37,10 +37,11 @@ std::vector<GatheredBlock> ModernBlocks(int64_t lines, const ViewRequest& reques
     std::vector<GatheredBlock> blocks;
     const auto state = std::make_unique<ViewState>();
     const auto lathe = std::make_unique<LatheProfile>();
-    if (FileOpenRead(ProgramFile(lines).c_str(), &state->file) != 0) return blocks;
+    LineReader reader{};
+    if (FileOpenRead(ProgramFile(lines).c_str(), &reader.file) != 0) return blocks;
     const ViewedAxes axes = AxesOfView(&request);
     char line[kLineBufferSize];
-    while (ReadNextLine(state.get(), line) == 0) {
+    while (ReadNextLine(&reader, line) == 0) {
         CleanModernLine(line);
         GatheredBlock block{};
         block.empty = line[0] == '\0';
@@ -51,7 +52,7 @@ std::vector<GatheredBlock> ModernBlocks(int64_t lines, const ViewRequest& reques
         block.modal = state->modal;
         blocks.push_back(block);
     }
-    FileClose(state->file);
+    FileClose(reader.file);
     return blocks;
 }
 

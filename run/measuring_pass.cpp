@@ -100,9 +100,7 @@ void EndFigures(const ViewState* state, ProgramFigures* figures, const ViewReque
 void ReopenForDrawing(ViewState* state, const ViewRequest* request) {
     state->posFirst = 0.0;
     state->posSecond = 0.0;
-    state->bufferCount = 0;
-    state->bufferPos = 0;
-    state->bytesRead = 0;
+    state->readFrom = 0;
     ResetModalState(state);
     int32_t error = FileOpenRead(request->fileName, &state->file);
     if (error != 0) {

@@ -35,6 +35,9 @@ constexpr uint32_t kWakeLines = 1024;
 // least a thousandth of a turn over less than two turns).
 constexpr uint32_t kChordRingPoints = 65536;
 constexpr int32_t kMostArcChords = 2048;
+// The passes' shares of the progress: together they count each byte of the file about once.
+constexpr double kMeasuringShare = 0.2;
+constexpr double kDrawingShare = 0.8;
 
 }  // namespace
 
@@ -65,8 +68,9 @@ public:
     uint32_t chordsDone = 0;  // chord points the pass is done with
 
     // The reader's side; set up before the reader starts.
-    ViewState reader;  // the run's state at the pass's start: its reading fields, and for the
-                       // follower its modal state and position
+    LineReader reader;   // the pass's, begun where the run's state left the file
+    ViewState follower;  // the run's state at the pass's start, whose modal state and position the
+                         // reader follows (the classic drawing pass's chords, the modern parameters)
     char line[kLineBufferSize];
     uint32_t filled = 0;
     bool ended = false;  // the end of the file or a failed read has been put in the ring
@@ -117,7 +121,7 @@ void MakeChords(ReadAhead* ahead, AheadLine* out, const Point3& centre, const Po
 // The drawing pass's handling of the line (DrawLine), on the reader's copy of the run's state:
 // the line rules, the modal state and the position, and an arc's chords.
 void FollowBlock(ReadAhead* ahead, AheadLine* out) {
-    ViewState* follower = &ahead->reader;
+    ViewState* follower = &ahead->follower;
     char first[2] = {out->first, '\0'};
     ApplyLineRules(follower, first);
     if (out->result != kLineRead) return;
@@ -134,7 +138,8 @@ void FollowBlock(ReadAhead* ahead, AheadLine* out) {
 // The modern reading's line: the one the program's flow reaches, its values evaluated. False for a
 // line held until the machine's state is followed (nothing filled then).
 bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
-    ViewState* reader = &ahead->reader;
+    LineReader* reader = &ahead->reader;
+    ViewState* follower = &ahead->follower;
     NgcFlow* flow = &ahead->flow;
     char* line = ahead->line;
     if (ahead->programStopped.load(std::memory_order_relaxed)) AbandonNgcFlow(flow);
@@ -150,8 +155,8 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
     out->profileEnd = flow->profileFrames < profilesBefore;
     // The cycle leaves the tool at its start, as the pass does (EndLatheCycle).
     if (out->profileEnd && flow->following) {
-        EndLatheCycle(&ahead->lathe, reader);
-        NoteNgcMachine(&flow->parameters, reader->modal, false);
+        EndLatheCycle(&ahead->lathe, follower);
+        NoteNgcMachine(&flow->parameters, follower->modal, false);
     }
     if (disposition != kNgcLineWords) line[0] = '\0';
     out->first = line[0];
@@ -171,7 +176,7 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
         out->modern.callLevel = static_cast<int16_t>(flow->parameters.level);
         out->modern.returnedFrom = static_cast<int16_t>(returnedFrom);
         out->empty = false;
-        if (flow->following) FollowNgcBlock(&flow->parameters, reader, &ahead->lathe, out->modern);
+        if (flow->following) FollowNgcBlock(&flow->parameters, follower, &ahead->lathe, out->modern);
     } else if (!out->empty) {
         // Read as plain words first, at the plain cost: a line they cannot value is read again with
         // the parameters (the plain reading has no effects to undo).
@@ -200,12 +205,12 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
             }
             if (out->modern.qSeen && CallNgcProfile(flow, reader, out->modern.q)) {
                 flow->used = 1;
-                FollowNgcBlock(&flow->parameters, reader, &ahead->lathe, out->modern);
+                FollowNgcBlock(&flow->parameters, follower, &ahead->lathe, out->modern);
             } else {
                 out->modern.passedOverCode = true;
             }
         } else if (flow->following) {
-            FollowNgcBlock(&flow->parameters, reader, &ahead->lathe, out->modern);
+            FollowNgcBlock(&flow->parameters, follower, &ahead->lathe, out->modern);
         }
     }
     out->parametric = flow->used != 0;
@@ -216,7 +221,7 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
 // One line into *out, as the run's loop would see it after cleaning and the line rules; false for
 // a modern line held for the follower.
 bool FillLine(ReadAhead* ahead, AheadLine* out) {
-    ViewState* reader = &ahead->reader;
+    LineReader* reader = &ahead->reader;
     char* line = ahead->line;
     if (ahead->modern) {
         if (!FillModernLine(ahead, out)) return false;
@@ -323,8 +328,8 @@ void MakeReaderThread(ReadAhead* ahead) {
 void StartFollowing(ReadAhead* ahead, const RunRecord* run) {
     {
         std::lock_guard<std::mutex> lock(ahead->mutex);
-        ahead->reader.modal = run->state.modal;
-        NoteNgcMachine(&ahead->flow.parameters, ahead->reader.modal, true);
+        ahead->follower.modal = run->state.modal;
+        NoteNgcMachine(&ahead->flow.parameters, ahead->follower.modal, true);
         ahead->flow.following = 1;
         ahead->followerWanted.store(false);
     }
@@ -346,9 +351,19 @@ void WaitReaderIdle(ReadAhead* ahead) {
 void Start(ReadAhead* ahead, const RunRecord* run) {
     const ViewState* state = &run->state;
     const ViewRequest* request = &run->request;
-    // The reader's copy of the run's state: its reading fields for the reading, the rest for
-    // following the drawing pass.
-    ahead->reader = *state;
+    // The reader goes on from the run's file and counters; the follower from a copy of its state.
+    LineReader* reader = &ahead->reader;
+    *reader = LineReader{};
+    reader->file = state->file;
+    reader->bytesRead = state->readFrom;
+    reader->lineLength = state->lineLength;
+    reader->readStatus = state->readStatus;
+    reader->lineNumber = state->lineNumber;
+    reader->errorCode = state->errorCode;
+    reader->lineStart = state->lineStart;
+    reader->progressBytes = state->progressBytes;
+    reader->progressShare = state->pass == kMeasuringPass ? kMeasuringShare : kDrawingShare;
+    ahead->follower = *state;
     ahead->lathe.cycle = 0;
     ahead->lathe.count = 0;
     ahead->request = *request;

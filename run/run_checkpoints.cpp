@@ -71,9 +71,7 @@ int32_t ResumeRunAt(RunRecord* run, const RunCheckpoints& checkpoints, const Run
     run->state = checkpoint.state;
     run->state.layout = layout;
     run->state.file = file;
-    run->state.bufferCount = 0;
-    run->state.bufferPos = 0;
-    run->state.bytesRead = checkpoint.nextLineStart;
+    run->state.readFrom = checkpoint.nextLineStart;
     run->state.measureOnly = 0;
     run->figures = checkpoints.figures;
     run->transform = checkpoint.transform;

@@ -9,7 +9,6 @@
 #include "state/modal_codes.h"
 #include "state/view_request.h"
 
-constexpr int kReadBlockSize = 512;
 constexpr int kLineBufferSize = 1000;
 constexpr int kLongestLine = 998;
 
@@ -113,10 +112,10 @@ struct ViewState {
     ScreenLayout layout;
     char progressText[kStatusTextSize];
     char dimensionsText[kStatusTextSize];
+    // The file and the reader's counters as they stood after the pass's last line (its reader,
+    // input/line_reader.h, is the read-ahead's).
     FileHandle file;
-    uint8_t readBuffer[kReadBlockSize];
-    uint16_t bufferCount;
-    uint16_t bufferPos;
+    uint64_t readFrom;   // where the file stands when the pass's reader begins: 0, or a checkpoint's line
     int32_t lineLength;
     int8_t readStatus;   // 1 after a read, 0 once a line is delivered, negative after a failed read
     int32_t pass;        // kMeasuringPass or kDrawingPass
@@ -125,7 +124,6 @@ struct ViewState {
     MeasuredExtents extents;
     uint64_t fileSize;       // 64-bit so that files over 4 GiB show a right percentage
     uint64_t progressBytes;  // one fifth of the bytes read while measuring, four fifths while drawing
-    uint64_t bytesRead;      // from the file in this pass
     uint64_t lineStart;      // where the last line read began: its first byte's offset in the file
     TraceState trace;
     int32_t finished;
