@@ -255,20 +255,8 @@ void DrawModernLine(RunRecord* run, const AheadLine& line) {
     if (state->movesStopped) return;
     ModernMove move;
     const ViewedAxes axes = AxesOfView(request);
-    if (run->lathe.cycle != 0 && (line.profile || line.profileEnd)) {
-        // A lathe cycle's profile is gathered, not drawn; its passes are drawn once it is whole.
-        if (line.profile) {
-            GatherLatheLine(&run->lathe, state, &state->unevaluatedLines, line.empty ? nullptr : &line.modern);
-            return;
-        }
-        BeginLatheWalk(&run->lathe, &run->walk.lathe);
-        if (!CountBlockMoves(run, run->walk.lathe.cost, run->lathe.lineNumber) || !BlockCounts(state)) {
-            EndLatheCycle(&run->lathe, state);
-            return;
-        }
-        run->walk.kind = kWalkLathe;
-        return;
-    }
+    // A lathe cycle's profile is gathered, not drawn; its passes are drawn once it is whole.
+    if (TakeLatheProfileLine(run, line, &state->unevaluatedLines)) return;
     InterpretModernWords(state, &run->lathe, &state->unevaluatedLines, line.empty ? nullptr : &line.modern, &move);
     if (move.kind < kRapid) return;
     // Counted whether the block counts or not, as the measuring pass counts them.
@@ -277,33 +265,24 @@ void DrawModernLine(RunRecord* run, const AheadLine& line) {
         DrawModernMove(run, move, axes);
         return;
     }
-    run->walk.cycle = move;
-    BeginCycleWalk(run->walk.cycle, &run->walk.canned);
-    run->walk.firstHole = true;
-    run->walk.kind = kWalkCanned;
+    BeginCannedWalk(run, move);
 }
 
 void DrawWalk(RunRecord* run, int32_t most) {
     BlockWalk* walk = &run->walk;
     const ViewedAxes axes = AxesOfView(&run->request);
     ModernMove piece;
+    bool atHole = false;
     for (int32_t i = 0; i < most; ++i) {
-        if (walk->kind == kWalkCanned) {
-            bool atHole = false;
-            if (!NextCyclePiece(&walk->canned, &piece, &atHole)) {
-                walk->kind = kWalkNone;
-                return;
-            }
-            DrawCyclePiece(run, piece, atHole, walk->firstHole, axes);
-            if (atHole) walk->firstHole = false;
+        const bool canned = walk->kind == kWalkCanned;
+        const int32_t given = NextWalkPiece(run, &piece, &atHole);
+        if (given == kWalkDone) return;
+        if (given != kWalkMove) continue;
+        if (!canned) {
+            DrawModernMove(run, piece, axes);
             continue;
         }
-        const int32_t given = NextLathePiece(&walk->lathe, &piece);
-        if (given == kLatheDone) {
-            EndLatheCycle(&run->lathe, &run->state);
-            walk->kind = kWalkNone;
-            return;
-        }
-        if (given == kLatheMove) DrawModernMove(run, piece, axes);
+        DrawCyclePiece(run, piece, atHole, walk->firstHole, axes);
+        if (atHole) walk->firstHole = false;
     }
 }

@@ -149,17 +149,6 @@ void MeasureLathePiece(ViewState* state, ProgramFigures* figures, const ModernMo
     WidenByPoint(state);
 }
 
-// A lathe cycle's profile is whole: its passes are counted, and walked (MeasureWalk) if the block counts.
-void BeginLatheCycle(RunRecord* run) {
-    ViewState* state = &run->state;
-    BeginLatheWalk(&run->lathe, &run->walk.lathe);
-    if (!CountBlockMoves(run, run->walk.lathe.cost, run->lathe.lineNumber) || !BlockCounts(state)) {
-        EndLatheCycle(&run->lathe, state);
-        return;
-    }
-    run->walk.kind = kWalkLathe;
-}
-
 }  // namespace
 
 void MeasureModernLine(RunRecord* run, const AheadLine& line) {
@@ -168,11 +157,7 @@ void MeasureModernLine(RunRecord* run, const AheadLine& line) {
     if (state->movesStopped) return;
     ModernMove move;
     const ModernBlockWords* words = line.empty ? nullptr : &line.modern;
-    if (run->lathe.cycle != 0 && (line.profile || line.profileEnd)) {
-        if (line.profile) GatherLatheLine(&run->lathe, state, PassedOverCounter(state), words);
-        else BeginLatheCycle(run);
-        return;
-    }
+    if (TakeLatheProfileLine(run, line, PassedOverCounter(state))) return;
     InterpretModernWords(state, &run->lathe, PassedOverCounter(state), words, &move);
     // Counted whether the block counts or not, so that both passes stop at the same line.
     if (move.kind >= kRapid && !CountBlockMoves(run, move.cycleOut != kNoCycle ? CycleMoveCount(move) : 1)) return;
@@ -186,11 +171,10 @@ void MeasureModernLine(RunRecord* run, const AheadLine& line) {
     if (move.cycleOut != kNoCycle) {
         // The drilling of each hole, as the drawing pass draws it: at most kMostCycleHoles of them,
         // made at once (the figures walk them too).
-        CycleWalk walk;
-        BeginCycleWalk(move, &walk);
+        BeginCannedWalk(run, move);
         ModernMove piece;
         bool atHole = false;
-        while (NextCyclePiece(&walk, &piece, &atHole)) {
+        while (NextWalkPiece(run, &piece, &atHole) != kWalkDone) {
             PlaceAt(state, piece.end, axes);
             WidenByPoint(state);
         }
@@ -206,14 +190,11 @@ void MeasureWalk(RunRecord* run, int32_t most) {
     ViewState* state = &run->state;
     const ViewedAxes axes = AxesOfView(&run->request);
     ModernMove piece;
+    bool atHole = false;
     for (int32_t i = 0; i < most; ++i) {
-        const int32_t given = NextLathePiece(&run->walk.lathe, &piece);
-        if (given == kLatheDone) {
-            EndLatheCycle(&run->lathe, state);
-            run->walk.kind = kWalkNone;
-            return;
-        }
-        if (given == kLatheMove) MeasureLathePiece(state, &run->figures, piece, axes);
+        const int32_t given = NextWalkPiece(run, &piece, &atHole);
+        if (given == kWalkDone) return;
+        if (given == kWalkMove) MeasureLathePiece(state, &run->figures, piece, axes);
     }
 }
 

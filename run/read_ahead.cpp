@@ -122,8 +122,7 @@ void MakeChords(ReadAhead* ahead, AheadLine* out, const Point3& centre, const Po
 // the line rules, the modal state and the position, and an arc's chords.
 void FollowBlock(ReadAhead* ahead, AheadLine* out) {
     ViewState* follower = &ahead->follower;
-    char first[2] = {out->first, '\0'};
-    ApplyLineRules(follower, first);
+    ApplyLineRules(follower, out->first);
     if (out->result != kLineRead) return;
     ClassicMove move;
     if (!TakeClassicMove(follower, out->classic, &ahead->request, &move)) return;

@@ -187,8 +187,7 @@ int32_t RunSlice(RunRecord* run) {
         int32_t r = TakeAheadLine(state, line);
         // Past a stop at the moves' limit the reader may still name a later line; the pass's stands.
         if (line.programError && !state->movesStopped) TakeProgramError(run);
-        char first[2] = {line.first, '\0'};
-        ApplyLineRules(state, first);
+        ApplyLineRules(state, line.first);
         if (r == kLineRead) {
             if (state->pass == kMeasuringPass) {
                 if (run->lineIndex) NoteLineStart(run->lineIndex, state->lineNumber, state->lineStart);
