@@ -25,6 +25,7 @@ struct LineReader {
     uint64_t progressBytes;  // progressShare of each read's bytes, added read by read (truncated)
     double progressShare;    // the part of the file's bytes this reading counts as its progress
 };
+static_assert(sizeof(LineReader) <= 640, "a line reader holds what reading lines needs, and no more");
 
 // What ReadNextLine returns; a negative value is a failed read.
 constexpr int32_t kLineRead = 0;

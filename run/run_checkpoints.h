@@ -33,6 +33,7 @@ struct RunCheckpoints {
     FileIdentity file;
     ProgramFigures figures;  // the run's, which the drawing pass only reads: one copy for them all
 };
+static_assert(sizeof(RunCheckpoints) <= 512 * 1024, "a checkpoint keeps what a resume needs");
 
 // Forgets every checkpoint; a run of a new view or file begins with none.
 void ClearRunCheckpoints(RunCheckpoints* checkpoints);
