@@ -67,8 +67,10 @@ public:
     uint32_t seen = 0;     // `written` as the pass last loaded it
     uint32_t chordsDone = 0;  // chord points the pass is done with
 
-    // The reader's side; set up before the reader starts.
-    LineReader reader;   // the pass's, begun where the run's state left the file
+    // The reader's side; set up before the reader starts. Apart from the pass's side by a cache line
+    // pair (the pair a core's prefetcher fetches together), so that neither side's writes take the
+    // other's lines away.
+    alignas(128) LineReader reader;  // the pass's, begun where the run's state left the file
     ViewState follower;  // the run's state at the pass's start, whose modal state and position the
                          // reader follows (the classic drawing pass's chords, the modern parameters)
     char line[kLineBufferSize];
