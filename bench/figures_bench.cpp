@@ -46,7 +46,7 @@ std::vector<GatheredBlock> ModernBlocks(int64_t lines, const ViewRequest& reques
         GatheredBlock block{};
         block.empty = line[0] == '\0';
         if (!block.empty) ReadModernBlockWords(line, &block.words, nullptr);
-        InterpretModernWords(state.get(), lathe.get(), nullptr, block.empty ? nullptr : &block.words, &block.move);
+        InterpretModernWords(&state->modal, lathe.get(), nullptr, block.empty ? nullptr : &block.words, &block.move);
         const bool arc = block.move.kind == kClockwiseArc || block.move.kind == kCounterClockwiseArc;
         block.arcInView = arc && ViewedArcKind(block.move, axes) != kEmptyLine;
         block.modal = state->modal;

@@ -208,7 +208,7 @@ void ScanAndInterpretModern(ViewState* state, const char* cleaned) {
     const Point3 before = {state->modal.axisX, state->modal.axisY, state->modal.axisZ};
     const int32_t counted = state->unevaluatedLines;
     ModernMove move;
-    InterpretModernBlock(state, &run->lathe, &state->unevaluatedLines, cleaned, &move);
+    InterpretModernBlock(&state->modal, &run->lathe, &state->unevaluatedLines, cleaned, &move);
     FUZZ_CHECK(move.kind >= kEmptyLine && move.kind <= kCounterClockwiseArc);
     FUZZ_CHECK(state->unevaluatedLines == counted || state->unevaluatedLines == counted + 1);
     FUZZ_CHECK(memcmp(&move.start, &before, sizeof before) == 0);

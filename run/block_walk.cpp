@@ -12,16 +12,21 @@ bool TakeLatheProfileLine(RunRecord* run, const AheadLine& line, int32_t* passed
     if (run->lathe.cycle == 0 || !(line.profile || line.profileEnd)) return false;
     ViewState* state = &run->state;
     if (line.profile) {
-        GatherLatheLine(&run->lathe, state, passedOver, line.empty ? nullptr : &line.modern);
+        GatherLatheLine(&run->lathe, &state->modal, passedOver, line.empty ? nullptr : &line.modern);
+        NoteLatheCycleLine(run);  // a lathe cycle inside the profile begins a profile of its own
         return true;
     }
     BeginLatheWalk(&run->lathe, &run->walk.lathe);
     if (!CountBlockMoves(run, run->walk.lathe.cost, run->lathe.lineNumber) || !BlockCounts(state)) {
-        EndLatheCycle(&run->lathe, state);
+        EndLatheCycle(&run->lathe, &state->modal);
         return true;
     }
     run->walk.kind = kWalkLathe;
     return true;
+}
+
+void NoteLatheCycleLine(RunRecord* run) {
+    if (run->lathe.cycle != 0 && run->lathe.lineNumber == 0) run->lathe.lineNumber = run->state.lineNumber;
 }
 
 void BeginCannedWalk(RunRecord* run, const ModernMove& cycle) {
@@ -43,7 +48,7 @@ int32_t NextWalkPiece(RunRecord* run, ModernMove* piece, bool* atHole) {
     const int32_t given = NextLathePiece(&walk->lathe, piece);
     if (given == kLatheMove) return kWalkMove;
     if (given == kLatheSeeking) return kWalkSeeking;
-    EndLatheCycle(&run->lathe, &run->state);
+    EndLatheCycle(&run->lathe, &run->state.modal);
     walk->kind = kWalkNone;
     return kWalkDone;
 }

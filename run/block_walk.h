@@ -30,6 +30,10 @@ struct BlockWalk {
 // count). False, and nothing done, for any other line.
 bool TakeLatheProfileLine(RunRecord* run, const AheadLine& line, int32_t* passedOver);
 
+// Notes the pass's line as that of a lathe cycle whose profile the block just interpreted began: an
+// error about the cycle's passes names it. Call after each block the pass interprets.
+void NoteLatheCycleLine(RunRecord* run);
+
 // Begins the walk of a canned cycle's block (its holes) in run->walk.
 void BeginCannedWalk(RunRecord* run, const ModernMove& cycle);
 

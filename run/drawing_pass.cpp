@@ -154,7 +154,7 @@ void StartDrawingPass(RunRecord* run) {
     state->movesRun = 0;
     state->movesFreeLine = 0;
     state->movesStopped = 0;
-    if (run->walk.kind == kWalkLathe) EndLatheCycle(&run->lathe, state);
+    if (run->walk.kind == kWalkLathe) EndLatheCycle(&run->lathe, &state->modal);
     run->walk.kind = kWalkNone;
 
     Fit fit;
@@ -257,7 +257,9 @@ void DrawModernLine(RunRecord* run, const AheadLine& line) {
     const ViewedAxes axes = AxesOfView(request);
     // A lathe cycle's profile is gathered, not drawn; its passes are drawn once it is whole.
     if (TakeLatheProfileLine(run, line, &state->unevaluatedLines)) return;
-    InterpretModernWords(state, &run->lathe, &state->unevaluatedLines, line.empty ? nullptr : &line.modern, &move);
+    InterpretModernWords(&state->modal, &run->lathe, &state->unevaluatedLines, line.empty ? nullptr : &line.modern,
+                         &move);
+    NoteLatheCycleLine(run);
     if (move.kind < kRapid) return;
     // Counted whether the block counts or not, as the measuring pass counts them.
     if (!CountBlockMoves(run, move.cycleOut != kNoCycle ? CycleMoveCount(move) : 1) || !BlockCounts(state)) return;

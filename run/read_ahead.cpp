@@ -156,7 +156,7 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
     out->profileEnd = flow->profileFrames < profilesBefore;
     // The cycle leaves the tool at its start, as the pass does (EndLatheCycle).
     if (out->profileEnd && flow->following) {
-        EndLatheCycle(&ahead->lathe, follower);
+        EndLatheCycle(&ahead->lathe, &follower->modal);
         NoteNgcMachine(&flow->parameters, follower->modal, false);
     }
     if (disposition != kNgcLineWords) line[0] = '\0';
@@ -177,7 +177,7 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
         out->modern.callLevel = static_cast<int16_t>(flow->parameters.level);
         out->modern.returnedFrom = static_cast<int16_t>(returnedFrom);
         out->empty = false;
-        if (flow->following) FollowNgcBlock(&flow->parameters, follower, &ahead->lathe, out->modern);
+        if (flow->following) FollowNgcBlock(&flow->parameters, &follower->modal, &ahead->lathe, out->modern);
     } else if (!out->empty) {
         // Read as plain words first, at the plain cost: a line they cannot value is read again with
         // the parameters (the plain reading has no effects to undo).
@@ -206,12 +206,12 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
             }
             if (out->modern.qSeen && CallNgcProfile(flow, reader, out->modern.q)) {
                 flow->used = 1;
-                FollowNgcBlock(&flow->parameters, follower, &ahead->lathe, out->modern);
+                FollowNgcBlock(&flow->parameters, &follower->modal, &ahead->lathe, out->modern);
             } else {
                 out->modern.passedOverCode = true;
             }
         } else if (flow->following) {
-            FollowNgcBlock(&flow->parameters, follower, &ahead->lathe, out->modern);
+            FollowNgcBlock(&flow->parameters, &follower->modal, &ahead->lathe, out->modern);
         }
     }
     out->parametric = flow->used != 0;
