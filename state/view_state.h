@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The whole state of a viewing run: one record for each run, reset by BeginRun.
+// The state of a viewing run's passes: one record for each run, reset by BeginRun. What the whole run
+// gathers (the figures, a lathe profile) is the run record's (run/run_record.h), and lines are read
+// through a line reader of their own (input/line_reader.h).
 #pragma once
 #include <cstdint>
 
