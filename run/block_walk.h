@@ -27,11 +27,13 @@ struct BlockWalk {
 // the profile is interpreted into it (what it passes over counted in *passedOver, which may be null),
 // and the line that ends it begins the walk of the cycle's passes, which are counted against the
 // moves' limit first (the cycle ends at once where they may not be made or the block does not
-// count). False, and nothing done, for any other line.
+// count). False, and nothing done, for any other line (the passes look at run->lathe.cycle first, so
+// that a line of no lathe cycle costs no call).
 bool TakeLatheProfileLine(RunRecord* run, const AheadLine& line, int32_t* passedOver);
 
 // Notes the pass's line as that of a lathe cycle whose profile the block just interpreted began: an
-// error about the cycle's passes names it. Call after each block the pass interprets.
+// error about the cycle's passes names it. Call after each block the pass interprets that leaves a
+// cycle begun.
 void NoteLatheCycleLine(RunRecord* run);
 
 // Begins the walk of a canned cycle's block (its holes) in run->walk.

@@ -256,10 +256,10 @@ void DrawModernLine(RunRecord* run, const AheadLine& line) {
     ModernMove move;
     const ViewedAxes axes = AxesOfView(request);
     // A lathe cycle's profile is gathered, not drawn; its passes are drawn once it is whole.
-    if (TakeLatheProfileLine(run, line, &state->unevaluatedLines)) return;
+    if (run->lathe.cycle != 0 && TakeLatheProfileLine(run, line, &state->unevaluatedLines)) return;
     InterpretModernWords(&state->modal, &run->lathe, &state->unevaluatedLines, line.empty ? nullptr : &line.modern,
                          &move);
-    NoteLatheCycleLine(run);
+    if (run->lathe.cycle != 0) NoteLatheCycleLine(run);
     if (move.kind < kRapid) return;
     // Counted whether the block counts or not, as the measuring pass counts them.
     if (!CountBlockMoves(run, move.cycleOut != kNoCycle ? CycleMoveCount(move) : 1) || !BlockCounts(state)) return;

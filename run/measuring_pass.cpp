@@ -157,9 +157,9 @@ void MeasureModernLine(RunRecord* run, const AheadLine& line) {
     if (state->movesStopped) return;
     ModernMove move;
     const ModernBlockWords* words = line.empty ? nullptr : &line.modern;
-    if (TakeLatheProfileLine(run, line, PassedOverCounter(state))) return;
+    if (run->lathe.cycle != 0 && TakeLatheProfileLine(run, line, PassedOverCounter(state))) return;
     InterpretModernWords(&state->modal, &run->lathe, PassedOverCounter(state), words, &move);
-    NoteLatheCycleLine(run);
+    if (run->lathe.cycle != 0) NoteLatheCycleLine(run);
     // Counted whether the block counts or not, so that both passes stop at the same line.
     if (move.kind >= kRapid && !CountBlockMoves(run, move.cycleOut != kNoCycle ? CycleMoveCount(move) : 1)) return;
     if (!BlockCounts(state)) return;
