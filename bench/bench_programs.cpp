@@ -51,14 +51,14 @@ int64_t FileBytes(const std::string& path) {
 
 std::vector<std::string> CleanedLines(int64_t lines) {
     std::vector<std::string> result;
-    ViewState state{};
-    if (FileOpenRead(ProgramFile(lines).c_str(), &state.file) != 0) return result;
+    LineReader reader{};
+    if (FileOpenRead(ProgramFile(lines).c_str(), &reader.file) != 0) return result;
     char line[kLineBufferSize];
-    while (ReadNextLine(&state, line) == 0) {
+    while (ReadNextLine(&reader, line) == 0) {
         StripBlanks(line);
         result.emplace_back(line);
     }
-    FileClose(state.file);
+    FileClose(reader.file);
     return result;
 }
 

@@ -36,21 +36,23 @@ ViewRequest ModernRequest() {
 std::vector<GatheredBlock> ModernBlocks(int64_t lines, const ViewRequest& request) {
     std::vector<GatheredBlock> blocks;
     const auto state = std::make_unique<ViewState>();
-    if (FileOpenRead(ProgramFile(lines).c_str(), &state->file) != 0) return blocks;
+    const auto lathe = std::make_unique<LatheProfile>();
+    LineReader reader{};
+    if (FileOpenRead(ProgramFile(lines).c_str(), &reader.file) != 0) return blocks;
     const ViewedAxes axes = AxesOfView(&request);
     char line[kLineBufferSize];
-    while (ReadNextLine(state.get(), line) == 0) {
+    while (ReadNextLine(&reader, line) == 0) {
         CleanModernLine(line);
         GatheredBlock block{};
         block.empty = line[0] == '\0';
         if (!block.empty) ReadModernBlockWords(line, &block.words, nullptr);
-        InterpretModernWords(state.get(), block.empty ? nullptr : &block.words, &block.move);
+        InterpretModernWords(&state->modal, lathe.get(), nullptr, block.empty ? nullptr : &block.words, &block.move);
         const bool arc = block.move.kind == kClockwiseArc || block.move.kind == kCounterClockwiseArc;
         block.arcInView = arc && ViewedArcKind(block.move, axes) != kEmptyLine;
         block.modal = state->modal;
         blocks.push_back(block);
     }
-    FileClose(state->file);
+    FileClose(reader.file);
     return blocks;
 }
 

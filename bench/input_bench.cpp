@@ -35,9 +35,9 @@ template <typename ReadLine>
 void ReadWholeProgram(benchmark::State& state, const std::string& path, ReadLine readLine) {
     int64_t lines = 0;
     char line[kLineBufferSize];
-    ViewState reading;
+    LineReader reading;
     for (auto _ : state) {
-        reading = ViewState{};
+        reading = LineReader{};
         if (FileOpenRead(path.c_str(), &reading.file) != 0) {
             state.SkipWithError("cannot open the program");
             return;
@@ -53,7 +53,7 @@ void ReadWholeProgram(benchmark::State& state, const std::string& path, ReadLine
 }
 
 void BM_ReadAndStripLines(benchmark::State& state) {
-    ReadWholeProgram(state, ProgramFile(state.range(0)), [](ViewState* reading, char* line) {
+    ReadWholeProgram(state, ProgramFile(state.range(0)), [](LineReader* reading, char* line) {
         const int32_t result = ReadNextLine(reading, line);
         if (result == 0) StripBlanks(line);
         return result;
@@ -66,7 +66,7 @@ BENCHMARK(BM_ReadAndStripLines)->Apply(OverProgramSizes)->Unit(benchmark::kMilli
 // ReadModernLine (1).
 void BM_ReadModernLines(benchmark::State& state) {
     const bool sweep = state.range(1) != 0;
-    ReadWholeProgram(state, ProgramFile(state.range(0)), [sweep](ViewState* reading, char* line) {
+    ReadWholeProgram(state, ProgramFile(state.range(0)), [sweep](LineReader* reading, char* line) {
         int32_t passedOver = 0;
         if (sweep) return ReadModernLine(reading, line, &passedOver);
         const int32_t result = ReadNextLine(reading, line);
@@ -115,14 +115,16 @@ void BM_ReadCleanAndInterpret(benchmark::State& state) {
     char line[kLineBufferSize];
     double incFirst, incSecond, centreFirst, centreSecond;
     ViewState reading;
+    LineReader reader;
     for (auto _ : state) {
         reading = ViewState{};
+        reader = LineReader{};
         ResetPass(&reading);
-        if (FileOpenRead(path.c_str(), &reading.file) != 0) {
+        if (FileOpenRead(path.c_str(), &reader.file) != 0) {
             state.SkipWithError("cannot open the program");
             return;
         }
-        while (ReadNextLine(&reading, line) == 0) {
+        while (ReadNextLine(&reader, line) == 0) {
             clean(line);
             if (InterpretBlock(&reading, line, &incFirst, &incSecond, &centreFirst, &centreSecond, &request) >=
                 kRapid) {
@@ -131,7 +133,7 @@ void BM_ReadCleanAndInterpret(benchmark::State& state) {
             }
         }
         benchmark::DoNotOptimize(reading.posFirst);
-        FileClose(reading.file);
+        FileClose(reader.file);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * FileBytes(path));
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));

@@ -85,7 +85,8 @@ const DrawingSetup& Setup() {
     for (const std::string& cleaned : CleanedLines(kLines)) {
         char line[kLineBufferSize];
         strcpy(line, cleaned.c_str());
-        ApplyLineRules(state, line);
+        ApplyLineRules(state, line[0]);
+        if (line[0] == '%') line[0] = '\0';
         double incF, incS, cF, cS;
         MotionKind kind = InterpretBlock(state, line, &incF, &incS, &cF, &cS, &request);
         if (!BlockCounts(state) || kind < kRapid) continue;

@@ -208,7 +208,7 @@ void ScanAndInterpretModern(ViewState* state, const char* cleaned) {
     const Point3 before = {state->modal.axisX, state->modal.axisY, state->modal.axisZ};
     const int32_t counted = state->unevaluatedLines;
     ModernMove move;
-    InterpretModernBlock(state, cleaned, &move);
+    InterpretModernBlock(&state->modal, &run->lathe, &state->unevaluatedLines, cleaned, &move);
     FUZZ_CHECK(move.kind >= kEmptyLine && move.kind <= kCounterClockwiseArc);
     FUZZ_CHECK(state->unevaluatedLines == counted || state->unevaluatedLines == counted + 1);
     FUZZ_CHECK(memcmp(&move.start, &before, sizeof before) == 0);
@@ -264,7 +264,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ViewState* state = &run->state;
     *state = ViewState{};
     ResetModalState(state);
-    FUZZ_CHECK(FileOpenRead(memoryPath, &state->file) == 0);
+    LineReader reader{};
+    FUZZ_CHECK(FileOpenRead(memoryPath, &reader.file) == 0);
 
     // The input's length picks the axes, the option bits and the reading, so that every seed is a
     // plain NC file.
@@ -279,10 +280,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t taken = 0;  // bytes of the input that are not line ends, matched so far by the lines
     int32_t calls = 0;
     for (;;) {
-        int32_t result = ReadNextLine(state, line);
+        int32_t result = ReadNextLine(&reader, line);
         ++calls;
-        FUZZ_CHECK(state->lineNumber == calls);
-        FUZZ_CHECK(state->bufferPos <= state->bufferCount && state->bufferCount <= kReadBlockSize);
+        FUZZ_CHECK(reader.lineNumber == calls);
+        FUZZ_CHECK(reader.bufferPos <= reader.bufferCount && reader.bufferCount <= kReadBlockSize);
         if (result == 1) {
             FUZZ_CHECK(line[0] == '\0');
             break;
@@ -290,7 +291,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(result == 0);  // a file in memory never fails to read
         // Each line makes progress through the file, or the reader would never end.
         FUZZ_CHECK(calls <= static_cast<int32_t>(size) + 1);
-        const int32_t n = state->lineLength;
+        const int32_t n = reader.lineLength;
         FUZZ_CHECK(n >= 0 && n <= kLongestLine && line[n] == '\0');
         // No byte is lost or reordered: the lines are the input without its line ends.
         for (int32_t i = 0; i < n; ++i) {
@@ -328,7 +329,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(taken == size);
 
     free(line);
-    FileClose(state->file);
-    state->file = kNoFile;
+    FileClose(reader.file);
     return 0;
 }

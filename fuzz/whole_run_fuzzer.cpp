@@ -235,7 +235,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(state.finished == 1 && state.pass == kDrawingPass);
     FUZZ_CHECK(state.failed == (state.programErrorLine != 0 ? 1 : 0));
     if (measuredErrorLine != 0) FUZZ_CHECK(measuredErrorLine == state.programErrorLine);
-    FUZZ_CHECK(state.lineNumber - 1 == state.figures.lines);
+    FUZZ_CHECK(state.lineNumber - 1 == run->figures.lines);
     FUZZ_CHECK(state.file == kNoFile);
     // An empty file has no size to reach 100 % of; its progress stays at 0 %.
     FUZZ_CHECK(strncmp(state.progressText, fileSize ? "viewing completed" : "0%", fileSize ? 17 : 2) == 0);

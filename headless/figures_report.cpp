@@ -98,8 +98,7 @@ std::string JsonString(const std::string& text) {
     return s + "\"";
 }
 
-std::string FiguresText(const ViewState& state, double rapidRate) {
-    const ProgramFigures& f = state.figures;
+std::string FiguresText(const ViewState& state, const ProgramFigures& f, double rapidRate) {
     const bool modern = f.modern != 0;
     const std::string unit = modern ? std::string(" ") + UnitName(state) : "";
     std::string s = "Bounds:";
@@ -132,9 +131,8 @@ std::string FiguresText(const ViewState& state, double rapidRate) {
     return s + "\n";
 }
 
-std::string FiguresJson(const ViewState& state, const ViewRequest& request, const std::string& axes,
-                        double rapidRate) {
-    const ProgramFigures& f = state.figures;
+std::string FiguresJson(const ViewState& state, const ProgramFigures& f, const ViewRequest& request,
+                        const std::string& axes, double rapidRate) {
     const bool modern = f.modern != 0;
     std::string s = "{\"file\":" + JsonString(request.fileName ? request.fileName : "");
     s += ",\"reading\":" + std::string(modern ? "\"modern\"" : "\"classic\"");

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "state/program_figures.h"
 #include "state/view_request.h"
 #include "state/view_state.h"
 
@@ -13,12 +14,12 @@ constexpr double kDefaultRapidRateMm = 5000.0;
 double RapidRateFor(const ViewState& state, double given);
 
 // Lines of text after the two status lines, each ending in a newline.
-std::string FiguresText(const ViewState& state, double rapidRate);
+std::string FiguresText(const ViewState& state, const ProgramFigures& figures, double rapidRate);
 
 // One JSON object on one line, ending in a newline: the file, the reading, the status texts and every
 // figure (null where the reading cannot see it), or the reason a run failed. `axes` names the pair.
-std::string FiguresJson(const ViewState& state, const ViewRequest& request, const std::string& axes,
-                        double rapidRate);
+std::string FiguresJson(const ViewState& state, const ProgramFigures& figures, const ViewRequest& request,
+                        const std::string& axes, double rapidRate);
 
 // A number as JSON and --figures write it, whatever the locale: the shortest text that reads back
 // to the same double; null for infinities and NaN.

@@ -38,15 +38,16 @@ QString ReadFailure(const ViewState& state, const ViewRequest& request) {
     return QString::fromLocal8Bit(RunFailureText(request.fileName, state).c_str());
 }
 
-// *state gets the run's final state, for its status texts.
+// *state gets the run's final state, for its status texts, and *figures (when not null) its figures.
 Outcome ExportSvg(const ViewRequest& request, const QString& outPath, FifoReader fifo, QString* error,
-                  ViewState* state) {
+                  ViewState* state, ProgramFigures* figures) {
     SvgExport job;
     job.Begin(request, outPath, fifo);
     while (job.Step()) {
     }
     const SvgExport::Result result = job.Finish(error);
     *state = job.State();
+    if (figures) *figures = job.Figures();
     switch (result) {
     case SvgExport::kWritten: return Outcome::Written;
     case SvgExport::kReadFailed: return Outcome::ReadFailed;
@@ -62,10 +63,10 @@ constexpr int kPngQuality = 80;
 
 }  // namespace
 
-// *state gets the run's final state, for its status texts.
+// *state gets the run's final state, for its status texts, and *figures (when not null) its figures.
 Outcome Export(const ViewRequest& request, const QString& outPath, PictureFormat format, FifoReader fifo,
-               QString* error, ViewState* state) {
-    if (format == PictureFormat::Svg) return ExportSvg(request, outPath, fifo, error, state);
+               QString* error, ViewState* state, ProgramFigures* figures) {
+    if (format == PictureFormat::Svg) return ExportSvg(request, outPath, fifo, error, state, figures);
     ExportFile file(outPath, fifo);
     const bool opened = !AreaSize(request).isEmpty() && file.open(QIODevice::WriteOnly);
     // The run goes on even when the file cannot be opened: its status lines are still wanted.
@@ -73,6 +74,7 @@ Outcome Export(const ViewRequest& request, const QString& outPath, PictureFormat
     const auto run = std::make_unique<RunRecord>();
     int status = DrawPicture(run.get(), request, &image);
     *state = run->state;
+    if (figures) *figures = run->figures;
     bool written = opened && status == 0 && image.save(&file, "PNG", kPngQuality);
     if (status != 0) {
         file.cancelWriting();
@@ -176,7 +178,7 @@ bool WritePicture(const ViewRequest& request, const QString& outPath, QString* e
 
 bool WritePicture(const ViewRequest& request, const QString& outPath, PictureFormat format, QString* error) {
     ViewState state;
-    return Export(request, outPath, format, FifoReader::Refuse, error, &state) == Outcome::Written;
+    return Export(request, outPath, format, FifoReader::Refuse, error, &state, nullptr) == Outcome::Written;
 }
 
 int ExportPicture(int argc, char** argv, const CommandLine& line) {
@@ -190,14 +192,15 @@ int ExportPicture(int argc, char** argv, const CommandLine& line) {
     const PictureFormat format = line.mode == LaunchMode::Svg ? PictureFormat::Svg : PictureFormat::Png;
     QString error;
     ViewState state;
-    const Outcome outcome =
-        Export(request, QFile::decodeName(line.outputName.c_str()), format, FifoReader::Wait, &error, &state);
+    ProgramFigures figures;
+    const Outcome outcome = Export(request, QFile::decodeName(line.outputName.c_str()), format, FifoReader::Wait,
+                                   &error, &state, &figures);
     fputs(FinalStatusLines(state).c_str(), stdout);
-    if (outcome != Outcome::ReadFailed && line.figures) fputs(FiguresText(state, line.rapidRate).c_str(), stdout);
-    fputs(LayerLine(state, request).c_str(), stdout);
+    if (outcome != Outcome::ReadFailed && line.figures) fputs(FiguresText(state, figures, line.rapidRate).c_str(), stdout);
+    fputs(LayerLine(state, figures, request).c_str(), stdout);
     fflush(stdout);
     fputs(ProgramTextMessage(state, request).c_str(), stderr);
-    fputs(DrawingNotes(state, request).c_str(), stderr);
+    fputs(DrawingNotes(state, figures, request).c_str(), stderr);
     if (outcome == Outcome::ReadFailed) fputs(FailureMessage(state, request).c_str(), stderr);
     if (outcome == Outcome::WriteFailed) fprintf(stderr, "quarnel: %s\n", error.toLocal8Bit().constData());
     return outcome == Outcome::Written ? 0 : 1;

@@ -40,6 +40,7 @@ public:
     void UseExtents(ExtentsCache* cache) { m_run->extentsCache = cache; }
     // The run's state: its progress and, once over, whether it failed.
     const ViewState& State() const { return m_run->state; }
+    const ProgramFigures& Figures() const { return m_run->figures; }
 
 private:
     std::unique_ptr<RunRecord> m_run;

@@ -72,17 +72,17 @@ std::string ReadingNotes(const ViewState& state, const ViewRequest& request, boo
     return note.empty() ? notes : notes + "quarnel: " + note + "\n";
 }
 
-std::string LayerLine(const ViewState& state, const ViewRequest& request) {
+std::string LayerLine(const ViewState& state, const ProgramFigures& figures, const ViewRequest& request) {
     if (request.layer <= 0 || request.dialect != kDialectModern || state.failed) return "";
-    const int32_t count = LayerCount(state.figures);
+    const int32_t count = LayerCount(figures);
     double low = 0, high = 0;
-    if (!LayerRange(state.figures, request.layer, &low, &high)) return "";
+    if (!LayerRange(figures, request.layer, &low, &high)) return "";
     const std::string z = high - low <= 2.5 * kLevelTolerance ? JsonNumber((low + high) * 0.5)
                                                                 : JsonNumber(low) + " .. " + JsonNumber(high);
     return "Layer " + std::to_string(request.layer) + " of " + std::to_string(count) + ": Z " + z + "\n";
 }
 
-std::string DrawingNotes(const ViewState& state, const ViewRequest& request) {
+std::string DrawingNotes(const ViewState& state, const ProgramFigures& figures, const ViewRequest& request) {
     if (state.failed) return "";
     const bool asked = request.zRangeOn || request.layer > 0 || request.colourMode != kColourModeDefault;
     if (asked && request.dialect != kDialectModern)
@@ -90,9 +90,9 @@ std::string DrawingNotes(const ViewState& state, const ViewRequest& request) {
                "drawn as usual\n";
     if (request.oblique && request.dialect != kDialectModern)
         return "quarnel: --axes ISO needs the modern reading (--dialect modern); the path is drawn in XY\n";
-    if (request.layer > 0 && request.layer > LayerCount(state.figures))
+    if (request.layer > 0 && request.layer > LayerCount(figures))
         return "quarnel: layer " + std::to_string(request.layer) + " is not there: the program has " +
-               std::to_string(LayerCount(state.figures)) + " layers\n";
+               std::to_string(LayerCount(figures)) + " layers\n";
     return "";
 }
 
@@ -102,11 +102,11 @@ int RunInfo(const CommandLine& line) {
     const auto run = std::make_unique<RunRecord>();
     int status = RunToEnd(run.get(), request, nullptr);
     fputs(FinalStatusLines(run->state).c_str(), stdout);
-    if (status == 0 && line.figures) fputs(FiguresText(run->state, line.rapidRate).c_str(), stdout);
-    fputs(LayerLine(run->state, request).c_str(), stdout);
+    if (status == 0 && line.figures) fputs(FiguresText(run->state, run->figures, line.rapidRate).c_str(), stdout);
+    fputs(LayerLine(run->state, run->figures, request).c_str(), stdout);
     fputs(ProgramTextMessage(run->state, request).c_str(), stderr);
     if (status != 0) fputs(FailureMessage(run->state, request).c_str(), stderr);
-    else fputs((ReadingNotes(run->state, request, AutoChoiceAskedFor(line)) + DrawingNotes(run->state, request)).c_str(),
+    else fputs((ReadingNotes(run->state, request, AutoChoiceAskedFor(line)) + DrawingNotes(run->state, run->figures, request)).c_str(),
                stderr);
     return status;
 }
@@ -118,7 +118,7 @@ int RunJson(const CommandLine& line) {
     int status = RunToEnd(run.get(), request, nullptr);
     // The classic reading draws ISO's pair: the axes named are those drawn.
     const std::string axes = line.axes.empty() || (request.oblique && !ObliqueViewOf(&request)) ? "XY" : line.axes;
-    fputs(FiguresJson(run->state, request, axes, line.rapidRate).c_str(), stdout);
+    fputs(FiguresJson(run->state, run->figures, request, axes, line.rapidRate).c_str(), stdout);
     fputs(ProgramTextMessage(run->state, request).c_str(), stderr);
     if (status != 0) fputs(FailureMessage(run->state, request).c_str(), stderr);
     else fputs(ReadingNotes(run->state, request, AutoChoiceAskedFor(line)).c_str(), stderr);

@@ -37,11 +37,11 @@ std::string ReadingNotes(const ViewState& state, const ViewRequest& request, boo
 
 // "Layer N of M: Z z" (or "Z low .. high" for a band) for a request that asks for a layer the program
 // has, else "".
-std::string LayerLine(const ViewState& state, const ViewRequest& request);
+std::string LayerLine(const ViewState& state, const ProgramFigures& figures, const ViewRequest& request);
 
 // What standard error says of the drawing options: the classic reading draws without them, or the
 // layer asked for is not there; else "".
-std::string DrawingNotes(const ViewState& state, const ViewRequest& request);
+std::string DrawingNotes(const ViewState& state, const ProgramFigures& figures, const ViewRequest& request);
 
 // quarnel --info: prints the two status lines (and with --figures the figures); returns the exit status.
 int RunInfo(const CommandLine& line);

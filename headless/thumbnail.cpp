@@ -84,9 +84,8 @@ private:
 // (diameter mode, or only X and Z moving in G18; in the classic reading, which knows no planes, only
 // X and Z moving) in ZX, Z across; any other program that never moves Y in XZ. Returns whether the
 // request changed, and with it the run to make.
-bool ChooseThumbnailView(const ViewState& state, ViewRequest* request) {
+bool ChooseThumbnailView(const ViewState& state, const ProgramFigures& figures, ViewRequest* request) {
     if (state.pass == kMeasuringPass || state.failed) return false;
-    const ProgramFigures& figures = state.figures;
     if (figures.extruding) {
         ApplyAxisPair(request, kObliqueView);
         request->fitExtrusion = 1;
@@ -174,7 +173,7 @@ int DrawThumbnail(const CommandLine& line, int size, int budgetMs, QImage* image
     while (StepRun(run.get()) == 0 || viewOpen) {
         if (viewOpen && (state.pass != kMeasuringPass || state.finished || state.failed)) {
             viewOpen = false;
-            if (ChooseThumbnailView(state, &request)) {
+            if (ChooseThumbnailView(state, run->figures, &request)) {
                 large.fill(Qt::transparent);
                 device.AcceptLines(false);
                 device.ForgetStrokes();

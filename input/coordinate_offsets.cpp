@@ -32,8 +32,7 @@ int32_t UnitOf(int32_t units) { return units == kUnitsInch ? kUnitsInch : kUnits
 
 // Program units to the model's, the unit of the first move. An offset set before any move fixes
 // that unit, as a move would: the offsets are kept in it. So only a block with axis words asks.
-double ModelFactor(ViewState* state) {
-    ModalState* m = &state->modal;
+double ModelFactor(ModalState* m) {
     if (m->firstMoveUnits == kUnitsUnset) m->firstMoveUnits = UnitOf(m->units);
     const int32_t from = UnitOf(m->units);
     if (from == m->firstMoveUnits) return 1.0;
@@ -51,8 +50,7 @@ bool AnyAxisWord(const ModernBlockWords& words) { return words.axisSeen[0] || wo
 bool Finite3(const double* v) { return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]); }
 
 // G10 L2 or L20: system P (P0 the one in force), the axes named and R.
-bool SetSystemData(ViewState* state, const ModernBlockWords& words) {
-    ModalState* m = &state->modal;
+bool SetSystemData(ModalState* m, const ModernBlockWords& words) {
     const double level = words.lSeen ? words.repeats : 0;
     const int32_t kind = std::fabs(level - kDataOffsets) < kWholeTolerance        ? kDataOffsets
                          : std::fabs(level - kDataOffsetsHere) < kWholeTolerance ? kDataOffsetsHere
@@ -65,7 +63,7 @@ bool SetSystemData(ViewState* state, const ModernBlockWords& words) {
     double offset[3] = {m->systemOffset[number - 1][0], m->systemOffset[number - 1][1], m->systemOffset[number - 1][2]};
     const double rotation = words.radiusSeen ? words.radius : m->systemRotation[number - 1];
     if (!std::isfinite(rotation)) return false;
-    const double factor = AnyAxisWord(words) ? ModelFactor(state) : 1.0;
+    const double factor = AnyAxisWord(words) ? ModelFactor(m) : 1.0;
     if (kind == kDataOffsets) {
         for (int32_t axis = 0; axis < 3; ++axis)
             if (words.axisSeen[axis]) offset[axis] = AxisValue(*m, words, axis, factor);
@@ -94,11 +92,10 @@ bool SetSystemData(ViewState* state, const ModernBlockWords& words) {
 }
 
 // G92: the offset that makes the position read the given values; G52: the offset as given.
-bool SetAxisOffset(ViewState* state, const ModernBlockWords& words) {
-    ModalState* m = &state->modal;
+bool SetAxisOffset(ModalState* m, const ModernBlockWords& words) {
     // A printer's "G92 E0" sets its filament axis alone (TakeExtruder).
     if (!AnyAxisWord(words)) return true;
-    const double factor = ModelFactor(state);
+    const double factor = ModelFactor(m);
     double offset[3] = {m->g92Offset[0], m->g92Offset[1], m->g92Offset[2]};
     // The position plus the offset in force: rotate(p + G92) + G5x = machine.
     const Point3 unoffset = ProgramPoint(*m, {m->axisX, m->axisY, m->axisZ});
@@ -113,14 +110,13 @@ bool SetAxisOffset(ViewState* state, const ModernBlockWords& words) {
     return true;
 }
 
-bool SetOffsets(ViewState* state, const ModernBlockWords& words) {
-    ModalState* m = &state->modal;
+bool SetOffsets(ModalState* m, const ModernBlockWords& words) {
     switch (words.offsetCode) {
     case kGSetData:
-        return SetSystemData(state, words);
+        return SetSystemData(m, words);
     case kGAxisOffset:
     case kGLocalOffset:
-        return SetAxisOffset(state, words);
+        return SetAxisOffset(m, words);
     case kGAxisOffsetClear:
     case kGAxisOffsetSuspend:
         for (int32_t axis = 0; axis < 3; ++axis) {
@@ -165,13 +161,12 @@ void SetFrame(ModalState* m) {
     m->frameSin = std::sin(rotation * kRadiansPerDegree);
 }
 
-bool ApplyCoordinateWords(ViewState* state, const ModernBlockWords& words) {
-    ModalState* m = &state->modal;
+bool ApplyCoordinateWords(ModalState* m, const ModernBlockWords& words) {
     if (words.coordinateSystem != kNoCode) {
         m->coordinateSystem = words.coordinateSystem;
         SetFrame(m);  // G10 L2 P0 and G92 in the same block act on the system chosen
     }
-    const bool taken = SetOffsets(state, words);
+    const bool taken = SetOffsets(m, words);
     SetFrame(m);
     if (!Finite3(m->frameOffset)) {
         // Offsets that add up past the largest double: the block is refused whole.
@@ -180,30 +175,30 @@ bool ApplyCoordinateWords(ViewState* state, const ModernBlockWords& words) {
     return taken;
 }
 
-bool MoveToMachine(const ModalState& modal, const Point3& from, ModernMove* move) {
+bool MoveToMachine(const ModalState& m, const Point3& from, ModernMove* move) {
     move->start = from;
-    move->end = MachinePoint(modal, move->end);
-    move->centre = MachinePoint(modal, move->centre);
+    move->end = MachinePoint(m, move->end);
+    move->centre = MachinePoint(m, move->centre);
     if (move->cycleOut != kNoCycle) {
         // A cycle's holes and levels: the normal moves by the frame's offset along it.
-        move->firstHole = MachinePoint(modal, move->firstHole);
-        move->polarCentre = MachinePoint(modal, Point3{0.0, 0.0, 0.0});
-        const double shift = modal.frameOffset[move->drillAxis];
+        move->firstHole = MachinePoint(m, move->firstHole);
+        move->polarCentre = MachinePoint(m, Point3{0.0, 0.0, 0.0});
+        const double shift = m.frameOffset[move->drillAxis];
         move->rLevel += shift;
         move->bottom += shift;
         move->clearLevel += shift;
     }
-    if (!modal.frameTurned) return true;
-    move->step = {move->step.x * modal.frameCos - move->step.y * modal.frameSin,
-                  move->step.x * modal.frameSin + move->step.y * modal.frameCos, move->step.z};
+    if (!m.frameTurned) return true;
+    move->step = {move->step.x * m.frameCos - move->step.y * m.frameSin,
+                  move->step.x * m.frameSin + move->step.y * m.frameCos, move->step.z};
     const bool arc = move->kind == kClockwiseArc || move->kind == kCounterClockwiseArc;
     if (!arc || move->plane == kPlaneXY) return true;
     move->kind = kLinear;
     return false;
 }
 
-bool MachineCoordinatesMove(const ViewState* state, const ModernBlockWords& words, double factor, ModernMove* move) {
-    const ModalState& m = state->modal;
+bool MachineCoordinatesMove(const ModalState* modal, const ModernBlockWords& words, double factor, ModernMove* move) {
+    const ModalState& m = *modal;
     if (m.distanceMode == kDistanceIncremental || words.polarDistanceSeen || words.polarAngleSeen) return false;
     if (m.modernMotion != kMotionSeek && m.modernMotion != kMotionLinear) return false;
     for (int32_t axis = 0; axis < 3; ++axis)

@@ -13,7 +13,7 @@ bool TakeCoordinateCode(int32_t code, ModernBlockWords* words);
 
 // The block's choice of system and its offset setting, after its modal words (units, diameter
 // mode) and before its move. False when a controller would refuse it (G10 L2 P10): nothing changes.
-bool ApplyCoordinateWords(ViewState* state, const ModernBlockWords& words);
+bool ApplyCoordinateWords(ModalState* modal, const ModernBlockWords& words);
 
 // Recomputes the frame in force (frameOffset, frameTurned ...) from the system and the offsets.
 void SetFrame(ModalState* modal);
@@ -46,5 +46,5 @@ bool MoveToMachine(const ModalState& modal, const Point3& from, ModernMove* move
 
 // G53: the end of a G0 or G1 whose axis words are machine coordinates, from the machine position
 // move->start. False for a block a controller refuses: G91 in force, another motion, polar words.
-bool MachineCoordinatesMove(const ViewState* state, const ModernBlockWords& words, double factor,
+bool MachineCoordinatesMove(const ModalState* modal, const ModernBlockWords& words, double factor,
                             ModernMove* move);

@@ -135,25 +135,23 @@ int32_t SeekLevel(LatheWalk* walk) {
 
 }  // namespace
 
-void BeginLatheProfile(ViewState* state, const ModernBlockWords& words, double factor) {
-    LatheProfile* p = &state->lathe;
+void BeginLatheProfile(LatheProfile* p, const ModalState* modal, const ModernBlockWords& words, double factor) {
     p->cycle = words.cycle;
     p->count = 0;
     p->overflow = 0;
-    p->motionBefore = state->modal.modernMotion;
-    p->lineNumber = state->lineNumber;
-    p->startX = state->modal.axisX;
-    p->startY = state->modal.axisY;
-    p->startZ = state->modal.axisZ;
+    p->motionBefore = modal->modernMotion;
+    p->lineNumber = 0;  // the pass notes the cycle's line (NoteLatheCycleLine)
+    p->startX = modal->axisX;
+    p->startY = modal->axisY;
+    p->startZ = modal->axisZ;
     p->stock = words.dSeen ? std::fabs(words.d) * factor : 0.0;
     p->depth = words.centreSeen ? std::fabs(words.centre[0]) * factor : 0.0;
     p->retract = words.radiusSeen ? std::fabs(words.radius) * factor : 0.0;
 }
 
-void GatherLatheLine(ViewState* state, const ModernBlockWords* words) {
+void GatherLatheLine(LatheProfile* p, ModalState* modal, int32_t* passedOver, const ModernBlockWords* words) {
     ModernMove move;
-    InterpretModernWords(state, words, &move);
-    LatheProfile* p = &state->lathe;
+    InterpretModernWords(modal, p, passedOver, words, &move);
     if (move.kind < kRapid || move.kind > kCounterClockwiseArc || move.cycleOut != kNoCycle) return;
     if (p->count == kLatheMostSegments) {
         p->overflow = 1;
@@ -169,12 +167,11 @@ void GatherLatheLine(ViewState* state, const ModernBlockWords* words) {
     s->centreZ = move.centre.z;
 }
 
-void EndLatheCycle(ViewState* state) {
-    LatheProfile* p = &state->lathe;
-    state->modal.axisX = p->startX;
-    state->modal.axisY = p->startY;
-    state->modal.axisZ = p->startZ;
-    state->modal.modernMotion = p->motionBefore;
+void EndLatheCycle(LatheProfile* p, ModalState* modal) {
+    modal->axisX = p->startX;
+    modal->axisY = p->startY;
+    modal->axisZ = p->startZ;
+    modal->modernMotion = p->motionBefore;
     p->cycle = 0;
     p->count = 0;
 }

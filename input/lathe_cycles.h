@@ -10,13 +10,14 @@
 
 // Notes a lathe cycle's block (after its rapid to the start): its code, start and D, I, R, in the
 // unit of the first move (`factor`). The profile's moves are gathered from here on (GatherLatheLine).
-void BeginLatheProfile(ViewState* state, const ModernBlockWords& words, double factor);
+void BeginLatheProfile(LatheProfile* profile, const ModalState* modal, const ModernBlockWords& words, double factor);
 
-// Interprets one line of the profile's subroutine and keeps its move, without drawing it.
-void GatherLatheLine(ViewState* state, const ModernBlockWords* words);
+// Interprets one line of the profile's subroutine and keeps its move in the profile, without drawing it;
+// what it passes over is counted in *passedOver (InterpretModernBlock).
+void GatherLatheLine(LatheProfile* profile, ModalState* modal, int32_t* passedOver, const ModernBlockWords* words);
 
 // Leaves the tool at the cycle's start, in the motion it had before, and forgets the profile.
-void EndLatheCycle(ViewState* state);
+void EndLatheCycle(LatheProfile* profile, ModalState* modal);
 
 struct LatheWalk {
     const LatheProfile* profile;

@@ -1,28 +1,50 @@
 // SPDX-License-Identifier: MIT
-// Lines of the NC program through the run's 512-byte read buffer.
+// Lines of the NC program through a line reader's 512-byte read buffer.
 #pragma once
 #include <cstdint>
 
-struct ViewState;
+#include "platform/file.h"
+#include "state/view_state.h"  // kLineBufferSize, kLongestLine
+
+constexpr int kReadBlockSize = 512;
+
+// A file read line by line: all that reading lines needs and nothing of a run's pass, so that every
+// reader (a pass's, the line index's, a search's, the listing's, one program line's) holds one alone.
+// Zero is a reader of no file; it reads from where `file` stands, which `bytesRead` gives.
+struct LineReader {
+    FileHandle file;
+    uint8_t readBuffer[kReadBlockSize];
+    uint16_t bufferCount;
+    uint16_t bufferPos;
+    int32_t lineLength;      // the last line's raw length
+    int8_t readStatus;       // 1 after a read, 0 once a line is delivered, negative after a failed read
+    int32_t lineNumber;      // lines read (calls of ReadNextLine and its kin)
+    int32_t errorCode;       // errno of a failed read, 0 if none
+    uint64_t bytesRead;      // the file's offset at the buffer's end
+    uint64_t lineStart;      // where the last line read began: its first byte's offset in the file
+    uint64_t progressBytes;  // progressShare of each read's bytes, added read by read (truncated)
+    double progressShare;    // the part of the file's bytes this reading counts as its progress
+};
+static_assert(sizeof(LineReader) <= 640, "a line reader holds what reading lines needs, and no more");
 
 // What ReadNextLine returns; a negative value is a failed read.
 constexpr int32_t kLineRead = 0;
 constexpr int32_t kEndOfFile = 1;
 
-// Reads the next line of the state's file into line (NUL-terminated, at most 998 characters, no
-// line end) and counts it in state->lineNumber. Returns kLineRead (maybe an empty line), kEndOfFile,
-// or a negative value after a failed read (state->finished and state->errorCode are set).
+// Reads the next line of the reader's file into line (NUL-terminated, at most 998 characters, no
+// line end) and counts it in reader->lineNumber. Returns kLineRead (maybe an empty line), kEndOfFile,
+// or a negative value after a failed read (reader->errorCode is set).
 // This is the classic reading's line: the rest of a longer line begins the next one.
-int32_t ReadNextLine(ViewState* state, char* line);
+int32_t ReadNextLine(LineReader* reader, char* line);
 
 // The modern reading's line: it runs to its line end whatever its length, and is cleaned as it is
 // read (CleanModernLine), so a long comment costs one pass over its bytes. Counters, line ends and
-// results as ReadNextLine's; state->lineLength is the whole line's raw length (at most INT32_MAX).
+// results as ReadNextLine's; reader->lineLength is the whole line's raw length (at most INT32_MAX).
 // A line whose cleaned text is longer than 998 characters cannot be interpreted: it comes back
 // empty with *passedOver set to 1 (else 0).
-int32_t ReadModernLine(ViewState* state, char* line, int32_t* passedOver);
+int32_t ReadModernLine(LineReader* reader, char* line, int32_t* passedOver);
 
 // The next line's raw text, with the lines divided as the reading `dialect` divides them: the
 // classic reading's is ReadNextLine's; a longer line of the modern reading gives its first 998
 // characters and the rest of it is passed over. For the readers that show or search lines.
-int32_t ReadLineText(ViewState* state, char* line, int32_t dialect);
+int32_t ReadLineText(LineReader* reader, char* line, int32_t dialect);

@@ -257,61 +257,61 @@ void ReadModernBlockWords(const char* line, ModernBlockWords* words, NgcParamete
 
 namespace {
 
-void ApplyModalWords(ViewState* state, const ModernBlockWords& words) {
-    if (words.motion != kNoCode) state->modal.modernMotion = words.motion;
-    if (words.plane != kNoCode) state->modal.plane = words.plane;
-    if (words.units != kNoCode) state->modal.units = words.units;
-    if (words.distance != kNoCode) state->modal.distanceMode = words.distance;
-    if (words.arcCentre != kNoCode) state->modal.arcCentreMode = words.arcCentre;
-    if (words.diameter != kNoCode) state->modal.diameterMode = words.diameter;
-    if (words.retract != kNoCode) state->modal.retractMode = words.retract;
-    if (words.cycle != kNoCode && !IsLatheCycle(words.cycle)) state->modal.cycleCode = words.cycle;
+void ApplyModalWords(ModalState* modal, const ModernBlockWords& words) {
+    if (words.motion != kNoCode) modal->modernMotion = words.motion;
+    if (words.plane != kNoCode) modal->plane = words.plane;
+    if (words.units != kNoCode) modal->units = words.units;
+    if (words.distance != kNoCode) modal->distanceMode = words.distance;
+    if (words.arcCentre != kNoCode) modal->arcCentreMode = words.arcCentre;
+    if (words.diameter != kNoCode) modal->diameterMode = words.diameter;
+    if (words.retract != kNoCode) modal->retractMode = words.retract;
+    if (words.cycle != kNoCode && !IsLatheCycle(words.cycle)) modal->cycleCode = words.cycle;
     // Printer firmware takes G90 and G91 for the E axis too, and M82 or M83 after them for it alone.
     if (words.distance != kNoCode)
-        state->modal.extrusionMode = words.distance == kDistanceIncremental ? kExtrusionRelative : kExtrusionAbsolute;
-    if (words.extrusion != kNoCode) state->modal.extrusionMode = words.extrusion;
-    if (words.feedMode != kNoCode) state->modal.feedMode = words.feedMode;
+        modal->extrusionMode = words.distance == kDistanceIncremental ? kExtrusionRelative : kExtrusionAbsolute;
+    if (words.extrusion != kNoCode) modal->extrusionMode = words.extrusion;
+    if (words.feedMode != kNoCode) modal->feedMode = words.feedMode;
     if (words.feedSeen) {
-        state->modal.feedRate = words.feed;
-        state->modal.feedUnits = state->modal.units;
+        modal->feedRate = words.feed;
+        modal->feedUnits = modal->units;
     }
-    if (words.speedSeen && !words.dwell && !words.firmwareMCode) state->modal.spindleSpeed = words.speed;
-    if (words.toolSeen) state->modal.selectedTool = words.tool;
-    if (words.toolChange) state->modal.tool = state->modal.selectedTool;
+    if (words.speedSeen && !words.dwell && !words.firmwareMCode) modal->spindleSpeed = words.speed;
+    if (words.toolSeen) modal->selectedTool = words.tool;
+    if (words.toolChange) modal->tool = modal->selectedTool;
 }
 
 // The E word: a G92 sets the axis; any other block moves it, by *extrusion.
-void TakeExtruder(ViewState* state, const ModernBlockWords& words, double* extrusion) {
+void TakeExtruder(ModalState* modal, const ModernBlockWords& words, double* extrusion) {
     if (!words.extruderSeen) return;
     if (words.nonMoving) {
-        state->modal.extruderAt = words.extruder;
+        modal->extruderAt = words.extruder;
         return;
     }
-    const bool relative = state->modal.extrusionMode == kExtrusionRelative;
-    *extrusion = relative ? words.extruder : words.extruder - state->modal.extruderAt;
-    state->modal.extruderAt = relative ? state->modal.extruderAt + words.extruder : words.extruder;
+    const bool relative = modal->extrusionMode == kExtrusionRelative;
+    *extrusion = relative ? words.extruder : words.extruder - modal->extruderAt;
+    modal->extruderAt = relative ? modal->extruderAt + words.extruder : words.extruder;
 }
 
 int32_t UnitOf(int32_t units) { return units == kUnitsInch ? kUnitsInch : kUnitsMillimetre; }
 
 // Program units to the unit of the first move.
-double UnitFactor(const ViewState* state) {
-    const int32_t from = UnitOf(state->modal.units);
-    const int32_t to = UnitOf(state->modal.firstMoveUnits);
+double UnitFactor(const ModalState* modal) {
+    const int32_t from = UnitOf(modal->units);
+    const int32_t to = UnitOf(modal->firstMoveUnits);
     if (from == to) return 1.0;
     return from == kUnitsInch ? kMillimetresPerInch : 1.0 / kMillimetresPerInch;
 }
 
-Point3 Position(const ViewState* state) { return {state->modal.axisX, state->modal.axisY, state->modal.axisZ}; }
+Point3 Position(const ModalState* modal) { return {modal->axisX, modal->axisY, modal->axisZ}; }
 
 bool AnyPolar(const ModernBlockWords& words) { return words.polarDistanceSeen || words.polarAngleSeen; }
 
 // Polar words place X and Y about the XY origin: in G91 the distance and angle add to the point's own.
-void PolarTarget(const ViewState* state, const ModernBlockWords& words, double factor, Point3* target) {
+void PolarTarget(const ModalState* modal, const ModernBlockWords& words, double factor, Point3* target) {
     const double x = target->x, y = target->y;
     double distance = std::sqrt(x * x + y * y);
     double angle = distance > 0 ? std::atan2(y, x) / kRadiansPerDegree : 0.0;
-    const bool incremental = state->modal.distanceMode == kDistanceIncremental;
+    const bool incremental = modal->distanceMode == kDistanceIncremental;
     if (words.polarDistanceSeen) distance = words.polarDistance * factor + (incremental ? distance : 0.0);
     if (words.polarAngleSeen) angle = words.polarAngle + (incremental ? angle : 0.0);
     target->x = distance * std::cos(angle * kRadiansPerDegree);
@@ -320,30 +320,30 @@ void PolarTarget(const ViewState* state, const ModernBlockWords& words, double f
 
 // Where the block's axis words take the tool from `from`; with holesOnly (a cycle's hole) the plane's
 // normal stays, its word being the cycle's depth.
-Point3 Target(const ViewState* state, const ModernBlockWords& words, double factor, bool holesOnly, Point3 from) {
+Point3 Target(const ModalState* modal, const ModernBlockWords& words, double factor, bool holesOnly, Point3 from) {
     Point3 target = from;
     if (AnyPolar(words)) {
-        PolarTarget(state, words, factor, &target);
+        PolarTarget(modal, words, factor, &target);
         if (words.axisSeen[2] && !holesOnly) {
             const double z = words.axis[2] * factor;
-            target.z = state->modal.distanceMode == kDistanceIncremental ? target.z + z : z;
+            target.z = modal->distanceMode == kDistanceIncremental ? target.z + z : z;
         }
         return target;
     }
-    const int32_t drill = holesOnly ? AxesOfPlane(state->modal.plane).w : -1;
+    const int32_t drill = holesOnly ? AxesOfPlane(modal->plane).w : -1;
     for (int32_t axis = 0; axis < 3; ++axis) {
         if (!words.axisSeen[axis] || axis == drill) continue;
         double value = words.axis[axis] * factor;
-        if (axis == 0 && state->modal.diameterMode == kDiameterMode) value = value * 0.5;
-        if (state->modal.distanceMode == kDistanceIncremental) value = value + AxisOf(target, axis);
+        if (axis == 0 && modal->diameterMode == kDiameterMode) value = value * 0.5;
+        if (modal->distanceMode == kDistanceIncremental) value = value + AxisOf(target, axis);
         SetAxis(&target, axis, value);
     }
     return target;
 }
 
 // The arc's centre from I J K (relative or absolute) or from R; false for an arc without a radius.
-bool ArcCentre(const ViewState* state, const ModernBlockWords& words, double factor, ModernMove* move) {
-    const PlaneAxes p = AxesOfPlane(state->modal.plane);
+bool ArcCentre(const ModalState* modal, const ModernBlockWords& words, double factor, ModernMove* move) {
+    const PlaneAxes p = AxesOfPlane(modal->plane);
     const double su = AxisOf(move->start, p.u), sv = AxisOf(move->start, p.v);
     double cu, cv;
     if (words.radiusSeen) {
@@ -351,7 +351,7 @@ bool ArcCentre(const ViewState* state, const ModernBlockWords& words, double fac
         if (words.radius == 0 || (eu == su && ev == sv)) return false;
         RadiusArcCentre(move->kind == kClockwiseArc, su, sv, eu, ev, words.radius * factor, &cu, &cv);
     } else {
-        const bool absolute = state->modal.arcCentreMode == kArcCentreAbsolute;
+        const bool absolute = modal->arcCentreMode == kArcCentreAbsolute;
         cu = words.centre[p.u] * factor + (absolute ? 0 : su);
         cv = words.centre[p.v] * factor + (absolute ? 0 : sv);
         if (cu == su && cv == sv) return false;
@@ -367,18 +367,17 @@ bool AnyAxis(const ModernBlockWords& words) {
     return words.axisSeen[0] || words.axisSeen[1] || words.axisSeen[2] || AnyPolar(words);
 }
 
-void MakeArc(ViewState* state, const ModernBlockWords& words, double factor, ModernMove* move) {
-    move->kind = state->modal.modernMotion == kMotionClockwise ? kClockwiseArc : kCounterClockwiseArc;
-    move->plane = state->modal.plane;
+void MakeArc(ModalState* modal, const ModernBlockWords& words, double factor, ModernMove* move) {
+    move->kind = modal->modernMotion == kMotionClockwise ? kClockwiseArc : kCounterClockwiseArc;
+    move->plane = modal->plane;
     const double extra = words.turns - 1;
     move->turns = extra >= kMostExtraTurns ? kMostExtraTurns : extra >= 1 ? static_cast<int32_t>(extra) : 0;
     // An arc without its radius is a straight feed, as a controller would refuse it.
-    if (!ArcCentre(state, words, factor, move)) move->kind = kLinear;
+    if (!ArcCentre(modal, words, factor, move)) move->kind = kLinear;
 }
 
-// Counted in the pass that reads the file last: a redraw of an unchanged file reads only that one.
-void CountPassedOver(ViewState* state) {
-    if (state->pass == kDrawingPass || state->measureOnly) state->unevaluatedLines += 1;
+void CountPassedOver(int32_t* passedOver) {
+    if (passedOver) *passedOver += 1;
 }
 
 constexpr double kWholeTolerance = 1e-4;  // how near a whole number an L must be for a controller
@@ -386,14 +385,14 @@ constexpr double kWholeTolerance = 1e-4;  // how near a whole number an L must b
 // The holes of a canned cycle's L: the cycle done L times (L is not modal). L0 drills none; an L that
 // is no whole number of at least 0 is refused, as a controller would; beyond kMostCycleHoles the block
 // drills those and is counted as passed over.
-int32_t CycleHoles(ViewState* state, const ModernBlockWords& words) {
+int32_t CycleHoles(int32_t* passedOver, const ModernBlockWords& words) {
     const double l = words.repeats;
     if (!(l > -kWholeTolerance) || std::fabs(l - std::round(l)) > kWholeTolerance) {
-        if (!words.unevaluable) CountPassedOver(state);
+        if (!words.unevaluable) CountPassedOver(passedOver);
         return 0;
     }
     if (l < kMostCycleHoles + 0.5) return static_cast<int32_t>(std::lround(l));
-    if (!words.unevaluable) CountPassedOver(state);
+    if (!words.unevaluable) CountPassedOver(passedOver);
     return kMostCycleHoles;
 }
 
@@ -406,8 +405,7 @@ int32_t CycleOutOf(int32_t code) {
 // A cycle's levels along the plane's normal, from the block's R and depth or the last ones given. In
 // G91 R counts from the level the cycles began at (as rs274 takes it on later blocks too), the depth
 // from R. Without an R the holes are reached at that level; without a depth nothing is drilled.
-void PlanCycleLevels(ViewState* state, const ModernBlockWords& words, double factor, ModernMove* move) {
-    ModalState* modal = &state->modal;
+void PlanCycleLevels(ModalState* modal, const ModernBlockWords& words, double factor, ModernMove* move) {
     const int32_t w = AxesOfPlane(modal->plane).w;
     if (!modal->cycleBegun) {
         modal->cycleBegun = 1;
@@ -437,17 +435,17 @@ void PlanCycleLevels(ViewState* state, const ModernBlockWords& words, double fac
 // The holes of a cycle, and where the tool ends: the last hole at the clear level. In G91 each repeat
 // goes the block's increments on from the hole before: X and Y along a row, polar words round the XY
 // origin; in G90 it drills the same hole again.
-void PlanCycleHoles(const ViewState* state, const ModernBlockWords& words, double factor, int32_t holes,
+void PlanCycleHoles(const ModalState* modal, const ModernBlockWords& words, double factor, int32_t holes,
                     ModernMove* move) {
-    move->firstHole = Target(state, words, factor, true, move->start);
+    move->firstHole = Target(modal, words, factor, true, move->start);
     move->repeats = holes - 1;
-    if (holes > 1 && state->modal.distanceMode == kDistanceIncremental) {
+    if (holes > 1 && modal->distanceMode == kDistanceIncremental) {
         if (AnyPolar(words)) {
             move->polarRepeats = true;
             move->polarStep[0] = words.polarDistanceSeen ? words.polarDistance * factor : 0.0;
             move->polarStep[1] = words.polarAngleSeen ? words.polarAngle : 0.0;
         } else {
-            move->step = Target(state, words, factor, true, Point3{0.0, 0.0, 0.0});
+            move->step = Target(modal, words, factor, true, Point3{0.0, 0.0, 0.0});
         }
     }
     Point3 hole = move->firstHole;
@@ -479,8 +477,7 @@ void GiveBackModes(ModalState* modal, const SavedModes& saved) {
 
 // M70 saves the modes at the block's call level, M73 too, to be given back when that call returns;
 // M71 forgets the save, M72 gives it back. A return forgets the saves of the levels it leaves.
-void SaveOrRestoreModes(ViewState* state, const ModernBlockWords& words) {
-    ModalState* modal = &state->modal;
+void SaveOrRestoreModes(ModalState* modal, const ModernBlockWords& words) {
     for (int32_t level = words.returnedFrom; level > words.callLevel && level < kSavedModeLevels; --level) {
         SavedModes* saved = &modal->savedModes[level];
         if (saved->valid && saved->autoRestore) GiveBackModes(modal, *saved);
@@ -511,10 +508,11 @@ void SaveOrRestoreModes(ViewState* state, const ModernBlockWords& words) {
 
 }  // namespace
 
-void InterpretModernWords(ViewState* state, const ModernBlockWords* block, ModernMove* move) {
+void InterpretModernWords(ModalState* modal, LatheProfile* lathe, int32_t* passedOver, const ModernBlockWords* block,
+                          ModernMove* move) {
     // What every block says; a canned cycle's own fields are set where it is planned.
     move->kind = kEmptyLine;
-    move->start = move->end = move->centre = Position(state);
+    move->start = move->end = move->centre = Position(modal);
     move->plane = kPlaneXY;
     move->turns = 0;
     move->extrusion = 0;
@@ -526,67 +524,67 @@ void InterpretModernWords(ViewState* state, const ModernBlockWords* block, Moder
     if (block == nullptr) return;
 
     const ModernBlockWords& words = *block;
-    if ((words.returnedFrom | words.modalStateCode) != 0) SaveOrRestoreModes(state, words);
-    const bool passedOver = words.controlLine || words.passedOverCode;
-    if (passedOver || words.unevaluable) CountPassedOver(state);
-    if (passedOver) return;
-    ApplyModalWords(state, words);
+    if ((words.returnedFrom | words.modalStateCode) != 0) SaveOrRestoreModes(modal, words);
+    const bool wholeBlockPassedOver = words.controlLine || words.passedOverCode;
+    if (wholeBlockPassedOver || words.unevaluable) CountPassedOver(passedOver);
+    if (wholeBlockPassedOver) return;
+    ApplyModalWords(modal, words);
     // The initial level of G98 holds while cycle blocks follow each other.
-    if (state->modal.modernMotion != kMotionCannedCycle) state->modal.cycleBegun = 0;
-    if ((words.offsetCode != kNoCode || words.coordinateSystem != kNoCode) && !ApplyCoordinateWords(state, words))
-        CountPassedOver(state);
-    TakeExtruder(state, words, &move->extrusion);
+    if (modal->modernMotion != kMotionCannedCycle) modal->cycleBegun = 0;
+    if ((words.offsetCode != kNoCode || words.coordinateSystem != kNoCode) && !ApplyCoordinateWords(modal, words))
+        CountPassedOver(passedOver);
+    TakeExtruder(modal, words, &move->extrusion);
     // An M code's axis words without a motion word are firmware's (M92 X80), but G53's are a move.
     if (words.nonMoving || ((words.mWord || words.dwell) && words.motion == kNoCode && !words.machineCoordinates)) return;
 
     // A lathe cycle's block is a rapid to its start; its motion is not modal.
-    const bool lathe = IsLatheCycle(words.cycle);
-    const int32_t motion = lathe ? kMotionSeek : state->modal.modernMotion;
+    const bool latheCycle = IsLatheCycle(words.cycle);
+    const int32_t motion = latheCycle ? kMotionSeek : modal->modernMotion;
     const bool arc = motion == kMotionClockwise || motion == kMotionCounterClockwise;
     // A whole circle needs no axis word, but at least its centre or radius.
     if (!AnyAxis(words) && !(arc && (words.centreSeen || words.radiusSeen))) {
-        if (lathe) BeginLatheProfile(state, words, UnitFactor(state));  // starts where the tool is
+        if (latheCycle) BeginLatheProfile(lathe, modal, words, UnitFactor(modal));  // starts where the tool is
         return;
     }
     const bool cycle = motion == kMotionCannedCycle;
-    const int32_t holes = cycle && words.lSeen ? CycleHoles(state, words) : 1;
+    const int32_t holes = cycle && words.lSeen ? CycleHoles(passedOver, words) : 1;
     if (holes == 0) return;
-    if (state->modal.firstMoveUnits == kUnitsUnset) state->modal.firstMoveUnits = UnitOf(state->modal.units);
+    if (modal->firstMoveUnits == kUnitsUnset) modal->firstMoveUnits = UnitOf(modal->units);
 
-    const double factor = UnitFactor(state);
+    const double factor = UnitFactor(modal);
     if (words.machineCoordinates) {
-        if (!MachineCoordinatesMove(state, words, factor, move)) {
-            CountPassedOver(state);
+        if (!MachineCoordinatesMove(modal, words, factor, move)) {
+            CountPassedOver(passedOver);
             return;
         }
     } else {
         // The axis words are program coordinates: the move is worked out there and carried over
         // (where the frame is the machine's, the two are the same).
-        const bool moved = state->modal.frameMoved != 0;
+        const bool moved = modal->frameMoved != 0;
         const Point3 from = move->start;
-        if (moved) move->start = move->end = move->centre = ProgramPoint(state->modal, from);
+        if (moved) move->start = move->end = move->centre = ProgramPoint(*modal, from);
         if (cycle) {
-            PlanCycleLevels(state, words, factor, move);
-            PlanCycleHoles(state, words, factor, holes, move);
+            PlanCycleLevels(modal, words, factor, move);
+            PlanCycleHoles(modal, words, factor, holes, move);
         } else {
-            move->end = Target(state, words, factor, false, move->start);
+            move->end = Target(modal, words, factor, false, move->start);
         }
-        if (arc) MakeArc(state, words, factor, move);
+        if (arc) MakeArc(modal, words, factor, move);
         else move->kind = motion == kMotionLinear ? kLinear : kRapid;
-        if (moved && !MoveToMachine(state->modal, from, move)) CountPassedOver(state);
+        if (moved && !MoveToMachine(*modal, from, move)) CountPassedOver(passedOver);
     }
-    state->modal.axisX = move->end.x;
-    state->modal.axisY = move->end.y;
-    state->modal.axisZ = move->end.z;
-    if (lathe) BeginLatheProfile(state, words, factor);
+    modal->axisX = move->end.x;
+    modal->axisY = move->end.y;
+    modal->axisZ = move->end.z;
+    if (latheCycle) BeginLatheProfile(lathe, modal, words, factor);
 }
 
-void InterpretModernBlock(ViewState* state, const char* line, ModernMove* move) {
+void InterpretModernBlock(ModalState* modal, LatheProfile* lathe, int32_t* passedOver, const char* line, ModernMove* move) {
     if (line[0] == '\0') {
-        InterpretModernWords(state, nullptr, move);
+        InterpretModernWords(modal, lathe, passedOver, nullptr, move);
         return;
     }
     ModernBlockWords words;
     ReadModernBlockWords(line, &words, nullptr);
-    InterpretModernWords(state, &words, move);
+    InterpretModernWords(modal, lathe, passedOver, &words, move);
 }

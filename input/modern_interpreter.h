@@ -6,6 +6,7 @@
 #include "input/block_interpreter.h"
 #include "input/ngc_parameters.h"
 #include "render/view_transform.h"
+#include "state/lathe_profile.h"
 #include "state/view_state.h"
 
 // How a canned cycle's tool leaves each hole's bottom.
@@ -119,11 +120,11 @@ inline bool IsLatheCycle(int32_t code) { return code == 700 || (code >= 710 && c
 void ReadModernBlockWords(const char* line, ModernBlockWords* words, NgcParameters* parameters);
 
 // InterpretModernBlock of a line already read into words; nullptr for an empty line.
-void InterpretModernWords(ViewState* state, const ModernBlockWords* words, ModernMove* move);
+void InterpretModernWords(ModalState* modal, LatheProfile* lathe, int32_t* passedOver, const ModernBlockWords* words,
+                          ModernMove* move);
 
-// Interprets one cleaned line with the modern modal state in *state, updates that state and the
-// position axisX, axisY, axisZ, and says in *move what the block does. Lines with words that cannot
-// be evaluated are counted in state->unevaluatedLines during the drawing pass, or the measuring pass of
-// a run without one (the pass that reads the file last; a redraw of an unchanged file reads only that
-// one).
-void InterpretModernBlock(ViewState* state, const char* line, ModernMove* move);
+// Interprets one cleaned line with the modern modal state in *modal, its only state, updates it and
+// the position axisX, axisY, axisZ, and says in *move what the block does. A lathe cycle's block begins
+// its profile in *lathe (BeginLatheProfile). A block passed over, whole or in part (words that cannot
+// be evaluated, a control line, a move it cannot make), adds 1 to *passedOver; null counts nothing.
+void InterpretModernBlock(ModalState* modal, LatheProfile* lathe, int32_t* passedOver, const char* line, ModernMove* move);

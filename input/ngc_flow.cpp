@@ -88,7 +88,7 @@ int32_t ReadOWord(const char* line, OWord* word) {
     return kNgcBadOWord;
 }
 
-NgcPlace NextLinePlace(const NgcFlow* flow, const ViewState* reader) {
+NgcPlace NextLinePlace(const NgcFlow* flow, const LineReader* reader) {
     NgcPlace place;
     place.offset = reader->bytesRead - (reader->bufferCount - reader->bufferPos);
     place.lineNumber = reader->lineNumber + 1;
@@ -98,11 +98,11 @@ NgcPlace NextLinePlace(const NgcFlow* flow, const ViewState* reader) {
 }
 
 // Notes where the program's reading goes on from its furthest line, as a jump or a call leaves it.
-void NoteLeavingFurthest(NgcFlow* flow, const ViewState* reader) {
+void NoteLeavingFurthest(NgcFlow* flow, const LineReader* reader) {
     if (flow->fileDepth == 0 && reader->lineNumber == flow->furthestLine) flow->furthestNext = NextLinePlace(flow, reader);
 }
 
-NgcPlace ThisLinePlace(const NgcFlow* flow, const ViewState* reader) {
+NgcPlace ThisLinePlace(const NgcFlow* flow, const LineReader* reader) {
     NgcPlace place;
     place.offset = reader->lineStart;
     place.lineNumber = reader->lineNumber;
@@ -136,7 +136,7 @@ void FailAt(NgcFlow* flow, int32_t code, const NgcPlace& place, const char* reas
         snprintf(text, room, "line %d: %s", place.lineNumber, reason ? reason : NgcFlowErrorText(code));
 }
 
-void Fail(NgcFlow* flow, const ViewState* reader, int32_t code) { FailAt(flow, code, ThisLinePlace(flow, reader)); }
+void Fail(NgcFlow* flow, const LineReader* reader, int32_t code) { FailAt(flow, code, ThisLinePlace(flow, reader)); }
 
 void Jump(NgcFlow* flow, const NgcPlace& place) {
     flow->jumpPending = 1;
@@ -145,7 +145,7 @@ void Jump(NgcFlow* flow, const NgcPlace& place) {
 
 NgcFrame* TopFrame(NgcFlow* flow) { return flow->frameCount > 0 ? &flow->frames[flow->frameCount - 1] : nullptr; }
 
-bool PushFrame(NgcFlow* flow, const ViewState* reader, int32_t kind, const char* name, const NgcPlace& place) {
+bool PushFrame(NgcFlow* flow, const LineReader* reader, int32_t kind, const char* name, const NgcPlace& place) {
     if (flow->frameCount == kNgcMostFrames) {
         Fail(flow, reader, kNgcTooManyOpen);
         return false;
@@ -159,7 +159,7 @@ bool PushFrame(NgcFlow* flow, const ViewState* reader, int32_t kind, const char*
     return true;
 }
 
-void Skip(NgcFlow* flow, const ViewState* reader, const char* name, uint32_t until, int32_t acts) {
+void Skip(NgcFlow* flow, const LineReader* reader, const char* name, uint32_t until, int32_t acts) {
     flow->skipping = 1;
     strcpy(flow->skipName, name);
     flow->skipUntil = until;
@@ -179,7 +179,7 @@ const NgcSubroutine* KnownSubroutine(const NgcFlow* flow, const char* name) {
     return flow->fileDepth == 0 ? FindSubroutine(flow, name) : nullptr;
 }
 
-void NoteSubroutine(NgcFlow* flow, const ViewState* reader, const char* name) {
+void NoteSubroutine(NgcFlow* flow, const LineReader* reader, const char* name) {
     if (FindSubroutine(flow, name) || flow->fileDepth > 0) return;  // an outside file's are read anew each call
     if (flow->subroutineCount == kNgcMostSubroutines) {
         Fail(flow, reader, kNgcTooManyOpen);
@@ -191,14 +191,14 @@ void NoteSubroutine(NgcFlow* flow, const ViewState* reader, const char* name) {
 }
 
 // Evaluates the bracketed value at line[*at]; false after an error, which stops the flow.
-bool Evaluate(NgcFlow* flow, const ViewState* reader, const char* line, int32_t* at, double* value) {
+bool Evaluate(NgcFlow* flow, const LineReader* reader, const char* line, int32_t* at, double* value) {
     const int32_t result = ReadNgcValue(&flow->parameters, line, at, value);
     if (result != kNgcOk) Fail(flow, reader, result);
     return result == kNgcOk;
 }
 
 // `from` is the call's line, which its errors name (a subroutine found further on is entered at its "sub" line).
-void EnterCall(NgcFlow* flow, const ViewState* reader, const char* name, const NgcPlace& returnTo, int32_t outside,
+void EnterCall(NgcFlow* flow, const LineReader* reader, const char* name, const NgcPlace& returnTo, int32_t outside,
                const NgcPlace& from) {
     if (!PushFrame(flow, reader, kNgcFrameCall, name, returnTo)) return;
     flow->frames[flow->frameCount - 1].intoOutside = outside;
@@ -206,7 +206,7 @@ void EnterCall(NgcFlow* flow, const ViewState* reader, const char* name, const N
     if (result != kNgcOk) FailAt(flow, result, from);
 }
 
-void Call(NgcFlow* flow, const ViewState* reader, const char* line, const OWord& word) {
+void Call(NgcFlow* flow, const LineReader* reader, const char* line, const OWord& word) {
     int32_t at = word.rest;
     flow->callArgumentCount = 0;
     while (line[at] == '[') {
@@ -232,7 +232,7 @@ void Call(NgcFlow* flow, const ViewState* reader, const char* line, const OWord&
 }
 
 // Closes the outside file the call frame opened, and gives the caller's file back to the reader.
-void LeaveOutsideFile(NgcFlow* flow, ViewState* reader) {
+void LeaveOutsideFile(NgcFlow* flow, LineReader* reader) {
     NgcOutsideFile* outside = &flow->outside[flow->fileDepth - 1];
     if (outside->ownsFile) FileClose(outside->file);
     reader->file = outside->callerFile;
@@ -242,7 +242,7 @@ void LeaveOutsideFile(NgcFlow* flow, ViewState* reader) {
     flow->fileDepth -= 1;
 }
 
-void Return(NgcFlow* flow, ViewState* reader) {
+void Return(NgcFlow* flow, LineReader* reader) {
     while (flow->frameCount > 0 && TopFrame(flow)->kind != kNgcFrameCall) flow->frameCount -= 1;
     NgcFrame* call = TopFrame(flow);
     if (!call) {
@@ -257,7 +257,7 @@ void Return(NgcFlow* flow, ViewState* reader) {
 }
 
 // The innermost loop of this name, with the frames above it dropped; null (and the flow stopped) if none.
-NgcFrame* OpenLoop(NgcFlow* flow, const ViewState* reader, const char* name) {
+NgcFrame* OpenLoop(NgcFlow* flow, const LineReader* reader, const char* name) {
     for (int32_t i = flow->frameCount - 1; i >= 0 && flow->frames[i].kind != kNgcFrameCall; --i) {
         if (strcmp(flow->frames[i].name, name) != 0) continue;
         flow->frameCount = i + 1;
@@ -272,7 +272,7 @@ bool IsTopLoop(NgcFlow* flow, int32_t kind, const char* name) {
     return top && top->kind == kind && strcmp(top->name, name) == 0;
 }
 
-void While(NgcFlow* flow, ViewState* reader, const char* line, const OWord& word) {
+void While(NgcFlow* flow, LineReader* reader, const char* line, const OWord& word) {
     double condition = 0;
     int32_t at = word.rest;
     if (!Evaluate(flow, reader, line, &at, &condition)) return;
@@ -286,7 +286,7 @@ void While(NgcFlow* flow, ViewState* reader, const char* line, const OWord& word
     else PushFrame(flow, reader, kNgcFrameWhile, word.name, ThisLinePlace(flow, reader));
 }
 
-void EndRepeat(NgcFlow* flow, const ViewState* reader, const OWord& word) {
+void EndRepeat(NgcFlow* flow, const LineReader* reader, const OWord& word) {
     NgcFrame* loop = OpenLoop(flow, reader, word.name);
     if (!loop) return;
     loop->repeatsLeft -= 1;
@@ -294,7 +294,7 @@ void EndRepeat(NgcFlow* flow, const ViewState* reader, const OWord& word) {
     else flow->frameCount -= 1;
 }
 
-void Break(NgcFlow* flow, const ViewState* reader, const OWord& word) {
+void Break(NgcFlow* flow, const LineReader* reader, const OWord& word) {
     NgcFrame* loop = OpenLoop(flow, reader, word.name);
     if (!loop) return;
     const int32_t kind = loop->kind;
@@ -303,7 +303,7 @@ void Break(NgcFlow* flow, const ViewState* reader, const OWord& word) {
     Skip(flow, reader, word.name, end, 0);
 }
 
-void Continue(NgcFlow* flow, const ViewState* reader, const OWord& word) {
+void Continue(NgcFlow* flow, const LineReader* reader, const OWord& word) {
     NgcFrame* loop = OpenLoop(flow, reader, word.name);
     if (!loop) return;
     if (loop->kind == kNgcFrameWhile) {
@@ -322,14 +322,14 @@ void Continue(NgcFlow* flow, const ViewState* reader, const OWord& word) {
     }
 }
 
-void If(NgcFlow* flow, const ViewState* reader, const char* line, const OWord& word) {
+void If(NgcFlow* flow, const LineReader* reader, const char* line, const OWord& word) {
     double condition = 0;
     int32_t at = word.rest;
     if (!Evaluate(flow, reader, line, &at, &condition)) return;
     if (condition == 0) Skip(flow, reader, word.name, kKeyElseif | kKeyElse | kKeyEndif, 1);
 }
 
-void Act(NgcFlow* flow, ViewState* reader, const char* line, const OWord& word) {
+void Act(NgcFlow* flow, LineReader* reader, const char* line, const OWord& word) {
     switch (word.key) {
     case 0: return;  // a program number
     case kKeySub:
@@ -379,7 +379,7 @@ void Act(NgcFlow* flow, ViewState* reader, const char* line, const OWord& word) 
 }
 
 // The O-word line a skip was looking for: the skip ends, and the line may act.
-void Arrive(NgcFlow* flow, ViewState* reader, const char* line, const OWord& word) {
+void Arrive(NgcFlow* flow, LineReader* reader, const char* line, const OWord& word) {
     flow->skipping = 0;
     if (flow->searching) {
         flow->searching = 0;
@@ -424,7 +424,7 @@ int32_t OpenOutsideFile(NgcFlow* flow, const char* name, FileHandle* file) {
 
 // Opens the searched subroutine's own file: 1, or 0 if there is none. Past the table it stops the
 // program with the calls' depth error (each outside file open is a call open).
-int32_t EnterOutsideFile(NgcFlow* flow, ViewState* reader) {
+int32_t EnterOutsideFile(NgcFlow* flow, LineReader* reader) {
     static_assert(kNgcMostOutsideFiles >= kNgcMostCallDepth);
     if (flow->fileDepth == kNgcMostOutsideFiles) {
         FailAt(flow, kNgcCallsTooDeep, flow->skipFrom);
@@ -474,7 +474,7 @@ int32_t EnterOutsideFile(NgcFlow* flow, ViewState* reader) {
 
 // The end of the file the reader reads: of an outside one, its subroutine's end; of the
 // program's, the end, unless a skip or a search was still looking.
-int32_t AtEnd(NgcFlow* flow, ViewState* reader) {
+int32_t AtEnd(NgcFlow* flow, LineReader* reader) {
     if (flow->skipping && flow->searching && flow->fileDepth == flow->searchDepth && EnterOutsideFile(flow, reader))
         return 1;
     // The error names the line the block began at; the reading's own count stays as it is.
@@ -491,12 +491,12 @@ int32_t AtEnd(NgcFlow* flow, ViewState* reader) {
 }
 
 // The line an endless loop is named by: its innermost open loop's, else the line just read.
-void StopEndlessLoop(NgcFlow* flow, const ViewState* reader) {
+void StopEndlessLoop(NgcFlow* flow, const LineReader* reader) {
     if (flow->frameCount > 0 && flow->fileDepth == 0) FailAt(flow, kNgcLoopWithoutEnd, NgcPlace{0, TopFrame(flow)->openedAt, 0});
     else Fail(flow, reader, kNgcLoopWithoutEnd);
 }
 
-int32_t SeekTo(NgcFlow* flow, ViewState* reader, const NgcPlace& place) {
+int32_t SeekTo(NgcFlow* flow, LineReader* reader, const NgcPlace& place) {
     NoteLeavingFurthest(flow, reader);
     if (place.fileDepth > 0) flow->outside[place.fileDepth - 1].lineNumber = place.lineNumber - 1;
     else reader->lineNumber = place.lineNumber - 1;
@@ -512,7 +512,7 @@ int32_t SeekTo(NgcFlow* flow, ViewState* reader, const NgcPlace& place) {
 }
 
 // Progress counts the program's bytes once: lines read again, and an outside file's, add nothing.
-void CountProgress(NgcFlow* flow, ViewState* reader) {
+void CountProgress(NgcFlow* flow, LineReader* reader) {
     if (flow->fileDepth > 0) {
         NgcOutsideFile* outside = &flow->outside[flow->fileDepth - 1];
         reader->progressBytes = outside->callProgress;
@@ -533,7 +533,7 @@ void CountProgress(NgcFlow* flow, ViewState* reader) {
 }
 
 // After an error: back in the program's file, after the furthest line read, to read on from there.
-void LeaveAfterError(NgcFlow* flow, ViewState* reader) {
+void LeaveAfterError(NgcFlow* flow, LineReader* reader) {
     flow->errorHandled = 1;
     flow->skipping = 0;
     flow->frameCount = 0;
@@ -581,7 +581,7 @@ void BeginNgcFlow(NgcFlow* flow, const char* programFile, const char* subroutine
     snprintf(flow->subroutineFolders, sizeof flow->subroutineFolders, "%s", subroutineFolders ? subroutineFolders : "");
 }
 
-int32_t NextNgcLine(NgcFlow* flow, ViewState* reader, char* line, int32_t* disposition) {
+int32_t NextNgcLine(NgcFlow* flow, LineReader* reader, char* line, int32_t* disposition) {
     *disposition = kNgcLinePassedOver;
     // The usual line first: read on in the program's own file, no jump, no hold, no skip, no error,
     // and no O-word; any other is handed to the whole path below as a held line not yet counted.
@@ -606,7 +606,6 @@ int32_t NextNgcLine(NgcFlow* flow, ViewState* reader, char* line, int32_t* dispo
             flow->jumpPending = 0;
             const int32_t error = SeekTo(flow, reader, flow->jumpTo);
             if (error != 0) {
-                reader->finished = 1;
                 reader->errorCode = error;
                 reader->readStatus = -1;
                 return -1;
@@ -667,7 +666,7 @@ int32_t NextNgcLine(NgcFlow* flow, ViewState* reader, char* line, int32_t* dispo
     }
 }
 
-bool CallNgcProfile(NgcFlow* flow, const ViewState* reader, double number) {
+bool CallNgcProfile(NgcFlow* flow, const LineReader* reader, double number) {
     if (!(number >= 0 && number < 1e9) || std::fabs(number - std::round(number)) > 1e-4) return false;
     char name[kNgcNameSize];
     snprintf(name, sizeof name, "%ld", std::lround(number));
@@ -688,13 +687,13 @@ void HoldNgcLine(NgcFlow* flow, int32_t result) {
     flow->heldTooLong = 0;
 }
 
-void StopNgcFlow(NgcFlow* flow, const ViewState* reader, int32_t code) { Fail(flow, reader, code); }
+void StopNgcFlow(NgcFlow* flow, const LineReader* reader, int32_t code) { Fail(flow, reader, code); }
 
 void AbandonNgcFlow(NgcFlow* flow) {
     if (flow->error == kNgcOk) flow->error = kNgcStoppedByPass;
 }
 
-void EndNgcFlow(NgcFlow* flow, ViewState* reader) {
+void EndNgcFlow(NgcFlow* flow, LineReader* reader) {
     while (flow->fileDepth > 0) LeaveOutsideFile(flow, reader);
 }
 

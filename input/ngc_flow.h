@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "input/ngc_parameters.h"
-#include "state/view_state.h"
+#include "input/line_reader.h"
 
 constexpr int32_t kNgcMostSubroutines = 256;   // subroutines whose start is known at once
 constexpr int32_t kNgcMostFrames = 64;         // calls and loops open at once
@@ -128,26 +128,26 @@ void BeginNgcFlow(NgcFlow* flow, const char* programFile, const char* subroutine
 // modern reading cleans, ReadModernLine) through the reader's buffer, after any jump the last line asked for.
 // Returns ReadNextLine's result and sets *disposition. The line's number and start in *reader are the
 // ones the passes note; a line of an outside file carries those of the call.
-int32_t NextNgcLine(NgcFlow* flow, ViewState* reader, char* line, int32_t* disposition);
+int32_t NextNgcLine(NgcFlow* flow, LineReader* reader, char* line, int32_t* disposition);
 
 // Calls subroutine `number` (a lathe cycle's Q) as the profile of the cycle in the line just read:
 // its lines come next, and the frame is marked so that the reader can tell them. False (nothing
 // called) for a subroutine not defined before, as a controller needs it, or a number that is no name.
-bool CallNgcProfile(NgcFlow* flow, const ViewState* reader, double number);
+bool CallNgcProfile(NgcFlow* flow, const LineReader* reader, double number);
 
 // Makes the next NextNgcLine give the line just read again (kNgcLineWords, and read as words then):
 // for a caller that must begin following first. The line stays in the caller's buffer.
 void HoldNgcLine(NgcFlow* flow, int32_t result);
 
 // Stops the program at the line just read: its text names the line and the reason.
-void StopNgcFlow(NgcFlow* flow, const ViewState* reader, int32_t code);
+void StopNgcFlow(NgcFlow* flow, const LineReader* reader, int32_t code);
 
 // Stops the program where the reading stands, for a pass that stopped it at a line of its own (and
 // names that line): the rest of the file is read on, passed over, with no error of the flow's.
 void AbandonNgcFlow(NgcFlow* flow);
 
 // Closes any outside subroutine file left open; the program's own file is the caller's.
-void EndNgcFlow(NgcFlow* flow, ViewState* reader);
+void EndNgcFlow(NgcFlow* flow, LineReader* reader);
 
 // The text of a flow or evaluator error code.
 const char* NgcFlowErrorText(int32_t code);

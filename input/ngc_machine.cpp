@@ -56,11 +56,11 @@ int32_t MotionCode(int32_t motion) {
 
 }  // namespace
 
-void FollowNgcBlock(NgcParameters* parameters, ViewState* follower, const ModernBlockWords& words) {
+void FollowNgcBlock(NgcParameters* parameters, ModalState* follower, LatheProfile* lathe, const ModernBlockWords& words) {
     ModernMove move;
-    InterpretModernWords(follower, &words, &move);
+    InterpretModernWords(follower, lathe, nullptr, &words, &move);
     // The offsets' parameters are written again only by a block that changes them.
-    NoteNgcMachine(parameters, follower->modal,
+    NoteNgcMachine(parameters, *follower,
                    words.offsetCode != kNoOffsetCode || words.coordinateSystem != kNoOffsetCode);
     if (words.probe != 0 && move.kind != kEmptyLine) {
         // No probe is there: a move that must touch is taken to touch at its end, one that may not is not.

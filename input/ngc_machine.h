@@ -7,9 +7,10 @@
 #include "input/ngc_parameters.h"
 #include "state/view_state.h"
 
-// Follows one block: interprets its words on the reader's own copy of the modal state, as the pass
-// will, and notes what the predefined parameters read afterwards.
-void FollowNgcBlock(NgcParameters* parameters, ViewState* follower, const ModernBlockWords& words);
+// Follows one block: interprets its words on the reader's own copy of the modal state and lathe
+// profile, as the pass will (counting nothing it passes over), and notes what the predefined
+// parameters read afterwards.
+void FollowNgcBlock(NgcParameters* parameters, ModalState* follower, LatheProfile* lathe, const ModernBlockWords& words);
 
 // Notes the modal state's position and modes for the predefined parameters, and with offsetsToo the
 // coordinate systems' and G92's (#5210-#5230 ...): the start of following writes them all.

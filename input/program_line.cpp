@@ -20,7 +20,7 @@ void CopyCut(const char* line, char* text, int32_t size) {
 }  // namespace
 
 int32_t BeginProgramLine(ProgramLineSearch* search, const char* fileName, int32_t lineNumber, int32_t dialect) {
-    search->reader = ViewState{};
+    search->reader = LineReader{};
     search->lineNumber = lineNumber;
     search->dialect = dialect;
     search->open = 0;
@@ -33,7 +33,7 @@ int32_t BeginProgramLine(ProgramLineSearch* search, const char* fileName, int32_
 int32_t ReadProgramLineSome(ProgramLineSearch* search, uint32_t milliseconds, char* text, int32_t size) {
     if (size > 0) text[0] = '\0';
     if (!search->open) return EBADF;
-    ViewState* reader = &search->reader;
+    LineReader* reader = &search->reader;
     const uint32_t t0 = TickCount();
     char line[kLineBufferSize];
     int32_t result = kLineRead;

@@ -4,11 +4,11 @@
 #pragma once
 #include <cstdint>
 
-#include "state/view_state.h"
+#include "input/line_reader.h"
 
 // Line counted as the passes of the reading `dialect` count lines, from 1.
 struct ProgramLineSearch {
-    ViewState reader;  // a read buffer and counters of its own
+    LineReader reader;  // a read buffer and counters of its own
     int32_t lineNumber;
     int32_t dialect;   // kDialectClassic or kDialectModern: how the file divides into lines
     int32_t open;

@@ -101,7 +101,7 @@ bool InZRange(const ZRange& range, double z) { return z >= range.low && z <= ran
 // range is drawn by its chords, each cut where it crosses a limit.
 void DrawDressedMove(RunRecord* run, const ModernMove& move, ViewedAxes axes) {
     ViewState* state = &run->state;
-    const MoveLook look = LookOfMove(run->colouring, state->figures, move, state->modal);
+    const MoveLook look = LookOfMove(run->colouring, run->figures, move, state->modal);
     state->trace.lineStyle = look.travel ? kDashedLine : kSolidLine;
     run->draw.penRgbOn = look.colourOn;
     run->draw.penRgb = look.rgb;
@@ -154,17 +154,17 @@ void StartDrawingPass(RunRecord* run) {
     state->movesRun = 0;
     state->movesFreeLine = 0;
     state->movesStopped = 0;
-    if (run->walk.kind == kWalkLathe) EndLatheCycle(state);
+    if (run->walk.kind == kWalkLathe) EndLatheCycle(&run->lathe, &state->modal);
     run->walk.kind = kWalkNone;
 
     Fit fit;
-    ComputeFit(state, &run->request, &fit);
+    ComputeFit(state, run->figures, &run->request, &fit);
     const Point3 noOffset = {0.0, 0.0, 0.0};
     SetupView(&run->transform, fit.turn, fit.tilt, kFarAway, fit.scale, noOffset, fit.originX, fit.originY);
     SetupTrace(run->transform, &state->trace);
     PlanRunCheckpoints(run);
-    run->zRange = ZRangeOfRequest(&run->request, state->figures);
-    run->colouring = PathColouringOf(&run->request, state->figures);
+    run->zRange = ZRangeOfRequest(&run->request, run->figures);
+    run->colouring = PathColouringOf(&run->request, run->figures);
     // Under the path, so that it hides none of it.
     if (!PictureIsEmpty(state->layout)) DrawColourLegend(run);
 }
@@ -199,7 +199,7 @@ namespace {
 // Travel the request hides: in a program that extrudes, a move that feeds no filament; else a rapid.
 bool HiddenTravel(const RunRecord* run, const ModernMove& move) {
     if (!run->request.hideTravel) return false;
-    return run->state.figures.extruding ? !(move.extrusion > 0) : move.kind == kRapid;
+    return run->figures.extruding ? !(move.extrusion > 0) : move.kind == kRapid;
 }
 
 // One move of the modern reading: the pen to its end, drawn as the run's Z range and colours say.
@@ -255,25 +255,11 @@ void DrawModernLine(RunRecord* run, const AheadLine& line) {
     if (state->movesStopped) return;
     ModernMove move;
     const ViewedAxes axes = AxesOfView(request);
-    if (state->lathe.cycle != 0 && (line.profile || line.profileEnd)) {
-        // A lathe cycle's profile is gathered, not drawn; its passes are drawn once it is whole.
-        if (line.profile) {
-            GatherLatheLine(state, line.empty ? nullptr : &line.modern);
-            return;
-        }
-        if (line.profileCut) {
-            EndLatheCycle(state);
-            return;
-        }
-        BeginLatheWalk(&state->lathe, &run->walk.lathe);
-        if (!CountBlockMoves(run, run->walk.lathe.cost, state->lathe.lineNumber) || !BlockCounts(state)) {
-            EndLatheCycle(state);
-            return;
-        }
-        run->walk.kind = kWalkLathe;
-        return;
-    }
-    InterpretModernWords(state, line.empty ? nullptr : &line.modern, &move);
+    // A lathe cycle's profile is gathered, not drawn; its passes are drawn once it is whole.
+    if (run->lathe.cycle != 0 && TakeLatheProfileLine(run, line, &state->unevaluatedLines)) return;
+    InterpretModernWords(&state->modal, &run->lathe, &state->unevaluatedLines, line.empty ? nullptr : &line.modern,
+                         &move);
+    if (run->lathe.cycle != 0) NoteLatheCycleLine(run);
     if (move.kind < kRapid) return;
     // Counted whether the block counts or not, as the measuring pass counts them.
     if (!CountBlockMoves(run, move.cycleOut != kNoCycle ? CycleMoveCount(move) : 1) || !BlockCounts(state)) return;
@@ -281,33 +267,24 @@ void DrawModernLine(RunRecord* run, const AheadLine& line) {
         DrawModernMove(run, move, axes);
         return;
     }
-    run->walk.cycle = move;
-    BeginCycleWalk(run->walk.cycle, &run->walk.canned);
-    run->walk.firstHole = true;
-    run->walk.kind = kWalkCanned;
+    BeginCannedWalk(run, move);
 }
 
 void DrawWalk(RunRecord* run, int32_t most) {
     BlockWalk* walk = &run->walk;
     const ViewedAxes axes = AxesOfView(&run->request);
     ModernMove piece;
+    bool atHole = false;
     for (int32_t i = 0; i < most; ++i) {
-        if (walk->kind == kWalkCanned) {
-            bool atHole = false;
-            if (!NextCyclePiece(&walk->canned, &piece, &atHole)) {
-                walk->kind = kWalkNone;
-                return;
-            }
-            DrawCyclePiece(run, piece, atHole, walk->firstHole, axes);
-            if (atHole) walk->firstHole = false;
+        const bool canned = walk->kind == kWalkCanned;
+        const int32_t given = NextWalkPiece(run, &piece, &atHole);
+        if (given == kWalkDone) return;
+        if (given != kWalkMove) continue;
+        if (!canned) {
+            DrawModernMove(run, piece, axes);
             continue;
         }
-        const int32_t given = NextLathePiece(&walk->lathe, &piece);
-        if (given == kLatheDone) {
-            EndLatheCycle(&run->state);
-            walk->kind = kWalkNone;
-            return;
-        }
-        if (given == kLatheMove) DrawModernMove(run, piece, axes);
+        DrawCyclePiece(run, piece, atHole, walk->firstHole, axes);
+        if (atHole) walk->firstHole = false;
     }
 }

@@ -23,7 +23,9 @@ bool SameReading(const ReadingKey& a, const ReadingKey& b) {
            a.dialect == b.dialect;
 }
 
-KeptExtents Kept(const ViewState* state) { return {state->extents, state->progressBytes, state->figures}; }
+KeptExtents Kept(const ViewState* state, const ProgramFigures& figures) {
+    return {state->extents, state->progressBytes, figures};
+}
 
 }  // namespace
 
@@ -43,7 +45,7 @@ int32_t FindMeasuredExtents(ExtentsCache* cache, FileHandle file, const ViewRequ
 }
 
 void KeepMeasuredExtents(ExtentsCache* cache, const OpenedFile& opened, const ViewState* state,
-                         const ViewRequest* request) {
+                         const ProgramFigures& figures, const ViewRequest* request) {
     FileIdentity now;
     ReadingKey reading;
     // A file written while it was measured may have given extents of neither version, and one
@@ -63,13 +65,13 @@ void KeepMeasuredExtents(ExtentsCache* cache, const OpenedFile& opened, const Vi
     slot->lastUse = ++cache->useClock;
     slot->identity = now;
     slot->reading = reading;
-    slot->extents = Kept(state);
+    slot->extents = Kept(state, figures);
 }
 
-void RestoreMeasuredExtents(const KeptExtents* extents, ViewState* state) {
+void RestoreMeasuredExtents(const KeptExtents* extents, ViewState* state, ProgramFigures* figures) {
     state->extents = extents->extents;
     state->progressBytes = extents->progressBytes;
-    state->figures = extents->figures;
+    *figures = extents->figures;
 }
 
 void ClearExtentsCache(ExtentsCache* cache) { memset(cache, 0, sizeof *cache); }

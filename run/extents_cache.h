@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/file.h"
+#include "state/program_figures.h"
 #include "state/view_state.h"
 
 // What the measuring pass leaves in ViewState for the drawing pass and the status texts.
@@ -48,13 +49,15 @@ struct OpenedFile {
 int32_t FindMeasuredExtents(ExtentsCache* cache, FileHandle file, const ViewRequest* request, OpenedFile* opened,
                             KeptExtents* extents);
 
-// Keeps the state's measured extents for the run's file and the request's reading, provided the
-// file is still the one opened at the start of the run and was not written in the last 100 ms.
+// Keeps the state's measured extents and the run's figures for the run's file and the request's
+// reading, provided the file is still the one opened at the start of the run and was not written in
+// the last 100 ms.
 void KeepMeasuredExtents(ExtentsCache* cache, const OpenedFile& opened, const ViewState* state,
-                         const ViewRequest* request);
+                         const ProgramFigures& figures, const ViewRequest* request);
 
-// Puts the kept extents and the measuring pass's share of the progress into the state.
-void RestoreMeasuredExtents(const KeptExtents* extents, ViewState* state);
+// Puts the kept extents and the measuring pass's share of the progress into the state, and the kept
+// figures into *figures.
+void RestoreMeasuredExtents(const KeptExtents* extents, ViewState* state, ProgramFigures* figures);
 
 // Forgets every entry.
 void ClearExtentsCache(ExtentsCache* cache);

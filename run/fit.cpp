@@ -18,8 +18,7 @@ constexpr double kHalfTurn = kPi;
 
 // The extents the pair's fit takes: the measured ones, or with the request's fitExtrusion those of
 // the extruding moves on the viewed pair.
-MeasuredExtents FittedExtents(const ViewState* state, const ViewRequest* request) {
-    const ProgramFigures& figures = state->figures;
+MeasuredExtents FittedExtents(const ViewState* state, const ProgramFigures& figures, const ViewRequest* request) {
     MeasuredExtents e = state->extents;
     if (!request->fitExtrusion || !figures.extruding) return e;
     const ViewedAxes axes = AxesOfView(request);
@@ -56,15 +55,16 @@ FitArea FitAreaOf(const Rect32& picture) {
 namespace {
 
 // The fit of the path into `picture`, before the user's view.
-void FitInto(const ViewState* state, const ViewRequest* request, const Rect32& picture, Fit* fit) {
+void FitInto(const ViewState* state, const ProgramFigures& figures, const ViewRequest* request, const Rect32& picture,
+             Fit* fit) {
     if (ObliqueViewOf(request)) {
-        ComputeObliqueFit(state, request, picture, fit);
+        ComputeObliqueFit(figures, request, picture, fit);
         return;
     }
     const FitArea area = FitAreaOf(picture);
     const int32_t L = area.left, T = area.top, W = area.width, H = area.height;
     const int32_t halfW = area.halfWidth, halfH = area.halfHeight;
-    const MeasuredExtents e = FittedExtents(state, request);
+    const MeasuredExtents e = FittedExtents(state, figures, request);
     const double eF = e.extentFirst;
     const double eS = e.extentSecond;
     const double maxF = e.maxFirst, minF = e.minFirst;
@@ -99,24 +99,24 @@ void FitInto(const ViewState* state, const ViewRequest* request, const Rect32& p
 
 // A legend that no corner of the fit leaves free gets a band of its own, along the right side or
 // the top, whichever leaves the larger picture.
-void LeaveRoomForLegend(const ViewState* state, const ViewRequest* request, Fit* fit) {
-    const LegendSize legend = ColourLegendSize(request, state->figures);
+void LeaveRoomForLegend(const ViewState* state, const ProgramFigures& figures, const ViewRequest* request, Fit* fit) {
+    const LegendSize legend = ColourLegendSize(request, figures);
     const Rect32& picture = state->layout.picture;
     Rect32 place;
     if (!LegendInCorner(picture, legend, kLegendTopRight, request->layoutScale, &place)) return;
-    const DeviceBox path = PathDeviceBox(state, request, ViewOfFit(*fit));
+    const DeviceBox path = PathDeviceBox(state, figures, request, ViewOfFit(*fit));
     if (FreeLegendCorner(picture, legend, path, request->layoutScale, &place)) return;
     Fit beside, below;
-    FitInto(state, request, PictureLessLegendBand(picture, legend, request->layoutScale, false), &beside);
-    FitInto(state, request, PictureLessLegendBand(picture, legend, request->layoutScale, true), &below);
+    FitInto(state, figures, request, PictureLessLegendBand(picture, legend, request->layoutScale, false), &beside);
+    FitInto(state, figures, request, PictureLessLegendBand(picture, legend, request->layoutScale, true), &below);
     *fit = beside.scale >= below.scale ? beside : below;
 }
 
 }  // namespace
 
-void ComputeFit(const ViewState* state, const ViewRequest* request, Fit* fit) {
-    FitInto(state, request, state->layout.picture, fit);
-    LeaveRoomForLegend(state, request, fit);
+void ComputeFit(const ViewState* state, const ProgramFigures& figures, const ViewRequest* request, Fit* fit) {
+    FitInto(state, figures, request, state->layout.picture, fit);
+    LeaveRoomForLegend(state, figures, request, fit);
     const FitArea area = FitAreaOf(state->layout.picture);
     ApplyUserView(request, area.left + area.halfWidth, area.top + area.halfHeight, fit);
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "state/program_figures.h"
 #include "state/view_state.h"
 
 // Scale (pixels per program unit), screen origin and view angles of a run's picture.
@@ -28,7 +29,7 @@ FitArea FitAreaOf(const Rect32& picture);
 // Computes into *fit the scale and origin that centre the state's extents (with the request's
 // fitExtrusion, the extruding moves' bounds) in 95 % of the picture, for the request's orientation,
 // then applies the request's zoom and pan.
-void ComputeFit(const ViewState* state, const ViewRequest* request, Fit* fit);
+void ComputeFit(const ViewState* state, const ProgramFigures& figures, const ViewRequest* request, Fit* fit);
 
 // Zooms *fit about (centreX, centreY) by the request's zoom, then moves it by its pan.
 void ApplyUserView(const ViewRequest* request, int32_t centreX, int32_t centreY, Fit* fit);

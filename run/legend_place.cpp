@@ -37,10 +37,11 @@ ViewTransform ViewOfFit(const Fit& fit) {
     return view;
 }
 
-DeviceBox PathDeviceBox(const ViewState* state, const ViewRequest* request, const ViewTransform& view) {
+DeviceBox PathDeviceBox(const ViewState* state, const ProgramFigures& figures, const ViewRequest* request,
+                        const ViewTransform& view) {
     DeviceBox box{0.0, 0.0, 0.0, 0.0};
     if (ObliqueViewOf(request)) {
-        const ProgramFigures& f = state->figures;
+        const ProgramFigures& f = figures;
         for (int corner = 0; corner < 8; ++corner)
             Widen(&box, view,
                   {(corner & 1) ? f.maxAxis[0] : f.minAxis[0], (corner & 2) ? f.maxAxis[1] : f.minAxis[1],

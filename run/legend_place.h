@@ -29,7 +29,8 @@ ViewTransform ViewOfFit(const Fit& fit);
 
 // The path's box in `view`: the measured extents of the viewed pair (the X Y Z bounds in the oblique
 // view) projected, widened by what is drawn about the path's points (a hole's cross).
-DeviceBox PathDeviceBox(const ViewState* state, const ViewRequest* request, const ViewTransform& view);
+DeviceBox PathDeviceBox(const ViewState* state, const ProgramFigures& figures, const ViewRequest* request,
+                        const ViewTransform& view);
 
 // The corners a legend may take, in the order it takes them: the window's pointer label is at the
 // top left, its scale bar at the bottom right.

@@ -40,12 +40,12 @@ bool LineIndexIsOf(const LineIndex& index, const FileIdentity& file, int32_t dia
 
 int32_t OpenIndexedLines(IndexedLines* lines, const LineIndex& index, const char* fileName, int32_t first) {
     CloseIndexedLines(lines);
-    lines->reader = ViewState{};
+    lines->reader = LineReader{};
     lines->dialect = index.dialect;
     if (first < 1 || index.count == 0 || first > index.lines + 1) return ERANGE;
     int32_t entry = (first - 1) / index.stride;
     if (entry >= index.count) entry = index.count - 1;
-    ViewState* reader = &lines->reader;
+    LineReader* reader = &lines->reader;
     int32_t error = FileOpenRead(fileName, &reader->file);
     if (error != 0) return error;
     error = FileSeek(reader->file, index.starts[entry]);
@@ -67,7 +67,7 @@ int32_t OpenIndexedLines(IndexedLines* lines, const LineIndex& index, const char
 }
 
 int32_t NextIndexedLine(IndexedLines* lines, char* text) {
-    ViewState* reader = &lines->reader;
+    LineReader* reader = &lines->reader;
     text[0] = '\0';
     if (reader->file == kNoFile) return 0;
     const int32_t result = ReadLineText(reader, text, lines->dialect);

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/file.h"
-#include "state/view_state.h"
+#include "input/line_reader.h"
 
 constexpr int32_t kLineIndexEntries = 16384;
 
@@ -36,7 +36,7 @@ bool LineIndexIsOf(const LineIndex& index, const FileIdentity& file, int32_t dia
 
 // Lines of an indexed file read from any line on, as the passes of the index's reading read them.
 struct IndexedLines {
-    ViewState reader;  // a read buffer and counters of its own
+    LineReader reader;  // a read buffer and counters of its own
     int32_t dialect;   // the index's
 };
 

@@ -2,10 +2,10 @@
 // The "%" and "*" line rules.
 #include "run/line_rules.h"
 
-void ApplyLineRules(ViewState* state, char* line) {
-    if (line[0] == '*') {
+void ApplyLineRules(ViewState* state, char first) {
+    if (first == '*') {
         state->inProgram = 0;
-    } else if (line[0] == '%') {
+    } else if (first == '%') {
         state->posFirst = 0.0;
         state->posSecond = 0.0;
         state->modal.axisX = 0.0;
@@ -16,7 +16,6 @@ void ApplyLineRules(ViewState* state, char* line) {
         state->extentsPending = 1;
         state->inProgram = 1;
         state->extents.programSeen = 1;
-        line[0] = '\0';
     }
 }
 

@@ -18,6 +18,10 @@
 
 namespace {
 
+// What the interpreter passes over is counted by the pass that reads the file last: a redraw of an
+// unchanged file reads only the drawing pass.
+int32_t* PassedOverCounter(ViewState* state) { return state->measureOnly ? &state->unevaluatedLines : nullptr; }
+
 void ResetExtents(ViewState* state) {
     state->extents.maxFirst = 0.0;
     state->extents.minFirst = 0.0;
@@ -44,10 +48,10 @@ void WidenByArc(ViewState* state, MotionKind kind, double incFirst, double incSe
 }
 
 // A "%" line's extents go once its section measures a move; the drawing pass then keeps to sections.
-void TakePendingExtents(ViewState* state) {
+void TakePendingExtents(ViewState* state, ProgramFigures* figures) {
     if (!state->extentsPending) return;
     ResetExtents(state);
-    ResetFigureBounds(&state->figures);
+    ResetFigureBounds(figures);
     state->extentsPending = 0;
     state->sectionMeasured = 1;
 }
@@ -74,8 +78,7 @@ void WidenByModernArc(ViewState* state, const ModernMove& move, ViewedAxes axes,
 
 // The classic reading's bounds are its extents on the viewed pair; the modern reading's on the viewed
 // pair take in the extents, which hold its arcs in the viewed plane. The lines are the pass's.
-void EndFigures(ViewState* state, const ViewRequest* request) {
-    ProgramFigures* figures = &state->figures;
+void EndFigures(const ViewState* state, ProgramFigures* figures, const ViewRequest* request) {
     figures->lines = state->lineNumber > 0 ? state->lineNumber - 1 : 0;
     const ViewedAxes axes = AxesOfView(request);
     const MeasuredExtents& e = state->extents;
@@ -97,9 +100,7 @@ void EndFigures(ViewState* state, const ViewRequest* request) {
 void ReopenForDrawing(ViewState* state, const ViewRequest* request) {
     state->posFirst = 0.0;
     state->posSecond = 0.0;
-    state->bufferCount = 0;
-    state->bufferPos = 0;
-    state->bytesRead = 0;
+    state->readFrom = 0;
     ResetModalState(state);
     int32_t error = FileOpenRead(request->fileName, &state->file);
     if (error != 0) {
@@ -122,8 +123,8 @@ void MeasureLine(RunRecord* run, const AheadLine& line) {
     double incFirst, incSecond, centreFirst, centreSecond;
     MotionKind kind = ApplyClassicBlock(line.classic, state, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
     if (!BlockCounts(state) || kind < kRapid || kind > kCounterClockwiseArc) return;
-    TakePendingExtents(state);
-    GatherClassicMove(&state->figures, line.classic, kind, incFirst, incSecond, centreFirst, centreSecond);
+    TakePendingExtents(state, &run->figures);
+    GatherClassicMove(&run->figures, line.classic, kind, incFirst, incSecond, centreFirst, centreSecond);
     if (kind == kClockwiseArc || kind == kCounterClockwiseArc) {
         WidenByArc(state, kind, incFirst, incSecond, centreFirst, centreSecond);
         state->posFirst += incFirst;
@@ -138,25 +139,14 @@ void MeasureLine(RunRecord* run, const AheadLine& line) {
 namespace {
 
 // One move of a lathe cycle's passes, as a block's own.
-void MeasureLathePiece(ViewState* state, const ModernMove& piece, ViewedAxes axes) {
+void MeasureLathePiece(ViewState* state, ProgramFigures* figures, const ModernMove& piece, ViewedAxes axes) {
     const bool arc = piece.kind == kClockwiseArc || piece.kind == kCounterClockwiseArc;
     const MotionKind viewed = arc ? ViewedArcKind(piece, axes) : kEmptyLine;
-    GatherModernBlock(&state->figures, piece, nullptr, state, viewed != kEmptyLine);
+    GatherModernBlock(figures, piece, nullptr, state, viewed != kEmptyLine);
     PlaceAt(state, piece.start, axes);
     if (arc) WidenByModernArc(state, piece, axes, viewed);
     PlaceAt(state, piece.end, axes);
     WidenByPoint(state);
-}
-
-// A lathe cycle's profile is whole: its passes are counted, and walked (MeasureWalk) if the block counts.
-void BeginLatheCycle(RunRecord* run) {
-    ViewState* state = &run->state;
-    BeginLatheWalk(&state->lathe, &run->walk.lathe);
-    if (!CountBlockMoves(run, run->walk.lathe.cost, state->lathe.lineNumber) || !BlockCounts(state)) {
-        EndLatheCycle(state);
-        return;
-    }
-    run->walk.kind = kWalkLathe;
 }
 
 }  // namespace
@@ -167,30 +157,25 @@ void MeasureModernLine(RunRecord* run, const AheadLine& line) {
     if (state->movesStopped) return;
     ModernMove move;
     const ModernBlockWords* words = line.empty ? nullptr : &line.modern;
-    if (state->lathe.cycle != 0 && (line.profile || line.profileEnd)) {
-        if (line.profile) GatherLatheLine(state, words);
-        else if (line.profileCut) EndLatheCycle(state);
-        else BeginLatheCycle(run);
-        return;
-    }
-    InterpretModernWords(state, words, &move);
+    if (run->lathe.cycle != 0 && TakeLatheProfileLine(run, line, PassedOverCounter(state))) return;
+    InterpretModernWords(&state->modal, &run->lathe, PassedOverCounter(state), words, &move);
+    if (run->lathe.cycle != 0) NoteLatheCycleLine(run);
     // Counted whether the block counts or not, so that both passes stop at the same line.
     if (move.kind >= kRapid && !CountBlockMoves(run, move.cycleOut != kNoCycle ? CycleMoveCount(move) : 1)) return;
     if (!BlockCounts(state)) return;
-    if (move.kind >= kRapid) TakePendingExtents(state);
+    if (move.kind >= kRapid) TakePendingExtents(state, &run->figures);
     const ViewedAxes axes = AxesOfView(request);
     const bool arc = move.kind == kClockwiseArc || move.kind == kCounterClockwiseArc;
     const MotionKind viewed = arc ? ViewedArcKind(move, axes) : kEmptyLine;
-    GatherModernBlock(&state->figures, move, words, state, viewed != kEmptyLine);
+    GatherModernBlock(&run->figures, move, words, state, viewed != kEmptyLine);
     if (move.kind < kRapid) return;
     if (move.cycleOut != kNoCycle) {
         // The drilling of each hole, as the drawing pass draws it: at most kMostCycleHoles of them,
         // made at once (the figures walk them too).
-        CycleWalk walk;
-        BeginCycleWalk(move, &walk);
+        BeginCannedWalk(run, move);
         ModernMove piece;
         bool atHole = false;
-        while (NextCyclePiece(&walk, &piece, &atHole)) {
+        while (NextWalkPiece(run, &piece, &atHole) != kWalkDone) {
             PlaceAt(state, piece.end, axes);
             WidenByPoint(state);
         }
@@ -206,14 +191,11 @@ void MeasureWalk(RunRecord* run, int32_t most) {
     ViewState* state = &run->state;
     const ViewedAxes axes = AxesOfView(&run->request);
     ModernMove piece;
+    bool atHole = false;
     for (int32_t i = 0; i < most; ++i) {
-        const int32_t given = NextLathePiece(&run->walk.lathe, &piece);
-        if (given == kLatheDone) {
-            EndLatheCycle(state);
-            run->walk.kind = kWalkNone;
-            return;
-        }
-        if (given == kLatheMove) MeasureLathePiece(state, piece, axes);
+        const int32_t given = NextWalkPiece(run, &piece, &atHole);
+        if (given == kWalkDone) return;
+        if (given == kWalkMove) MeasureLathePiece(state, &run->figures, piece, axes);
     }
 }
 
@@ -226,10 +208,10 @@ void EndMeasuringPass(RunRecord* run) {
     // with nothing after it must not blank the picture.
     state->extents.programSeen = state->sectionMeasured;
     state->extents.extentUnits = state->modal.firstMoveUnits != kUnitsUnset ? state->modal.firstMoveUnits : state->modal.units;
-    EndFigures(state, request);
+    EndFigures(state, &run->figures, request);
     StopReadAhead(run->ahead.get());
     if (run->lineIndex) EndLineIndex(run->lineIndex, state->lineNumber - 1, state->file);
-    if (run->extentsCache) KeepMeasuredExtents(run->extentsCache, run->opened, state, request);
+    if (run->extentsCache) KeepMeasuredExtents(run->extentsCache, run->opened, state, run->figures, request);
     FileClose(state->file);
     state->file = kNoFile;
     StartDrawingPass(run);

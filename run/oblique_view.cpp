@@ -110,13 +110,12 @@ ObliqueBox ProjectedBounds(const double min[3], const double max[3], double turn
     return box;
 }
 
-void ComputeObliqueFit(const ViewState* state, const ViewRequest* request, const Rect32& picture, Fit* fit) {
+void ComputeObliqueFit(const ProgramFigures& figures, const ViewRequest* request, const Rect32& picture, Fit* fit) {
     const FitArea area = FitAreaOf(picture);
     const int32_t L = area.left, T = area.top, W = area.width, H = area.height;
     const int32_t halfW = area.halfWidth, halfH = area.halfHeight;
     // The box of the bounds, not the path itself: it holds for any angle, so a turn or tilt of a
     // measured program is a drawing pass alone, from the kept figures.
-    const ProgramFigures& figures = state->figures;
     const bool extrusion = request->fitExtrusion && figures.extruding;
     const ObliqueBox box = ProjectedBounds(extrusion ? figures.extrusionMin : figures.minAxis,
                                            extrusion ? figures.extrusionMax : figures.maxAxis, request->obliqueTurn,
@@ -141,7 +140,7 @@ void DrawObliqueMove(RunRecord* run, const ModernMove& move) {
     }
     const bool dressed = run->zRange.on || run->colouring.mode != kColourModeDefault;
     if (dressed) {
-        const MoveLook look = LookOfMove(run->colouring, state->figures, move, state->modal);
+        const MoveLook look = LookOfMove(run->colouring, run->figures, move, state->modal);
         state->trace.lineStyle = look.travel ? kDashedLine : kSolidLine;
         run->draw.penRgbOn = look.colourOn;
         run->draw.penRgb = look.rgb;

@@ -20,7 +20,7 @@ ObliqueBox ProjectedBounds(const double min[3], const double max[3], double turn
 // Computes into *fit the scale and origin that centre the projected bounds in 95 % of `picture`
 // (with the request's fitExtrusion, those of the extruding moves), and the request's angles; the
 // request's zoom and pan are ComputeFit's.
-void ComputeObliqueFit(const ViewState* state, const ViewRequest* request, const Rect32& picture, Fit* fit);
+void ComputeObliqueFit(const ProgramFigures& figures, const ViewRequest* request, const Rect32& picture, Fit* fit);
 
 // Draws one move of the modern reading in the oblique view: straight moves and arc chords in X Y Z,
 // kept to the run's Z range and coloured by its colour mode; without a device only the trace moves.

@@ -195,10 +195,10 @@ void DrawColourLegend(RunRecord* run) {
     const PathColouring& colouring = run->colouring;
     if (!dc || colouring.mode == kColourModeDefault) return;
     LegendLayout legend;
-    LayOutLegend(colouring, run->state.figures, run->request.layoutScale, &legend);
+    LayOutLegend(colouring, run->figures, run->request.layoutScale, &legend);
     if (legend.count == 0) return;
     const Rect32& picture = run->state.layout.picture;
-    const DeviceBox path = PathDeviceBox(&run->state, &run->request, run->transform);
+    const DeviceBox path = PathDeviceBox(&run->state, run->figures, &run->request, run->transform);
     Rect32 place;
     // The fit leaves a corner free; a view the user zoomed may leave none, and the legend keeps the
     // first corner. Too small a picture has no room for a legend.

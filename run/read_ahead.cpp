@@ -35,6 +35,9 @@ constexpr uint32_t kWakeLines = 1024;
 // least a thousandth of a turn over less than two turns).
 constexpr uint32_t kChordRingPoints = 65536;
 constexpr int32_t kMostArcChords = 2048;
+// The passes' shares of the progress: together they count each byte of the file about once.
+constexpr double kMeasuringShare = 0.2;
+constexpr double kDrawingShare = 0.8;
 
 }  // namespace
 
@@ -64,14 +67,18 @@ public:
     uint32_t seen = 0;     // `written` as the pass last loaded it
     uint32_t chordsDone = 0;  // chord points the pass is done with
 
-    // The reader's side; set up before the reader starts.
-    ViewState reader;  // the run's state at the pass's start: its reading fields, and for the
-                       // follower its modal state and position
+    // The reader's side; set up before the reader starts. Apart from the pass's side by a cache line
+    // pair (the pair a core's prefetcher fetches together), so that neither side's writes take the
+    // other's lines away.
+    alignas(128) LineReader reader;  // the pass's, begun where the run's state left the file
+    ViewState follower;  // the run's state at the pass's start, whose modal state and position the
+                         // reader follows (the classic drawing pass's chords, the modern parameters)
     char line[kLineBufferSize];
     uint32_t filled = 0;
     bool ended = false;  // the end of the file or a failed read has been put in the ring
     bool modern = false;
     NgcFlow flow;      // the modern reading's parameters and O-word flow, followed from the pass's start
+    LatheProfile lathe;  // the follower's: where a lathe cycle leaves the tool
     ViewRequest request;
     char axisLetters[3];
     // The drawing pass of the classic reading follows the blocks itself to make arcs' chords, with
@@ -116,9 +123,8 @@ void MakeChords(ReadAhead* ahead, AheadLine* out, const Point3& centre, const Po
 // The drawing pass's handling of the line (DrawLine), on the reader's copy of the run's state:
 // the line rules, the modal state and the position, and an arc's chords.
 void FollowBlock(ReadAhead* ahead, AheadLine* out) {
-    ViewState* follower = &ahead->reader;
-    char first[2] = {out->first, '\0'};
-    ApplyLineRules(follower, first);
+    ViewState* follower = &ahead->follower;
+    ApplyLineRules(follower, out->first);
     if (out->result != kLineRead) return;
     ClassicMove move;
     if (!TakeClassicMove(follower, out->classic, &ahead->request, &move)) return;
@@ -133,7 +139,8 @@ void FollowBlock(ReadAhead* ahead, AheadLine* out) {
 // The modern reading's line: the one the program's flow reaches, its values evaluated. False for a
 // line held until the machine's state is followed (nothing filled then).
 bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
-    ViewState* reader = &ahead->reader;
+    LineReader* reader = &ahead->reader;
+    ViewState* follower = &ahead->follower;
     NgcFlow* flow = &ahead->flow;
     char* line = ahead->line;
     if (ahead->programStopped.load(std::memory_order_relaxed)) AbandonNgcFlow(flow);
@@ -151,8 +158,8 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
     out->profileCut = out->profileEnd && flow->error != 0;
     // The cycle leaves the tool at its start, as the pass does (EndLatheCycle).
     if (out->profileEnd && flow->following) {
-        EndLatheCycle(reader);
-        NoteNgcMachine(&flow->parameters, reader->modal, false);
+        EndLatheCycle(&ahead->lathe, &follower->modal);
+        NoteNgcMachine(&flow->parameters, follower->modal, false);
     }
     if (disposition != kNgcLineWords) line[0] = '\0';
     out->first = line[0];
@@ -172,7 +179,7 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
         out->modern.callLevel = static_cast<int16_t>(flow->parameters.level);
         out->modern.returnedFrom = static_cast<int16_t>(returnedFrom);
         out->empty = false;
-        if (flow->following) FollowNgcBlock(&flow->parameters, reader, out->modern);
+        if (flow->following) FollowNgcBlock(&flow->parameters, &follower->modal, &ahead->lathe, out->modern);
     } else if (!out->empty) {
         // Read as plain words first, at the plain cost: a line they cannot value is read again with
         // the parameters (the plain reading has no effects to undo).
@@ -201,12 +208,12 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
             }
             if (out->modern.qSeen && CallNgcProfile(flow, reader, out->modern.q)) {
                 flow->used = 1;
-                FollowNgcBlock(&flow->parameters, reader, out->modern);
+                FollowNgcBlock(&flow->parameters, &follower->modal, &ahead->lathe, out->modern);
             } else {
                 out->modern.passedOverCode = true;
             }
         } else if (flow->following) {
-            FollowNgcBlock(&flow->parameters, reader, out->modern);
+            FollowNgcBlock(&flow->parameters, &follower->modal, &ahead->lathe, out->modern);
         }
     }
     out->parametric = flow->used != 0;
@@ -217,7 +224,7 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
 // One line into *out, as the run's loop would see it after cleaning and the line rules; false for
 // a modern line held for the follower.
 bool FillLine(ReadAhead* ahead, AheadLine* out) {
-    ViewState* reader = &ahead->reader;
+    LineReader* reader = &ahead->reader;
     char* line = ahead->line;
     if (ahead->modern) {
         if (!FillModernLine(ahead, out)) return false;
@@ -324,8 +331,8 @@ void MakeReaderThread(ReadAhead* ahead) {
 void StartFollowing(ReadAhead* ahead, const RunRecord* run) {
     {
         std::lock_guard<std::mutex> lock(ahead->mutex);
-        ahead->reader.modal = run->state.modal;
-        NoteNgcMachine(&ahead->flow.parameters, ahead->reader.modal, true);
+        ahead->follower.modal = run->state.modal;
+        NoteNgcMachine(&ahead->flow.parameters, ahead->follower.modal, true);
         ahead->flow.following = 1;
         ahead->followerWanted.store(false);
     }
@@ -347,9 +354,21 @@ void WaitReaderIdle(ReadAhead* ahead) {
 void Start(ReadAhead* ahead, const RunRecord* run) {
     const ViewState* state = &run->state;
     const ViewRequest* request = &run->request;
-    // The reader's copy of the run's state: its reading fields for the reading, the rest for
-    // following the drawing pass.
-    ahead->reader = *state;
+    // The reader goes on from the run's file and counters; the follower from a copy of its state.
+    LineReader* reader = &ahead->reader;
+    *reader = LineReader{};
+    reader->file = state->file;
+    reader->bytesRead = state->readFrom;
+    reader->lineLength = state->lineLength;
+    reader->readStatus = state->readStatus;
+    reader->lineNumber = state->lineNumber;
+    reader->errorCode = state->errorCode;
+    reader->lineStart = state->lineStart;
+    reader->progressBytes = state->progressBytes;
+    reader->progressShare = state->pass == kMeasuringPass ? kMeasuringShare : kDrawingShare;
+    ahead->follower = *state;
+    ahead->lathe.cycle = 0;
+    ahead->lathe.count = 0;
     ahead->request = *request;
     ahead->axisLetters[0] = request->axisLetters ? request->axisLetters[0] : 'X';
     ahead->axisLetters[1] = request->axisLetters ? request->axisLetters[1] : 'Y';

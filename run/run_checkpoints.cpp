@@ -22,6 +22,7 @@ void PlanRunCheckpoints(RunRecord* run) {
     if (!LineIndexIsOf(*index, run->opened.identity, run->request.dialect)) return;
     ClearRunCheckpoints(checkpoints);
     checkpoints->file = run->opened.identity;
+    checkpoints->figures = run->figures;
     // Evenly over the file, each after a line whose successor's start the index holds.
     const int32_t stride = index->stride;
     const int32_t wanted = index->lines / (kRunCheckpoints + 1) + 1;
@@ -70,10 +71,9 @@ int32_t ResumeRunAt(RunRecord* run, const RunCheckpoints& checkpoints, const Run
     run->state = checkpoint.state;
     run->state.layout = layout;
     run->state.file = file;
-    run->state.bufferCount = 0;
-    run->state.bufferPos = 0;
-    run->state.bytesRead = checkpoint.nextLineStart;
+    run->state.readFrom = checkpoint.nextLineStart;
     run->state.measureOnly = 0;
+    run->figures = checkpoints.figures;
     run->transform = checkpoint.transform;
     run->zRange = checkpoint.zRange;
     run->colouring = checkpoint.colouring;

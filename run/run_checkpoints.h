@@ -10,6 +10,7 @@
 #include "run/line_index.h"
 #include "run/path_colouring.h"
 #include "run/z_range.h"
+#include "state/program_figures.h"
 #include "state/view_state.h"
 
 struct RunRecord;
@@ -30,7 +31,9 @@ struct RunCheckpoints {
     int32_t count;
     int32_t spacing;  // lines from one to the next: a multiple of the index's stride
     FileIdentity file;
+    ProgramFigures figures;  // the run's, which the drawing pass only reads: one copy for them all
 };
+static_assert(sizeof(RunCheckpoints) <= 512 * 1024, "a checkpoint keeps what a resume needs");
 
 // Forgets every checkpoint; a run of a new view or file begins with none.
 void ClearRunCheckpoints(RunCheckpoints* checkpoints);

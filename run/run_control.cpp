@@ -49,7 +49,7 @@ void OpenForRun(RunRecord* run) {
     // A run that keeps a line index measures unless the index is of this file already.
     if (run->extentsCache && FindMeasuredExtents(run->extentsCache, state->file, request, &run->opened, &known) &&
         (!run->lineIndex || LineIndexIsOf(*run->lineIndex, run->opened.identity, request->dialect))) {
-        RestoreMeasuredExtents(&known, state);
+        RestoreMeasuredExtents(&known, state, &run->figures);
         StartDrawingPass(run);
     } else if (run->lineIndex) {
         ClearLineIndex(run->lineIndex, request->dialect);
@@ -130,7 +130,7 @@ void BeginRun(RunRecord* run, const ViewRequest* request) {
     run->watch.seen = 0;
     run->walk.kind = kWalkNone;
     run->state.measureOnly = (request->options & kOptionMeasureOnly) != 0 ? 1 : 0;
-    BeginProgramFigures(&run->state.figures, &run->request);
+    BeginProgramFigures(&run->figures, &run->request);
     LayoutScreen(&run->draw, &run->request, &run->state.layout);
 }
 
@@ -149,7 +149,7 @@ int32_t StepRun(RunRecord* run) {
     }
     int32_t result = RunSlice(run);
     ShowProgress(&run->draw, state);
-    ShowDimensions(&run->draw, state, &run->request);
+    ShowDimensions(&run->draw, state, run->figures, &run->request);
     return result;
 }
 
@@ -187,8 +187,7 @@ int32_t RunSlice(RunRecord* run) {
         int32_t r = TakeAheadLine(state, line);
         // Past a stop at the moves' limit the reader may still name a later line; the pass's stands.
         if (line.programError && !state->movesStopped) TakeProgramError(run);
-        char first[2] = {line.first, '\0'};
-        ApplyLineRules(state, first);
+        ApplyLineRules(state, line.first);
         if (r == kLineRead) {
             if (state->pass == kMeasuringPass) {
                 if (run->lineIndex) NoteLineStart(run->lineIndex, state->lineNumber, state->lineStart);

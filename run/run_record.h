@@ -17,6 +17,8 @@
 #include "run/path_colouring.h"
 #include "run/read_ahead.h"
 #include "run/z_range.h"
+#include "state/lathe_profile.h"
+#include "state/program_figures.h"
 #include "state/view_request.h"
 #include "state/view_state.h"
 
@@ -42,6 +44,8 @@ struct RunRecord {
     ViewRequest request{};      // BeginRun's copy; its fileName must outlive the run
     char axisLetters[kRunLettersSize]{};  // request.axisLetters points here: the owner's may change
     ViewState state{};
+    ProgramFigures figures{};   // gathered by the measuring pass, kept with the extents
+    LatheProfile lathe{};       // the lathe cycle whose profile the pass is gathering (modern reading)
     ViewTransform transform{};  // set up when the drawing pass starts
     DrawContext draw{};         // draw.dc is the run's device: null draws nothing
     ExtentsCache* extentsCache = nullptr;  // the owner's kept extents; null keeps none

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The whole state of a viewing run: one record for each run, reset by BeginRun.
+// The state of a viewing run's passes: one record for each run, reset by BeginRun. What the whole run
+// gathers (the figures, a lathe profile) is the run record's (run/run_record.h), and lines are read
+// through a line reader of their own (input/line_reader.h).
 #pragma once
 #include <cstdint>
 
 #include "platform/file.h"
 #include "render/path_segments.h"
-#include "state/lathe_profile.h"
 #include "state/layout.h"
 #include "state/modal_codes.h"
-#include "state/program_figures.h"
 #include "state/view_request.h"
 
-constexpr int kReadBlockSize = 512;
 constexpr int kLineBufferSize = 1000;
 constexpr int kLongestLine = 998;
 
@@ -115,10 +114,10 @@ struct ViewState {
     ScreenLayout layout;
     char progressText[kStatusTextSize];
     char dimensionsText[kStatusTextSize];
+    // The file and the reader's counters as they stood after the pass's last line (its reader,
+    // input/line_reader.h, is the read-ahead's).
     FileHandle file;
-    uint8_t readBuffer[kReadBlockSize];
-    uint16_t bufferCount;
-    uint16_t bufferPos;
+    uint64_t readFrom;   // where the file stands when the pass's reader begins: 0, or a checkpoint's line
     int32_t lineLength;
     int8_t readStatus;   // 1 after a read, 0 once a line is delivered, negative after a failed read
     int32_t pass;        // kMeasuringPass or kDrawingPass
@@ -127,7 +126,6 @@ struct ViewState {
     MeasuredExtents extents;
     uint64_t fileSize;       // 64-bit so that files over 4 GiB show a right percentage
     uint64_t progressBytes;  // one fifth of the bytes read while measuring, four fifths while drawing
-    uint64_t bytesRead;      // from the file in this pass
     uint64_t lineStart;      // where the last line read began: its first byte's offset in the file
     TraceState trace;
     int32_t finished;
@@ -144,8 +142,6 @@ struct ViewState {
     int32_t otherDialectHint;    // classic: a "(" or ";" word was read
     int32_t measureOnly;         // the request's kOptionMeasureOnly: no drawing pass follows
     int32_t textKind;            // kProgramText, kProgramEmpty, kProgramNotText: the file's first bytes, at open
-    ProgramFigures figures;      // gathered by the measuring pass, kept with the extents
-    LatheProfile lathe;          // the lathe cycle whose profile the pass is gathering (modern reading)
     int32_t programErrorLine;    // modern: the line the program stopped at (an O-word flow or a value
                                  // that cannot be evaluated), 0 if none: the run ends as a failure
     char programError[160];      // "line N: reason", or "name.ngc: line N: reason" when the program
@@ -155,3 +151,6 @@ struct ViewState {
     int32_t movesFreeLine;       // the furthest line that made a move: a line past it makes one free
     int32_t movesStopped;        // the pass stopped at the limit: it makes no more moves
 };
+// One pass's record, copied at each pass's start and into each checkpoint: what the whole run
+// gathers (figures, a lathe profile) and the line reader's buffer live elsewhere.
+static_assert(sizeof(ViewState) <= 8 * 1024, "ViewState holds one pass's fields");

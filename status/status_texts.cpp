@@ -94,12 +94,12 @@ void AppendModernDimensions(char* text, const ViewState* state) {
 }
 
 // The oblique view's size is the program's X Y Z box, which its fit is of: "100.00x60.00x10.00 mm".
-void AppendObliqueDimensions(char* text, const ViewState* state) {
+void AppendObliqueDimensions(char* text, const ViewState* state, const ProgramFigures& figures) {
     const bool inch = state->extents.extentUnits == kUnitsInch;
     const int32_t decimals = inch ? kInchDecimals : kMillimetreDecimals;
     for (int32_t axis = 0; axis < 3; ++axis) {
         if (axis > 0) Append(text, "x");
-        AppendDecimal(text, state->figures.maxAxis[axis] - state->figures.minAxis[axis], decimals);
+        AppendDecimal(text, figures.maxAxis[axis] - figures.minAxis[axis], decimals);
     }
     Append(text, inch ? " in" : " mm");
 }
@@ -150,7 +150,7 @@ void ShowProgress(DrawContext* context, ViewState* state) {
     DrawIfChanged(context, state->progressText, text, strip);
 }
 
-void ShowDimensions(DrawContext* context, ViewState* state, const ViewRequest* request) {
+void ShowDimensions(DrawContext* context, ViewState* state, const ProgramFigures& figures, const ViewRequest* request) {
     const Rect32& strip = state->layout.dimensionsStrip;
     ClipToStrip(context, strip);
 
@@ -160,7 +160,7 @@ void ShowDimensions(DrawContext* context, ViewState* state, const ViewRequest* r
     } else if (state->pass) {
         strcpy(text, "Dimensions:");
         if (ObliqueViewOf(request)) {
-            AppendObliqueDimensions(text, state);
+            AppendObliqueDimensions(text, state, figures);
         } else if (request->dialect == kDialectModern) {
             AppendModernDimensions(text, state);
         } else {

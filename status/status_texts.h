@@ -3,6 +3,7 @@
 #pragma once
 
 #include "render/drawing_surface.h"
+#include "state/program_figures.h"
 #include "state/view_state.h"
 
 // Writes the progress text ("N%  line L", "viewing completed") into its strip on the context's device if it changed.
@@ -10,4 +11,4 @@ void ShowProgress(DrawContext* context, ViewState* state);
 // Writes the dimensions text ("Dimensions:WxH     Axes:XY", "Error"; in the modern reading with
 // decimals and the unit, "Dimensions:3.25x1.5 in"; in the oblique view the X Y Z size and
 // "Axes:ISO") into its strip if it changed.
-void ShowDimensions(DrawContext* context, ViewState* state, const ViewRequest* request);
+void ShowDimensions(DrawContext* context, ViewState* state, const ProgramFigures& figures, const ViewRequest* request);

@@ -133,12 +133,12 @@ TEST_F(ExtentsCacheTest, RedrawKeepsTheFigures) {
     ViewRequest request = MakeRequest(path.c_str(), 400, 300);
     request.dialect = kDialectModern;
     ASSERT_EQ(View(request).opens, 2);
-    const ProgramFigures measured = run.State().figures;
+    const ProgramFigures measured = run.Figures();
     ASSERT_EQ(measured.known, 1);
     ASSERT_EQ(measured.arcs, 1);
     request.zoom = 2.0;
     ASSERT_EQ(View(request).opens, 1);
-    EXPECT_EQ(memcmp(&run.State().figures, &measured, sizeof measured), 0);
+    EXPECT_EQ(memcmp(&run.Figures(), &measured, sizeof measured), 0);
 }
 
 TEST_F(ExtentsCacheTest, ChangedFileOrOtherReadingIsMeasuredAgain) {

@@ -31,7 +31,7 @@ protected:
         ViewRequest request = MakeRequest(path.c_str(), 400, 300, "ZX", 0);
         request.dialect = kDialectModern;
         run.Complete(request);
-        return run.State().figures;
+        return run.Figures();
     }
     std::string path;
 };

@@ -22,7 +22,7 @@ namespace {
 
 // Every line as a pass of the reading reads the file from its start.
 std::vector<std::string> LinesFromStart(const std::string& path, int32_t dialect = kDialectClassic) {
-    auto reader = std::make_unique<ViewState>();
+    auto reader = std::make_unique<LineReader>();
     EXPECT_EQ(FileOpenRead(path.c_str(), &reader->file), 0);
     std::vector<std::string> lines;
     char line[kLineBufferSize];

@@ -23,12 +23,12 @@ protected:
         FileClose(state.file);
     }
 
-    void Open(const std::string& bytes, int32_t pass = kMeasuringPass) {
+    void Open(const std::string& bytes, double progressShare = 0.2) {
         FileClose(state.file);
-        state = ViewState{};
+        state = LineReader{};
         std::string path = WriteTempFile("program.nc", bytes);
         ASSERT_EQ(FileOpenRead(path.c_str(), &state.file), 0);
-        state.pass = pass;
+        state.progressShare = progressShare;
     }
 
     // Reads until the end of the file; fails the test if it never comes.
@@ -49,7 +49,7 @@ protected:
         return lines;
     }
 
-    ViewState state{};
+    LineReader state{};
     char line[kLineBufferSize];
 };
 
@@ -118,19 +118,19 @@ TEST_F(LineReaderTest, LongLinesComeInPiecesOf998) {
     }
 }
 
-TEST_F(LineReaderTest, ProgressWeighsEachReadByPassAndTruncates) {
+TEST_F(LineReaderTest, ProgressCountsEachReadsShareAndTruncates) {
     // 100 lines of 10 bytes: reads of 512, 488 and 0 bytes.
     std::string bytes;
     for (int i = 0; i < 100; ++i) bytes += "G1X12345\r\n";
     ASSERT_EQ(bytes.size(), 1000u);
 
     struct {
-        int32_t pass;
+        double share;
         uint64_t progress;
-    } const cases[] = {{0, 102 + 97}, {1, 409 + 390}};
+    } const cases[] = {{0.2, 102 + 97}, {0.8, 409 + 390}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.pass);
-        Open(bytes, c.pass);
+        SCOPED_TRACE(c.share);
+        Open(bytes, c.share);
         state.progressBytes = 5;  // the reader adds to what is there
         EXPECT_EQ(ReadAll().size(), 100u);
         EXPECT_EQ(state.progressBytes, 5 + c.progress);
@@ -145,7 +145,7 @@ int32_t FailAfterSomeReads(FileHandle) {
     return 0;
 }
 
-TEST_F(LineReaderTest, FailedReadEmptiesTheLineAndFinishesThePass) {
+TEST_F(LineReaderTest, FailedReadEmptiesTheLineAndKeepsItsError) {
     // Lines of 100 bytes: the sixth runs over the block boundary at 512.
     std::string bytes;
     for (int i = 0; i < 12; ++i) bytes += std::string(99, 'A' + i) + "\n";
@@ -155,14 +155,12 @@ TEST_F(LineReaderTest, FailedReadEmptiesTheLineAndFinishesThePass) {
 
     for (int i = 0; i < 5; ++i) ASSERT_EQ(ReadNextLine(&state, line), 0);
     EXPECT_EQ(state.readStatus, 0);
-    EXPECT_EQ(state.finished, 0);
 
     memset(line, 'Z', sizeof line);
     int32_t result = ReadNextLine(&state, line);
     EXPECT_LT(result, 0);
     EXPECT_LT(state.readStatus, 0);
     EXPECT_EQ(line[0], '\0');
-    EXPECT_EQ(state.finished, 1);
     EXPECT_EQ(state.errorCode, EIO);
     EXPECT_EQ(state.lineNumber, 6);
 }
@@ -174,7 +172,7 @@ TEST_F(LineReaderTest, FailedFirstReadOfALine) {
     line[0] = 'Z';
     EXPECT_LT(ReadNextLine(&state, line), 0);
     EXPECT_EQ(line[0], '\0');
-    EXPECT_EQ(state.finished, 1);
+    EXPECT_LT(state.readStatus, 0);
     EXPECT_EQ(state.lineNumber, 1);
     EXPECT_EQ(state.progressBytes, 0u);
 }
@@ -257,7 +255,7 @@ TEST_F(LineReaderTest, FailedReadInTheRestOfALongModernLine) {
     memset(line, 'Z', sizeof line);
     EXPECT_LT(ReadModernLine(&state, line, &passedOver), 0);
     EXPECT_EQ(line[0], '\0');
-    EXPECT_EQ(state.finished, 1);
+    EXPECT_LT(state.readStatus, 0);
     EXPECT_EQ(state.errorCode, EIO);
     EXPECT_EQ(state.lineNumber, 1);
 }

@@ -68,7 +68,7 @@ TEST_F(MoveLimit, ExpandingProgramsStopAtTheBlockThatWouldPassTheLimit) {
                           "line " + std::to_string(c.line) + ": more than " + std::to_string(c.limit) + " moves");
                 EXPECT_EQ(index->lines, c.lines);
                 EXPECT_EQ(index->complete, 1);
-                EXPECT_EQ(state.figures.lines, c.lines);
+                EXPECT_EQ(run.Figures().lines, c.lines);
             }
         }
     }
@@ -170,7 +170,7 @@ TEST_F(MoveLimit, AStopInsideALatheProfileIsTheSameHoweverTheRunIsSliced) {
                 EXPECT_EQ(state.failed, 1);
                 EXPECT_EQ(state.programErrorLine, 65);
                 EXPECT_STREQ(state.programError, stop);
-                EXPECT_EQ(state.figures.lines, 148);
+                EXPECT_EQ(run->figures.lines, 148);
                 if (options != 0) continue;
                 const std::vector<RecordedCall> lines = run.device.Only(RecordedCall::LINE);
                 ASSERT_EQ(lines.size(), drawn.size());

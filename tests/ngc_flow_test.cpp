@@ -199,9 +199,9 @@ TEST(NgcFlowFiles, OutsideRecursionNestsAsDeepAsCalls) {
                       "G21\nG91\n" + Repeated("G1 X1\n", depth));
         const ViewState& a = runs.flow.State();
         EXPECT_EQ(a.failed, 0) << depth << ": " << a.programError;
-        EXPECT_EQ(a.figures.moves, depth);
-        EXPECT_EQ(a.figures.maxAxis[0], depth);
-        EXPECT_EQ(a.figures.maxAxis[1], 0);
+        EXPECT_EQ(runs.flow.Figures().moves, depth);
+        EXPECT_EQ(runs.flow.Figures().maxAxis[0], depth);
+        EXPECT_EQ(runs.flow.Figures().maxAxis[1], 0);
         EXPECT_STREQ(a.dimensionsText, runs.written.State().dimensionsText);
         EXPECT_EQ(runs.flow.device.calls.size(), runs.written.device.calls.size());
         EXPECT_EQ(runs.index->lines, 3);  // the outside lines count as the program's call, at every level
@@ -228,7 +228,7 @@ TEST(NgcFlowFiles, ChainOfTenOutsideFiles) {
     RunPair runs;
     runs.Complete(WriteTempFile("chainmain.ngc", "o<chain1> call\nG1 X2\n"), "G91\n" + Repeated("G1 Y1\n", 10) + "G1 X2\n");
     EXPECT_EQ(runs.flow.State().failed, 0) << runs.flow.State().programError;
-    EXPECT_EQ(runs.flow.State().figures.moves, 11);
+    EXPECT_EQ(runs.flow.Figures().moves, 11);
     EXPECT_STREQ(runs.flow.State().dimensionsText, runs.written.State().dimensionsText);
 }
 

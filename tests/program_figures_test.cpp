@@ -24,7 +24,7 @@ protected:
         request.dialect = dialect;
         request.options |= kOptionMeasureOnly;
         run.Complete(request);
-        return run.State().figures;
+        return run.Figures();
     }
     std::string path;
     ViewRequest request{};
@@ -194,7 +194,7 @@ TEST_F(ProgramFiguresTest, BoundsOfTheViewedPairAreTheMeasuredExtents) {
         request.dialect = c.dialect;
         request.options |= kOptionMeasureOnly;
         run.Complete(request);
-        const ProgramFigures& f = run.State().figures;
+        const ProgramFigures& f = run.Figures();
         const MeasuredExtents& e = run.State().extents;
         const int first = 0, second = c.axes[1] == 'Y' ? 1 : 2;
         const std::string what = std::string(c.file) + " " + c.axes;

@@ -23,6 +23,7 @@ protected:
         request.axisLetters = "XY";
     }
     ViewState state{};
+    ProgramFigures figures{};
     DrawContext context{};  // no device unless a test gives one
     ViewRequest request{};
 };
@@ -81,7 +82,7 @@ TEST_F(StatusTexts, DimensionsTextShowsExtentsAxesOrError) {
         state.extents.extentFirst = c.extentFirst;
         state.extents.extentSecond = c.extentSecond;
         request.axisLetters = c.letters;
-        ShowDimensions(&context, &state, &request);
+        ShowDimensions(&context, &state, figures, &request);
         EXPECT_EQ(state.dimensionsText, c.text);
     }
 }
@@ -92,7 +93,7 @@ TEST_F(StatusTexts, LongestAxisLetterTextFits) {
     state.pass = kDrawingPass;
     state.extents.extentFirst = -2147483648.0 * 4;
     state.extents.extentSecond = -2147483648.0 * 4;
-    ShowDimensions(&context, &state, &request);
+    ShowDimensions(&context, &state, figures, &request);
     EXPECT_EQ(strlen(state.dimensionsText), 142u);
 }
 
@@ -102,8 +103,8 @@ TEST_F(StatusTexts, DrawsOnlyWhenTheTextChanges) {
     state.fileSize = 1000;
     ShowProgress(&context, &state);
     ShowProgress(&context, &state);
-    ShowDimensions(&context, &state, &request);
-    ShowDimensions(&context, &state, &request);
+    ShowDimensions(&context, &state, figures, &request);
+    ShowDimensions(&context, &state, figures, &request);
     EXPECT_EQ(device.Only(RecordedCall::TEXT).size(), 2u);
     state.lineNumber = 1;
     ShowProgress(&context, &state);
@@ -117,9 +118,9 @@ TEST_F(StatusTexts, AShorterTextIsDrawnOverAllOfTheOneItReplaces) {
     state.pass = kDrawingPass;
     state.extents.extentFirst = 120;
     state.extents.extentSecond = 80;
-    ShowDimensions(&context, &state, &request);
+    ShowDimensions(&context, &state, figures, &request);
     state.failed = 1;
-    ShowDimensions(&context, &state, &request);
+    ShowDimensions(&context, &state, figures, &request);
     const auto texts = device.Only(RecordedCall::TEXT);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(state.dimensionsText, std::string("Error Axes:XY"));
@@ -145,7 +146,7 @@ TEST_F(StatusTexts, TextIsDrawnAtTheStripInBlackOnStripColourCutToItsWidth) {
     EXPECT_EQ(context.clipBottom, 21);
     // 400-pixel strip: 48 columns
     state.layout.dimensionsStrip = {5, 279, 395, 295};
-    ShowDimensions(&context, &state, &request);
+    ShowDimensions(&context, &state, figures, &request);
     EXPECT_EQ(context.textColumns, 48);
 }
 

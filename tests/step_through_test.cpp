@@ -81,6 +81,7 @@ std::string LongProgram() {
         if (i == 60) text += "%\r\nG91\r\n";
         if (i == 70) text += "G90 G0 X-3 Y-3\r\n";
         if (i % 30 == 0) text += "G1 Z-" + std::to_string(i / 30) + " F" + std::to_string(100 + i) + "\r\n";
+        if (i % 40 == 20) text += "T" + std::to_string(i / 40 + 1) + " M6\r\n";
     }
     return text;
 }
@@ -90,8 +91,9 @@ TEST(StepThrough, ARunResumedAtACheckpointDrawsAsTheWholeRunFromThere) {
     const std::string path = WriteTempFile("long.nc", LongProgram());
     struct timespec times[2] = {{0, UTIME_OMIT}, {1600000000, 0}};  // settled: its extents are kept
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-    // The modern reading also with a layer and a colour mode, which the drawing pass sets up at its start.
-    for (int32_t options : {0, 1, 2}) {
+    // The modern reading also with a layer and a colour mode, which the drawing pass sets up at its
+    // start, and with the tools' colours, which each move looks up in the run's figures.
+    for (int32_t options : {0, 1, 2, 3}) {
         SCOPED_TRACE(options);
         ViewRequest request = MakeRequest(path.c_str());
         request.dialect = options == 0 ? kDialectClassic : kDialectModern;
@@ -99,6 +101,7 @@ TEST(StepThrough, ARunResumedAtACheckpointDrawsAsTheWholeRunFromThere) {
             request.layer = 2;
             request.colourMode = kColourModeDepth;
         }
+        if (options == 3) request.colourMode = kColourModeTool;
         auto index = std::make_unique<LineIndex>();
         auto checkpoints = std::make_unique<RunCheckpoints>();
         ExtentsCache cache{};

@@ -114,7 +114,7 @@ TEST_F(ZRangeDrawing, LayerDrawsOnlyTheFeedsOfItsLevel) {
     auto second = PathLines(program, [](ViewRequest* r) { r->layer = 2; });
     // A move leaving the level keeps the piece within its tolerance: a line of a pixel at most.
     std::erase_if(second, [](const RecordedCall& l) { return std::abs(l.a - l.c) + std::abs(l.b - l.d) <= 1; });
-    ASSERT_EQ(run.State().figures.levelCount, 3);
+    ASSERT_EQ(run.Figures().levelCount, 3);
     ASSERT_EQ(second.size(), 2u);
     const auto a = Device(10, 10), b = Device(0, 10), c = Device(0, 0);
     EXPECT_EQ(second[0].a, a.first);

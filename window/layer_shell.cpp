@@ -36,8 +36,8 @@ LayerShell::LayerShell(const WindowActions& actions, CLayerBar* bar, const RunDr
 
 void LayerShell::OnRunOver() {
     // The layers are known once the measuring pass is over; a reload may have others.
-    if (m_runs->Failed() || !m_runs->PictureRun().state.figures.known) return;
-    m_layerFigures = m_runs->PictureRun().state.figures;
+    if (m_runs->Failed() || !m_runs->PictureRun().figures.known) return;
+    m_layerFigures = m_runs->PictureRun().figures;
     const int32_t count = LayerCount(m_layerFigures);
     if (m_layer > count && count > 0) SetLayer(count, m_layerAndBelow);
     else if (m_layer > 0 && m_layerAndBelow) SetLayer(m_layer, true);  // the range from the new table

@@ -334,7 +334,7 @@ void CQuarnelDlg::OnRunOver() {
         m_view->SetFailure(QString::fromLocal8Bit(RunFailureText(m_runs.RunFileName().c_str(), state)));
     NoteReading();
     UpdateObliqueAction();  // another program may be read another way
-    if (!m_runs.Failed()) m_extras->ShowFigures(m_runs.PictureRun().state);
+    if (!m_runs.Failed()) m_extras->ShowFigures(m_runs.PictureRun().state, m_runs.PictureRun().figures);
 }
 
 void CQuarnelDlg::NoteReading() {

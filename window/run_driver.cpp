@@ -303,4 +303,4 @@ QPointF RunDriver::ZeroAt() const {
     return QPointF(m_run->transform.originX + zero.x, m_run->transform.originY - zero.y);
 }
 
-ViewPoint RunDriver::FitOrigin() const { return ::FitOrigin(m_run->state, m_request); }
+ViewPoint RunDriver::FitOrigin() const { return ::FitOrigin(m_run->state, m_run->figures, m_request); }

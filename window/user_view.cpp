@@ -9,13 +9,13 @@
 #include "run/fit.h"
 #include "state/view_request.h"
 
-ViewPoint FitOrigin(const ViewState& state, const ViewRequest& request) {
+ViewPoint FitOrigin(const ViewState& state, const ProgramFigures& figures, const ViewRequest& request) {
     ViewRequest fitOnly = request;
     fitOnly.zoom = 1.0;
     fitOnly.panX = 0.0;
     fitOnly.panY = 0.0;
     Fit fit;
-    ComputeFit(&state, &fitOnly, &fit);
+    ComputeFit(&state, figures, &fitOnly, &fit);
     return {static_cast<double>(fit.originX), static_cast<double>(fit.originY)};
 }
 

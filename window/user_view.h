@@ -7,6 +7,7 @@
 #include "state/view_request.h"
 
 struct ViewState;
+struct ProgramFigures;
 
 // A point or a shift in drawing-area pixels.
 struct ViewPoint {
@@ -38,7 +39,7 @@ struct PreviewMove {
 };
 
 // Returns the origin of the fit itself for `request`'s area and pair, from what the run has measured.
-ViewPoint FitOrigin(const ViewState& state, const ViewRequest& request);
+ViewPoint FitOrigin(const ViewState& state, const ProgramFigures& figures, const ViewRequest& request);
 
 class UserView {
 public:

@@ -64,10 +64,9 @@ void ViewExtras::AddToMenu(QMenu* menu, QAction* after) {
     menu->insertMenu(before, colours);
 }
 
-void ViewExtras::ShowFigures(const ViewState& state) {
-    const ProgramFigures& f = state.figures;
-    if (!f.known) return;
-    m_text->setPlainText(QString::fromStdString(FiguresText(state, 0)));
+void ViewExtras::ShowFigures(const ViewState& state, const ProgramFigures& figures) {
+    if (!figures.known) return;
+    m_text->setPlainText(QString::fromStdString(FiguresText(state, figures, 0)));
 }
 
 void ViewExtras::SetPanelShown(bool shown) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <QObject>
 
+#include "state/program_figures.h"
 #include "state/view_state.h"
 #include "window/settings.h"
 
@@ -26,7 +27,7 @@ public:
     // the marks; at the end when it is not in the menu).
     void AddToMenu(QMenu* menu, QAction* after);
     // Shows the figures of a picture run that is over.
-    void ShowFigures(const ViewState& state);
+    void ShowFigures(const ViewState& state, const ProgramFigures& figures);
 
     // What a test looks at.
     QDialog* Panel() const { return m_panel; }

@@ -32,7 +32,7 @@ void Measure(Report* report, const std::string& path, int32_t dialect, const cha
     ViewRequest request = RequestFor(line, 400, 300);
     request.options |= kOptionMeasureOnly;
     RunToEnd(report->run.get(), request, nullptr);
-    report->json = FiguresJson(report->run->state, request, axes, rapidRate);
+    report->json = FiguresJson(report->run->state, report->run->figures, request, axes, rapidRate);
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(report->json), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << report->json;
@@ -116,7 +116,7 @@ TEST(FiguresText, NumbersDoNotFollowTheLocale) {
     // A locale with a decimal comma, where the machine has one.
     const bool comma = setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
     Measure(&report, path, kDialectModern, "XY");
-    const std::string text = FiguresText(report.run->state, 0);
+    const std::string text = FiguresText(report.run->state, report.run->figures, 0);
     setlocale(LC_NUMERIC, saved.c_str());
     EXPECT_NE(text.find("Bounds: X 0 .. 1.5  Y -0.25 .. 0  Z 0 .. 0 mm\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Feed: 1000.5 .. 1000.5 mm/min"), std::string::npos) << text;

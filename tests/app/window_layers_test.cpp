@@ -38,7 +38,7 @@ TEST_F(WindowLayers, KeysAndSliderStepThroughTheLayersAndAllOfZComesBack) {
     CQuarnelDlg dialog;
     Start(&dialog, "examples/pocket.nc", kDialectModern);
     EXPECT_TRUE(dialog.LayerBar()->isHidden());  // all of Z by default
-    const int32_t count = LayerCount(dialog.Runs().PictureRun().state.figures);
+    const int32_t count = LayerCount(dialog.Runs().PictureRun().figures);
     ASSERT_EQ(count, 4);
     const ViewRequest& request = dialog.Runs().Request();
     EXPECT_EQ(request.layer, 0);

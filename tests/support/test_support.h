@@ -34,6 +34,7 @@ struct TestRun {
     void Reset();
     RunRecord* operator->() { return record.get(); }
     ViewState& State() { return record->state; }
+    ProgramFigures& Figures() { return record->figures; }
 
     std::unique_ptr<RunRecord> record;  // a few megabytes: kept off the stack
     RecordingDevice device;
