@@ -263,6 +263,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetNgcParameters(parameters.get());
     ViewState* state = &run->state;
     *state = ViewState{};
+    run->lathe = LatheProfile{};
     ResetModalState(state);
     LineReader reader{};
     FUZZ_CHECK(FileOpenRead(memoryPath, &reader.file) == 0);

@@ -508,8 +508,11 @@ void SaveOrRestoreModes(ModalState* modal, const ModernBlockWords& words) {
 
 }  // namespace
 
-void InterpretModernWords(ModalState* modal, LatheProfile* lathe, int32_t* passedOver, const ModernBlockWords* block,
-                          ModernMove* move) {
+namespace {
+
+// InterpretModernWords, adding to *passedOver for each part of the block it cannot make.
+void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* passedOver, const ModernBlockWords* block,
+                            ModernMove* move) {
     // What every block says; a canned cycle's own fields are set where it is planned.
     move->kind = kEmptyLine;
     move->start = move->end = move->centre = Position(modal);
@@ -577,6 +580,15 @@ void InterpretModernWords(ModalState* modal, LatheProfile* lathe, int32_t* passe
     modal->axisY = move->end.y;
     modal->axisZ = move->end.z;
     if (latheCycle) BeginLatheProfile(lathe, modal, words, factor);
+}
+
+}  // namespace
+
+void InterpretModernWords(ModalState* modal, LatheProfile* lathe, int32_t* passedOver, const ModernBlockWords* block,
+                          ModernMove* move) {
+    int32_t parts = 0;
+    InterpretWordsCounting(modal, lathe, &parts, block, move);
+    if (passedOver != nullptr && parts > 0) *passedOver += 1;  // a line is passed over once, whatever it holds
 }
 
 void InterpretModernBlock(ModalState* modal, LatheProfile* lathe, int32_t* passedOver, const char* line, ModernMove* move) {

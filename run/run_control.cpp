@@ -126,6 +126,7 @@ void BeginRun(RunRecord* run, const ViewRequest* request) {
         run->request.axisLetters = run->axisLetters;
     }
     run->state = ViewState{};
+    run->lathe = LatheProfile{};  // a run that ended inside a lathe cycle's profile leaves none to the next
     run->opened = OpenedFile{};
     run->watch.seen = 0;
     run->walk.kind = kWalkNone;
