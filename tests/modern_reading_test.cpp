@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input/modern_cleaner.h"
+#include "input/modern_interpreter.h"
 #include "input/modern_words.h"
 #include "render/drawing_surface.h"
 #include "render/recording_device.h"
@@ -194,6 +195,30 @@ TEST_F(ModernReading, DrawsThePathWhereTheWorkOffsetsTakeTheMachine) {
         EXPECT_NEAR(run.State().extents.minFirst, c.minFirst, 1e-9);
         EXPECT_NEAR(run.State().extents.minSecond, c.minSecond, 1e-9);
         EXPECT_EQ(run.State().unevaluatedLines, c.unevaluated);
+    }
+}
+
+// The count is of lines: a block passed over for more than one reason (a value that cannot be
+// evaluated without the program's parameters, and G53 refused in G91 or a G10 without its P) adds one.
+TEST(ModernPassedOver, ALineCountsOnceWhateverItCannotMake) {
+    const struct {
+        const char* line;
+        int32_t counted;
+    } cases[] = {
+        {"G0X1", 0},
+        {"G0X#1", 1},
+        {"G91G53G0X1", 1},
+        {"G91G53G0X1Y#2", 1},
+        {"G10L2P10X#1", 1},
+        {"G10L2X5Y#1", 1},
+    };
+    for (const auto& c : cases) {
+        ModalState modal{};
+        static LatheProfile lathe;
+        int32_t passedOver = 0;
+        ModernMove move;
+        InterpretModernBlock(&modal, &lathe, &passedOver, c.line, &move);
+        EXPECT_EQ(passedOver, c.counted) << c.line;
     }
 }
 
