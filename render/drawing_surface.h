@@ -27,7 +27,7 @@ struct DrawContext {
     int32_t textLines;    // lines; 10 pixels a line high
     uint8_t textColour;
     uint8_t textBackColour;
-    // Our addition for the path's colour modes: lines of a palette colour are drawn in penRgb instead.
+    // The path's colour modes: lines of a palette colour are drawn in penRgb instead.
     int32_t penRgbOn;
     uint32_t penRgb;      // 0x00RRGGBB
 };

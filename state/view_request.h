@@ -14,7 +14,7 @@ struct ViewRequest {
     const char* axisLetters;  // first and second axis, "XY" or "XZ"
     const char* centreLetters;  // "IJK"; not read
     int32_t options;          // bit 0 reversed arcs, bit 12 swapped centre words
-    // Our addition: the user's view, applied after the fit about the middle of the picture.
+    // The user's view, applied after the fit about the middle of the picture.
     double zoom;              // 0 or 1: the fit itself
     double panX;              // device pixels added to the zoomed origin
     double panY;
@@ -62,7 +62,7 @@ constexpr int32_t kColourModeCount = 4;
 constexpr uint16_t kViewRequestSize = 52;
 constexpr int32_t kOptionReversedArcs = 0x1;
 constexpr int32_t kOptionSwappedCentres = 0x1000;
-// Our addition: the run ends with its measuring pass, for callers that draw nothing (--info).
+// The run ends with its measuring pass, for callers that draw nothing (--info).
 constexpr int32_t kOptionMeasureOnly = 0x10000;
 
 // The two readings of a program.

@@ -133,7 +133,7 @@ struct ViewState {
     int32_t lineNumber;  // calls of ReadNextLine in this pass
     ModalState modal;
     int32_t inProgram;   // a "%" line began a section that no "*" line has ended
-    // Our additions:
+    // Beyond the classic pass's own fields:
     int32_t errorCode;       // errno of a failed open or read, 0 if none
     int32_t extentsPending;  // a "%" line drops the extents once the next counted move is measured
     int32_t sectionMeasured; // a counted move followed a "%" line: the drawing pass draws only sections
