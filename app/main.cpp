@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "app/quarnel_app.h"
-#include "headless/command_line.h"
-#include "headless/headless_export.h"
-#include "headless/headless_run.h"
-#include "headless/runtime_dir.h"
-#include "headless/thumbnail.h"
+#include "services/command_line.h"
+#include "services/headless_export.h"
+#include "services/headless_run.h"
+#include "services/runtime_dir.h"
+#include "services/thumbnail.h"
 #include "platform/signal_cleanup.h"
 #include "window/version.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <QApplication>
 
-#include "headless/command_line.h"
+#include "services/command_line.h"
 
 class CQuarnelApp : public QApplication {
 public:

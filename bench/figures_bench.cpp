@@ -9,7 +9,7 @@
 #include "bench/bench_programs.h"
 #include "input/line_reader.h"
 #include "input/modern_cleaner.h"
-#include "input/modern_interpreter.h"
+#include "input/ngc/modern_interpreter.h"
 #include "platform/file.h"
 #include "run/move_projection.h"
 #include "run/program_figures.h"

@@ -4,7 +4,7 @@
 
 #include "bench/bench_programs.h"
 #include "input/arc_extents.h"
-#include "input/block_interpreter.h"
+#include "input/classic/block_interpreter.h"
 #include "input/line_reader.h"
 #include "input/modern_cleaner.h"
 #include "input/word_scanner.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "devices/raster_device.h"
-#include "headless/command_line.h"
-#include "headless/headless_run.h"
+#include "services/command_line.h"
+#include "services/headless_run.h"
 #include "render/drawing_surface.h"
 #include "render/palette.h"
 #include "run/extents_cache.h"

@@ -2,10 +2,10 @@
 # Fails when a layer reaches up: an include of a header from a layer above its own (written "x/y.h"
 # or <x/y.h>), an include through "../", or a target_link_libraries naming a higher layer's library.
 # Layers, bottom to top: platform, render, state, input and status (side by side), run, devices,
-# headless, window, app.
+# services, window, app.
 # Run as: cmake -DSOURCE_DIR=<repo> -P check_layers.cmake
 cmake_policy(VERSION 3.25)
-set(layers platform render state input status run devices headless window app)
+set(layers platform render state input status run devices services window app)
 set(allowed_platform platform)
 set(allowed_render render platform)
 set(allowed_state state render platform)
@@ -13,9 +13,9 @@ set(allowed_input input state render platform)
 set(allowed_status status state render platform)
 set(allowed_run run input status state render platform)
 set(allowed_devices devices run input status state render platform)
-set(allowed_headless headless devices run input status state render platform)
-set(allowed_window window headless devices run input status state render platform)
-set(allowed_app app window headless devices run input status state render platform)
+set(allowed_services services devices run input status state render platform)
+set(allowed_window window services devices run input status state render platform)
+set(allowed_app app window services devices run input status state render platform)
 # The project's folders that are no layer: a <...> include naming one is the project's, not the system's.
 set(project_folders ${layers} tests bench fuzz)
 
@@ -78,6 +78,30 @@ foreach(layer ${layers})
           refuse("${build_file}" "${target} links ${library} (${layer} may link only: ${allowed})")
         endif()
       endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+
+# The readings in input/ are modules side by side: a reading's folder includes the common input/
+# files and its own, never another reading's, and the common files include no reading.
+set(readings classic ngc)
+file(GLOB input_sources "${SOURCE_DIR}/input/*.h" "${SOURCE_DIR}/input/*.cpp")
+foreach(reading "" ${readings})
+  if(reading)
+    file(GLOB_RECURSE input_sources "${SOURCE_DIR}/input/${reading}/*.h" "${SOURCE_DIR}/input/${reading}/*.cpp")
+  endif()
+  foreach(source ${input_sources})
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]input/[^/]+/")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]input/([^/]+)/.*" "\\1" other "${line}")
+      string(STRIP "${line}" line)
+      if(NOT other STREQUAL reading)
+        if(reading)
+          refuse("${source}" "${line} (the ${reading} reading may include only input/ and input/${reading}/)")
+        else()
+          refuse("${source}" "${line} (input/'s common files include no reading's folder)")
+        endif()
+      endif()
     endforeach()
   endforeach()
 endforeach()

@@ -2,7 +2,7 @@
 // The walk of a block's moves that both passes take: a canned cycle's holes, a lathe cycle's passes.
 #include "run/block_walk.h"
 
-#include "input/lathe_cycles.h"
+#include "input/ngc/lathe_cycles.h"
 #include "run/line_rules.h"
 #include "run/move_limit.h"
 #include "run/read_ahead.h"

@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "input/canned_cycles.h"
-#include "input/lathe_cycles.h"
+#include "input/ngc/canned_cycles.h"
+#include "input/ngc/lathe_cycles.h"
 
 struct AheadLine;
 struct RunRecord;

@@ -3,7 +3,7 @@
 // that follows it take moves the same way.
 #pragma once
 
-#include "input/block_interpreter.h"
+#include "input/classic/block_interpreter.h"
 #include "state/view_state.h"
 
 // A counted move with its arc centre (for an arc) and end, absolute.

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "input/arc_planes.h"
-#include "input/canned_cycles.h"
-#include "input/lathe_cycles.h"
-#include "input/block_interpreter.h"
+#include "input/ngc/canned_cycles.h"
+#include "input/ngc/lathe_cycles.h"
+#include "input/classic/block_interpreter.h"
 #include "render/arc_interpolation.h"
 #include "render/drawing_surface.h"
 #include "render/palette.h"

@@ -6,9 +6,9 @@
 
 #include "input/arc_extents.h"
 #include "input/arc_planes.h"
-#include "input/canned_cycles.h"
-#include "input/lathe_cycles.h"
-#include "input/block_interpreter.h"
+#include "input/ngc/canned_cycles.h"
+#include "input/ngc/lathe_cycles.h"
+#include "input/classic/block_interpreter.h"
 #include "run/extents_cache.h"
 #include "run/drawing_pass.h"
 #include "run/line_rules.h"

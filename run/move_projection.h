@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "input/modern_interpreter.h"
+#include "input/ngc/modern_interpreter.h"
 
 // Axis numbers (X 0, Y 1, Z 2) of the viewed pair, from the request's axis letters.
 struct ViewedAxes {

@@ -2,7 +2,7 @@
 // The oblique view of the modern reading: the fit of the program's X Y Z box seen turned and tilted,
 // and each move drawn through that view in three axes.
 #pragma once
-#include "input/modern_interpreter.h"
+#include "input/ngc/modern_interpreter.h"
 #include "run/fit.h"
 
 struct RunRecord;

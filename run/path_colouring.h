@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "input/modern_interpreter.h"
+#include "input/ngc/modern_interpreter.h"
 #include "run/legend_place.h"
 #include "state/program_figures.h"
 #include "state/view_request.h"

@@ -9,7 +9,7 @@
 
 #include "input/arc_extents.h"
 #include "input/arc_planes.h"
-#include "input/canned_cycles.h"
+#include "input/ngc/canned_cycles.h"
 #include "run/move_projection.h"
 
 namespace {

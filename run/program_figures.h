@@ -4,7 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "input/modern_interpreter.h"
+#include "input/classic/block_interpreter.h"
+#include "input/ngc/modern_interpreter.h"
 #include "state/program_figures.h"
 #include "state/view_state.h"
 

@@ -13,10 +13,10 @@
 #include <system_error>
 #include <thread>
 
-#include "input/lathe_cycles.h"
+#include "input/ngc/lathe_cycles.h"
 #include "input/line_reader.h"
-#include "input/ngc_flow.h"
-#include "input/ngc_machine.h"
+#include "input/ngc/ngc_flow.h"
+#include "input/ngc/ngc_machine.h"
 #include "input/word_scanner.h"
 #include "render/arc_interpolation.h"
 #include "run/classic_move.h"

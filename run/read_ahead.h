@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
-#include "input/block_interpreter.h"
-#include "input/modern_interpreter.h"
+#include "input/classic/block_interpreter.h"
+#include "input/ngc/modern_interpreter.h"
 #include "render/arc_interpolation.h"
 #include "render/view_transform.h"
 #include "state/view_state.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "input/block_interpreter.h"
+#include "input/classic/block_interpreter.h"
 #include "input/line_reader.h"
 #include "input/program_text.h"
 #include "platform/clock.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "input/block_interpreter.h"
+#include "input/classic/block_interpreter.h"
 #include "input/word_scanner.h"
 #include "state/view_state.h"
 

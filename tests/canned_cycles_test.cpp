@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A canned cycle's moves reckoned before the walk: as many as the walk gives, whichever levels the
 // tool starts from, drills between and leaves for.
-#include "input/canned_cycles.h"
+#include "input/ngc/canned_cycles.h"
 
 #include <gtest/gtest.h>
 

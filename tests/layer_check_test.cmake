@@ -10,13 +10,14 @@ set(failures "")
 function(write_clean_tree)
   file(REMOVE_RECURSE "${tree}")
   file(WRITE "${tree}/input/line_reader.cpp" "#include \"input/line_reader.h\"\n#include \"platform/file.h\"\n")
+  file(WRITE "${tree}/input/ngc/ngc_flow.cpp" "#include \"input/ngc/ngc_flow.h\"\n#include \"input/line_reader.h\"\n")
   file(WRITE "${tree}/run/run_control.h" "#pragma once\n#include <cstdint>\n#include \"input/line_reader.h\"\n#include \"status/status_texts.h\"\n")
-  file(WRITE "${tree}/headless/thumbnail.cpp" "#include <QImage>\n#include <sys/stat.h>\n#include \"devices/raster_device.h\"\n")
+  file(WRITE "${tree}/services/thumbnail.cpp" "#include <QImage>\n#include <sys/stat.h>\n#include \"devices/raster_device.h\"\n")
   file(WRITE "${tree}/window/quarnel_dlg.cpp"
-    "#include \"window/quarnel_dlg.h\"\n#  include <QDialog>\n#include <headless/command_line.h>\n#include \"run/fit.h\"\n")
+    "#include \"window/quarnel_dlg.h\"\n#  include <QDialog>\n#include <services/command_line.h>\n#include \"run/fit.h\"\n")
   file(WRITE "${tree}/window/CMakeLists.txt"
     "add_library(quarnel_window STATIC quarnel_dlg.cpp)\n"
-    "target_link_libraries(quarnel_window\n  PUBLIC quarnel_headless # and quarnel_app, above it, in a comment\n"
+    "target_link_libraries(quarnel_window\n  PUBLIC quarnel_services # and quarnel_app, above it, in a comment\n"
     "  quarnel_core Qt6::Widgets Threads::Threads)\n")
 endfunction()
 
@@ -50,18 +51,22 @@ endif()
 expect_refused("a quoted include of a higher layer" run/drawing_pass.cpp
   "#include \"run/drawing_pass.h\"\n#include \"window/draw_area.h\"\n" "window/draw_area.h")
 expect_refused("an angle include of a higher layer" devices/raster_device.h
-  "#pragma once\n#include <QImage>\n#include <headless/headless_run.h>\n" "headless/headless_run.h")
+  "#pragma once\n#include <QImage>\n#include <services/headless_run.h>\n" "services/headless_run.h")
 expect_refused("an include of the layer beside" status/status_texts.cpp
   "#include \"input/line_reader.h\"\n" "input/line_reader.h")
 expect_refused("an include of a folder that is no layer" window/settings.cpp
   "#include \"tests/support/test_support.h\"\n" "tests/support/test_support.h")
-expect_refused("an include through ../" headless/thumbnail.cpp
+expect_refused("an include through ../" services/thumbnail.cpp
   "#include \"../window/settings.h\"\n" "an include through \\.\\./")
 expect_refused("an include through ../ inside its own layer" window/settings.cpp
   "#include <window/../app/quarnel_app.h>\n" "an include through \\.\\./")
-expect_refused("a link of a higher layer on a later line" headless/CMakeLists.txt
-  "add_library(quarnel_headless STATIC thumbnail.cpp)\ntarget_link_libraries(quarnel_headless PUBLIC quarnel_devices\n  quarnel_window Qt6::Gui)\n"
-  "quarnel_headless links quarnel_window")
+expect_refused("a reading's include of another reading" input/ngc/ngc_flow.cpp
+  "#include \"input/classic/block_interpreter.h\"\n" "the ngc reading may include only")
+expect_refused("a common input file's include of a reading" input/line_reader.cpp
+  "#include <input/ngc/ngc_flow.h>\n" "include no reading's folder")
+expect_refused("a link of a higher layer on a later line" services/CMakeLists.txt
+  "add_library(quarnel_services STATIC thumbnail.cpp)\ntarget_link_libraries(quarnel_services PUBLIC quarnel_devices\n  quarnel_window Qt6::Gui)\n"
+  "quarnel_services links quarnel_window")
 expect_refused("quarnel_core below the run layer" render/CMakeLists.txt
   "target_link_libraries(quarnel_render PUBLIC quarnel_platform quarnel_core)\n" "links quarnel_core")
 expect_refused("a link of what is neither a layer nor an imported target" devices/desktop.cmake

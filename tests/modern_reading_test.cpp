@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "input/modern_cleaner.h"
-#include "input/modern_interpreter.h"
-#include "input/modern_words.h"
+#include "input/ngc/modern_interpreter.h"
+#include "input/ngc/modern_words.h"
 #include "render/drawing_surface.h"
 #include "render/recording_device.h"
 #include "render/view_transform.h"

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "input/ngc_expression.h"
-#include "input/ngc_parameters.h"
+#include "input/ngc/ngc_expression.h"
+#include "input/ngc/ngc_parameters.h"
 #include "input/word_scanner.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "devices/text_font.h"
-#include "headless/pointer_label.h"
+#include "services/pointer_label.h"
 #include "window/move_finder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "headless/pointer_label.h"
+#include "services/pointer_label.h"
 
 Measure MeasureBetween(double x1, double y1, double x2, double y2) {
     const double d1 = x2 - x1;

@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "devices/text_font.h"
-#include "headless/pointer_label.h"
+#include "services/pointer_label.h"
 #include "state/modal_codes.h"
 #include "state/view_request.h"
 #include "window/found_line.h"

@@ -24,8 +24,8 @@
 #include <cstdio>
 
 #include "devices/text_font.h"
-#include "headless/headless_export.h"
-#include "headless/pointer_label.h"
+#include "services/headless_export.h"
+#include "services/pointer_label.h"
 #include "input/dialect_choice.h"
 #include "window/about_box.h"
 #include "window/app_icon.h"

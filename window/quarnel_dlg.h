@@ -12,8 +12,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "headless/axis_pairs.h"
-#include "headless/command_line.h"
+#include "services/axis_pairs.h"
+#include "services/command_line.h"
 #include "window/run_driver.h"
 #include "window/settings.h"
 #include "window/window_actions.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "devices/raster_device.h"
-#include "headless/picture_save_run.h"
+#include "services/picture_save_run.h"
 #include "run/extents_cache.h"
 #include "run/line_index.h"
 #include "run/run_record.h"

@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "headless/figures_report.h"
+#include "services/figures_report.h"
 #include "run/program_figures.h"
 
 namespace {

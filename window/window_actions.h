@@ -2,7 +2,7 @@
 // The window's actions — texts, shortcuts, check marks — and the context menu built from them.
 // The dialog connects each action to its handler.
 #pragma once
-#include "headless/axis_pairs.h"
+#include "services/axis_pairs.h"
 
 class QAction;
 class QMenu;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The command line: --axes and --dialect, the request they give a run without a window (the same pair
 // table as the window's menu), and the notes --info prints on standard error.
-#include "headless/command_line.h"
+#include "services/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "headless/headless_run.h"
+#include "services/headless_run.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // Tests of what stands at a picture's path: FIFOs, devices and links, written by --png, --svg and
 // --thumbnail as processes and by the window's saves, never replaced by a file. All in a private
 // folder; the devices are made there with mknod (skipped where that is not permitted).
-#include "headless/export_file.h"
+#include "services/export_file.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,9 @@
 #include <string>
 #include <thread>
 
-#include "headless/command_line.h"
-#include "headless/headless_run.h"
-#include "headless/picture_save_run.h"
+#include "services/command_line.h"
+#include "services/headless_run.h"
+#include "services/picture_save_run.h"
 #include "tests/support/test_support.h"
 #include "window/picture_save.h"
 

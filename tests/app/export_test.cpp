@@ -4,7 +4,7 @@
 // The golden images live in tests/fixtures/golden/. After a deliberate change to the picture,
 // look at the new images and then store them with
 //     QUARNEL_UPDATE_GOLDEN=1 build/tests/app/export_test --gtest_filter='Golden*'
-#include "headless/headless_export.h"
+#include "services/headless_export.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@
 #include <ostream>
 #include <string>
 
-#include "headless/command_line.h"
-#include "headless/headless_run.h"
+#include "services/command_line.h"
+#include "services/headless_run.h"
 #include "render/palette.h"
 #include "run/run_record.h"
 #include "tests/support/test_support.h"

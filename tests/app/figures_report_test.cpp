@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The figures on the command line: the JSON object read back, the text lines, and the options.
-#include "headless/figures_report.h"
+#include "services/figures_report.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "headless/command_line.h"
-#include "headless/headless_run.h"
+#include "services/command_line.h"
+#include "services/headless_run.h"
 #include "tests/support/test_support.h"
 
 namespace {

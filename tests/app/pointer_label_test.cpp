@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The picture area's texts and the measure's arithmetic: numbers as a user reads them, the axes
 // named by the shown pair, the scale bar's round lengths.
-#include "headless/pointer_label.h"
+#include "services/pointer_label.h"
 #include "state/view_request.h"
 #include "state/view_state.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Tests of the headless runs' private files under a signal: SIGTERM, SIGINT or SIGHUP in the middle
 // of --png, --svg or --thumbnail leaves nothing in TMPDIR, and the process ends by that signal.
-#include "headless/runtime_dir.h"
+#include "services/runtime_dir.h"
 
 #include <gtest/gtest.h>
 

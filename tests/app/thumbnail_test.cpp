@@ -2,7 +2,7 @@
 // Tests of the thumbnails: the examples fitted to the square on a transparent background, the time
 // limit, the reading and pair chosen from the program, no thumbnail for a program that draws nothing,
 // and the command-line mode's exit statuses, files and runtime folder.
-#include "headless/thumbnail.h"
+#include "services/thumbnail.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include <ostream>
 #include <string>
 
-#include "headless/command_line.h"
+#include "services/command_line.h"
 #include "platform/clock.h"
 #include "tests/support/test_support.h"
 

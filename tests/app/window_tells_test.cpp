@@ -14,7 +14,7 @@
 #include <QTest>
 #include <string>
 
-#include "headless/pointer_label.h"
+#include "services/pointer_label.h"
 #include "render/view_transform.h"
 #include "state/view_state.h"
 #include "tests/app/window_support.h"

@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: MIT
+// Lathe cycles G70, G71 and G72 of the modern reading: the profile and the passes made from it.
+#include "input/ngc/lathe_cycles.h"
+
+#include <cmath>
+
+#include "input/arc_planes.h"
+
+namespace {
+
+constexpr int32_t kStageRoughing = 0;
+constexpr int32_t kStageProfile = 1;
+constexpr int32_t kStageBack = 2;
+constexpr int32_t kStageDone = 3;
+
+// A roughing cycle's passes at most: a D or I that would make more (a tiny I) makes these.
+constexpr int32_t kMostLatheLevels = 100000;
+// Chords an arc of the profile is cut into to find where a pass meets it.
+constexpr int32_t kArcChords = 32;
+
+bool Turning(int32_t cycle) { return cycle >= 710 && cycle <= 712; }
+bool Facing(int32_t cycle) { return cycle >= 720 && cycle <= 722; }
+
+// A point of the profile as (level, feed): for turning the levels are X and the feeds go along Z,
+// for facing the other way round.
+struct Pair {
+    double level, feed;
+};
+
+Pair PairOf(const LatheProfile& p, double x, double z) { return Facing(p.cycle) ? Pair{z, x} : Pair{x, z}; }
+
+Point3 PointOf(const LatheProfile& p, Pair pair) {
+    return Facing(p.cycle) ? Point3{pair.feed, p.startY, pair.level} : Point3{pair.level, p.startY, pair.feed};
+}
+
+double SignOf(double v) { return v < 0 ? -1.0 : 1.0; }
+
+// The arc's angles in the ZX plane's (u, v) = (Z, X), as its sense of clockwise has them.
+void ArcAngles(const LatheSegment& s, double fromX, double fromZ, double* a0, double* a1, double* r) {
+    *a0 = std::atan2(fromX - s.centreX, fromZ - s.centreZ);
+    *a1 = std::atan2(s.endX - s.centreX, s.endZ - s.centreZ);
+    *r = std::hypot(s.endX - s.centreX, s.endZ - s.centreZ);
+    constexpr double kTurn = 2 * 3.14159265358979323846;
+    if (s.kind == kClockwiseArc && *a1 >= *a0) *a1 -= kTurn;
+    if (s.kind == kCounterClockwiseArc && *a1 <= *a0) *a1 += kTurn;
+}
+
+// Where a straight piece from a to b meets the level, if it does: its feed coordinate.
+bool Meets(Pair a, Pair b, double level, double* feed) {
+    if ((a.level - level) * (b.level - level) > 0 || a.level == b.level) return false;
+    const double t = (level - a.level) / (b.level - a.level);
+    *feed = a.feed + (b.feed - a.feed) * t;
+    return true;
+}
+
+// The first place, from the start's feed coordinate on in the feed's direction, where the profile
+// (its moves after the first) meets the level; false if it does not.
+bool FirstMeeting(const LatheProfile& p, double level, double fromFeed, double sign, double* feed) {
+    bool found = false;
+    double best = 0;
+    auto take = [&](Pair a, Pair b) {
+        double f;
+        if (!Meets(a, b, level, &f) || sign * (f - fromFeed) < 0) return;
+        if (!found || sign * (f - best) < 0) best = f;
+        found = true;
+    };
+    double x = p.segments[0].endX, z = p.segments[0].endZ;
+    for (int32_t i = 1; i < p.count; ++i) {
+        const LatheSegment& s = p.segments[i];
+        if (s.kind == kClockwiseArc || s.kind == kCounterClockwiseArc) {
+            double a0, a1, r;
+            ArcAngles(s, x, z, &a0, &a1, &r);
+            Pair from = PairOf(p, x, z);
+            for (int32_t c = 1; c <= kArcChords; ++c) {
+                const double a = a0 + (a1 - a0) * c / kArcChords;
+                const Pair to = c == kArcChords ? PairOf(p, s.endX, s.endZ)
+                                                : PairOf(p, s.centreX + r * std::sin(a), s.centreZ + r * std::cos(a));
+                take(from, to);
+                from = to;
+            }
+        } else {
+            take(PairOf(p, x, z), PairOf(p, s.endX, s.endZ));
+        }
+        x = s.endX;
+        z = s.endZ;
+    }
+    *feed = best;
+    return found;
+}
+
+ModernMove Piece(const LatheWalk& walk, MotionKind kind, const Point3& to) {
+    ModernMove piece{};
+    piece.kind = kind;
+    piece.start = walk.at;
+    piece.end = to;
+    piece.centre = to;
+    piece.plane = kPlaneZX;
+    return piece;
+}
+
+// What a search for the next roughing level found.
+constexpr int32_t kLevelFound = 0;
+constexpr int32_t kNoLevelLeft = 1;
+constexpr int32_t kLevelNotYet = 2;  // kLevelsPerSearch levels had nothing to cut: the search goes on
+// Levels a search looks at before it hands back (each costs a walk along the profile), so that a
+// long run of levels with nothing to cut keeps no pass from looking at its clock.
+constexpr int32_t kLevelsPerSearch = 8;
+
+// The pieces of the profile a level is tested against (FirstMeeting): a straight move one, an arc its chords.
+int64_t ProfilePieces(const LatheProfile& p) {
+    int64_t pieces = 0;
+    for (int32_t i = 1; i < p.count; ++i)
+        pieces += p.segments[i].kind == kClockwiseArc || p.segments[i].kind == kCounterClockwiseArc ? kArcChords : 1;
+    return pieces;
+}
+
+// The next roughing level from walk->level on with something to cut, looking at kLevelsPerSearch at most.
+int32_t SeekLevel(LatheWalk* walk) {
+    const LatheProfile& p = *walk->profile;
+    const Pair start = PairOf(p, p.startX, p.startZ);
+    for (int32_t looked = 0; looked < kLevelsPerSearch; ++looked, ++walk->level) {
+        if (walk->level >= kMostLatheLevels) return kNoLevelLeft;
+        walk->levelAt = start.level + walk->levelSign * p.depth * walk->level;
+        if (walk->levelSign * walk->levelAt >= walk->levelLast) return kNoLevelLeft;
+        double feed;
+        const double last = PairOf(p, p.segments[p.count - 1].endX, p.segments[p.count - 1].endZ).feed;
+        if (FirstMeeting(p, walk->levelAt, start.feed, walk->feedSign, &feed)) feed -= walk->feedSign * p.stock;
+        else feed = last;
+        if (walk->feedSign * (feed - start.feed) <= 0) continue;  // nothing to cut at this level
+        walk->feedEnd = feed;
+        return kLevelFound;
+    }
+    return kLevelNotYet;
+}
+
+}  // namespace
+
+void BeginLatheProfile(LatheProfile* p, const ModalState* modal, const ModernBlockWords& words, double factor) {
+    p->cycle = words.cycle;
+    p->count = 0;
+    p->overflow = 0;
+    p->motionBefore = modal->modernMotion;
+    p->lineNumber = 0;  // the pass notes the cycle's line (NoteLatheCycleLine)
+    p->startX = modal->axisX;
+    p->startY = modal->axisY;
+    p->startZ = modal->axisZ;
+    p->stock = words.dSeen ? std::fabs(words.d) * factor : 0.0;
+    p->depth = words.centreSeen ? std::fabs(words.centre[0]) * factor : 0.0;
+    p->retract = words.radiusSeen ? std::fabs(words.radius) * factor : 0.0;
+}
+
+void GatherLatheLine(LatheProfile* p, ModalState* modal, int32_t* passedOver, const ModernBlockWords* words) {
+    ModernMove move;
+    InterpretModernWords(modal, p, passedOver, words, &move);
+    if (move.kind < kRapid || move.kind > kCounterClockwiseArc || move.cycleOut != kNoCycle) return;
+    if (p->count == kLatheMostSegments) {
+        p->overflow = 1;
+        return;
+    }
+    LatheSegment* s = &p->segments[p->count++];
+    // An arc out of the XZ plane is kept as its chord: a lathe's profile lies in XZ.
+    const bool arc = (move.kind == kClockwiseArc || move.kind == kCounterClockwiseArc) && move.plane == kPlaneZX;
+    s->kind = arc ? move.kind : move.kind == kRapid ? kRapid : kLinear;
+    s->endX = move.end.x;
+    s->endZ = move.end.z;
+    s->centreX = move.centre.x;
+    s->centreZ = move.centre.z;
+}
+
+void EndLatheCycle(LatheProfile* p, ModalState* modal) {
+    modal->axisX = p->startX;
+    modal->axisY = p->startY;
+    modal->axisZ = p->startZ;
+    modal->modernMotion = p->motionBefore;
+    p->cycle = 0;
+    p->count = 0;
+}
+
+void BeginLatheWalk(const LatheProfile* profile, LatheWalk* walk) {
+    *walk = LatheWalk{};
+    walk->profile = profile;
+    walk->at = {profile->startX, profile->startY, profile->startZ};
+    const bool roughing = Turning(profile->cycle) || Facing(profile->cycle);
+    walk->stage = profile->overflow || profile->count == 0 ? kStageDone
+                  : roughing && profile->depth > 0     ? kStageRoughing
+                                                        : kStageProfile;
+    walk->cost = walk->stage == kStageDone ? 0 : profile->count + 1;
+    if (walk->stage != kStageRoughing) return;
+    const LatheProfile& p = *profile;
+    const Pair start = PairOf(p, p.startX, p.startZ);
+    const Pair first = PairOf(p, p.segments[0].endX, p.segments[0].endZ);
+    const Pair last = PairOf(p, p.segments[p.count - 1].endX, p.segments[p.count - 1].endZ);
+    walk->levelSign = SignOf(first.level - start.level);
+    walk->feedSign = SignOf(last.feed - start.feed);
+    // The levels go as far as the profile's furthest point, less the stock left on it.
+    double furthest = walk->levelSign * first.level;
+    for (int32_t i = 1; i < p.count; ++i) {
+        const double l = walk->levelSign * PairOf(p, p.segments[i].endX, p.segments[i].endZ).level;
+        if (l > furthest) furthest = l;
+    }
+    walk->levelLast = furthest - p.stock;
+    walk->seeking = true;
+    // Levels are looked at from the start's on until the last one before levelLast (kMostLatheLevels
+    // at most), each tested against every piece of the profile, then cut with four moves.
+    const double levels = std::ceil((walk->levelLast - walk->levelSign * start.level) / p.depth);
+    const int64_t tested = !(levels < kMostLatheLevels) ? kMostLatheLevels : levels > 0 ? static_cast<int64_t>(levels) : 0;
+    walk->cost = tested * (4 + ProfilePieces(p)) + p.count + 1;
+}
+
+int32_t NextLathePiece(LatheWalk* walk, ModernMove* piece) {
+    const LatheProfile& p = *walk->profile;
+    const Point3 start{p.startX, p.startY, p.startZ};
+    const Pair s = PairOf(p, p.startX, p.startZ);
+    if (walk->stage == kStageRoughing && walk->seeking) {
+        const int32_t found = SeekLevel(walk);
+        if (found == kLevelNotYet) return kLatheSeeking;
+        walk->seeking = false;
+        if (found == kNoLevelLeft) walk->stage = kStageProfile;
+    }
+    if (walk->stage == kStageRoughing) {
+        const double back = walk->levelAt - walk->levelSign * p.retract;
+        Point3 to;
+        MotionKind kind = kRapid;
+        if (walk->step == 0) to = PointOf(p, {walk->levelAt, s.feed});
+        else if (walk->step == 1) {
+            kind = kLinear;
+            to = PointOf(p, {walk->levelAt, walk->feedEnd});
+        } else if (walk->step == 2) to = PointOf(p, {back, walk->feedEnd - walk->feedSign * p.retract});
+        else to = PointOf(p, {back, s.feed});
+        *piece = Piece(*walk, kind, to);
+        walk->at = to;
+        if (++walk->step == 4) {
+            walk->step = 0;
+            walk->level += 1;
+            walk->seeking = true;
+        }
+        return kLatheMove;
+    }
+    if (walk->stage == kStageProfile) {
+        const LatheSegment& seg = p.segments[walk->segment];
+        const bool arc = seg.kind == kClockwiseArc || seg.kind == kCounterClockwiseArc;
+        // The way onto the profile is a rapid, whatever the subroutine's first move is.
+        const MotionKind kind = walk->segment == 0 ? kRapid : static_cast<MotionKind>(seg.kind);
+        *piece = Piece(*walk, kind, Point3{seg.endX, p.startY, seg.endZ});
+        if (arc && walk->segment > 0) piece->centre = Point3{seg.centreX, p.startY, seg.centreZ};
+        walk->at = piece->end;
+        if (++walk->segment == p.count) walk->stage = kStageBack;
+        return kLatheMove;
+    }
+    if (walk->stage == kStageBack) {
+        walk->stage = kStageDone;
+        *piece = Piece(*walk, kRapid, start);
+        walk->at = start;
+        return kLatheMove;
+    }
+    return kLatheDone;
+}

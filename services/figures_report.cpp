@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: MIT
+// The program's figures for the command line: text lines and JSON, independent of the locale.
+#include "services/figures_report.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "services/pointer_label.h"
+#include "run/program_figures.h"
+
+namespace {
+
+constexpr const char* kAxisNames[3] = {"x", "y", "z"};
+constexpr const char* kAxisLetters[3] = {"X", "Y", "Z"};
+
+bool AxisSeen(const ProgramFigures& figures, int axis) { return (figures.axesSeen & (1 << axis)) != 0; }
+
+const char* UnitName(const ViewState& state) {
+    return state.extents.extentUnits == kUnitsInch ? "in" : "mm";
+}
+
+// Up to four decimals, trailing zeros dropped: 100, 0.25, -3.175.
+std::string Short(double value) {
+    if (!std::isfinite(value)) return "?";
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);
+    std::string s(text, result.ptr);
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    return s == "-0" ? "0" : s;
+}
+
+std::string Clock(double seconds) {
+    const long long total = std::llround(seconds);
+    char text[48];
+    snprintf(text, sizeof text, "%lld:%02lld:%02lld", total / 3600, total / 60 % 60, total % 60);
+    return text;
+}
+
+std::string WithoutTrailingBlanks(const char* text) {
+    std::string s(text);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+std::string JsonRange(bool seen, double low, double high) {
+    if (!seen) return "null";
+    // Appended one by one: g++ 12 at -O3 warns falsely (-Wrestrict) on the chain of operator+.
+    std::string s = "[";
+    s += JsonNumber(low);
+    s += ',';
+    s += JsonNumber(high);
+    s += ']';
+    return s;
+}
+
+std::string ToolList(const ToolSet& tools, const char* separator) {
+    std::string s;
+    for (int32_t i = 0; i < tools.count; ++i) s += (i ? separator : "") + std::to_string(tools.tools[i]);
+    return s;
+}
+
+}  // namespace
+
+double RapidRateFor(const ViewState& state, double given) {
+    if (given > 0) return given;
+    return state.extents.extentUnits == kUnitsInch ? kDefaultRapidRateMm / kMillimetresPerInch : kDefaultRapidRateMm;
+}
+
+std::string JsonNumber(double value) {
+    if (!std::isfinite(value)) return "null";
+    if (value == 0) return "0";
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::string JsonString(const std::string& text) {
+    std::string s = "\"";
+    for (const unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            s += '\\';
+            s += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escape[8];
+            snprintf(escape, sizeof escape, "\\u%04x", c);
+            s += escape;
+        } else if (c >= 0x80) {
+            s += static_cast<char>(0xC0 | (c >> 6));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            s += static_cast<char>(c);
+        }
+    }
+    return s + "\"";
+}
+
+std::string FiguresText(const ViewState& state, const ProgramFigures& f, double rapidRate) {
+    const bool modern = f.modern != 0;
+    const std::string unit = modern ? std::string(" ") + UnitName(state) : "";
+    std::string s = "Bounds:";
+    for (int axis = 0; axis < 3; ++axis) {
+        s += std::string(axis ? "  " : " ") + kAxisLetters[axis] + " ";
+        s += AxisSeen(f, axis) ? Short(f.minAxis[axis]) + " .. " + Short(f.maxAxis[axis]) : "unknown";
+    }
+    s += unit + "\n";
+    s += std::string(modern ? "Length:" : "Length in the viewed plane:") + " rapid " + Short(f.rapidLength) +
+         "  feed " + Short(f.feedLength) + unit + "\n";
+    if (modern) {
+        const double rate = RapidRateFor(state, rapidRate);
+        const double seconds = EstimatedSeconds(f, rate);
+        s += "Time: " + Clock(seconds) + " (" + Short(seconds) + " s; rapids at " + Short(rate) + unit +
+             "/min, acceleration not modelled";
+        if (f.untimedMoves > 0) s += "; " + std::to_string(f.untimedMoves) + " feed moves without a rate left out";
+        s += ")\n";
+        const ToolSet& tools = ReportedTools(f);
+        s += "Tools: " + (tools.count ? ToolList(tools, ", ") : std::string("none"));
+        if (tools.more) s += " and " + std::to_string(tools.more) + " more";
+        s += " (" + std::to_string(tools.changes) + " changes)\n";
+        s += "Feed: " + (f.feedSeen ? Short(f.feedMin) + " .. " + Short(f.feedMax) + unit + "/min" : "none");
+        s += "  Speed: " + (f.speedSeen ? Short(f.speedMin) + " .. " + Short(f.speedMax) + " rev/min" : "none") + "\n";
+    } else {
+        s += "Time, tools, feed, speed: unknown (the classic reading reads no F, S or T)\n";
+    }
+    s += "Lines: " + std::to_string(f.lines) + "  Moves: " + std::to_string(f.moves) + "  Arcs: " +
+         std::to_string(f.arcs);
+    if (modern) s += "  Layers: " + std::to_string(LayerCount(f));
+    return s + "\n";
+}
+
+std::string FiguresJson(const ViewState& state, const ProgramFigures& f, const ViewRequest& request,
+                        const std::string& axes, double rapidRate) {
+    const bool modern = f.modern != 0;
+    std::string s = "{\"file\":" + JsonString(request.fileName ? request.fileName : "");
+    s += ",\"reading\":" + std::string(modern ? "\"modern\"" : "\"classic\"");
+    s += ",\"axes\":" + JsonString(axes);
+    s += ",\"status\":{\"progress\":" + JsonString(WithoutTrailingBlanks(state.progressText)) +
+         ",\"dimensions\":" + JsonString(WithoutTrailingBlanks(state.dimensionsText)) + "}";
+    if (state.failed) {
+        s += ",\"error\":" + JsonString(RunFailureText(request.fileName, state));
+        return s + "}\n";
+    }
+    s += ",\"units\":" + (modern ? JsonString(UnitName(state)) : "null");
+    s += ",\"bounds\":{";
+    for (int axis = 0; axis < 3; ++axis) {
+        s += std::string(axis ? "," : "") + "\"" + kAxisNames[axis] + "\":" +
+             JsonRange(AxisSeen(f, axis), f.minAxis[axis], f.maxAxis[axis]);
+    }
+    s += "},\"length\":{\"rapid\":" + JsonNumber(f.rapidLength) + ",\"feed\":" + JsonNumber(f.feedLength) +
+         ",\"plane\":";
+    if (modern) {
+        s += "null}";
+    } else {
+        const char* letters = request.axisLetters ? request.axisLetters : "XY";
+        s += JsonString(std::string(letters, letters[0] ? 2 : 0)) + "}";
+    }
+    if (modern) {
+        const double rate = RapidRateFor(state, rapidRate);
+        const double rapidSeconds = f.rapidLength / rate * 60.0;
+        s += ",\"time\":" + JsonNumber(EstimatedSeconds(f, rate));
+        s += ",\"time_parts\":{\"feed\":" + JsonNumber(f.feedSeconds) + ",\"rapid\":" + JsonNumber(rapidSeconds) +
+             ",\"dwell\":" + JsonNumber(f.dwellSeconds) + "}";
+        s += ",\"rapid_rate\":" + JsonNumber(rate);
+        s += ",\"untimed_moves\":" + std::to_string(f.untimedMoves);
+        const ToolSet& tools = ReportedTools(f);
+        s += ",\"tools\":[" + ToolList(tools, ",") + "]";
+        s += ",\"tools_unlisted\":" + std::to_string(tools.more);
+        s += ",\"tool_changes\":" + std::to_string(tools.changes);
+        s += ",\"feed\":" + JsonRange(f.feedSeen, f.feedMin, f.feedMax);
+        s += ",\"speed\":" + JsonRange(f.speedSeen, f.speedMin, f.speedMax);
+    } else {
+        s += ",\"time\":null,\"time_parts\":null,\"rapid_rate\":null,\"untimed_moves\":null,\"tools\":null,"
+             "\"tools_unlisted\":null,\"tool_changes\":null,\"feed\":null,\"speed\":null";
+    }
+    s += ",\"lines\":" + std::to_string(f.lines) + ",\"moves\":" + std::to_string(f.moves) +
+         ",\"arcs\":" + std::to_string(f.arcs);
+    s += ",\"layers\":" + (modern ? std::to_string(LayerCount(f)) : std::string("null"));
+    return s + "}\n";
+}
