@@ -2,6 +2,7 @@
 // Arcs of the tool path drawn as chords of about 6 pixels on the screen.
 #include "render/arc_interpolation.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "render/drawing_surface.h"
@@ -56,6 +57,8 @@ void BeginArcChords(const Point3& start, const Point3& centre, const Point3& end
     } else if (!(s > stepMin)) {
         s = stepMin;
     }
+    // NextArcChord's bound on the count of chords rests on this.
+    assert(s >= stepMin && s <= stepMax);
     if (clockwise) s = -s;
 
     const double sx = start.x - centre.x;
@@ -135,6 +138,7 @@ void DrawArc(DrawContext* context, const ViewTransform& view, TraceState* trace,
 int32_t ArcChordPoints(const ViewTransform& view, StepTurn* turn, const Point3& start, const Point3& centre,
                        const Point3& end, int32_t flags, const ArcClip& clip, ChordEnd* ends, int32_t capacity) {
     if (!ArcHasChords(view, centre, end, clip)) return 0;
+    assert(capacity >= 0 && (capacity == 0 || ends != nullptr));
     ArcChords chords;
     BeginArcChords(start, centre, end, flags, view.scale, turn, &chords);
     int32_t count = 0;
@@ -149,6 +153,7 @@ int32_t ArcChordPoints(const ViewTransform& view, StepTurn* turn, const Point3& 
 
 void DrawArcThrough(DrawContext* context, const ViewTransform& view, TraceState* trace, const ChordEnd* ends,
                     int32_t count, const Point3& centre, const Point3& end) {
+    assert(count >= 0 && (count == 0 || ends != nullptr));
     int32_t coloursSet = kNoColoursSet;
     for (int32_t i = 0; i < count; ++i)
         DrawPathPiece(context, view, trace, ends[i].x, ends[i].y, centre.z, &coloursSet);

@@ -2,6 +2,8 @@
 // The tool path as one polyline: each segment clipped against the model box, projected and drawn.
 #include "render/path_segments.h"
 
+#include <cassert>
+
 #include "render/drawing_surface.h"
 
 namespace {
@@ -54,6 +56,8 @@ void ClipSegment(const TraceState& trace, Point3* newEnd, Point3* lastEnd, uint8
         bool moveLast = *lastCode != 0;
         Point3* p = moveLast ? lastEnd : newEnd;
         uint8_t code = moveLast ? *lastCode : *newCode;
+        // The end taken is outside the box, on some of its six faces: the bit search below ends.
+        assert(code != 0 && code < 64);
         int bit = 0;
         while (!(code & (1 << bit))) ++bit;
         int k = bit / 2;
