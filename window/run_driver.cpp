@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "render/view_transform.h"
+#include "services/headless_run.h"
 #include "run/run_control.h"
 #include "state/view_state.h"
 
@@ -195,7 +196,7 @@ void RunDriver::StepStepper() {
 
 // ---- The save
 
-bool RunDriver::PictureFinished() const { return !TimerActive() && !m_save.Running() && !m_run->state.failed; }
+bool RunDriver::PictureFinished() const { return !TimerActive() && !m_save.Running() && PictureStands(m_run->state); }
 
 void RunDriver::BeginSave(const ViewRequest& request, const QString& path) {
     const bool running = TimerActive() && !m_save.Running();

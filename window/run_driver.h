@@ -67,8 +67,8 @@ public:
     // Drops the save under way: nothing is written, an older file stays.
     void CancelSave();
     bool Saving() const { return m_save.Running(); }
-    // No run is under way or due, the last one did not fail: the view's image is its finished picture
-    // unless the view still draws behind a kept one.
+    // No run is under way or due, the last one's picture stands (see PictureStands): the view's image
+    // is its finished picture unless the view still draws behind a kept one.
     bool PictureFinished() const;
 
     // Looks for the program line drawn within `reach` device pixels of device point `at`; a click
