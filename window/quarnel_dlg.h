@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The main window's shell: the settings, the actions and the menu, its place, opening, dropping,
-// reloading and saving, the axis pair and the reading. The picture view covers it; the run driver
-// draws the view's pictures; the listing, the step-through, the layers and the files are shells of
-// their own that it owns. A plain top-level widget, not a dialog: no key of a field below (Enter,
+// The main window's shell: the settings, the actions and the menu, its place, the axis pair and the
+// reading. The picture view covers it; the run driver draws the view's pictures; the listing, the
+// step-through, the layers, the files (open, drop, reload), the picture's save and the notes of a
+// run are shells of their own that it owns. A plain top-level widget, not a dialog: no key of a field below (Enter,
 // Esc) accepts or rejects it, and it closes only when asked to close.
 #pragma once
 #include <QByteArray>
 #include <QIcon>
-#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -25,6 +24,8 @@ class CPictureView;
 class FileShell;
 class LayerShell;
 class ListingShell;
+class NoteShell;
+class SaveShell;
 class StepShell;
 class ViewExtras;
 class QMenu;
@@ -56,14 +57,11 @@ public:
     // checked, the measure and the two marks, then Keys and About.
     void FillContextMenu(QMenu* menu);
 
-    // Shows `path` in place of the shown program, at the fit; the open dialog and a drop end here.
+    // Shows `path` in place of the shown program, at the fit, as the open box and a drop do.
     void OpenFile(const QString& path);
     // Reads the shown program again, keeping the zoom and pan.
     void Reload();
-    // Writes the current view as PNG or SVG (by the name's ending). A finished picture's PNG is
-    // written at once; anything else runs in slices from the timer (Esc cancels it, leaving no file)
-    // and a run under way begins again after it. Returns false after a warning box when the file
-    // could not be written at once, true when it was written or its run has begun.
+    // Writes the current view as PNG or SVG, as the save box does: see SaveShell::SavePicture.
     bool SavePicture(const QString& path);
     // Returns "<program>.png" in the last folder used.
     QString DefaultPicturePath() const;
@@ -87,8 +85,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -102,8 +98,10 @@ private:
     void CreateStepping();
     // The layers' shell: the part of Z the next run draws.
     void CreateLayers();
-    // The files' shell: the title, the watch, the file boxes.
+    // The files' shell (the title, open, drop, reload, the watch, the file boxes) and the save's.
     void CreateFiles();
+    // The notes' shell: what the label says once a run is over.
+    void CreateNotes();
     // The listing shows the program, the reading and the pair of the next run.
     void ListProgram();
     // The picture view's size changed (the window's or the splitter's): the run for the new size.
@@ -124,15 +122,10 @@ private:
     void RestartWithNewPicture(bool atFit);
     // The request of the next picture run but the user's view: file, area, pair, reading, colours, layers.
     void FillRequest(ViewRequest* request, const char* fileName) const;
-    // A failed run's reason, or the reading's note, once the picture's run is over.
+    // The oblique entry and the figures, once the picture's run is over.
     void OnRunOver();
-    // The note after a run: the settings' notice after the first, the reading's once for each file
-    // and reading.
-    void NoteReading();
-
-    void OnFileOpen();
-    void OnSavePicture();
-    void WarnNotSaved(const QString& error);
+    // Another program is shown: its first run at the fit, over no picture and no layer of the last.
+    void OnProgramOpened();
 
     QIcon m_hIcon;
     bool m_shown = false;        // OnInitDialog has run: the window has its place and runs may begin
@@ -153,9 +146,6 @@ private:
     CLayerBar* m_layerBar = nullptr;
     QSize m_viewSize;                  // the view's size when its last run began or was due
     WindowActions m_actions;
-    QSet<QString> m_notedReadings;     // file and reading whose reading note was shown once
-    QString m_noteKey;                 // the file and reading of the note shown
-    QString m_settingsNotice;          // what the settings' read found, until it is shown
     ViewExtras* m_extras = nullptr;    // the figures panel and the colour modes
     // The window's other jobs, made by the constructor in this order. They drive widgets of the
     // window and read the runs and the settings above, and are gone before any of them.
@@ -163,6 +153,8 @@ private:
     std::unique_ptr<StepShell> m_stepShell;
     std::unique_ptr<LayerShell> m_layerShell;
     std::unique_ptr<FileShell> m_fileShell;  // reloads the shown file once its changes have settled
+    std::unique_ptr<SaveShell> m_saveShell;
+    std::unique_ptr<NoteShell> m_noteShell;
 
 public:
     // The figures window and the colour modes, for a test to look at.
