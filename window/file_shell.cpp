@@ -66,6 +66,10 @@ QString FileShell::StartFolderNow() const { return StartFolder(m_settings->lastF
 
 QString FileShell::AskPicture() { return AskPicturePath(m_window, DefaultPicturePath()); }
 
+QString FileShell::AskToolTable(const QString& tableInUse) {
+    return AskToolTablePath(m_window, tableInUse.isEmpty() ? StartFolderNow() : QFileInfo(tableInUse).absolutePath());
+}
+
 QString FileShell::DefaultPicturePath() const { return PicturePathFor(StartFolderNow(), ShownPath()); }
 
 void FileShell::NoteFolder(const QString& path) { m_settings->lastFolder = QFileInfo(path).absolutePath(); }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window's files: the shown program's path and the title that names it, opening another by the
 // open box or a drop on the window, reading it again when asked or when it changed on disk, the last
-// folder used, and the boxes that ask for a program to open or a picture's name.
+// folder used, and the boxes that ask for a program to open, a picture's name or a tool table.
 #pragma once
 #include <QObject>
 #include <QString>
@@ -31,8 +31,10 @@ public:
     // Once the window is shown: the shown program is read again (reread()), and watched again,
     // since a rename or a deletion drops the file's watch.
     void Reload();
-    // Asks for the name of a picture to save; empty when cancelled.
+    // Asks for the name of a picture to save, or for a tool table in the folder of `tableInUse`
+    // (empty: none); empty when cancelled.
     QString AskPicture();
+    QString AskToolTable(const QString& tableInUse);
     // Returns "<program>.png" in the last folder used.
     QString DefaultPicturePath() const;
     // A program was opened or dropped, or a picture saved, at `path`: its folder is the last one used.

@@ -32,6 +32,7 @@
 #include "window/save_shell.h"
 #include "window/step_bar.h"
 #include "window/step_shell.h"
+#include "window/tool_table_shell.h"
 #include "window/view_extras.h"
 #include "window/window_place.h"
 
@@ -44,6 +45,7 @@ CQuarnelDlg::CQuarnelDlg(QWidget* parent) : QWidget(parent) {
     CreateStepping();
     CreateLayers();
     CreateFiles();
+    CreateToolTable();
     CreateNotes();
     // The first run waits for the first show: OnInitDialog.
 }
@@ -145,6 +147,14 @@ void CQuarnelDlg::CreateFiles() {
         FillRequest(request, m_cmdInfo.fileName.c_str());
     });
     connect(m_actions.save, &QAction::triggered, m_saveShell.get(), &SaveShell::AskAndSave);
+}
+
+void CQuarnelDlg::CreateToolTable() {
+    m_toolTableShell = std::make_unique<ToolTableShell>(m_fileShell.get(), m_actions, &m_settings);
+    connect(m_toolTableShell.get(), &ToolTableShell::changed, this, [this] {
+        m_runs.ForgetMeasures();  // the extents kept were measured with the other tools
+        if (m_shown) RestartWithNewPicture(false);
+    });
 }
 
 void CQuarnelDlg::CreateNotes() {
@@ -328,6 +338,7 @@ void CQuarnelDlg::FillRequest(ViewRequest* request, const char* fileName) const 
     request->colourMode = m_settings.colourMode;
     request->subroutineFolders = m_subroutineFolders.isEmpty() ? nullptr : m_subroutineFolders.constData();
     m_layerShell->FillRequest(request);
+    m_toolTableShell->FillRequest(request);
 }
 
 void CQuarnelDlg::OnRunOver() {

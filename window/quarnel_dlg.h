@@ -27,6 +27,7 @@ class ListingShell;
 class NoteShell;
 class SaveShell;
 class StepShell;
+class ToolTableShell;
 class ViewExtras;
 class QMenu;
 class QSplitter;
@@ -100,6 +101,8 @@ private:
     void CreateLayers();
     // The files' shell (the title, open, drop, reload, the watch, the file boxes) and the save's.
     void CreateFiles();
+    // The tool table's shell: the menu's entries and the setting; a new table redraws the picture.
+    void CreateToolTable();
     // The notes' shell: what the label says once a run is over.
     void CreateNotes();
     // The listing shows the program, the reading and the pair of the next run.
@@ -120,7 +123,8 @@ private:
     void SetDialect(int32_t dialect);
     // The next run draws another picture; `atFit`: at the fit.
     void RestartWithNewPicture(bool atFit);
-    // The request of the next picture run but the user's view: file, area, pair, reading, colours, layers.
+    // The request of the next picture run but the user's view: file, area, pair, reading, colours,
+    // layers, tool table.
     void FillRequest(ViewRequest* request, const char* fileName) const;
     // The oblique entry and the figures, once the picture's run is over.
     void OnRunOver();
@@ -154,9 +158,11 @@ private:
     std::unique_ptr<LayerShell> m_layerShell;
     std::unique_ptr<FileShell> m_fileShell;  // reloads the shown file once its changes have settled
     std::unique_ptr<SaveShell> m_saveShell;
+    std::unique_ptr<ToolTableShell> m_toolTableShell;
     std::unique_ptr<NoteShell> m_noteShell;
 
 public:
-    // The figures window and the colour modes, for a test to look at.
+    // The figures window and the colour modes, and the tool table's shell, for a test to work.
     ViewExtras* Extras() const { return m_extras; }
+    ToolTableShell* ToolTable() const { return m_toolTableShell.get(); }
 };

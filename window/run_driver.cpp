@@ -68,6 +68,8 @@ void RunDriver::RestartForNewView(const ViewFrame& frame) {
     Restart();
 }
 
+void RunDriver::ForgetMeasures() { ClearExtentsCache(&m_extents); }
+
 void RunDriver::RestartAfterResize() {
     // A run for a size already left behind is of no use; its half-drawn strips are not shown.
     if (!m_save.Running()) {

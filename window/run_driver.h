@@ -54,6 +54,9 @@ public:
     // another pair, reading or program): a click that waits for the run was on the picture as it
     // was, and is forgotten.
     void RestartForNewView(const ViewFrame& frame);
+    // The programs are read another way than their kept extents were (another tool table): the next
+    // runs measure them again.
+    void ForgetMeasures();
     // The area's size changed: the run under way is dropped, unless a save's, and the next one
     // begins once no resize has come for a while, so a drag of the window's edge stays smooth.
     void RestartAfterResize();
