@@ -53,10 +53,6 @@ std::string FinalStatusLines(const ViewState& state) {
     return WithoutTrailingBlanks(state.progressText) + "\n" + WithoutTrailingBlanks(state.dimensionsText) + "\n";
 }
 
-bool PictureStands(const ViewState& state) {
-    return !state.failed || (state.programErrorLine != 0 && state.errorCode == 0);
-}
-
 std::string FailureMessage(const ViewState& state, const ViewRequest& request) {
     return "quarnel: " + RunFailureText(request.fileName, state) + "\n";
 }

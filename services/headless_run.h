@@ -19,11 +19,6 @@ int RunToEnd(RunRecord* run, const ViewRequest& request, DrawDevice* device);
 // The run's two final status texts without their trailing blanks, one per line.
 std::string FinalStatusLines(const ViewState& state);
 
-// The run's picture stands: it completed, or the program stopped at a line (an error in it, a loop or
-// a move count too long) and the path up to that line is drawn, the strip saying "Error". Not when
-// the file could not be opened or read.
-bool PictureStands(const ViewState& state);
-
 // "quarnel: FILE: reason" for a failed run.
 std::string FailureMessage(const ViewState& state, const ViewRequest& request);
 

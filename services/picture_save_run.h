@@ -9,7 +9,7 @@
 #include <string>
 
 #include "devices/raster_device.h"
-#include "services/headless_export.h"
+#include "services/picture_export.h"
 #include "run/run_record.h"
 #include "state/view_request.h"
 

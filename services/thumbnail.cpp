@@ -13,7 +13,7 @@
 
 #include "devices/raster_device.h"
 #include "services/axis_pairs.h"
-#include "services/headless_export.h"
+#include "services/picture_export.h"
 #include "services/headless_run.h"
 #include "platform/clock.h"
 #include "platform/file.h"

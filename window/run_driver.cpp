@@ -9,7 +9,6 @@
 #include <cstdio>
 
 #include "render/view_transform.h"
-#include "services/headless_run.h"
 #include "run/run_control.h"
 #include "state/view_state.h"
 

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "services/headless_export.h"
+#include "services/picture_export.h"
 #include "window/file_shell.h"
 #include "window/picture_view.h"
 #include "window/run_driver.h"

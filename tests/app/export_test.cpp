@@ -4,7 +4,7 @@
 // The golden images live in tests/fixtures/golden/. After a deliberate change to the picture,
 // look at the new images and then store them with
 //     QUARNEL_UPDATE_GOLDEN=1 build/tests/app/export_test --gtest_filter='Golden*'
-#include "services/headless_export.h"
+#include "services/picture_export.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include <functional>
 #include <string>
 
-#include "services/headless_export.h"
+#include "services/picture_export.h"
 #include "render/view_transform.h"
 #include "state/view_state.h"
 #include "tests/app/window_support.h"

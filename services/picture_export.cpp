@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Picture export: a whole run on the raster device (PNG) or the vector device (SVG), written to an ExportFile.
-#include "services/headless_export.h"
+#include "services/picture_export.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -146,6 +146,10 @@ void SvgExport::Cancel() {
     m_device.reset();
     if (m_file) m_file->cancelWriting();
     m_file.reset();
+}
+
+bool PictureStands(const ViewState& state) {
+    return !state.failed || (state.programErrorLine != 0 && state.errorCode == 0);
 }
 
 PictureFormat PictureFormatFor(const QString& path) {

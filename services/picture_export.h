@@ -53,6 +53,11 @@ private:
     bool m_over = true;
 };
 
+// The run's picture stands: it completed, or the program stopped at a line (an error in it, a loop or
+// a move count too long) and the path up to that line is drawn, the strip saying "Error". Not when
+// the file could not be opened or read.
+bool PictureStands(const ViewState& state);
+
 // SVG for a name ending in ".svg" (any case), PNG for any other.
 PictureFormat PictureFormatFor(const QString& path);
 
