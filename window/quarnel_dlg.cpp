@@ -47,6 +47,7 @@ CQuarnelDlg::CQuarnelDlg(QWidget* parent) : QWidget(parent) {
     CreateFiles();
     CreateToolTable();
     CreateNotes();
+    ShowReading();
     // The first run waits for the first show: OnInitDialog.
 }
 
@@ -91,9 +92,6 @@ void CQuarnelDlg::CreateActions() {
     for (int i = 0; i < kAxisPairCount; ++i)
         connect(m_actions.pairs[i], &QAction::triggered, this, [this, i] { SetAxisPair(kAxisPairs[i]); });
     connect(m_actions.oblique, &QAction::triggered, this, &CQuarnelDlg::ShowObliqueView);
-    m_actions.dialect->setChecked(m_dialect == kDialectModern);
-    m_actions.autoDialect->setChecked(m_dialect == kDialectAuto);
-    UpdateObliqueAction();
     connect(m_actions.fit, &QAction::triggered, m_view, &CPictureView::ResetView);
     connect(m_actions.close, &QAction::triggered, this, &QWidget::close);
     connect(m_actions.dialect, &QAction::triggered, this,
@@ -131,7 +129,6 @@ void CQuarnelDlg::CreateStepping() {
 
 void CQuarnelDlg::CreateLayers() {
     m_layerShell = std::make_unique<LayerShell>(m_actions, m_layerBar, &m_runs);
-    m_layerShell->SetDialect(m_dialect);
     connect(m_layerShell.get(), &LayerShell::layerChanged, this, [this] {
         if (m_shown) RestartWithNewPicture(false);
     });
@@ -159,7 +156,6 @@ void CQuarnelDlg::CreateToolTable() {
 
 void CQuarnelDlg::CreateNotes() {
     m_noteShell = std::make_unique<NoteShell>(&m_runs, m_view, SettingsNotice(m_settings));
-    m_noteShell->SetDialect(m_dialect);
 }
 
 void CQuarnelDlg::ReadSettings() {
@@ -202,20 +198,11 @@ void CQuarnelDlg::OnInitDialog() {
     m_splitter->setGeometry(rect());
     m_listingShell->ShowListing(m_settings.listing);
     // Only this session's view: the stored pair stays.
-    if (const AxisPairItem* pair = FindAxisPair(m_cmdInfo.axes)) {
-        m_axisLetters = pair->letters;
-        m_inverted = pair->orientation == kOrientationInverted;
-        m_oblique = pair->oblique;
-        m_view->SetAxisLetters(m_axisLetters);
-    }
+    if (const AxisPairItem* pair = FindAxisPair(m_cmdInfo.axes)) TakeAxisPair(*pair);
     if (m_cmdInfo.dialectGiven) m_dialect = m_cmdInfo.dialect;
-    m_layerShell->SetDialect(m_dialect);
-    m_noteShell->SetDialect(m_dialect);
     m_subroutineFolders = m_cmdInfo.subroutineFolders.empty() ? m_settings.subroutineFolders
                                                               : QByteArray::fromStdString(m_cmdInfo.subroutineFolders);
-    UpdateObliqueAction();
-    m_actions.dialect->setChecked(m_dialect == kDialectModern);
-    m_actions.autoDialect->setChecked(m_dialect == kDialectAuto);
+    ShowReading();
     m_view->SetProgramShown(!m_cmdInfo.fileName.empty());
     ListProgram();
     m_runs.SetPrepare([this](ViewRequest* request, std::string* fileName) {
@@ -283,14 +270,18 @@ void CQuarnelDlg::resizeEvent(QResizeEvent* event) {
 
 // ---- The pair, the reading and the runs
 
-void CQuarnelDlg::SetAxisPair(const AxisPairItem& pair) {
+void CQuarnelDlg::TakeAxisPair(const AxisPairItem& pair) {
     m_axisLetters = pair.letters;
     m_inverted = pair.orientation == kOrientationInverted;
     m_oblique = pair.oblique;
+    m_view->SetAxisLetters(m_axisLetters);
+}
+
+void CQuarnelDlg::SetAxisPair(const AxisPairItem& pair) {
+    TakeAxisPair(pair);
     m_settings.axisLetters = m_axisLetters;
     m_settings.inverted = m_inverted;
     m_settings.oblique = m_oblique;
-    m_view->SetAxisLetters(m_axisLetters);
     ListProgram();
     // A zoom and pan of one plane mean nothing in another: back to the fit.
     RestartWithNewPicture(true);
@@ -303,10 +294,17 @@ void CQuarnelDlg::ShowObliqueView() {
     m_actions.oblique->setChecked(true);
 }
 
-void CQuarnelDlg::UpdateObliqueAction() {
+int32_t CQuarnelDlg::ShownReading() const {
+    return m_dialect == kDialectAuto ? ChooseDialect(m_cmdInfo.fileName.c_str()) : m_dialect;
+}
+
+void CQuarnelDlg::ShowReading() {
+    m_actions.dialect->setChecked(m_dialect == kDialectModern);
+    m_actions.autoDialect->setChecked(m_dialect == kDialectAuto);
+    m_layerShell->SetDialect(m_dialect);
+    m_noteShell->SetDialect(m_dialect);
     // The automatic choice reads Z when it takes the modern reading for the program shown.
-    const int32_t dialect = m_dialect == kDialectAuto ? ChooseDialect(m_cmdInfo.fileName.c_str()) : m_dialect;
-    const bool readsZ = dialect == kDialectModern;
+    const bool readsZ = ShownReading() == kDialectModern;
     m_actions.oblique->setEnabled(readsZ);
     m_actions.oblique->setText(readsZ ? tr(kObliqueView.menuText) : tr("Oblique view (needs the modern reading, Ctrl+D)"));
 }
@@ -314,11 +312,7 @@ void CQuarnelDlg::UpdateObliqueAction() {
 void CQuarnelDlg::SetDialect(int32_t dialect) {
     m_dialect = dialect;
     m_settings.dialect = dialect;
-    m_layerShell->SetDialect(dialect);
-    m_noteShell->SetDialect(dialect);
-    m_actions.dialect->setChecked(dialect == kDialectModern);
-    m_actions.autoDialect->setChecked(dialect == kDialectAuto);
-    UpdateObliqueAction();
+    ShowReading();
     ListProgram();
     // Another reading may give other extents and moves: back to the fit.
     RestartWithNewPicture(true);
@@ -342,7 +336,7 @@ void CQuarnelDlg::FillRequest(ViewRequest* request, const char* fileName) const 
 }
 
 void CQuarnelDlg::OnRunOver() {
-    UpdateObliqueAction();  // another program may be read another way
+    ShowReading();  // another program may be read another way
     if (!m_runs.Failed()) m_extras->ShowFigures(m_runs.PictureRun().state, m_runs.PictureRun().figures);
 }
 
@@ -414,8 +408,7 @@ void CQuarnelDlg::ShowKeysHelp() {
 // ---- The program shown: open, drop, reload, and the listing of it
 
 void CQuarnelDlg::ListProgram() {
-    const int32_t dialect = m_dialect == kDialectAuto ? ChooseDialect(m_cmdInfo.fileName.c_str()) : m_dialect;
-    m_listingShell->ListProgram(m_cmdInfo.fileName, dialect, m_axisLetters);
+    m_listingShell->ListProgram(m_cmdInfo.fileName, ShownReading(), m_axisLetters);
 }
 
 void CQuarnelDlg::OpenFile(const QString& path) { m_fileShell->Open(path); }

@@ -112,12 +112,17 @@ private:
     void ReadSettings();
     void WriteSettings() const;
     void PlaceWindow();
+    // The next runs draw `pair`; SetAxisPair also stores it and goes back to the fit.
+    void TakeAxisPair(const AxisPairItem& pair);
     void SetAxisPair(const AxisPairItem& pair);
     // The oblique view in place of the pair, at the isometric angles (again: back to them).
     void ShowObliqueView();
-    // The oblique view reads Z: its entry is off in the classic reading (also when the automatic
-    // choice takes it for the program shown), and says why.
-    void UpdateObliqueAction();
+    // The reading of the shown program: the one asked for, or the automatic choice's for it.
+    int32_t ShownReading() const;
+    // The reading asked for, as the menu's marks and the layers' and notes' shells see it; the
+    // oblique view reads Z: its entry is off in the classic reading (also when the automatic choice
+    // takes it for the program shown), and says why.
+    void ShowReading();
     // Reads the program in the modern dialect, the classic one or the one chosen from the program
     // (kDialectAuto), from the next run on; stored.
     void SetDialect(int32_t dialect);
