@@ -27,8 +27,8 @@ QString AskProgramPath(QWidget* parent, const QString& folder) {
 }
 
 QString AskToolTablePath(QWidget* parent, const QString& folder) {
-    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("CQuarnelDlg", "Tool table"), folder,
-                                        QCoreApplication::translate("CQuarnelDlg", "Tool tables (*.tbl);;All files (*)"));
+    const QString filter = QCoreApplication::translate("CQuarnelDlg", "Tool tables (*.tbl);;All files (*)");
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("CQuarnelDlg", "Tool table"), folder, filter);
 }
 
 QString DroppedFile(const QMimeData* mime) {

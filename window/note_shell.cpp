@@ -16,8 +16,9 @@ NoteShell::NoteShell(const RunDriver* runs, CPictureView* view, const QString& s
 }
 
 void NoteShell::OnRunOver() {
-    if (m_runs->Failed() && !m_runs->RunFileName().empty())
-        m_view->SetFailure(QString::fromLocal8Bit(RunFailureText(m_runs->RunFileName().c_str(), m_runs->PictureRun().state)));
+    const std::string& fileName = m_runs->RunFileName();
+    if (m_runs->Failed() && !fileName.empty())
+        m_view->SetFailure(QString::fromLocal8Bit(RunFailureText(fileName.c_str(), m_runs->PictureRun().state)));
     NoteReading();
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The main window's shell: the settings, the actions and the menu, its place, the axis pair and the
 // reading. The picture view covers it; the run driver draws the view's pictures; the listing, the
-// step-through, the layers, the files (open, drop, reload), the picture's save and the notes of a
-// run are shells of their own that it owns. A plain top-level widget, not a dialog: no key of a field below (Enter,
-// Esc) accepts or rejects it, and it closes only when asked to close.
+// step-through, the layers, the files (open, drop, reload), the picture's save, the tool table and
+// the notes of a run are shells of their own that it owns. A plain top-level widget, not a dialog:
+// no key of a field below (Enter, Esc) accepts or rejects it, and it closes only when asked to close.
 #pragma once
 #include <QByteArray>
 #include <QIcon>

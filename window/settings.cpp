@@ -281,8 +281,8 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
     }
     // The tool table once one was chosen, empty once none is; a name with a line break is not written.
     const QByteArray table = QFile::encodeName(settings.toolTable);
-    if ((!table.isEmpty() || !ProfileValue(text, kWindowSection, "ToolTable", "").isEmpty()) && !table.contains('\n') &&
-        !table.contains('\r'))
+    const bool stored = !ProfileValue(text, kWindowSection, "ToolTable", "").isEmpty();
+    if ((!table.isEmpty() || stored) && !table.contains('\n') && !table.contains('\r'))
         text = WithProfileValue(text, kWindowSection, "ToolTable", table);
     if (!settings.geometry.isEmpty()) text = WithProfileValue(text, kWindowSection, "WindowGeometry", settings.geometry);
     return WriteSettingsText(path, text, error);
