@@ -5,7 +5,7 @@
 
 #include "app/quarnel_app.h"
 #include "services/command_line.h"
-#include "services/headless_export.h"
+#include "services/picture_export.h"
 #include "services/headless_run.h"
 #include "services/runtime_dir.h"
 #include "services/thumbnail.h"

@@ -3,12 +3,8 @@
 // picture, then drags the listing's scroll bar to 200 places spread over the program, then steps
 // through the path: a jump to the middle line, a step on, a step back; reports the longest event
 // of each (how long the window could not answer), the jumps' times and the process's peak memory.
-#include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -30,30 +26,20 @@ long PeakKib() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    QFile settings(config.path() + "/quarnel/quarnel.ini");
-    QDir().mkpath(config.path() + "/quarnel");
-    if (settings.open(QIODevice::WriteOnly)) settings.write("[Quarnel]\nListing=YES\n");
-    settings.close();
-    ProbeApp app(argc, argv);
+    ProbeApp app(argc, argv, "[Quarnel]\nListing=YES\n");
     if (argc != 2) {
         fputs("Usage: quarnel_listing_probe FILE\n", stderr);
         return 2;
     }
     CQuarnelDlg dialog;
-    dialog.m_cmdInfo.fileName = argv[1];
-    QElapsedTimer clock;
-    clock.start();
-    dialog.show();
-    WaitForRun(dialog);
+    const double firstView = ShowFirstView(&dialog, argv[1]);
     CListingView* list = dialog.Listing()->View();
-    printf("first view: %lld ms, longest event %.1f ms, %d lines listed, peak memory %ld KiB\n",
-           static_cast<long long>(clock.elapsed()), app.longestMs, list->LineCount(), PeakKib());
+    printf("first view: %.0f ms, longest event %.1f ms, %d lines listed, peak memory %ld KiB\n", firstView,
+           app.longestMs, list->LineCount(), PeakKib());
 
     app.longestMs = 0.0;
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     QScrollBar* bar = list->verticalScrollBar();
     constexpr int kPlaces = 200;
     for (int i = 0; i <= kPlaces; ++i) {

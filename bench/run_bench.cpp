@@ -13,7 +13,7 @@
 #include "bench/bench_programs.h"
 #include "devices/raster_device.h"
 #include "services/command_line.h"
-#include "services/headless_export.h"
+#include "services/picture_export.h"
 #include "services/headless_run.h"
 #include "input/classic/block_interpreter.h"
 #include "render/arc_interpolation.h"

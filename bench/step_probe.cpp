@@ -4,12 +4,8 @@
 // jump to the middle, the end and back to line 1, each timed from the key to the step's picture on
 // screen; then plays from line 1 for two seconds at each PACE (lines a
 // second; 1000 5000 10000 unless given) and reports the lines moved a second and the frames drawn.
-#include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
@@ -54,14 +50,7 @@ void TimeStep(ProbeApp* app, CQuarnelDlg* dialog, const char* what, int key, Qt:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;  // the window's settings are its own, not the user's
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    QDir().mkpath(config.path() + "/quarnel");  // the listing shown, for a line chosen in it
-    QFile settings(config.path() + "/quarnel/quarnel.ini");
-    if (settings.open(QIODevice::WriteOnly)) settings.write("[Quarnel]\nListing=YES\n");
-    settings.close();
-    ProbeApp app(argc, argv);
+    ProbeApp app(argc, argv, "[Quarnel]\nListing=YES\n");  // the listing shown, for a line chosen in it
     setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes, should a step hang
     if (argc < 2) {
         fputs("Usage: quarnel_step_probe FILE [PACE...]\n", stderr);
@@ -72,13 +61,11 @@ int main(int argc, char** argv) {
     if (paces.empty()) paces = {1000, 5000, 10000};
 
     CQuarnelDlg dialog;
-    dialog.m_cmdInfo.fileName = argv[1];
+    const double firstView = ShowFirstView(&dialog, argv[1]);
+    const int32_t lines = dialog.Runs().Index().lines;
+    printf("first view: %.0f ms, %d lines\n", firstView, lines);
     QElapsedTimer clock;
     clock.start();
-    dialog.show();
-    WaitForRun(dialog);
-    const int32_t lines = dialog.Runs().Index().lines;
-    printf("first view: %.0f ms, %d lines\n", MsSince(clock), lines);
 
     const int runs = dialog.Runs().RunsBegun();
     const QSize view = dialog.View()->size();

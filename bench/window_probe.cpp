@@ -3,10 +3,7 @@
 // with "+" ROUNDS times, then saves the picture as OUT.svg if named; reports for each the time until
 // it is complete, the longest event the window handled meanwhile (a slice, a paint: how long the
 // window could not answer) and the processor time of a zoom.
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -25,9 +22,6 @@ double CpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;  // the window's settings are its own, not the user's
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     ProbeApp app(argc, argv);
     int rounds = 5;
     if (argc < 2 || argc > 4 || (argc >= 3 && sscanf(argv[2], "%d", &rounds) != 1) || rounds < 1) {
@@ -35,12 +29,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     CQuarnelDlg dialog;
-    dialog.m_cmdInfo.fileName = argv[1];
+    const double firstView = ShowFirstView(&dialog, argv[1]);
+    printf("first view: %.0f ms, longest event %.1f ms\n", firstView, app.longestMs);
     QElapsedTimer clock;
     clock.start();
-    dialog.show();
-    WaitForRun(dialog);
-    printf("first view: %lld ms, longest event %.1f ms\n", static_cast<long long>(clock.elapsed()), app.longestMs);
     // The area the run drew: what makes the figures of two builds comparable.
     const ViewRequest& request = dialog.Runs().Request();
     printf("window area: %dx%d\n", request.areaRight - request.areaLeft, request.areaBottom - request.areaTop);

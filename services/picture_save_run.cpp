@@ -53,7 +53,7 @@ bool PictureSaveRun::Finish(QString* error) {
     bool written = false;
     if (m_svg) {
         written = m_svg->Finish(error) == SvgExport::kWritten;
-    } else if (m_run->state.failed) {
+    } else if (!PictureStands(m_run->state)) {
         QString message = QString::fromLocal8Bit(FailureMessage(m_run->state, m_request).c_str()).trimmed();
         if (message.startsWith(QLatin1String("quarnel: "))) message.remove(0, 9);
         if (error) *error = message;

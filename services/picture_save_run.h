@@ -9,7 +9,7 @@
 #include <string>
 
 #include "devices/raster_device.h"
-#include "services/headless_export.h"
+#include "services/picture_export.h"
 #include "run/run_record.h"
 #include "state/view_request.h"
 
@@ -23,8 +23,9 @@ public:
     void Begin(const ViewRequest& request, const QString& path);
     // One slice; returns true once the run is over (also when none is under way).
     bool Step();
-    // Writes the file of a run that is over: true when written, else false with "PATH: reason" or
-    // the reading's reason in *error. The older file stays on failure.
+    // Writes the file of a run that is over, also of a program that stopped at a line (the path up
+    // to it): true when written, else false with "PATH: reason" or the reading's reason in *error.
+    // The older file stays on failure.
     bool Finish(QString* error);
     // Drops the run: nothing is written, an older file stays.
     void Cancel();

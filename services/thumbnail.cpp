@@ -13,7 +13,7 @@
 
 #include "devices/raster_device.h"
 #include "services/axis_pairs.h"
-#include "services/headless_export.h"
+#include "services/picture_export.h"
 #include "services/headless_run.h"
 #include "platform/clock.h"
 #include "platform/file.h"
@@ -195,21 +195,20 @@ int DrawThumbnail(const CommandLine& line, int size, int budgetMs, QImage* image
             break;
         }
     }
-    if (state.failed) {
-        if (failure) *failure = FailureMessage(state, request);
-        return 1;
-    }
+    // A program that stopped at a line keeps the path up to it, and still fails.
+    if (state.failed && failure) *failure = FailureMessage(state, request);
+    if (!PictureStands(state)) return 1;
     if (partial) AbandonRun(run.get());
     // Only a whole run knows that the program draws nothing; a partial one keeps what it drew.
     if (!partial && device.Strokes() == 0) {
-        if (failure) *failure = "quarnel: " + line.fileName + ": nothing to draw\n";
+        if (failure && !state.failed) *failure = "quarnel: " + line.fileName + ": nothing to draw\n";
         return 1;
     }
 
     const QImage small = large.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                              .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     *image = WithHalo(small, std::max(1, size / 128));
-    return partial ? kThumbnailPartial : 0;
+    return state.failed ? 1 : partial ? kThumbnailPartial : 0;
 }
 
 int WriteThumbnail(int argc, char** argv, const CommandLine& line) {
@@ -221,10 +220,8 @@ int WriteThumbnail(int argc, char** argv, const CommandLine& line) {
     QImage image;
     std::string failure;
     const int status = DrawThumbnail(line, line.thumbnailSize, kThumbnailBudgetMs, &image, &failure);
-    if (status == 1) {
-        fputs(failure.c_str(), stderr);
-        return 1;
-    }
+    fputs(failure.c_str(), stderr);
+    if (image.isNull()) return 1;
     QString error;
     if (!WritePng(image, QFile::decodeName(line.outputName.c_str()), &error, FifoReader::Wait)) {
         fprintf(stderr, "quarnel: %s\n", error.toLocal8Bit().constData());

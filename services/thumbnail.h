@@ -17,9 +17,11 @@ constexpr int kThumbnailBudgetMs = 1000;
 // that never moves Y) into a new size x size ARGB image: only the path, at the fit, with no strips
 // and no frame. Stops after about `budgetMs` milliseconds. Returns 0 when the whole program was
 // drawn, kThumbnailPartial when the time ran out, 1 when it could not be read or drew nothing (the
-// image is then left null, and *failure, when given, says why).
+// image is then left null) or stopped at a line (the image holds the path up to it); *failure, when
+// given, then says why.
 int DrawThumbnail(const CommandLine& line, int size, int budgetMs, QImage* image, std::string* failure = nullptr);
 
-// The command-line mode: writes the PNG and returns the exit status (0, kThumbnailPartial, 1);
-// prints nothing unless something failed. Needs no display.
+// The command-line mode: writes the PNG (also of a program that stopped at a line, up to it) and
+// returns the exit status (0, kThumbnailPartial, 1); prints nothing unless something failed. Needs
+// no display.
 int WriteThumbnail(int argc, char** argv, const CommandLine& line);

@@ -26,6 +26,11 @@ QString AskProgramPath(QWidget* parent, const QString& folder) {
                                         ProgramFileFilter());
 }
 
+QString AskToolTablePath(QWidget* parent, const QString& folder) {
+    const QString filter = QCoreApplication::translate("CQuarnelDlg", "Tool tables (*.tbl);;All files (*)");
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("CQuarnelDlg", "Tool table"), folder, filter);
+}
+
 QString DroppedFile(const QMimeData* mime) {
     if (!mime || !mime->hasUrls()) return QString();
     const QList<QUrl> urls = mime->urls();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Which file the window opens or saves to: the open dialog, its start folder, the file of a drop,
-// and the picture's proposed name.
+// Which file the window opens or saves to: the open dialog, its start folder, the tool table's
+// dialog, the file of a drop, and the picture's proposed name.
 #pragma once
 #include <QString>
 
@@ -16,6 +16,9 @@ QString ProgramFileFilter();
 
 // Asks for an NC program in `folder`; returns its path, or an empty string when cancelled.
 QString AskProgramPath(QWidget* parent, const QString& folder);
+
+// Asks for a tool table in `folder`; returns its path, or an empty string when cancelled.
+QString AskToolTablePath(QWidget* parent, const QString& folder);
 
 // Returns the file of a drag that may be dropped, a single local file; empty for anything else.
 QString DroppedFile(const QMimeData* mime);

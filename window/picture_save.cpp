@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QSize>
 
-#include "services/headless_export.h"
+#include "services/picture_export.h"
 
 QString AskPicturePath(QWidget* parent, const QString& proposed) {
     QFileDialog dialog(parent, QCoreApplication::translate("CQuarnelDlg", "Save picture"), proposed,

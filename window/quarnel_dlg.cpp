@@ -1,44 +1,38 @@
 // SPDX-License-Identifier: MIT
 // The main window's shell: the constructor reads as its table of contents; the picture view and the
-// run driver do the viewing, the listing's, the step-through's, the layers' and the files' shells
-// their parts, and the shell tells them what the settings, the menu and the files ask.
+// run driver do the viewing, the listing's, the step-through's, the layers', the files', the save's
+// and the notes' shells their parts, and the shell tells them what the settings and the menu ask.
 #include "window/quarnel_dlg.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
-#include <QStringList>
 #include <QVBoxLayout>
 #include <cstdio>
 
 #include "devices/text_font.h"
-#include "services/headless_export.h"
-#include "services/pointer_label.h"
 #include "input/dialect_choice.h"
 #include "window/about_box.h"
 #include "window/app_icon.h"
-#include "window/file_choice.h"
 #include "window/file_shell.h"
 #include "window/keys_help.h"
 #include "window/layer_bar.h"
 #include "window/layer_shell.h"
 #include "window/listing_pane.h"
 #include "window/listing_shell.h"
+#include "window/note_shell.h"
 #include "window/picture_view.h"
+#include "window/save_shell.h"
 #include "window/step_bar.h"
 #include "window/step_shell.h"
+#include "window/tool_table_shell.h"
 #include "window/view_extras.h"
 #include "window/window_place.h"
 
@@ -51,7 +45,9 @@ CQuarnelDlg::CQuarnelDlg(QWidget* parent) : QWidget(parent) {
     CreateStepping();
     CreateLayers();
     CreateFiles();
-    setAcceptDrops(true);
+    CreateToolTable();
+    CreateNotes();
+    ShowReading();
     // The first run waits for the first show: OnInitDialog.
 }
 
@@ -87,7 +83,6 @@ void CQuarnelDlg::CreateView() {
     connect(m_view, &CPictureView::viewChanged, &m_runs, &RunDriver::RestartForNewView);
     connect(m_view, &CPictureView::lineRequested, &m_runs, &RunDriver::FindLineAt);
     connect(&m_runs, &RunDriver::runOver, this, &CQuarnelDlg::OnRunOver);
-    connect(&m_runs, &RunDriver::saveFailed, this, &CQuarnelDlg::WarnNotSaved);
 }
 
 void CQuarnelDlg::CreateActions() {
@@ -97,12 +92,6 @@ void CQuarnelDlg::CreateActions() {
     for (int i = 0; i < kAxisPairCount; ++i)
         connect(m_actions.pairs[i], &QAction::triggered, this, [this, i] { SetAxisPair(kAxisPairs[i]); });
     connect(m_actions.oblique, &QAction::triggered, this, &CQuarnelDlg::ShowObliqueView);
-    m_actions.dialect->setChecked(m_dialect == kDialectModern);
-    m_actions.autoDialect->setChecked(m_dialect == kDialectAuto);
-    UpdateObliqueAction();
-    connect(m_actions.open, &QAction::triggered, this, &CQuarnelDlg::OnFileOpen);
-    connect(m_actions.save, &QAction::triggered, this, &CQuarnelDlg::OnSavePicture);
-    connect(m_actions.reload, &QAction::triggered, this, &CQuarnelDlg::Reload);
     connect(m_actions.fit, &QAction::triggered, m_view, &CPictureView::ResetView);
     connect(m_actions.close, &QAction::triggered, this, &QWidget::close);
     connect(m_actions.dialect, &QAction::triggered, this,
@@ -140,7 +129,6 @@ void CQuarnelDlg::CreateStepping() {
 
 void CQuarnelDlg::CreateLayers() {
     m_layerShell = std::make_unique<LayerShell>(m_actions, m_layerBar, &m_runs);
-    m_layerShell->SetDialect(m_dialect);
     connect(m_layerShell.get(), &LayerShell::layerChanged, this, [this] {
         if (m_shown) RestartWithNewPicture(false);
     });
@@ -148,7 +136,26 @@ void CQuarnelDlg::CreateLayers() {
 
 void CQuarnelDlg::CreateFiles() {
     m_fileShell = std::make_unique<FileShell>(this, &m_cmdInfo.fileName, &m_settings);
-    connect(m_fileShell.get(), &FileShell::changed, this, &CQuarnelDlg::Reload);
+    connect(m_actions.open, &QAction::triggered, m_fileShell.get(), &FileShell::AskAndOpen);
+    connect(m_actions.reload, &QAction::triggered, m_fileShell.get(), &FileShell::Reload);
+    connect(m_fileShell.get(), &FileShell::opened, this, &CQuarnelDlg::OnProgramOpened);
+    connect(m_fileShell.get(), &FileShell::reread, this, [this] { RestartWithNewPicture(false); });
+    m_saveShell = std::make_unique<SaveShell>(this, m_fileShell.get(), m_view, &m_runs, [this](ViewRequest* request) {
+        FillRequest(request, m_cmdInfo.fileName.c_str());
+    });
+    connect(m_actions.save, &QAction::triggered, m_saveShell.get(), &SaveShell::AskAndSave);
+}
+
+void CQuarnelDlg::CreateToolTable() {
+    m_toolTableShell = std::make_unique<ToolTableShell>(m_fileShell.get(), m_actions, &m_settings);
+    connect(m_toolTableShell.get(), &ToolTableShell::changed, this, [this] {
+        m_runs.ForgetMeasures();  // the extents kept were measured with the other tools
+        if (m_shown) RestartWithNewPicture(false);
+    });
+}
+
+void CQuarnelDlg::CreateNotes() {
+    m_noteShell = std::make_unique<NoteShell>(&m_runs, m_view, SettingsNotice(m_settings));
 }
 
 void CQuarnelDlg::ReadSettings() {
@@ -158,7 +165,6 @@ void CQuarnelDlg::ReadSettings() {
     m_oblique = m_settings.oblique;
     if (m_oblique) m_axisLetters = kObliqueView.letters;
     m_dialect = m_settings.dialect;
-    m_settingsNotice = SettingsNotice(m_settings);
     // Actions are made after the settings are read: set their marks here once they exist.
 }
 
@@ -182,6 +188,7 @@ void CQuarnelDlg::setVisible(bool visible) {
 void CQuarnelDlg::OnInitDialog() {
     m_shown = true;
     m_stepShell->SetWindowShown();
+    m_saveShell->SetWindowShown();
     setWindowIcon(m_hIcon);
     // Loading the font database takes tens of milliseconds: done here, not in the first slice.
     QFontMetrics(StatusFont()).height();
@@ -191,19 +198,11 @@ void CQuarnelDlg::OnInitDialog() {
     m_splitter->setGeometry(rect());
     m_listingShell->ShowListing(m_settings.listing);
     // Only this session's view: the stored pair stays.
-    if (const AxisPairItem* pair = FindAxisPair(m_cmdInfo.axes)) {
-        m_axisLetters = pair->letters;
-        m_inverted = pair->orientation == kOrientationInverted;
-        m_oblique = pair->oblique;
-        m_view->SetAxisLetters(m_axisLetters);
-    }
+    if (const AxisPairItem* pair = FindAxisPair(m_cmdInfo.axes)) TakeAxisPair(*pair);
     if (m_cmdInfo.dialectGiven) m_dialect = m_cmdInfo.dialect;
-    m_layerShell->SetDialect(m_dialect);
     m_subroutineFolders = m_cmdInfo.subroutineFolders.empty() ? m_settings.subroutineFolders
                                                               : QByteArray::fromStdString(m_cmdInfo.subroutineFolders);
-    UpdateObliqueAction();
-    m_actions.dialect->setChecked(m_dialect == kDialectModern);
-    m_actions.autoDialect->setChecked(m_dialect == kDialectAuto);
+    ShowReading();
     m_view->SetProgramShown(!m_cmdInfo.fileName.empty());
     ListProgram();
     m_runs.SetPrepare([this](ViewRequest* request, std::string* fileName) {
@@ -213,8 +212,7 @@ void CQuarnelDlg::OnInitDialog() {
         FillRequest(request, fileName->c_str());
         return target;
     });
-    m_fileShell->UpdateTitle();
-    m_fileShell->WatchShownFile();
+    m_fileShell->SetWindowShown();
     m_runs.Restart();
 }
 
@@ -272,14 +270,18 @@ void CQuarnelDlg::resizeEvent(QResizeEvent* event) {
 
 // ---- The pair, the reading and the runs
 
-void CQuarnelDlg::SetAxisPair(const AxisPairItem& pair) {
+void CQuarnelDlg::TakeAxisPair(const AxisPairItem& pair) {
     m_axisLetters = pair.letters;
     m_inverted = pair.orientation == kOrientationInverted;
     m_oblique = pair.oblique;
+    m_view->SetAxisLetters(m_axisLetters);
+}
+
+void CQuarnelDlg::SetAxisPair(const AxisPairItem& pair) {
+    TakeAxisPair(pair);
     m_settings.axisLetters = m_axisLetters;
     m_settings.inverted = m_inverted;
     m_settings.oblique = m_oblique;
-    m_view->SetAxisLetters(m_axisLetters);
     ListProgram();
     // A zoom and pan of one plane mean nothing in another: back to the fit.
     RestartWithNewPicture(true);
@@ -292,10 +294,17 @@ void CQuarnelDlg::ShowObliqueView() {
     m_actions.oblique->setChecked(true);
 }
 
-void CQuarnelDlg::UpdateObliqueAction() {
+int32_t CQuarnelDlg::ShownReading() const {
+    return m_dialect == kDialectAuto ? ChooseDialect(m_cmdInfo.fileName.c_str()) : m_dialect;
+}
+
+void CQuarnelDlg::ShowReading() {
+    m_actions.dialect->setChecked(m_dialect == kDialectModern);
+    m_actions.autoDialect->setChecked(m_dialect == kDialectAuto);
+    m_layerShell->SetDialect(m_dialect);
+    m_noteShell->SetDialect(m_dialect);
     // The automatic choice reads Z when it takes the modern reading for the program shown.
-    const int32_t dialect = m_dialect == kDialectAuto ? ChooseDialect(m_cmdInfo.fileName.c_str()) : m_dialect;
-    const bool readsZ = dialect == kDialectModern;
+    const bool readsZ = ShownReading() == kDialectModern;
     m_actions.oblique->setEnabled(readsZ);
     m_actions.oblique->setText(readsZ ? tr(kObliqueView.menuText) : tr("Oblique view (needs the modern reading, Ctrl+D)"));
 }
@@ -303,10 +312,7 @@ void CQuarnelDlg::UpdateObliqueAction() {
 void CQuarnelDlg::SetDialect(int32_t dialect) {
     m_dialect = dialect;
     m_settings.dialect = dialect;
-    m_layerShell->SetDialect(dialect);
-    m_actions.dialect->setChecked(dialect == kDialectModern);
-    m_actions.autoDialect->setChecked(dialect == kDialectAuto);
-    UpdateObliqueAction();
+    ShowReading();
     ListProgram();
     // Another reading may give other extents and moves: back to the fit.
     RestartWithNewPicture(true);
@@ -326,37 +332,12 @@ void CQuarnelDlg::FillRequest(ViewRequest* request, const char* fileName) const 
     request->colourMode = m_settings.colourMode;
     request->subroutineFolders = m_subroutineFolders.isEmpty() ? nullptr : m_subroutineFolders.constData();
     m_layerShell->FillRequest(request);
+    m_toolTableShell->FillRequest(request);
 }
 
 void CQuarnelDlg::OnRunOver() {
-    const ViewState& state = m_runs.PictureRun().state;
-    if (m_runs.Failed() && !m_cmdInfo.fileName.empty())
-        m_view->SetFailure(QString::fromLocal8Bit(RunFailureText(m_runs.RunFileName().c_str(), state)));
-    NoteReading();
-    UpdateObliqueAction();  // another program may be read another way
+    ShowReading();  // another program may be read another way
     if (!m_runs.Failed()) m_extras->ShowFigures(m_runs.PictureRun().state, m_runs.PictureRun().figures);
-}
-
-void CQuarnelDlg::NoteReading() {
-    QString key = QStringLiteral("|");  // a failed run notes no reading
-    std::string note;
-    if (!m_runs.Failed()) {
-        const int32_t dialect = m_runs.Request().dialect;
-        note = ReadingNoteText(dialect, m_runs.UnevaluatedLines(), m_runs.OtherDialectHint(), "Ctrl+D");
-        if (m_dialect == kDialectAuto) note = AutoChoiceText(dialect) + (note.empty() ? "" : "; " + note);
-        key = QString::fromStdString(m_runs.RunFileName()) + QLatin1Char('|') + QString::number(m_dialect) +
-              QLatin1Char('|') + QString::number(dialect);
-    }
-    // Another run of the same file and reading (a resize, a zoom, a reload) leaves the note standing.
-    if (key == m_noteKey && m_settingsNotice.isEmpty()) return;
-    m_noteKey = key;
-    QStringList rows;
-    if (!m_settingsNotice.isEmpty()) rows << m_settingsNotice;  // once, at the first run's end
-    m_settingsNotice.clear();
-    // Said once for each file and reading.
-    if (!note.empty() && !m_notedReadings.contains(key)) rows << QString::fromStdString(note);
-    m_notedReadings.insert(key);
-    m_view->SetNote(rows.join(QLatin1Char('\n')));
 }
 
 // ---- The menu and the window's keys (the view takes its own first)
@@ -427,72 +408,22 @@ void CQuarnelDlg::ShowKeysHelp() {
 // ---- The program shown: open, drop, reload, and the listing of it
 
 void CQuarnelDlg::ListProgram() {
-    const int32_t dialect = m_dialect == kDialectAuto ? ChooseDialect(m_cmdInfo.fileName.c_str()) : m_dialect;
-    m_listingShell->ListProgram(m_cmdInfo.fileName, dialect, m_axisLetters);
+    m_listingShell->ListProgram(m_cmdInfo.fileName, ShownReading(), m_axisLetters);
 }
 
-void CQuarnelDlg::OnFileOpen() { OpenFile(m_fileShell->AskProgram()); }
+void CQuarnelDlg::OpenFile(const QString& path) { m_fileShell->Open(path); }
 
-void CQuarnelDlg::OpenFile(const QString& path) {
-    if (path.isEmpty()) return;
-    m_cmdInfo.fileName = QFile::encodeName(path).toStdString();
-    m_fileShell->NoteFolder(path);
+void CQuarnelDlg::OnProgramOpened() {
     m_view->NewProgram();
     m_layerShell->EndLayers();
     ListProgram();
-    m_fileShell->UpdateTitle();
-    if (!m_shown) return;  // OnInitDialog watches and restarts
-    m_fileShell->WatchShownFile();
-    RestartWithNewPicture(true);
+    if (m_shown) RestartWithNewPicture(true);  // else OnInitDialog begins the run
 }
 
-void CQuarnelDlg::Reload() {
-    if (!m_shown) return;
-    m_fileShell->WatchShownFile();  // a rename or a deletion has dropped the file's watch
-    RestartWithNewPicture(false);
-}
-
-void CQuarnelDlg::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
-}
-
-void CQuarnelDlg::dropEvent(QDropEvent* event) {
-    const QString path = DroppedFile(event->mimeData());
-    if (path.isEmpty()) return;
-    event->acceptProposedAction();
-    OpenFile(path);
-}
+void CQuarnelDlg::Reload() { m_fileShell->Reload(); }
 
 // ---- The picture saved
 
 QString CQuarnelDlg::DefaultPicturePath() const { return m_fileShell->DefaultPicturePath(); }
 
-void CQuarnelDlg::OnSavePicture() {
-    const QString path = m_fileShell->AskPicture();
-    if (!path.isEmpty()) SavePicture(path);
-}
-
-bool CQuarnelDlg::SavePicture(const QString& path) {
-    if (!m_shown) return false;
-    m_fileShell->NoteFolder(path);
-    ViewRequest request;
-    FillRequest(&request, m_cmdInfo.fileName.c_str());
-    FillViewRequest(&request, m_view->Frame(), m_view->DeviceScale());
-    // A finished picture's PNG is the image as it stands, without reading the program again.
-    const QImage& shown = m_view->Image();
-    if (m_runs.PictureFinished() && !m_view->DrawingBack() && PictureFormatFor(path) == PictureFormat::Png &&
-        shown.size() == QSize(request.areaRight, request.areaBottom)) {
-        QString error;
-        const bool written = WritePng(shown, path, &error);
-        if (written) m_view->TellBriefly(tr("saved as %1").arg(QFileInfo(path).fileName()));
-        else WarnNotSaved(error);
-        return written;
-    }
-    // Otherwise a run of its own, in the run's records: the window's run, if any, begins again after it.
-    m_runs.BeginSave(request, path);
-    return true;
-}
-
-void CQuarnelDlg::WarnNotSaved(const QString& error) {
-    QMessageBox::warning(this, tr("Save picture"), tr("The picture was not saved.\n%1").arg(error));
-}
+bool CQuarnelDlg::SavePicture(const QString& path) { return m_saveShell->SavePicture(path); }

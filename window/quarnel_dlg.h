@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The main window's shell: the settings, the actions and the menu, its place, opening, dropping,
-// reloading and saving, the axis pair and the reading. The picture view covers it; the run driver
-// draws the view's pictures; the listing, the step-through, the layers and the files are shells of
-// their own that it owns. A plain top-level widget, not a dialog: no key of a field below (Enter,
-// Esc) accepts or rejects it, and it closes only when asked to close.
+// The main window's shell: the settings, the actions and the menu, its place, the axis pair and the
+// reading. The picture view covers it; the run driver draws the view's pictures; the listing, the
+// step-through, the layers, the files (open, drop, reload), the picture's save, the tool table and
+// the notes of a run are shells of their own that it owns. A plain top-level widget, not a dialog:
+// no key of a field below (Enter, Esc) accepts or rejects it, and it closes only when asked to close.
 #pragma once
 #include <QByteArray>
 #include <QIcon>
-#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -25,7 +24,10 @@ class CPictureView;
 class FileShell;
 class LayerShell;
 class ListingShell;
+class NoteShell;
+class SaveShell;
 class StepShell;
+class ToolTableShell;
 class ViewExtras;
 class QMenu;
 class QSplitter;
@@ -56,14 +58,11 @@ public:
     // checked, the measure and the two marks, then Keys and About.
     void FillContextMenu(QMenu* menu);
 
-    // Shows `path` in place of the shown program, at the fit; the open dialog and a drop end here.
+    // Shows `path` in place of the shown program, at the fit, as the open box and a drop do.
     void OpenFile(const QString& path);
     // Reads the shown program again, keeping the zoom and pan.
     void Reload();
-    // Writes the current view as PNG or SVG (by the name's ending). A finished picture's PNG is
-    // written at once; anything else runs in slices from the timer (Esc cancels it, leaving no file)
-    // and a run under way begins again after it. Returns false after a warning box when the file
-    // could not be written at once, true when it was written or its run has begun.
+    // Writes the current view as PNG or SVG, as the save box does: see SaveShell::SavePicture.
     bool SavePicture(const QString& path);
     // Returns "<program>.png" in the last folder used.
     QString DefaultPicturePath() const;
@@ -87,8 +86,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -102,8 +99,12 @@ private:
     void CreateStepping();
     // The layers' shell: the part of Z the next run draws.
     void CreateLayers();
-    // The files' shell: the title, the watch, the file boxes.
+    // The files' shell (the title, open, drop, reload, the watch, the file boxes) and the save's.
     void CreateFiles();
+    // The tool table's shell: the menu's entries and the setting; a new table redraws the picture.
+    void CreateToolTable();
+    // The notes' shell: what the label says once a run is over.
+    void CreateNotes();
     // The listing shows the program, the reading and the pair of the next run.
     void ListProgram();
     // The picture view's size changed (the window's or the splitter's): the run for the new size.
@@ -111,28 +112,29 @@ private:
     void ReadSettings();
     void WriteSettings() const;
     void PlaceWindow();
+    // The next runs draw `pair`; SetAxisPair also stores it and goes back to the fit.
+    void TakeAxisPair(const AxisPairItem& pair);
     void SetAxisPair(const AxisPairItem& pair);
     // The oblique view in place of the pair, at the isometric angles (again: back to them).
     void ShowObliqueView();
-    // The oblique view reads Z: its entry is off in the classic reading (also when the automatic
-    // choice takes it for the program shown), and says why.
-    void UpdateObliqueAction();
+    // The reading of the shown program: the one asked for, or the automatic choice's for it.
+    int32_t ShownReading() const;
+    // The reading asked for, as the menu's marks and the layers' and notes' shells see it; the
+    // oblique view reads Z: its entry is off in the classic reading (also when the automatic choice
+    // takes it for the program shown), and says why.
+    void ShowReading();
     // Reads the program in the modern dialect, the classic one or the one chosen from the program
     // (kDialectAuto), from the next run on; stored.
     void SetDialect(int32_t dialect);
     // The next run draws another picture; `atFit`: at the fit.
     void RestartWithNewPicture(bool atFit);
-    // The request of the next picture run but the user's view: file, area, pair, reading, colours, layers.
+    // The request of the next picture run but the user's view: file, area, pair, reading, colours,
+    // layers, tool table.
     void FillRequest(ViewRequest* request, const char* fileName) const;
-    // A failed run's reason, or the reading's note, once the picture's run is over.
+    // The oblique entry and the figures, once the picture's run is over.
     void OnRunOver();
-    // The note after a run: the settings' notice after the first, the reading's once for each file
-    // and reading.
-    void NoteReading();
-
-    void OnFileOpen();
-    void OnSavePicture();
-    void WarnNotSaved(const QString& error);
+    // Another program is shown: its first run at the fit, over no picture and no layer of the last.
+    void OnProgramOpened();
 
     QIcon m_hIcon;
     bool m_shown = false;        // OnInitDialog has run: the window has its place and runs may begin
@@ -153,9 +155,6 @@ private:
     CLayerBar* m_layerBar = nullptr;
     QSize m_viewSize;                  // the view's size when its last run began or was due
     WindowActions m_actions;
-    QSet<QString> m_notedReadings;     // file and reading whose reading note was shown once
-    QString m_noteKey;                 // the file and reading of the note shown
-    QString m_settingsNotice;          // what the settings' read found, until it is shown
     ViewExtras* m_extras = nullptr;    // the figures panel and the colour modes
     // The window's other jobs, made by the constructor in this order. They drive widgets of the
     // window and read the runs and the settings above, and are gone before any of them.
@@ -163,8 +162,12 @@ private:
     std::unique_ptr<StepShell> m_stepShell;
     std::unique_ptr<LayerShell> m_layerShell;
     std::unique_ptr<FileShell> m_fileShell;  // reloads the shown file once its changes have settled
+    std::unique_ptr<SaveShell> m_saveShell;
+    std::unique_ptr<ToolTableShell> m_toolTableShell;
+    std::unique_ptr<NoteShell> m_noteShell;
 
 public:
-    // The figures window and the colour modes, for a test to look at.
+    // The figures window and the colour modes, and the tool table's shell, for a test to work.
     ViewExtras* Extras() const { return m_extras; }
+    ToolTableShell* ToolTable() const { return m_toolTableShell.get(); }
 };

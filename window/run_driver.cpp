@@ -67,6 +67,8 @@ void RunDriver::RestartForNewView(const ViewFrame& frame) {
     Restart();
 }
 
+void RunDriver::ForgetMeasures() { ClearExtentsCache(&m_extents); }
+
 void RunDriver::RestartAfterResize() {
     // A run for a size already left behind is of no use; its half-drawn strips are not shown.
     if (!m_save.Running()) {
@@ -195,7 +197,7 @@ void RunDriver::StepStepper() {
 
 // ---- The save
 
-bool RunDriver::PictureFinished() const { return !TimerActive() && !m_save.Running() && !m_run->state.failed; }
+bool RunDriver::PictureFinished() const { return !TimerActive() && !m_save.Running() && PictureStands(m_run->state); }
 
 void RunDriver::BeginSave(const ViewRequest& request, const QString& path) {
     const bool running = TimerActive() && !m_save.Running();

@@ -54,6 +54,9 @@ public:
     // another pair, reading or program): a click that waits for the run was on the picture as it
     // was, and is forgotten.
     void RestartForNewView(const ViewFrame& frame);
+    // The programs are read another way than their kept extents were (another tool table): the next
+    // runs measure them again.
+    void ForgetMeasures();
     // The area's size changed: the run under way is dropped, unless a save's, and the next one
     // begins once no resize has come for a while, so a drag of the window's edge stays smooth.
     void RestartAfterResize();
@@ -67,8 +70,8 @@ public:
     // Drops the save under way: nothing is written, an older file stays.
     void CancelSave();
     bool Saving() const { return m_save.Running(); }
-    // No run is under way or due, the last one did not fail: the view's image is its finished picture
-    // unless the view still draws behind a kept one.
+    // No run is under way or due, the last one's picture stands (see PictureStands): the view's image
+    // is its finished picture unless the view still draws behind a kept one.
     bool PictureFinished() const;
 
     // Looks for the program line drawn within `reach` device pixels of device point `at`; a click

@@ -224,6 +224,7 @@ WindowSettings ReadWindowSettings() {
     settings.figuresPanel = read.YesNo("FiguresPanel", false);
     settings.colourMode = read.Named("Colours", kColourNames, kColourModeCount, kColourModeDefault);
     settings.subroutineFolders = read.Value("SubroutineFolders", kPathValueLimit);
+    settings.toolTable = QFile::decodeName(read.Value("ToolTable", kPathValueLimit));
     settings.geometry = read.Value("WindowGeometry");
     if (!ParseGeometry(settings.geometry.constData())) {
         read.Unknown("WindowGeometry", settings.geometry);
@@ -278,6 +279,11 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
         const int32_t dialect = settings.dialect >= 0 && settings.dialect <= kDialectAuto ? settings.dialect : kDialectAuto;
         text = WithProfileValue(text, kWindowSection, "Dialect", kDialectNames[dialect]);
     }
+    // The tool table once one was chosen, empty once none is; a name with a line break is not written.
+    const QByteArray table = QFile::encodeName(settings.toolTable);
+    const bool stored = !ProfileValue(text, kWindowSection, "ToolTable", "").isEmpty();
+    if ((!table.isEmpty() || stored) && !table.contains('\n') && !table.contains('\r'))
+        text = WithProfileValue(text, kWindowSection, "ToolTable", table);
     if (!settings.geometry.isEmpty()) text = WithProfileValue(text, kWindowSection, "WindowGeometry", settings.geometry);
     return WriteSettingsText(path, text, error);
 }

@@ -51,6 +51,7 @@ struct WindowSettings {
     bool figuresPanel = false;      // the figures panel is shown ("FiguresPanel=YES")
     int32_t colourMode = 0;         // kColourMode...: the path's colours ("Colours=depth")
     QByteArray subroutineFolders;   // folders of outside subroutines, ':' between them; read, never written
+    QString toolTable;              // the tool table the modern reading takes tools from; empty: none
 
     // What the read found, never written: a file over the read limit is left as it is for the
     // session; a key whose value is not understood has its default.
@@ -60,7 +61,7 @@ struct WindowSettings {
 
 // Returns the stored settings. Values are taken in any case: YES or NO; Coordinates XY or XZ;
 // Dialect classic, modern or auto; Colours default, depth, tool or feed; ListingWidth 1 to 16000;
-// WindowGeometry "x y width height". An absent key gives its default; any other value gives its
+// WindowGeometry "x y width height"; ToolTable and LastFolder any path. An absent key gives its default; any other value gives its
 // default too, and its key in unknownValues.
 WindowSettings ReadWindowSettings();
 

@@ -44,6 +44,10 @@ WindowActions CreateWindowActions(QWidget* owner) {
                               QKeySequence::keyBindings(QKeySequence::Save));
     actions.reload = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Reload"),
                                 {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
+    actions.toolTable = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Tool table..."));
+    actions.toolTable->setToolTip(
+        Tr(QT_TRANSLATE_NOOP("CQuarnelDlg", "The tools' diameters and lengths for the modern reading, in LinuxCNC's format")));
+    actions.noToolTable = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "No tool table"));
     actions.fit = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Fit"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     actions.close = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Close"),
                                {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_Q),
@@ -100,6 +104,8 @@ void FillWindowMenu(QMenu* menu, const WindowActions& actions, int shownPair) {
     menu->addAction(actions.open);
     menu->addAction(actions.save);
     menu->addAction(actions.reload);
+    menu->addAction(actions.toolTable);
+    menu->addAction(actions.noToolTable);
     menu->addAction(actions.fit);
     menu->addSeparator();
     for (int i = 0; i < kAxisPairCount; ++i) {

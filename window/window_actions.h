@@ -14,6 +14,8 @@ struct WindowActions {
     QAction* open = nullptr;
     QAction* save = nullptr;
     QAction* reload = nullptr;
+    QAction* toolTable = nullptr;    // chooses the tool table; its text names the one in use
+    QAction* noToolTable = nullptr;  // none: every tool of zero size; off while none is in use
     QAction* fit = nullptr;
     QAction* close = nullptr;
     QAction* dialect = nullptr;      // checked: the modern reading
@@ -47,6 +49,6 @@ struct WindowActions {
 // the keys work without the menu open.
 WindowActions CreateWindowActions(QWidget* owner);
 
-// Fills `menu`: open, save, reload, fit; the pairs and the oblique view with pair `shownPair`
+// Fills `menu`: open, save, reload, the tool table, fit; the pairs and the oblique view with pair `shownPair`
 // checked (-1: none, kAxisPairCount: the oblique view) and the reading; the tools and marks; the keys and About.
 void FillWindowMenu(QMenu* menu, const WindowActions& actions, int shownPair);

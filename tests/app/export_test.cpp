@@ -4,7 +4,7 @@
 // The golden images live in tests/fixtures/golden/. After a deliberate change to the picture,
 // look at the new images and then store them with
 //     QUARNEL_UPDATE_GOLDEN=1 build/tests/app/export_test --gtest_filter='Golden*'
-#include "services/headless_export.h"
+#include "services/picture_export.h"
 
 #include <gtest/gtest.h>
 
@@ -459,25 +459,81 @@ TEST_F(WrittenFile, FailuresLeaveNoFileAndKeepAnExistingOne) {
 }
 
 TEST_F(WrittenFile, CommandLineExitStatusTellsWhetherThePictureWasWritten) {
+    const std::string stopped = WriteTempFile("stopped.ngc", "G1 X10 Y10 F100\nG1 X[1/0]\n");
     struct Case {
         const char* name;
         LaunchMode mode;
         QString out;
         std::string program;
         int status;
+        bool written;
     } cases[] = {
-        {"png written", LaunchMode::Png, folder + "/cli.png", line.fileName, 0},
-        {"svg written", LaunchMode::Svg, folder + "/cli.svg", line.fileName, 0},
-        {"folder missing", LaunchMode::Png, folder + "/missing/cli.png", line.fileName, 1},
-        {"program unreadable", LaunchMode::Png, folder + "/unread.png", folder.toStdString() + "/none.nc", 1},
+        {"png written", LaunchMode::Png, folder + "/cli.png", line.fileName, 0, true},
+        {"svg written", LaunchMode::Svg, folder + "/cli.svg", line.fileName, 0, true},
+        {"folder missing", LaunchMode::Png, folder + "/missing/cli.png", line.fileName, 1, false},
+        {"program unreadable", LaunchMode::Png, folder + "/unread.png", folder.toStdString() + "/none.nc", 1, false},
+        {"program unreadable, svg", LaunchMode::Svg, folder + "/unread.svg", folder.toStdString() + "/none.nc", 1, false},
+        {"png of a program stopped at a line", LaunchMode::Png, folder + "/stopped.png", stopped, 1, true},
+        {"svg of a program stopped at a line", LaunchMode::Svg, folder + "/stopped.svg", stopped, 1, true},
     };
     for (const Case& c : cases) {
         CommandLine command = line;
         command.mode = c.mode;
         command.outputName = c.out.toStdString();
         command.fileName = c.program;
+        command.dialect = kDialectModern;
+        testing::internal::CaptureStderr();
         EXPECT_EQ(ExportPicture(0, nullptr, command), c.status) << c.name;
-        EXPECT_EQ(QFileInfo::exists(c.out), c.status == 0) << c.name;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(QFileInfo::exists(c.out), c.written) << c.name;
+        if (c.program == stopped) {
+            EXPECT_EQ(err, "quarnel: " + stopped + ": line 2: division by zero\n") << c.name;
+        }
+    }
+}
+
+// A program that stops at a line is drawn up to it, as the window shows it: the picture is the one
+// of the program cut before that line, the strip says "Error", and no figures are printed.
+TEST_F(WrittenFile, AProgramThatStopsAtALineIsWrittenUpToThatLine) {
+    const char* head = "G21 G90\nG0 X0 Y0\nG1 X10 Y0 F100\nG2 X20 Y10 R10\n";
+    const struct {
+        const char* what;
+        const char* stop;  // the line the program stops at, and a move after it
+    } cases[] = {
+        {"a division by zero", "G1 X[1/0] Y5\nG1 X-40 Y-40\n"},
+        {"a call to a missing subroutine", "o77 call\nG1 X-40 Y-40\n"},
+    };
+    const std::string cut = WriteTempFile("cut.ngc", head);
+    CommandLine command = line;
+    command.mode = LaunchMode::Png;
+    command.dialect = kDialectModern;
+    command.figures = true;
+    command.fileName = cut;
+    command.outputName = (folder + "/cut.png").toStdString();
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(ExportPicture(0, nullptr, command), 0);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Dimensions:"), std::string::npos);
+    const QImage whole(folder + "/cut.png");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        command.fileName = WriteTempFile("stops.ngc", std::string(head) + c.stop);
+        command.outputName = (folder + "/stops.png").toStdString();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ExportPicture(0, nullptr, command), 1);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(": line 5: "), std::string::npos);
+        EXPECT_EQ(out.substr(out.find('\n') + 1), "Error Axes:XY\n") << "the strip, and no figures";
+        const QImage stopped(folder + "/stops.png");
+        ASSERT_EQ(stopped.size(), whole.size());
+        int differences = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                const bool dimensionsText = y >= whole.height() - 21 && y <= whole.height() - 6;
+                if (!dimensionsText && stopped.pixel(x, y) != whole.pixel(x, y)) ++differences;
+            }
+        }
+        EXPECT_EQ(differences, 0) << "the path is not the one up to the line";
     }
 }
 

@@ -245,6 +245,37 @@ TEST(Thumbnail, AProgramThatDrawsNothingGetsNone) {
     }
 }
 
+// A program that stops at a line keeps the path up to it, the thumbnail of the program cut there,
+// and fails with the reason; stopped before it drew anything, it has none.
+TEST(Thumbnail, AProgramThatStopsAtALineIsDrawnUpToIt) {
+    const char* head = "G21\nG1 X10 Y0 F100\nG1 X10 Y10\n";
+    const auto modern = [](const std::string& path) {
+        CommandLine line = LineFor(path);
+        line.dialect = kDialectModern;
+        return line;
+    };
+    QImage whole;
+    ASSERT_EQ(DrawThumbnail(modern(WriteTempFile("cut.ngc", head)), 128, 60000, &whole), 0);
+    const struct {
+        const char* what;
+        std::string program;
+        bool drawn;
+    } cases[] = {
+        {"after its moves", std::string(head) + "G1 X[1/0]\nG1 X-50 Y-50\n", true},
+        {"before any move", "G21\nG1 X[1/0]\nG1 X-50 Y-50\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = WriteTempFile("stops.ngc", c.program);
+        QImage image;
+        std::string failure;
+        EXPECT_EQ(DrawThumbnail(modern(path), 128, 60000, &image, &failure), 1);
+        EXPECT_EQ(failure, "quarnel: " + path + (c.drawn ? ": line 4" : ": line 2") + ": division by zero\n");
+        if (c.drawn) EXPECT_EQ(image, whole);
+        else EXPECT_TRUE(image.isNull());
+    }
+}
+
 struct Outcome {
     int exitCode;
     QByteArray standardError;
@@ -291,6 +322,23 @@ TEST(ThumbnailCommand, UnreadableProgramWritesNothing) {
             << outcome.standardError.toStdString();
         EXPECT_FALSE(QFile::exists(out)) << program.toStdString();
     }
+}
+
+// A program that stops at a line: its thumbnail is written, and the exit status and stderr say why
+// it is not the whole program's.
+TEST(ThumbnailCommand, AProgramThatStopsAtALineWritesItsPathAndFails) {
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("stops.ngc"));
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("G1 X10 Y10 F100\no5 call\n");
+    file.close();
+    const QString out = folder.filePath(QStringLiteral("thumb.png"));
+    const Outcome outcome = RunQuarnel({QStringLiteral("--thumbnail"), QStringLiteral("128"), program, out}, BareEnvironment());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.standardError.startsWith("quarnel: " + QFile::encodeName(program) + ": line 2: "))
+        << outcome.standardError.toStdString();
+    EXPECT_EQ(QImage(out).size(), QSize(128, 128));
 }
 
 // An empty program: exit 1, no file, one line on stderr.

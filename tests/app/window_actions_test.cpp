@@ -19,7 +19,7 @@
 #include <functional>
 #include <string>
 
-#include "services/headless_export.h"
+#include "services/picture_export.h"
 #include "render/view_transform.h"
 #include "state/view_state.h"
 #include "tests/app/window_support.h"
@@ -406,6 +406,35 @@ TEST_F(WindowActions, FinishedPictureIsSavedAsShownEvenWhenItsProgramIsGone) {
     EXPECT_EQ(closer.opened, 1);
     EXPECT_TRUE(closer.text.contains("No such file")) << closer.text.toStdString();
     EXPECT_FALSE(QFile::exists(folder.filePath("gone.svg")));
+}
+
+// A program that stops at a line shows the path up to it, the strip saying "Error": saved, the
+// picture is that one, whether as shown, by a run of its own while the window's goes on, or as SVG.
+TEST_F(WindowActions, PictureOfAProgramThatStopsAtALineIsSavedAsShown) {
+    const QString path = folder.filePath("stops.ngc");
+    WriteFile(path, "G1 X30 Y0 F100\nG1 Y10\nG1 X[1/0]\nG1 X-40\n");
+    CQuarnelDlg dialog;
+    Start(&dialog, path);
+    ASSERT_TRUE(dialog.Runs().Failed());
+    EXPECT_EQ(Dimensions(dialog).substr(0, 5), "Error");
+    ModalCloser closer;
+    const QString shown = folder.filePath("shown.png");
+    ASSERT_TRUE(dialog.SavePicture(shown));
+    EXPECT_TRUE(Rgb32(QImage(shown)) == dialog.View()->Image());
+    EXPECT_EQ(dialog.View()->Marks().info, "saved as shown.png");
+
+    dialog.Reload();
+    dialog.Runs().OnTimer();  // the window's run has begun
+    const QString early = folder.filePath("early.png");
+    ASSERT_TRUE(dialog.SavePicture(early));
+    ASSERT_TRUE(RunOver(dialog));
+    EXPECT_TRUE(Rgb32(QImage(early)) == dialog.View()->Image());
+
+    const QString svg = folder.filePath("stops.svg");
+    ASSERT_TRUE(dialog.SavePicture(svg));
+    ASSERT_TRUE(RunOver(dialog));
+    EXPECT_TRUE(QFile::exists(svg));
+    EXPECT_EQ(closer.opened, 0) << closer.text.toStdString();
 }
 
 TEST_F(WindowActions, SaveDuringARunBeginsTheWindowsRunAgain) {

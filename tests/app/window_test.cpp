@@ -32,7 +32,7 @@
 namespace {
 
 const std::string kBlanks(27, ' ');
-constexpr int kFirstPairItem = 5;  // after Open, Save picture, Reload, Fit and a separator
+constexpr int kFirstPairItem = 7;  // after Open, Save picture, Reload, the two tool table's, Fit and a separator
 
 // Black pixels inside the picture of the last run: the drawn path.
 int PathPixels(const CQuarnelDlg& dialog) {
@@ -162,6 +162,8 @@ TEST_F(Window, ContextMenuListsOpenSaveThePairsWithShortcutsThenAboutWithTheShow
     const std::vector<std::string> expected = {"Open...|Ctrl+O",
                                                "Save picture...|Ctrl+S",
                                                "Reload|F5",
+                                               "Tool table...|",
+                                               "No tool table|",
                                                "Fit|Ctrl+0",
                                                "-",
                                                "XY coordinates|Ctrl+1",
@@ -201,7 +203,7 @@ TEST_F(Window, MenuKeyAndShiftF10OpenTheMenuOnce) {
         QTest::keyClick(&dialog, c.key, c.modifiers);
         QTest::qWait(50);
         EXPECT_EQ(closer.opened, 1) << c.key;
-        EXPECT_EQ(closer.menuItems, 26) << c.key;
+        EXPECT_EQ(closer.menuItems, 28) << c.key;
         EXPECT_TRUE(dialog.isVisible());
     }
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Picture export: a whole run on the raster device (PNG) or the vector device (SVG), written to an ExportFile.
-#include "services/headless_export.h"
+#include "services/picture_export.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -75,8 +75,9 @@ Outcome Export(const ViewRequest& request, const QString& outPath, PictureFormat
     int status = DrawPicture(run.get(), request, &image);
     *state = run->state;
     if (figures) *figures = run->figures;
-    bool written = opened && status == 0 && image.save(&file, "PNG", kPngQuality);
-    if (status != 0) {
+    const bool drawn = status == 0 || PictureStands(*state);
+    bool written = opened && drawn && image.save(&file, "PNG", kPngQuality);
+    if (!drawn) {
         file.cancelWriting();
         if (error) *error = ReadFailure(*state, request);
         return Outcome::ReadFailed;
@@ -120,7 +121,7 @@ bool SvgExport::Step() {
 SvgExport::Result SvgExport::Finish(QString* error) {
     while (Step()) {
     }
-    if (m_run->state.failed) {
+    if (!PictureStands(m_run->state)) {
         Cancel();
         if (error) *error = ReadFailure(m_run->state, m_request);
         return kReadFailed;
@@ -145,6 +146,10 @@ void SvgExport::Cancel() {
     m_device.reset();
     if (m_file) m_file->cancelWriting();
     m_file.reset();
+}
+
+bool PictureStands(const ViewState& state) {
+    return !state.failed || (state.programErrorLine != 0 && state.errorCode == 0);
 }
 
 PictureFormat PictureFormatFor(const QString& path) {
@@ -196,12 +201,13 @@ int ExportPicture(int argc, char** argv, const CommandLine& line) {
     const Outcome outcome = Export(request, QFile::decodeName(line.outputName.c_str()), format, FifoReader::Wait,
                                    &error, &state, &figures);
     fputs(FinalStatusLines(state).c_str(), stdout);
-    if (outcome != Outcome::ReadFailed && line.figures) fputs(FiguresText(state, figures, line.rapidRate).c_str(), stdout);
+    if (!state.failed && line.figures) fputs(FiguresText(state, figures, line.rapidRate).c_str(), stdout);
     fputs(LayerLine(state, figures, request).c_str(), stdout);
     fflush(stdout);
     fputs(ProgramTextMessage(state, request).c_str(), stderr);
     fputs(DrawingNotes(state, figures, request).c_str(), stderr);
-    if (outcome == Outcome::ReadFailed) fputs(FailureMessage(state, request).c_str(), stderr);
+    // A program that stopped at a line has its picture written, and still fails.
+    if (state.failed) fputs(FailureMessage(state, request).c_str(), stderr);
     if (outcome == Outcome::WriteFailed) fprintf(stderr, "quarnel: %s\n", error.toLocal8Bit().constData());
-    return outcome == Outcome::Written ? 0 : 1;
+    return outcome == Outcome::Written && !state.failed ? 0 : 1;
 }

@@ -31,8 +31,9 @@ public:
     void Begin(const ViewRequest& request, const QString& outPath, FifoReader fifo = FifoReader::Refuse);
     // Runs one slice on the SVG device; returns false once the run is over.
     bool Step();
-    // Ends the document and renames the file into place when the run completed and every write
-    // succeeded; otherwise removes it, keeping any older file. On failure *error says why.
+    // Ends the document and renames the file into place when the run's picture stands (it completed,
+    // or the program stopped at a line: State().failed then says so) and every write succeeded;
+    // otherwise removes it, keeping any older file. On failure *error says why.
     Result Finish(QString* error);
     // Stops the export and removes the temporary file; an older file stays.
     void Cancel();
@@ -52,6 +53,11 @@ private:
     bool m_over = true;
 };
 
+// The run's picture stands: it completed, or the program stopped at a line (an error in it, a loop or
+// a move count too long) and the path up to that line is drawn, the strip saying "Error". Not when
+// the file could not be opened or read.
+bool PictureStands(const ViewState& state);
+
 // SVG for a name ending in ".svg" (any case), PNG for any other.
 PictureFormat PictureFormatFor(const QString& path);
 
@@ -63,8 +69,8 @@ int DrawPicture(const ViewRequest& request, QImage* image);
 
 // Runs a whole run for `request` and writes the picture to `outPath`. A file is replaced only
 // once the new one is complete, a FIFO or device written as it stands (see ExportFile); nothing is
-// written when the program cannot be read. On failure
-// returns false with a one-line reason in *error ("PATH: reason", no trailing newline).
+// written when the program cannot be read, and a program that stops at a line is written up to it.
+// On failure returns false with a one-line reason in *error ("PATH: reason", no trailing newline).
 bool WritePicture(const ViewRequest& request, const QString& outPath, QString* error);
 bool WritePicture(const ViewRequest& request, const QString& outPath, PictureFormat format, QString* error);
 
@@ -73,6 +79,7 @@ bool WritePicture(const ViewRequest& request, const QString& outPath, PictureFor
 bool WritePng(const QImage& image, const QString& outPath, QString* error, FifoReader fifo = FifoReader::Refuse);
 
 // The command-line mode: prints the two status lines as --info does and returns the exit status:
-// 0 written, 1 the program could not be read or the file not written. Uses the running
+// 0 written, 1 the program could not be read, stopped at a line (its picture is written up to the
+// line) or the file not written. Uses the running
 // QGuiApplication, or makes one on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 int ExportPicture(int argc, char** argv, const CommandLine& line);
