@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// The rotary axes A, B, C of the modern reading: where a block turns them, and their work offsets.
+#pragma once
+#include <cstdint>
+
+#include "input/ngc/modern_interpreter.h"
+#include "state/view_state.h"
+
+// The block names an A, B or C word that turns an axis: printer firmware's M codes (M117's text)
+// take none.
+inline bool TurnsRotaryAxes(const ModernBlockWords& words) {
+    return (words.rotarySeen[0] || words.rotarySeen[1] || words.rotarySeen[2]) && !words.firmwareMCode;
+}
+
+// The move begins and, until the block says otherwise, ends where the rotary axes are.
+inline void StartRotaryMove(const ModalState& modal, ModernMove* move) {
+    for (int32_t axis = 0; axis < 3; ++axis)
+        move->rotaryStart[axis] = move->rotaryEnd[axis] = static_cast<float>(modal.rotaryAt[axis]);
+}
+
+// Turns the rotary axes to the block's A, B, C words, in degrees whatever G20 or G21 says: in G90 a
+// program reading (the offsets in force added), in G91 an increment, with G53 the machine's own.
+// The move ends there; a canned cycle turns them before its first hole, so its moves start there too.
+void TurnRotaryAxes(ModalState* modal, const ModernBlockWords& words, ModernMove* move);
+
+// The rotary part of the block's offset setting, once its X Y Z part is taken: G10 L2 and L20, G92,
+// G52, G92.1 .. G92.3 on A, B, C.
+void ApplyRotaryOffsets(ModalState* modal, const ModernBlockWords& words);
+
+// The rotary axes' program readings: the machine's less the offsets in force.
+double RotaryReading(const ModalState& modal, int32_t axis);
