@@ -583,7 +583,11 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
         else move->kind = motion == kMotionLinear ? kLinear : kRapid;
         if (moved && !MoveToMachine(*modal, from, move)) CountPassedOver(passedOver);
     }
-    if (TurnsRotaryAxes(words)) TurnRotaryAxes(modal, words, move);
+    // A canned cycle with rotary words is refused by a controller: its holes are drilled, the axes stay.
+    if (TurnsRotaryAxes(words)) {
+        if (cycle) CountPassedOver(passedOver);
+        else TurnRotaryAxes(modal, words, move);
+    }
     modal->axisX = move->end.x;
     modal->axisY = move->end.y;
     modal->axisZ = move->end.z;

@@ -42,7 +42,7 @@ struct ModernMove {
     double polarStep[2];
     Point3 polarCentre;   // the program's XY origin, about which polar repeats go round
     // The rotary axes A, B, C where the block begins and ends, degrees (the modal state holds
-    // them exactly; these draw and time the move). A canned cycle turns them before its holes.
+    // them exactly; these draw and time the move).
     float rotaryStart[3];
     float rotaryEnd[3];
 };

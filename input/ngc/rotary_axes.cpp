@@ -60,7 +60,6 @@ void TurnRotaryAxes(ModalState* modal, const ModernBlockWords& words, ModernMove
         else if (modal->distanceMode == kDistanceIncremental) at = modal->rotaryAt[axis] + value;
         if (std::isfinite(at)) modal->rotaryAt[axis] = at;
         move->rotaryEnd[axis] = static_cast<float>(modal->rotaryAt[axis]);
-        if (move->cycleOut != kNoCycle) move->rotaryStart[axis] = move->rotaryEnd[axis];
     }
 }
 

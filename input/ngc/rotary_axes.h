@@ -20,7 +20,7 @@ inline void StartRotaryMove(const ModalState& modal, ModernMove* move) {
 
 // Turns the rotary axes to the block's A, B, C words, in degrees whatever G20 or G21 says: in G90 a
 // program reading (the offsets in force added), in G91 an increment, with G53 the machine's own.
-// The move ends there; a canned cycle turns them before its first hole, so its moves start there too.
+// The move ends there.
 void TurnRotaryAxes(ModalState* modal, const ModernBlockWords& words, ModernMove* move);
 
 // The rotary part of the block's offset setting, once its X Y Z part is taken: G10 L2 and L20, G92,
