@@ -66,7 +66,8 @@ void DrawTurnedChord(RunRecord* run, int32_t axis, const Point3& a, const Point3
 }
 
 // A straight piece of a wrapped program, its angle changing evenly from a0 to a1 (degrees): by
-// chords of about 6 pixels round the axis, none turning more than 10 degrees.
+// chords of about 6 pixels round the axis, none turning more than 10 degrees. A dashed move (a
+// rapid) leaves every other chord out, as each line's dashes would start again on so short a chord.
 void DrawWrappedPiece(RunRecord* run, int32_t axis, const Point3& a, const Point3& b, double a0, double a1) {
     if (a0 == a1) {
         DrawTurnedChord(run, axis, a, b, a0, a1);
@@ -79,13 +80,15 @@ void DrawWrappedPiece(RunRecord* run, int32_t axis, const Point3& a, const Point
     else if (!(step > kSmallestStep)) step = kSmallestStep;
     const double chords = std::ceil(std::fabs(a1 - a0) * kRadiansPerDegree / step);
     const int32_t count = !(chords >= 1) ? 1 : chords > kMostChords ? kMostChords : static_cast<int32_t>(chords);
+    const bool dashed = run->state.trace.lineStyle != kSolidLine;
     Point3 from = a;
     double angle = a0;
     for (int32_t i = 1; i <= count; ++i) {
         const double t = static_cast<double>(i) / count;
         const Point3 to = i == count ? b : Along(a, b, t);
         const double next = i == count ? a1 : a0 + (a1 - a0) * t;
-        DrawTurnedChord(run, axis, from, to, angle, next);
+        if (dashed && i % 2 == 0) MoveTo(run, WrapPoint(to, axis, next));
+        else DrawTurnedChord(run, axis, from, to, angle, next);
         from = to;
         angle = next;
     }
