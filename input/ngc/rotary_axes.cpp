@@ -59,7 +59,7 @@ void TurnRotaryAxes(ModalState* modal, const ModernBlockWords& words, ModernMove
         if (words.machineCoordinates) at = value;
         else if (modal->distanceMode == kDistanceIncremental) at = modal->rotaryAt[axis] + value;
         if (std::isfinite(at)) modal->rotaryAt[axis] = at;
-        move->rotaryEnd[axis] = static_cast<float>(modal->rotaryAt[axis]);
+        move->rotaryEnd[axis] = MoveAngle(modal->rotaryAt[axis]);
     }
 }
 

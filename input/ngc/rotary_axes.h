@@ -12,10 +12,15 @@ inline bool TurnsRotaryAxes(const ModernBlockWords& words) {
     return (words.rotarySeen[0] || words.rotarySeen[1] || words.rotarySeen[2]) && !words.firmwareMCode;
 }
 
+// An angle as a move carries it: a float, held within the float's range.
+inline float MoveAngle(double degrees) {
+    constexpr double kLargest = 3.4e38;
+    return static_cast<float>(degrees > kLargest ? kLargest : degrees < -kLargest ? -kLargest : degrees);
+}
+
 // The move begins and, until the block says otherwise, ends where the rotary axes are.
 inline void StartRotaryMove(const ModalState& modal, ModernMove* move) {
-    for (int32_t axis = 0; axis < 3; ++axis)
-        move->rotaryStart[axis] = move->rotaryEnd[axis] = static_cast<float>(modal.rotaryAt[axis]);
+    for (int32_t axis = 0; axis < 3; ++axis) move->rotaryStart[axis] = move->rotaryEnd[axis] = MoveAngle(modal.rotaryAt[axis]);
 }
 
 // Turns the rotary axes to the block's A, B, C words, in degrees whatever G20 or G21 says: in G90 a
