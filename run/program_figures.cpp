@@ -334,7 +334,7 @@ void GatherFeedDepth(ProgramFigures* figures, const ModernMove& move, bool level
 // The rotary axes the block names, and their ranges.
 [[gnu::noinline]] void GatherRotaryAxes(ProgramFigures* figures, const ModernBlockWords& words, const ModalState& modal) {
     for (int32_t axis = 0; axis < 3; ++axis) {
-        if (!words.rotarySeen[axis]) continue;
+        if (!NamesRotary(words, axis)) continue;
         const int32_t bit = 1 << axis;
         if (figures->rotarySeen == 0) figures->rotaryFirst = bit;
         figures->rotarySeen |= bit;

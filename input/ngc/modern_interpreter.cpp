@@ -240,7 +240,7 @@ void ReadWordsOf(const char* line, ModernBlockWords* words, NgcParameters* param
             words->dSeen = true;
             words->d = value;
         } else if (letter >= 'A' && letter <= 'C') {
-            words->rotarySeen[letter - 'A'] = true;
+            words->rotarySeen |= static_cast<uint8_t>(1 << (letter - 'A'));
             words->rotary[letter - 'A'] = value;
         }
     }

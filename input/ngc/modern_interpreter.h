@@ -102,7 +102,7 @@ struct ModernBlockWords {
     bool passedOverCode;   // a G code RS-274/NGC does not define, G76 (threading, not followed), or a
                            // lathe cycle without its profile: the block is passed over whole
     bool axisSeen[3];
-    bool rotarySeen[3];    // A, B, C
+    uint8_t rotarySeen;    // A, B, C named: bits 1, 2, 4
     bool centreSeen;       // I, J or K
     bool radiusSeen;
     bool polarDistanceSeen;  // @, with parameters only

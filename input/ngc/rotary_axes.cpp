@@ -30,7 +30,7 @@ void SetSystemData(ModalState* m, const ModernBlockWords& words) {
     const int32_t number = p < 0.5 ? m->coordinateSystem : static_cast<int32_t>(std::lround(p));
     double* offset = m->rotarySystemOffset[number - 1];
     for (int32_t axis = 0; axis < 3; ++axis) {
-        if (!words.rotarySeen[axis]) continue;
+        if (!NamesRotary(words, axis)) continue;
         const double value = given ? words.rotary[axis] : m->rotaryAt[axis] - m->rotaryG92Offset[axis] - words.rotary[axis];
         if (std::isfinite(value)) offset[axis] = value;
     }
@@ -39,7 +39,7 @@ void SetSystemData(ModalState* m, const ModernBlockWords& words) {
 // G92: the offset that makes the position read the given value; G52: the offset as given.
 void SetAxisOffset(ModalState* m, const ModernBlockWords& words) {
     for (int32_t axis = 0; axis < 3; ++axis) {
-        if (!words.rotarySeen[axis]) continue;
+        if (!NamesRotary(words, axis)) continue;
         const double system = m->rotarySystemOffset[m->coordinateSystem - 1][axis];
         const double value = words.offsetCode == kGLocalOffset ? words.rotary[axis]
                                                                 : m->rotaryAt[axis] - system - words.rotary[axis];
@@ -53,18 +53,21 @@ void SetAxisOffset(ModalState* m, const ModernBlockWords& words) {
 
 void TurnRotaryAxes(ModalState* modal, const ModernBlockWords& words, ModernMove* move) {
     for (int32_t axis = 0; axis < 3; ++axis) {
-        if (!words.rotarySeen[axis]) continue;
+        if (!NamesRotary(words, axis)) continue;
         const double value = words.rotary[axis];
         double at = value + FrameOffset(*modal, axis);
         if (words.machineCoordinates) at = value;
         else if (modal->distanceMode == kDistanceIncremental) at = modal->rotaryAt[axis] + value;
-        if (std::isfinite(at)) modal->rotaryAt[axis] = at;
-        move->rotaryEnd[axis] = MoveAngle(modal->rotaryAt[axis]);
+        if (std::isfinite(at)) {
+            modal->rotaryAt[axis] = at;
+            modal->rotaryCarried[axis] = MoveAngle(at);
+        }
+        move->rotaryEnd[axis] = modal->rotaryCarried[axis];
     }
 }
 
 void ApplyRotaryOffsets(ModalState* modal, const ModernBlockWords& words) {
-    const bool named = words.rotarySeen[0] || words.rotarySeen[1] || words.rotarySeen[2];
+    const bool named = words.rotarySeen != 0;
     switch (words.offsetCode) {
     case kGSetData:
         if (named) SetSystemData(modal, words);

@@ -2,6 +2,7 @@
 // The rotary axes A, B, C of the modern reading: where a block turns them, and their work offsets.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "input/ngc/modern_interpreter.h"
 #include "state/view_state.h"
@@ -9,7 +10,7 @@
 // The block names an A, B or C word that turns an axis: printer firmware's M codes (M117's text)
 // take none.
 inline bool TurnsRotaryAxes(const ModernBlockWords& words) {
-    return (words.rotarySeen[0] || words.rotarySeen[1] || words.rotarySeen[2]) && !words.firmwareMCode;
+    return words.rotarySeen != 0 && !words.firmwareMCode;
 }
 
 // An angle as a move carries it: a float, held within the float's range.
@@ -18,9 +19,13 @@ inline float MoveAngle(double degrees) {
     return static_cast<float>(degrees > kLargest ? kLargest : degrees < -kLargest ? -kLargest : degrees);
 }
 
+// Whether the block names the rotary axis (0 A, 1 B, 2 C).
+inline bool NamesRotary(const ModernBlockWords& words, int32_t axis) { return (words.rotarySeen >> axis) & 1; }
+
 // The move begins and, until the block says otherwise, ends where the rotary axes are.
 inline void StartRotaryMove(const ModalState& modal, ModernMove* move) {
-    for (int32_t axis = 0; axis < 3; ++axis) move->rotaryStart[axis] = move->rotaryEnd[axis] = MoveAngle(modal.rotaryAt[axis]);
+    memcpy(move->rotaryStart, modal.rotaryCarried, sizeof move->rotaryStart);
+    memcpy(move->rotaryEnd, modal.rotaryCarried, sizeof move->rotaryEnd);
 }
 
 // Turns the rotary axes to the block's A, B, C words, in degrees whatever G20 or G21 says: in G90 a
