@@ -146,4 +146,17 @@ TEST_F(RotaryFigures, RangesStartAtTheProgramZeroAndLeaveTheXYZFiguresAlone) {
     EXPECT_EQ(f.moves, 4);
 }
 
+// A program reads the rotary axes back as LinuxCNC has them: #<_a> and #5423-#5425 the readings,
+// #5224-#5226 G54's offsets, #5214-#5216 the G92 offsets.
+TEST_F(RotaryFigures, PredefinedParametersReadTheRotaryAxes) {
+    const ProgramFigures& f = Measure("G0 A30\nG0 A[#<_a>+60]\nG0 B[#5424+5]\nG10 L2 P1 C10\nG0 C[#5226]\n"
+                                      "G92 B0\nG0 B[#5215+1]\nG0 A[#5423+#<_c>]\n");
+    EXPECT_EQ(run.State().programErrorLine, 0) << run.State().programError;
+    const double expected[3][2] = {{0, 100}, {0, 11}, {0, 20}};
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_DOUBLE_EQ(f.rotaryMin[axis], expected[axis][0]) << axis;
+        EXPECT_DOUBLE_EQ(f.rotaryMax[axis], expected[axis][1]) << axis;
+    }
+}
+
 }  // namespace
