@@ -31,6 +31,8 @@ void Widen(double* min, double* max, int32_t axis, double value) {
 
 // Whether the angle `at` plus some whole number of turns lies in [low, high].
 bool HoldsDirection(double low, double high, double at) {
+    // A whole turn, or angles too large for a turn to be placed among them.
+    if (!(high - low < kTurn) || !(std::fabs(low) < 1e12)) return true;
     const double first = at + kTurn * std::ceil((low - at) / kTurn);
     return first <= high;
 }
