@@ -95,7 +95,7 @@ TEST(DialectChoice, TheExamplesAreReadAsWritten) {
     } cases[] = {
         {"bracket", kDialectClassic},        {"sections", kDialectClassic}, {"turning", kDialectClassic},
         {"incremental", kDialectClassic},   {"lathe_profile", kDialectModern}, {"printer", kDialectModern},
-        {"inch_plate", kDialectModern},     {"pocket", kDialectModern},
+        {"inch_plate", kDialectModern},     {"pocket", kDialectModern},         {"rotary", kDialectModern},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChooseDialect(SourcePath(std::string("examples/") + c.example + ".nc").c_str()), c.dialect) << c.example;
