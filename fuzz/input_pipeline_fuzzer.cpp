@@ -20,6 +20,7 @@
 #include "input/ngc/modern_words.h"
 #include "input/ngc/ngc_expression.h"
 #include "input/ngc/ngc_parameters.h"
+#include "input/ngc/rotary_axes.h"
 #include "input/word_scanner.h"
 #include "platform/file.h"
 #include "run/run_record.h"
@@ -206,6 +207,8 @@ void ScanAndInterpretModern(ViewState* state, const char* cleaned) {
     FUZZ_CHECK(cursor == length);
 
     const Point3 before = {state->modal.axisX, state->modal.axisY, state->modal.axisZ};
+    const float turnedBefore[3] = {MoveAngle(state->modal.rotaryAt[0]), MoveAngle(state->modal.rotaryAt[1]),
+                                   MoveAngle(state->modal.rotaryAt[2])};
     const int32_t counted = state->unevaluatedLines;
     ModernMove move;
     InterpretModernBlock(&state->modal, &run->lathe, &state->unevaluatedLines, cleaned, &move);
@@ -215,6 +218,12 @@ void ScanAndInterpretModern(ViewState* state, const char* cleaned) {
     FUZZ_CHECK(IsFinite(move.start) && IsFinite(move.end) && IsFinite(move.centre));
     FUZZ_CHECK(move.end.x == state->modal.axisX && move.end.y == state->modal.axisY && move.end.z == state->modal.axisZ);
     FUZZ_CHECK(move.turns >= 0 && move.turns <= kMostExtraTurns);
+    for (int32_t axis = 0; axis < 3; ++axis) {
+        // The rotary axes: finite, from where they were to where the modal state has them.
+        FUZZ_CHECK(std::isfinite(state->modal.rotaryAt[axis]));
+        FUZZ_CHECK(move.rotaryStart[axis] == turnedBefore[axis]);
+        FUZZ_CHECK(move.rotaryEnd[axis] == MoveAngle(state->modal.rotaryAt[axis]));
+    }
     FUZZ_CHECK(move.repeats >= 0 && move.repeats < kMostCycleHoles && IsFinite(move.step));
     FUZZ_CHECK(state->modal.firstMoveUnits != kUnitsUnset || move.kind == kEmptyLine);
 }

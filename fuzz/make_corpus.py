@@ -41,6 +41,8 @@ PROGRAMS = {
                    b"o1 endwhile\no<s> call [3] [#1]\no3 repeat [2]\nG91 G0 @1 ^45\no3 endrepeat\nG90\n"
                    b"o4 do\n#2=[#2+1]\no4 while [#2 LT 3]\no<s> sub\nG1 X#1 Y#2 Z#<_z>\no<s> return [#1]\n"
                    b"o<s> endsub\no5 while [1]\no5 endwhile\n",
+    "modern_rotary": b"G0 Y0 Z5\nG1 A360 F100\nG91 A-45\nG90 G93 X10 A90 F2\nG94 G20 B10 C-5\nG92 A0\nG1 A1e300\n"
+                     b"G10 L20 P1 A30\nG53 G0 A7\nG2 X0 I-5 A0\nG81 X1 R1 Z-1 A5\nM117 ABC\n",
 }
 
 # Examples written in the modern dialect.

@@ -131,6 +131,8 @@ int32_t DialectOfText(const char* text, size_t length) {
             }
         } else if (c == 'R' && NumberFollows(text, length, i)) {
             radiusOnLine = true;
+        } else if ((c == 'A' || c == 'B' || c == 'C') && NumberFollows(text, length, i)) {
+            return kDialectModern;  // a rotary axis, which the classic reading passes over
         }
     }
     if (radiusOnLine && (arcOnLine || motion == 2 || motion == 3)) return kDialectModern;

@@ -11,7 +11,8 @@ constexpr uint32_t kDialectScanBytes = 65536;
 // kDialectModern when `text` has a word the classic reading cannot follow: a ( ) or ; comment, a #
 // parameter, a [ expression, an O-word of the flow (o100 sub, O<name> call), an R word in an arc
 // block, the planes G18 and G19, both G20 and G21, or a code whose axis words are not a plain move
-// (G5, G7, G10, G28, G30, G33, G38, G43.1, G52, G53, G70-G76, G81-G89, G90.1, G91.1, G92). None of them
+// (G5, G7, G10, G28, G30, G33, G38, G43.1, G52, G53, G70-G76, G81-G89, G90.1, G91.1, G92), or a
+// rotary axis word (A, B, C with a number). None of them
 // counts inside a double-quoted text, which both readings pass over. Else kDialectClassic: a program
 // in the classic form (N, G0-G3, G90, G91, I J K, F S T M, a program number O1000, quoted
 // comments, and modes such as G17, G21, G40, G54 or G80 that change nothing drawn) stays classic.

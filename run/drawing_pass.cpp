@@ -210,8 +210,10 @@ void DrawModernMove(RunRecord* run, const ModernMove& move, ViewedAxes axes) {
     TraceState* trace = &state->trace;
     trace->lineStyle = move.kind == kRapid ? kDashedLine : kSolidLine;
     if (HiddenTravel(run, move)) {
-        if (ObliqueViewOf(&run->request))
-            MoveTraceTo(&run->draw, run->transform, trace, move.end.x, move.end.y, move.end.z);
+        if (ObliqueViewOf(&run->request)) {
+            const Point3 end = ObliqueEnd(run, move);
+            MoveTraceTo(&run->draw, run->transform, trace, end.x, end.y, end.z);
+        }
         else
             MoveTraceTo(&run->draw, run->transform, trace, state->posFirst, state->posSecond, 0.0);
         return;
@@ -243,7 +245,7 @@ void DrawCyclePiece(RunRecord* run, const ModernMove& piece, bool markHole, bool
                                     AxisOf(piece.start, axes.second) != AxisOf(piece.end, axes.second);
     if (seen) DrawModernMove(run, piece, axes);
     if (markHole && (seen || firstHole) && run->draw.dc != nullptr && !PictureIsEmpty(run->state.layout))
-        MarkHole(run, oblique ? piece.end : Seen(piece.end, axes));
+        MarkHole(run, oblique ? ObliqueEnd(run, piece) : Seen(piece.end, axes));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "run/legend_place.h"
 
 #include "run/oblique_view.h"
+#include "run/rotary_wrap.h"
 
 namespace {
 
@@ -41,11 +42,11 @@ DeviceBox PathDeviceBox(const ViewState* state, const ProgramFigures& figures, c
                         const ViewTransform& view) {
     DeviceBox box{0.0, 0.0, 0.0, 0.0};
     if (ObliqueViewOf(request)) {
-        const ProgramFigures& f = figures;
+        double min[3], max[3];
+        ObliqueBoundsOf(figures, min, max);
         for (int corner = 0; corner < 8; ++corner)
             Widen(&box, view,
-                  {(corner & 1) ? f.maxAxis[0] : f.minAxis[0], (corner & 2) ? f.maxAxis[1] : f.minAxis[1],
-                   (corner & 4) ? f.maxAxis[2] : f.minAxis[2]},
+                  {(corner & 1) ? max[0] : min[0], (corner & 2) ? max[1] : min[1], (corner & 4) ? max[2] : min[2]},
                   corner == 0);
     } else {
         const MeasuredExtents& e = state->extents;

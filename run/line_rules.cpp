@@ -11,6 +11,8 @@ void ApplyLineRules(ViewState* state, char first) {
         state->modal.axisX = 0.0;
         state->modal.axisY = 0.0;
         state->modal.axisZ = 0.0;
+        for (double& angle : state->modal.rotaryAt) angle = 0.0;
+        for (float& angle : state->modal.rotaryCarried) angle = 0.0f;
         // The extents go only when the section measures a move of its own: a closing "%"
         // must not throw away the program in front of it.
         state->extentsPending = 1;

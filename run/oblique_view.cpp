@@ -10,6 +10,7 @@
 #include "render/path_segments.h"
 #include "render/view_transform.h"
 #include "run/path_colouring.h"
+#include "run/rotary_wrap.h"
 #include "run/run_record.h"
 #include "run/z_range.h"
 
@@ -22,6 +23,7 @@ constexpr double kChordPixels = 6.0;
 constexpr double kLargestStep = kPi / 6;
 constexpr double kSmallestStep = 2 * kPi / 1000;
 constexpr int32_t kMostChords = 4000;
+constexpr double kLargestTurnStep = kPi / 18;  // a wrapped move's chords turn at most 10 degrees
 
 Point3 Along(const Point3& a, const Point3& b, double t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
@@ -49,9 +51,63 @@ void DrawPiece(RunRecord* run, const Point3& a, const Point3& b) {
         DrawTo(run, b);
 }
 
+// The part of the straight piece a-b within the run's Z range (of the programmed Z), turned about
+// the wrap axis from angle a0 at a to a1 at b: the trace moves to b turned.
+void DrawTurnedChord(RunRecord* run, int32_t axis, const Point3& a, const Point3& b, double a0, double a1) {
+    const Point3 end = WrapPoint(b, axis, a1);
+    double t0 = 0, t1 = 1;
+    if (run->zRange.on && !ZRangeSpan(a.z, b.z, run->zRange.low, run->zRange.high, &t0, &t1)) {
+        MoveTo(run, end);
+        return;
+    }
+    if (t0 > 0) MoveTo(run, WrapPoint(Along(a, b, t0), axis, a0 + (a1 - a0) * t0));
+    DrawTo(run, t1 < 1 ? WrapPoint(Along(a, b, t1), axis, a0 + (a1 - a0) * t1) : end);
+    if (t1 < 1) MoveTo(run, end);
+}
+
+// A straight piece of a wrapped program, its angle changing evenly from a0 to a1 (degrees): by
+// chords of about 6 pixels round the axis, none turning more than 10 degrees. A dashed move (a
+// rapid) leaves every other chord out, as each line's dashes would start again on so short a chord.
+void DrawWrappedPiece(RunRecord* run, int32_t axis, const Point3& a, const Point3& b, double a0, double a1) {
+    if (a0 == a1) {
+        DrawTurnedChord(run, axis, a, b, a0, a1);
+        return;
+    }
+    const int32_t u = axis == 0 ? 1 : 0, v = axis == 2 ? 1 : 2;  // the coordinates the axis turns
+    const double radius = std::max(std::hypot(AxisOf(a, u), AxisOf(a, v)), std::hypot(AxisOf(b, u), AxisOf(b, v)));
+    double step = kChordPixels / radius / run->transform.scale;
+    if (step > kLargestTurnStep) step = kLargestTurnStep;
+    else if (!(step > kSmallestStep)) step = kSmallestStep;
+    const double chords = std::ceil(std::fabs(a1 - a0) * kRadiansPerDegree / step);
+    const int32_t count = !(chords >= 1) ? 1 : chords > kMostChords ? kMostChords : static_cast<int32_t>(chords);
+    const bool dashed = run->state.trace.lineStyle != kSolidLine;
+    Point3 from = a;
+    double angle = a0;
+    for (int32_t i = 1; i <= count; ++i) {
+        const double t = static_cast<double>(i) / count;
+        const Point3 to = i == count ? b : Along(a, b, t);
+        const double next = i == count ? a1 : a0 + (a1 - a0) * t;
+        if (dashed && i % 2 == 0) MoveTo(run, WrapPoint(to, axis, next));
+        else DrawTurnedChord(run, axis, from, to, angle, next);
+        from = to;
+        angle = next;
+    }
+}
+
+// A piece of a move from a to b, at the fractions t0 and t1 of it: wrapped when the view wraps.
+void DrawMovePiece(RunRecord* run, const ModernMove& move, int32_t axis, const Point3& a, const Point3& b, double t0,
+                   double t1) {
+    if (axis < 0) {
+        DrawPiece(run, a, b);
+        return;
+    }
+    const double s = move.rotaryStart[axis], e = move.rotaryEnd[axis];
+    DrawWrappedPiece(run, axis, a, b, s + (e - s) * t0, s + (e - s) * t1);
+}
+
 // An arc of any plane by its chords in X Y Z: the angle, the radius (start to end) and the rise along
 // the plane's normal change evenly, as ArcChordPoint has them; the sines and cosines once an arc.
-void DrawArcChords(RunRecord* run, const ModernMove& move) {
+void DrawArcChords(RunRecord* run, const ModernMove& move, int32_t wrapAxis) {
     const PlaneAxes p = AxesOfPlane(move.plane);
     const double cu = AxisOf(move.centre, p.u), cv = AxisOf(move.centre, p.v);
     const double su = AxisOf(move.start, p.u) - cu, sv = AxisOf(move.start, p.v) - cv;
@@ -87,10 +143,10 @@ void DrawArcChords(RunRecord* run, const ModernMove& move) {
         SetAxis(&to, p.u, cu + r * ux);
         SetAxis(&to, p.v, cv + r * uy);
         SetAxis(&to, p.w, w0 + (w1 - w0) * t);
-        DrawPiece(run, from, to);
+        DrawMovePiece(run, move, wrapAxis, from, to, static_cast<double>(i - 1) / count, t);
         from = to;
     }
-    DrawPiece(run, from, move.end);
+    DrawMovePiece(run, move, wrapAxis, from, move.end, static_cast<double>(count - 1) / count, 1.0);
 }
 
 }  // namespace
@@ -117,9 +173,10 @@ void ComputeObliqueFit(const ProgramFigures& figures, const ViewRequest* request
     // The box of the bounds, not the path itself: it holds for any angle, so a turn or tilt of a
     // measured program is a drawing pass alone, from the kept figures.
     const bool extrusion = request->fitExtrusion && figures.extruding;
-    const ObliqueBox box = ProjectedBounds(extrusion ? figures.extrusionMin : figures.minAxis,
-                                           extrusion ? figures.extrusionMax : figures.maxAxis, request->obliqueTurn,
-                                           request->obliqueTilt);
+    double min[3], max[3];
+    ObliqueBoundsOf(figures, min, max);
+    const ObliqueBox box = ProjectedBounds(extrusion ? figures.extrusionMin : min, extrusion ? figures.extrusionMax : max,
+                                           request->obliqueTurn, request->obliqueTilt);
     const double rH = W / (box.maxX - box.minX);
     const double rV = H / (box.maxY - box.minY);
     double k = (rH < rV ? rH : rV) * 0.95;
@@ -132,10 +189,15 @@ void ComputeObliqueFit(const ProgramFigures& figures, const ViewRequest* request
     fit->originY = TruncToInt32((T + halfH) + (box.minY + box.maxY) * 0.5 * k);
 }
 
+Point3 ObliqueEnd(const RunRecord* run, const ModernMove& move) {
+    const int32_t axis = WrapAxisOf(run->figures);
+    return axis < 0 ? move.end : WrapPoint(move.end, axis, move.rotaryEnd[axis]);
+}
+
 void DrawObliqueMove(RunRecord* run, const ModernMove& move) {
     ViewState* state = &run->state;
     if (run->draw.dc == nullptr) {
-        MoveTo(run, move.end);
+        MoveTo(run, ObliqueEnd(run, move));
         return;
     }
     const bool dressed = run->zRange.on || run->colouring.mode != kColourModeDefault;
@@ -145,11 +207,12 @@ void DrawObliqueMove(RunRecord* run, const ModernMove& move) {
         run->draw.penRgbOn = look.colourOn;
         run->draw.penRgb = look.rgb;
     }
+    const int32_t wrapAxis = WrapAxisOf(run->figures);
     if (move.kind == kRapid || move.kind == kLinear) {
-        DrawPiece(run, move.start, move.end);
+        DrawMovePiece(run, move, wrapAxis, move.start, move.end, 0.0, 1.0);
     } else {
         // Seen obliquely a circle is an ellipse: every arc goes by its chords in X Y Z.
-        DrawArcChords(run, move);
+        DrawArcChords(run, move, wrapAxis);
     }
     run->draw.penRgbOn = 0;
 }

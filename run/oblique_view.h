@@ -22,6 +22,10 @@ ObliqueBox ProjectedBounds(const double min[3], const double max[3], double turn
 // request's zoom and pan are ComputeFit's.
 void ComputeObliqueFit(const ProgramFigures& figures, const ViewRequest* request, const Rect32& picture, Fit* fit);
 
+// Where a move ends in the oblique view: its end, turned about the rotary axis the view wraps about.
+Point3 ObliqueEnd(const RunRecord* run, const ModernMove& move);
+
 // Draws one move of the modern reading in the oblique view: straight moves and arc chords in X Y Z,
 // kept to the run's Z range and coloured by its colour mode; without a device only the trace moves.
+// A program that turns one rotary axis is wrapped about it (run/rotary_wrap.h).
 void DrawObliqueMove(RunRecord* run, const ModernMove& move);

@@ -10,7 +10,9 @@
 #include "input/arc_extents.h"
 #include "input/arc_planes.h"
 #include "input/ngc/canned_cycles.h"
+#include "input/ngc/rotary_axes.h"
 #include "run/move_projection.h"
+#include "run/rotary_wrap.h"
 
 namespace {
 
@@ -130,6 +132,32 @@ void TimeFeedMove(ProgramFigures* figures, double length, const ModalState& moda
     else figures->untimedMoves += 1;
 }
 
+// A feed that turns rotary axes alone: F in degrees per minute (per revolution under G95) whatever
+// the units, over the angle all of them turn together; under G93 the move takes 1/F minutes.
+[[gnu::noinline]] void TimeRotaryFeed(ProgramFigures* figures, const ModernMove& move, const ModalState& modal) {
+    double turned = 0;
+    for (int32_t axis = 0; axis < 3; ++axis) {
+        const double d = static_cast<double>(move.rotaryEnd[axis]) - move.rotaryStart[axis];
+        turned += d * d;
+    }
+    turned = std::sqrt(turned);
+    double rate = modal.feedRate;
+    if (modal.feedMode == kFeedPerRevolution) rate *= modal.spindleSpeed;
+    double seconds = -1;
+    if (modal.feedMode == kFeedInverseTime) {
+        if (modal.feedRate > 0) seconds = 60.0 / modal.feedRate;
+    } else if (rate > 0 && std::isfinite(rate)) {
+        seconds = turned / rate * 60.0;
+    }
+    if (seconds >= 0) figures->feedSeconds += seconds;
+    else figures->untimedMoves += 1;
+}
+
+bool TurnsRotary(const ModernMove& move) {
+    return move.rotaryStart[0] != move.rotaryEnd[0] || move.rotaryStart[1] != move.rotaryEnd[1] ||
+           move.rotaryStart[2] != move.rotaryEnd[2];
+}
+
 int32_t AxisBit(char letter) {
     if (letter == 'X') return kAxisBitX;
     if (letter == 'Y') return kAxisBitY;
@@ -186,7 +214,11 @@ void BeginProgramFigures(ProgramFigures* figures, const ViewRequest* request) {
 }
 
 void ResetFigureBounds(ProgramFigures* figures) {
-    for (int32_t axis = 0; axis < 3; ++axis) figures->minAxis[axis] = figures->maxAxis[axis] = 0.0;
+    for (int32_t axis = 0; axis < 3; ++axis) {
+        figures->minAxis[axis] = figures->maxAxis[axis] = 0.0;
+        figures->rotaryMin[axis] = figures->rotaryMax[axis] = 0.0;
+        figures->wrappedMin[axis] = figures->wrappedMax[axis] = 0.0;
+    }
 }
 
 void GatherClassicMove(ProgramFigures* figures, const ClassicBlockWords& words, MotionKind kind, double incFirst,
@@ -299,9 +331,21 @@ void GatherFeedDepth(ProgramFigures* figures, const ModernMove& move, bool level
              move.turns > 0);
 }
 
+// The rotary axes the block names, and their ranges.
+[[gnu::noinline]] void GatherRotaryAxes(ProgramFigures* figures, const ModernBlockWords& words, const ModalState& modal) {
+    for (int32_t axis = 0; axis < 3; ++axis) {
+        if (!NamesRotary(words, axis)) continue;
+        const int32_t bit = 1 << axis;
+        if (figures->rotarySeen == 0) figures->rotaryFirst = bit;
+        figures->rotarySeen |= bit;
+        Widen(figures->rotaryMin, figures->rotaryMax, axis, modal.rotaryAt[axis]);
+    }
+}
+
 // The lengths, time, bounds and levels of one move.
 void GatherMove(ProgramFigures* figures, const ModernMove& move, const ModalState& modal, bool arcInView) {
     if (move.extrusion > 0) WidenExtrusion(figures, move);
+    if (figures->rotaryFirst != 0) WidenWrappedMove(figures, move);
     WidenPoint(figures->minAxis, figures->maxAxis, move.end);
     if (move.kind == kRapid) {
         figures->rapidLength += StraightLength(move);
@@ -313,7 +357,9 @@ void GatherMove(ProgramFigures* figures, const ModernMove& move, const ModalStat
     }
     const double length = StraightLength(move);
     figures->feedLength += length;
-    TimeFeedMove(figures, length, modal);
+    // With X, Y or Z moving the feed is along their path, as if the rotary axes stood still.
+    if (length == 0 && TurnsRotary(move)) TimeRotaryFeed(figures, move, modal);
+    else TimeFeedMove(figures, length, modal);
     if (move.extrusion > 0) GatherExtrusion(figures, modal);
     GatherFeedDepth(figures, move, true);
 }
@@ -326,6 +372,7 @@ void GatherModernBlock(ProgramFigures* figures, const ModernMove& move, const Mo
     if (words && (words->dwell || words->speedSeen || words->toolChange || words->toolSeen))
         GatherBlockWords(figures, *words, modal);
     if (move.kind < kRapid) return;
+    if (words && TurnsRotaryAxes(*words)) GatherRotaryAxes(figures, *words, modal);
     figures->moves += 1 + move.repeats;  // a canned cycle's L: each hole
     if (modal.diameterMode == kDiameterMode) figures->diameterSeen = 1;
     if (modal.plane == kPlaneZX) figures->planeZXSeen = 1;

@@ -13,8 +13,11 @@ namespace {
 
 constexpr const char* kAxisNames[3] = {"x", "y", "z"};
 constexpr const char* kAxisLetters[3] = {"X", "Y", "Z"};
+constexpr const char* kRotaryNames[3] = {"a", "b", "c"};
+constexpr const char* kRotaryLetters[3] = {"A", "B", "C"};
 
 bool AxisSeen(const ProgramFigures& figures, int axis) { return (figures.axesSeen & (1 << axis)) != 0; }
+bool RotarySeen(const ProgramFigures& figures, int axis) { return (figures.rotarySeen & (1 << axis)) != 0; }
 
 const char* UnitName(const ViewState& state) {
     return state.extents.extentUnits == kUnitsInch ? "in" : "mm";
@@ -107,6 +110,14 @@ std::string FiguresText(const ViewState& state, const ProgramFigures& f, double 
         s += AxisSeen(f, axis) ? Short(f.minAxis[axis]) + " .. " + Short(f.maxAxis[axis]) : "unknown";
     }
     s += unit + "\n";
+    if (f.rotarySeen) {
+        s += "Rotary:";
+        for (int axis = 0; axis < 3; ++axis)
+            if (RotarySeen(f, axis))
+                s += std::string(s.back() == ':' ? " " : "  ") + kRotaryLetters[axis] + " " +
+                     Short(f.rotaryMin[axis]) + " .. " + Short(f.rotaryMax[axis]);
+        s += " deg\n";
+    }
     s += std::string(modern ? "Length:" : "Length in the viewed plane:") + " rapid " + Short(f.rapidLength) +
          "  feed " + Short(f.feedLength) + unit + "\n";
     if (modern) {
@@ -149,7 +160,21 @@ std::string FiguresJson(const ViewState& state, const ProgramFigures& f, const V
         s += std::string(axis ? "," : "") + "\"" + kAxisNames[axis] + "\":" +
              JsonRange(AxisSeen(f, axis), f.minAxis[axis], f.maxAxis[axis]);
     }
-    s += "},\"length\":{\"rapid\":" + JsonNumber(f.rapidLength) + ",\"feed\":" + JsonNumber(f.feedLength) +
+    s += "},\"rotary\":";
+    if (modern) {
+        s += "{";
+        bool first = true;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (!RotarySeen(f, axis)) continue;
+            s += std::string(first ? "" : ",") + "\"" + kRotaryNames[axis] + "\":" +
+                 JsonRange(true, f.rotaryMin[axis], f.rotaryMax[axis]);
+            first = false;
+        }
+        s += "}";
+    } else {
+        s += "null";
+    }
+    s += ",\"length\":{\"rapid\":" + JsonNumber(f.rapidLength) + ",\"feed\":" + JsonNumber(f.feedLength) +
          ",\"plane\":";
     if (modern) {
         s += "null}";

@@ -13,6 +13,10 @@ constexpr double kLevelTolerance = 1e-6;     // program units: Z values this clo
 constexpr int32_t kAxisBitX = 1;
 constexpr int32_t kAxisBitY = 2;
 constexpr int32_t kAxisBitZ = 4;
+// Rotary axis bits of ProgramFigures::rotarySeen.
+constexpr int32_t kAxisBitA = 1;
+constexpr int32_t kAxisBitB = 2;
+constexpr int32_t kAxisBitC = 4;
 
 // A small set of tool numbers, sorted, and how often the tool changed.
 struct ToolSet {
@@ -65,5 +69,15 @@ struct ProgramFigures {
     double feedZMin;      // Z range of all feed moves, for the bands and the depth colours
     double feedZMax;
     double levelLastZ;    // the Z of the level move last looked up, NaN at first: moves at one Z look once
+    // The rotary axes A, B, C (modern) that moves name (kAxisBit...), the first of them, and their
+    // ranges in degrees, from the program's zero like the bounds.
+    int32_t rotarySeen;
+    int32_t rotaryFirst;
+    double rotaryMin[3];
+    double rotaryMax[3];
+    // The bounds, X Y Z, of the path wrapped about the first rotary axis (run/rotary_wrap.h): the
+    // oblique view fits them when the program turns that axis alone.
+    double wrappedMin[3];
+    double wrappedMax[3];
     double levels[kMostLayerLevels];
 };

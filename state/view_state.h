@@ -108,6 +108,13 @@ struct ModalState {
     double frameCos = 1.0;
     double frameSin = 0.0;
     SavedModes savedModes[kSavedModeLevels] = {};  // M70, M73: one save for each call level
+    // The rotary axes A, B, C (modern), in degrees whatever the units: the machine's position, and
+    // the offsets a program reading is taken from (machine = program + G92 + the system's offset).
+    double rotaryAt[3] = {};
+    float rotaryCarried[3] = {};                 // rotaryAt as a move carries it (MoveAngle)
+    double rotarySystemOffset[kCoordinateSystems][3] = {};  // G10 L2, L20: each system's A B C
+    double rotaryG92Offset[3] = {};              // G92, G52 on A B C; G92.1, G92.2 clear them
+    double rotaryG92Kept[3] = {};                // #5214-#5216: what G92.3 takes back
 };
 
 struct ViewState {

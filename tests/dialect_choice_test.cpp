@@ -50,6 +50,8 @@ TEST(DialectChoice, EachWordTheClassicReadingCannotFollowChoosesTheModernReading
         "G43.1 Z1\n",
         "G90.1\n",
         "G91.1 G2 X1 Y1 I1 J0\n",
+        "G0 X76.2 Z17.78\nG1 A360 F1270\n",  // a rotary axis: the classic reading has none
+        "N10 G1 X10 b-5.5\n",
     };
     for (const char* text : modern) EXPECT_EQ(Of(text), kDialectModern) << text;
 }
@@ -93,7 +95,7 @@ TEST(DialectChoice, TheExamplesAreReadAsWritten) {
     } cases[] = {
         {"bracket", kDialectClassic},        {"sections", kDialectClassic}, {"turning", kDialectClassic},
         {"incremental", kDialectClassic},   {"lathe_profile", kDialectModern}, {"printer", kDialectModern},
-        {"inch_plate", kDialectModern},     {"pocket", kDialectModern},
+        {"inch_plate", kDialectModern},     {"pocket", kDialectModern},         {"rotary", kDialectModern},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChooseDialect(SourcePath(std::string("examples/") + c.example + ".nc").c_str()), c.dialect) << c.example;

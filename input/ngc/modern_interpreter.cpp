@@ -10,6 +10,7 @@
 #include "input/ngc/lathe_cycles.h"
 #include "input/ngc/modern_words.h"
 #include "input/ngc/ngc_expression.h"
+#include "input/ngc/rotary_axes.h"
 
 namespace {
 
@@ -238,6 +239,9 @@ void ReadWordsOf(const char* line, ModernBlockWords* words, NgcParameters* param
         } else if (letter == 'D') {
             words->dSeen = true;
             words->d = value;
+        } else if (letter >= 'A' && letter <= 'C') {
+            words->rotarySeen |= static_cast<uint8_t>(1 << (letter - 'A'));
+            words->rotary[letter - 'A'] = value;
         }
     }
 }
@@ -364,7 +368,7 @@ bool ArcCentre(const ModalState* modal, const ModernBlockWords& words, double fa
 }
 
 bool AnyAxis(const ModernBlockWords& words) {
-    return words.axisSeen[0] || words.axisSeen[1] || words.axisSeen[2] || AnyPolar(words);
+    return words.axisSeen[0] || words.axisSeen[1] || words.axisSeen[2] || AnyPolar(words) || TurnsRotaryAxes(words);
 }
 
 void MakeArc(ModalState* modal, const ModernBlockWords& words, double factor, ModernMove* move) {
@@ -524,6 +528,7 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     move->cycleOut = kNoCycle;
     move->polarRepeats = false;
     move->polarCentre = {};
+    StartRotaryMove(*modal, move);
     if (block == nullptr) return;
 
     const ModernBlockWords& words = *block;
@@ -534,8 +539,10 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     ApplyModalWords(modal, words);
     // The initial level of G98 holds while cycle blocks follow each other.
     if (modal->modernMotion != kMotionCannedCycle) modal->cycleBegun = 0;
-    if ((words.offsetCode != kNoCode || words.coordinateSystem != kNoCode) && !ApplyCoordinateWords(modal, words))
-        CountPassedOver(passedOver);
+    if (words.offsetCode != kNoCode || words.coordinateSystem != kNoCode) {
+        if (ApplyCoordinateWords(modal, words)) ApplyRotaryOffsets(modal, words);
+        else CountPassedOver(passedOver);
+    }
     TakeExtruder(modal, words, &move->extrusion);
     // An M code's axis words without a motion word are firmware's (M92 X80), but G53's are a move.
     if (words.nonMoving || ((words.mWord || words.dwell) && words.motion == kNoCode && !words.machineCoordinates)) return;
@@ -575,6 +582,11 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
         if (arc) MakeArc(modal, words, factor, move);
         else move->kind = motion == kMotionLinear ? kLinear : kRapid;
         if (moved && !MoveToMachine(*modal, from, move)) CountPassedOver(passedOver);
+    }
+    // A canned cycle with rotary words is refused by a controller: its holes are drilled, the axes stay.
+    if (TurnsRotaryAxes(words)) {
+        if (cycle) CountPassedOver(passedOver);
+        else TurnRotaryAxes(modal, words, move);
     }
     modal->axisX = move->end.x;
     modal->axisY = move->end.y;

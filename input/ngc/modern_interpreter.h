@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// One cleaned line of the modern reading as a block of RS-274/NGC code, on three axes.
+// One cleaned line of the modern reading as a block of RS-274/NGC code, on three axes and the
+// rotary axes A, B, C.
 #pragma once
 #include <cstdint>
 
@@ -40,6 +41,10 @@ struct ModernMove {
     bool polarRepeats;
     double polarStep[2];
     Point3 polarCentre;   // the program's XY origin, about which polar repeats go round
+    // The rotary axes A, B, C where the block begins and ends, degrees (the modal state holds
+    // them exactly; these draw and time the move).
+    float rotaryStart[3];
+    float rotaryEnd[3];
 };
 
 
@@ -65,6 +70,7 @@ struct ModernBlockWords {
     double extruder;
     double q;              // Q: a lathe cycle's profile subroutine
     double d;              // D: a lathe cycle's stock to leave
+    double rotary[3];      // A, B, C: degrees
     // Codes:
     int16_t motion;        // kNoCode or a kMotion... code named in the block
     int16_t plane;         // kNoCode or a kPlane... code
@@ -96,6 +102,7 @@ struct ModernBlockWords {
     bool passedOverCode;   // a G code RS-274/NGC does not define, G76 (threading, not followed), or a
                            // lathe cycle without its profile: the block is passed over whole
     bool axisSeen[3];
+    uint8_t rotarySeen;    // A, B, C named: bits 1, 2, 4
     bool centreSeen;       // I, J or K
     bool radiusSeen;
     bool polarDistanceSeen;  // @, with parameters only

@@ -3,6 +3,7 @@
 #include "input/ngc/ngc_machine.h"
 
 #include "input/ngc/coordinate_offsets.h"
+#include "input/ngc/rotary_axes.h"
 
 namespace {
 
@@ -33,9 +34,11 @@ void MirrorOffsets(NgcParameters* parameters, const ModalState& modal) {
     numbered[kNgcCoordinateSystemParameter] = modal.coordinateSystem;
     numbered[kAxisOffsetOn] = modal.g92On;
     for (int32_t axis = 0; axis < 3; ++axis) numbered[kAxisOffsetParameter + axis] = modal.g92Kept[axis];
+    for (int32_t axis = 0; axis < 3; ++axis) numbered[kAxisOffsetParameter + 3 + axis] = modal.rotaryG92Kept[axis];
     for (int32_t system = 0; system < kCoordinateSystems; ++system) {
         double* own = numbered + kSystemParameter + kSystemStride * system;
         for (int32_t axis = 0; axis < 3; ++axis) own[axis] = modal.systemOffset[system][axis];
+        for (int32_t axis = 0; axis < 3; ++axis) own[3 + axis] = modal.rotarySystemOffset[system][axis];
         own[kSystemRotation] = modal.systemRotation[system];
     }
 }
@@ -78,6 +81,10 @@ void NoteNgcMachine(NgcParameters* parameters, const ModalState& modal, bool off
     m->position[1] = at.y * factor;
     m->position[2] = at.z * factor;
     for (int32_t axis = 0; axis < 3; ++axis) parameters->numbered[kPositionParameter + axis] = m->position[axis];
+    for (int32_t axis = 0; axis < 3; ++axis) {
+        m->rotary[axis] = RotaryReading(modal, axis);
+        parameters->numbered[kPositionParameter + 3 + axis] = m->rotary[axis];
+    }
     m->metric = modal.units == kUnitsInch ? 0 : 1;
     m->incremental = modal.distanceMode == kDistanceIncremental ? 1 : 0;
     m->plane = modal.plane == kPlaneZX ? 180 : modal.plane == kPlaneYZ ? 190 : 170;

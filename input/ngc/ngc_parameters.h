@@ -36,6 +36,7 @@ struct NgcSetting {
 // the reader follows the program's blocks.
 struct NgcMachine {
     double position[3];      // X Y Z in the program's units of the moment
+    double rotary[3];        // A B C in degrees
     int32_t metric;          // 1 G21, 0 G20
     int32_t incremental;     // 1 G91
     int32_t plane;           // 170, 180 or 190

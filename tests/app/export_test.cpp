@@ -183,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, Golden,
                                          GoldenCase{"pocket", "XY", "depth"}, GoldenCase{"pocket", "XY", "tool"},
                                          GoldenCase{"printer", "XY", "feed"},
                                          GoldenCase{"inch_plate", "XY", nullptr, true},
-                                         GoldenCase{"pocket", "ISO", nullptr, true}),
+                                         GoldenCase{"pocket", "ISO", nullptr, true},
+                                         GoldenCase{"rotary", "ISO", nullptr, true}),
                          [](const testing::TestParamInfo<GoldenCase>& info) { return GoldenName(info.param); });
 
 // A program whose path fills the picture: rows 5 mm apart across 160 x 100 mm, each a level deeper.

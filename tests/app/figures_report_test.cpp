@@ -124,6 +124,25 @@ TEST(FiguresText, NumbersDoNotFollowTheLocale) {
     if (!comma) GTEST_LOG_(INFO) << "no locale with a decimal comma here: checked in C";
 }
 
+// The rotary axes a program turns, and only those: a line of text and a JSON object by axis.
+TEST(FiguresText, RotaryRangesAreThoseOfTheAxesTheProgramTurns) {
+    Report report;
+    Measure(&report, WriteTempFile("rotary.ngc", "G20\nG0 X1 Z0.5\nG1 A360 F100\nG1 C-90\n"), kDialectModern, "XY");
+    const std::string text = FiguresText(report.run->state, report.run->figures, 0);
+    EXPECT_NE(text.find("Z 0 .. 0.5 in\nRotary: A 0 .. 360  C -90 .. 0 deg\nLength:"), std::string::npos) << text;
+    const QJsonObject rotary = report.object["rotary"].toObject();
+    EXPECT_EQ(rotary.keys(), QStringList({"a", "c"})) << report.json;
+    EXPECT_EQ(Pair(rotary["a"]), (std::vector<double>{0, 360}));
+    EXPECT_EQ(Pair(rotary["c"]), (std::vector<double>{-90, 0}));
+    Report plain;
+    Measure(&plain, WriteTempFile("plain.ngc", "G1 X1 F100\n"), kDialectModern, "XY");
+    EXPECT_EQ(FiguresText(plain.run->state, plain.run->figures, 0).find("Rotary"), std::string::npos);
+    EXPECT_TRUE(plain.object["rotary"].toObject().isEmpty()) << plain.json;
+    Report classic;
+    Measure(&classic, SourcePath("examples/bracket.nc"), kDialectClassic, "XY");
+    EXPECT_TRUE(classic.object["rotary"].isNull()) << classic.json;
+}
+
 TEST(FiguresOptions, ParseAndRefuseBadValues) {
     const char* json[] = {"quarnel", "--json", "--rapid-rate", "2500", "--z-range", "0:-3", "part.nc"};
     const CommandLine line = ParseCommandLine(7, json);
