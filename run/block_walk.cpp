@@ -12,7 +12,7 @@ bool TakeLatheProfileLine(RunRecord* run, const AheadLine& line, int32_t* passed
     if (run->lathe.cycle == 0 || !(line.profile || line.profileEnd)) return false;
     ViewState* state = &run->state;
     if (line.profile) {
-        GatherLatheLine(&run->lathe, &state->modal, passedOver, line.empty ? nullptr : &line.modern);
+        GatherLatheLine(&run->lathe, &state->modal, passedOver, line.empty ? nullptr : line.modern);
         NoteLatheCycleLine(run);  // a lathe cycle inside the profile begins a profile of its own
         return true;
     }
