@@ -161,6 +161,7 @@ bool EnoughForReader(const ReadAhead* ahead) { return ahead->lines.kSize - ahead
 
 // Fills up to `count` lines (stopping after the last one of the file) and publishes them.
 void FillBatch(ReadAhead* ahead, uint32_t count) {
+    assert(count <= ahead->lines.Room(ahead->filled));
     bool held = false;
     for (uint32_t i = 0; i < count && !ahead->ended; ++i) {
         if (!FillLine(ahead, &ahead->lines.At(ahead->filled))) {

@@ -174,6 +174,7 @@ int32_t RunSlice(RunRecord* run) {
         assert(state->pass == kMeasuringPass || state->pass == kDrawingPass);
         if (run->walk.kind != kWalkNone) {
             // The block the last slice ended inside goes on before the next line is read.
+            assert(run->walk.line != nullptr);
             if (!WalkOn(run, t0, movesPerLook)) return SliceResult(state);
             if (EndLine(run, *run->walk.line)) return SliceResult(state);
             continue;

@@ -3,6 +3,8 @@
 // followed, the lathe cycles' profiles and the modes a return gives back.
 #include "input/ngc/ngc_reading.h"
 
+#include <cassert>
+
 #include "input/ngc/lathe_cycles.h"
 #include "input/ngc/ngc_machine.h"
 
@@ -102,6 +104,7 @@ bool NgcReading::ReadWords(LineReader* reader, ModernBlockWords* words, ReadingL
 }
 
 void NgcReading::Follow(const ModalState& modal) {
+    assert(flow_.held != 0 && flow_.following == 0);  // lines are held only until the following begins
     follower_ = modal;
     NoteNgcMachine(&flow_.parameters, follower_, true);
     flow_.following = 1;
