@@ -8,7 +8,6 @@
 #include <cassert>
 #include <condition_variable>
 #include <cstring>
-#include <memory>
 #include <mutex>
 #include <pthread.h>
 #include <system_error>
@@ -77,7 +76,7 @@ public:
     // pair (the pair a core's prefetcher fetches together), so that neither side's writes take the
     // other's lines away.
     alignas(128) LineReader reader;  // the pass's, begun where the run's state left the file
-    std::unique_ptr<Reading> readings[kReadingDialects];  // one of each, made with the reader
+    Readings readings;  // one of each kind, made with the reader
     Reading* reading = nullptr;  // the run's, for the pass under way
     uint32_t filled = 0;
     bool ended = false;  // the end of the file or a failed read has been put in the ring
@@ -258,8 +257,7 @@ void Start(ReadAhead* ahead, const RunRecord* run) {
     reader->file = state->file;
     reader->bytesRead = state->readFrom;
     reader->progressShare = state->pass == kMeasuringPass ? kMeasuringShare : kDrawingShare;
-    assert(request->dialect >= 0 && request->dialect < kReadingDialects);
-    ahead->reading = ahead->readings[request->dialect].get();
+    ahead->reading = ahead->readings.Of(request->dialect);
     ahead->reading->BeginPass(*request, state->modal);
     const Rect32& picture = state->layout.picture;
     // Only the reader thread follows the pass: a pass that reads for itself makes its chords.
@@ -301,7 +299,6 @@ void Start(ReadAhead* ahead, const RunRecord* run) {
 }  // namespace
 
 ReadAhead::ReadAhead() {
-    for (int32_t dialect = 0; dialect < kReadingDialects; ++dialect) readings[dialect] = MakeReading(dialect);
     if (threaded) MakeReaderThread(this);
 }
 
@@ -374,10 +371,7 @@ const ChordEnd* ChordsMadeAhead(const ReadAhead* ahead, const AheadLine& line, c
     return &ahead->chords.At(line.chordStart);
 }
 
-int32_t AheadBlocks(const ReadAhead* ahead, int32_t dialect) {
-    assert(dialect >= 0 && dialect < kReadingDialects);
-    return ahead->readings[dialect]->Blocks();
-}
+int32_t AheadBlocks(const ReadAhead* ahead, int32_t dialect) { return ahead->readings.Of(dialect)->Blocks(); }
 
 void StopReadAhead(ReadAhead* ahead) {
     if (!ahead->active) return;

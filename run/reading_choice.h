@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The reading a run's reader drives for each dialect of the request.
+// The choice of reading: the reading a run's reader drives for the request's dialect.
 #pragma once
 #include <cstdint>
 #include <memory>
 
 #include "input/reading.h"
 
-// The dialects that have a reading of their own: kDialectClassic .. kDialectModern.
-constexpr int32_t kReadingDialects = 2;
+// One reading of each kind, made once for a reader and kept for all its runs.
+class Readings {
+public:
+    Readings();
+    // The reading of a dialect (kDialectClassic, kDialectModern); the request's dialect is always
+    // one of them by the time a run reads its file.
+    Reading* Of(int32_t dialect) const;
 
-// A reading for the dialect (one below kReadingDialects), made once for a reader and kept for all
-// its runs.
-std::unique_ptr<Reading> MakeReading(int32_t dialect);
+private:
+    std::unique_ptr<Reading> classic_;
+    std::unique_ptr<Reading> ngc_;
+};
