@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Lines of a run's file read, cleaned and scanned ahead of the pass, on a thread of the run's own
-// where the machine has a second core: the pass then only applies each block to the modal state and
-// draws, arcs from chord ends the reader made.
+// Lines of a run's file read ahead of the pass by the run's reading (input/reading.h), on a thread of
+// the run's own where the machine has a second core: the pass then only applies each block to the
+// modal state and draws, arcs from chord ends the reader made. The read-ahead knows the ring, the
+// thread and its waits, and the chord ring; the reading knows its lines' rules.
 #pragma once
 #include <cstdint>
 
