@@ -2,8 +2,6 @@
 // The choice of reading.
 #include "run/reading_choice.h"
 
-#include <cassert>
-
 #include "input/classic/classic_reading.h"
 #include "input/ngc/ngc_reading.h"
 
@@ -11,8 +9,4 @@
 // reader's pages are touched only as far as its runs' files need.
 Readings::Readings() : classic_(new ClassicReading), ngc_(new NgcReading) {}
 
-Reading* Readings::Of(int32_t dialect) const {
-    if (dialect == kDialectModern) return ngc_.get();
-    assert(dialect == kDialectClassic);
-    return classic_.get();
-}
+Reading* Readings::Of(int32_t dialect) const { return dialect == kDialectModern ? ngc_.get() : classic_.get(); }

@@ -10,8 +10,8 @@
 class Readings {
 public:
     Readings();
-    // The reading of a dialect (kDialectClassic, kDialectModern); the request's dialect is always
-    // one of them by the time a run reads its file.
+    // The reading of a dialect: the NGC reading for kDialectModern, the classic reading for any other
+    // (a request's kDialectAuto is chosen before its run reads the file).
     Reading* Of(int32_t dialect) const;
 
 private:
