@@ -2,6 +2,7 @@
 // Lines of the NC program through a line reader's 512-byte read buffer.
 #include "input/line_reader.h"
 
+#include <cassert>
 #include <climits>
 #include <cstring>
 #ifdef __SSE2__
@@ -70,6 +71,7 @@ constexpr int32_t kRunFull = 3;        // kLongestLine characters, and more of t
 // failed read's status.
 inline int32_t BeginLine(LineReader* reader, char* line, int32_t* length) {
     reader->lineNumber += 1;
+    assert(reader->bufferPos <= reader->bufferCount);
     reader->lineStart = reader->bytesRead - (reader->bufferCount - reader->bufferPos);
     line[0] = '\0';
     reader->lineLength = 0;

@@ -4,25 +4,22 @@
 #include <cstdint>
 
 #include "platform/file.h"
+#include "state/read_counters.h"
 #include "state/view_state.h"  // kLineBufferSize, kLongestLine
 
 constexpr int kReadBlockSize = 512;
 
 // A file read line by line: all that reading lines needs and nothing of a run's pass, so that every
 // reader (a pass's, the line index's, a search's, the listing's, one program line's) holds one alone.
-// Zero is a reader of no file; it reads from where `file` stands, which `bytesRead` gives.
-struct LineReader {
+// Zero is a reader of no file; it reads from where `file` stands, which `bytesRead` gives. Its
+// counters (the line number, the last line's start and length, the progress, the read error) are
+// the record a pass keeps of them: progressBytes adds progressShare of each read's bytes.
+struct LineReader : ReadCounters {
     FileHandle file;
     uint8_t readBuffer[kReadBlockSize];
     uint16_t bufferCount;
     uint16_t bufferPos;
-    int32_t lineLength;      // the last line's raw length
-    int8_t readStatus;       // 1 after a read, 0 once a line is delivered, negative after a failed read
-    int32_t lineNumber;      // lines read (calls of ReadNextLine and its kin)
-    int32_t errorCode;       // errno of a failed read, 0 if none
     uint64_t bytesRead;      // the file's offset at the buffer's end
-    uint64_t lineStart;      // where the last line read began: its first byte's offset in the file
-    uint64_t progressBytes;  // progressShare of each read's bytes, added read by read (truncated)
     double progressShare;    // the part of the file's bytes this reading counts as its progress
 };
 static_assert(sizeof(LineReader) <= 640, "a line reader holds what reading lines needs, and no more");

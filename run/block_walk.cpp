@@ -2,6 +2,8 @@
 // The walk of a block's moves that both passes take: a canned cycle's holes, a lathe cycle's passes.
 #include "run/block_walk.h"
 
+#include <cassert>
+
 #include "input/ngc/lathe_cycles.h"
 #include "run/line_rules.h"
 #include "run/move_limit.h"
@@ -12,7 +14,7 @@ bool TakeLatheProfileLine(RunRecord* run, const AheadLine& line, int32_t* passed
     if (run->lathe.cycle == 0 || !(line.profile || line.profileEnd)) return false;
     ViewState* state = &run->state;
     if (line.profile) {
-        GatherLatheLine(&run->lathe, &state->modal, passedOver, line.empty ? nullptr : &line.modern);
+        GatherLatheLine(&run->lathe, &state->modal, passedOver, line.empty ? nullptr : line.modern);
         NoteLatheCycleLine(run);  // a lathe cycle inside the profile begins a profile of its own
         return true;
     }
@@ -43,6 +45,7 @@ void BeginCannedWalk(RunRecord* run, const ModernMove& cycle) {
 
 int32_t NextWalkPiece(RunRecord* run, ModernMove* piece, bool* atHole) {
     BlockWalk* walk = &run->walk;
+    assert(walk->kind == kWalkCanned || walk->kind == kWalkLathe);
     *atHole = false;
     if (walk->kind == kWalkCanned) {
         if (NextCyclePiece(&walk->canned, piece, atHole)) return kWalkMove;

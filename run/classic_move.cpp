@@ -7,7 +7,9 @@
 bool TakeClassicMove(ViewState* state, const ClassicBlockWords& words, const ViewRequest* request,
                      ClassicMove* move) {
     double incFirst, incSecond, centreFirst, centreSecond;
-    const MotionKind kind = ApplyClassicBlock(words, state, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
+    NoteClassicHint(words, state);
+    const MotionKind kind = ApplyClassicBlock(words, &state->modal, state->posFirst, state->posSecond, &incFirst,
+                                              &incSecond, &centreFirst, &centreSecond, request);
     if (!BlockCounts(state) || kind < kRapid || kind > kCounterClockwiseArc) return false;
     move->kind = kind;
     move->centre = {state->posFirst + centreFirst, state->posSecond + centreSecond, 0.0};

@@ -4,7 +4,6 @@
 #include "run/run_record.h"
 
 #include <cassert>
-#include <cstring>
 
 #include "input/arc_planes.h"
 #include "input/ngc/canned_cycles.h"
@@ -43,16 +42,6 @@ void SetupTrace(const ViewTransform& view, TraceState* trace) {
 // A window smaller than the margins leaves no picture to draw in.
 bool PictureIsEmpty(const ScreenLayout& layout) {
     return layout.picture.right <= layout.picture.left || layout.picture.bottom <= layout.picture.top;
-}
-
-bool SameBits(const Point3& a, const Point3& b) { return memcmp(&a, &b, sizeof a) == 0; }
-
-// Whether the reader made the chords of this very arc: from the same start, about the same centre,
-// to the same end (a zero of another sign turns an arc's angles), the same way round.
-bool ChordsMadeAheadFit(const AheadLine& line, const Point3& start, const Point3& centre, const Point3& end,
-                        int32_t flags) {
-    return line.chordCount >= 0 && line.arcFlags == flags && SameBits(line.arcStart, start) &&
-           SameBits(line.arcCentre, centre) && SameBits(line.arcEnd, end);
 }
 
 Point3 Seen(const Point3& point, ViewedAxes axes) { return {AxisOf(point, axes.first), AxisOf(point, axes.second), 0.0}; }
@@ -173,7 +162,7 @@ void DrawLine(RunRecord* run, const AheadLine& line) {
     ViewState* state = &run->state;
     assert(state->pass == kDrawingPass);
     ClassicMove move;
-    if (!TakeClassicMove(state, line.classic, &run->request, &move)) return;
+    if (!TakeClassicMove(state, *line.classic, &run->request, &move)) return;
     TraceState* trace = &state->trace;
     trace->lineStyle = move.kind == kRapid ? kDashedLine : kSolidLine;
     if (PictureIsEmpty(state->layout)) return;
@@ -187,9 +176,9 @@ void DrawLine(RunRecord* run, const AheadLine& line) {
         return;
     }
     const int32_t flags = move.kind == kClockwiseArc ? kArcClockwise : 0;
-    if (ChordsMadeAheadFit(line, trace->lastModel, move.centre, move.end, flags))
-        DrawArcThrough(&run->draw, run->transform, trace, AheadChordPoints(run->ahead.get(), line), line.chordCount,
-                       move.centre, move.end);
+    const ChordEnd* ahead = ChordsMadeAhead(run->ahead.get(), line, trace->lastModel, move.centre, move.end, flags);
+    if (ahead != nullptr)
+        DrawArcThrough(&run->draw, run->transform, trace, ahead, line.chordCount, move.centre, move.end);
     else
         DrawArc(&run->draw, run->transform, trace, move.centre, move.end, flags);
 }
@@ -259,7 +248,7 @@ void DrawModernLine(RunRecord* run, const AheadLine& line) {
     const ViewedAxes axes = AxesOfView(request);
     // A lathe cycle's profile is gathered, not drawn; its passes are drawn once it is whole.
     if (run->lathe.cycle != 0 && TakeLatheProfileLine(run, line, &state->unevaluatedLines)) return;
-    InterpretModernWords(&state->modal, &run->lathe, &state->unevaluatedLines, line.empty ? nullptr : &line.modern,
+    InterpretModernWords(&state->modal, &run->lathe, &state->unevaluatedLines, line.empty ? nullptr : line.modern,
                          &move);
     if (run->lathe.cycle != 0) NoteLatheCycleLine(run);
     if (move.kind < kRapid) return;

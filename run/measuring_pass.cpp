@@ -121,10 +121,13 @@ void MeasureLine(RunRecord* run, const AheadLine& line) {
     ViewState* state = &run->state;
     const ViewRequest* request = &run->request;
     double incFirst, incSecond, centreFirst, centreSecond;
-    MotionKind kind = ApplyClassicBlock(line.classic, state, &incFirst, &incSecond, &centreFirst, &centreSecond, request);
+    const ClassicBlockWords& words = *line.classic;
+    NoteClassicHint(words, state);
+    MotionKind kind = ApplyClassicBlock(words, &state->modal, state->posFirst, state->posSecond, &incFirst, &incSecond,
+                                        &centreFirst, &centreSecond, request);
     if (!BlockCounts(state) || kind < kRapid || kind > kCounterClockwiseArc) return;
     TakePendingExtents(state, &run->figures);
-    GatherClassicMove(&run->figures, line.classic, kind, incFirst, incSecond, centreFirst, centreSecond);
+    GatherClassicMove(&run->figures, words, kind, incFirst, incSecond, centreFirst, centreSecond);
     if (kind == kClockwiseArc || kind == kCounterClockwiseArc) {
         WidenByArc(state, kind, incFirst, incSecond, centreFirst, centreSecond);
         state->posFirst += incFirst;
@@ -156,7 +159,7 @@ void MeasureModernLine(RunRecord* run, const AheadLine& line) {
     const ViewRequest* request = &run->request;
     if (state->movesStopped) return;
     ModernMove move;
-    const ModernBlockWords* words = line.empty ? nullptr : &line.modern;
+    const ModernBlockWords* words = line.empty ? nullptr : line.modern;
     if (run->lathe.cycle != 0 && TakeLatheProfileLine(run, line, PassedOverCounter(state))) return;
     InterpretModernWords(&state->modal, &run->lathe, PassedOverCounter(state), words, &move);
     if (run->lathe.cycle != 0) NoteLatheCycleLine(run);

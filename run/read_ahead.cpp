@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Lines of a run's file read, cleaned and scanned ahead of the pass: one reader fills a ring of
+// Lines of a run's file read ahead of the pass by the run's reading: one reader fills a ring of
 // lines, the pass takes them in order. The reader is a thread of the run's own, made with the run's
 // records and kept for all its passes (a run takes nothing from the heap), or the pass itself when
 // the ring is empty (one core, or tests).
@@ -13,15 +13,12 @@
 #include <system_error>
 #include <thread>
 
-#include "input/ngc/lathe_cycles.h"
 #include "input/line_reader.h"
-#include "input/ngc/ngc_flow.h"
-#include "input/ngc/ngc_machine.h"
-#include "input/word_scanner.h"
 #include "render/arc_interpolation.h"
 #include "run/classic_move.h"
 #include "run/line_rules.h"
 #include "run/one_way_ring.h"
+#include "run/reading_choice.h"
 #include "run/run_record.h"
 
 namespace {
@@ -39,13 +36,21 @@ constexpr int32_t kMostArcChords = 2048;
 constexpr double kMeasuringShare = 0.2;
 constexpr double kDrawingShare = 0.8;
 
+// The arc an AheadLine's chords were made for.
+struct ArcAhead {
+    int32_t flags;
+    Point3 start;
+    Point3 centre;
+    Point3 end;
+};
+
 }  // namespace
 
 class ReadAhead {
 public:
     // Lines, and chord ends. The chord ring's points are published with the lines that carry them
     // (AheadLine::chordsAfter), so only its `given` count is used.
-    OneWayRing<AheadLine, 4096> lines;
+    OneWayRing<AheadLine, kReadingSlots> lines;
     OneWayRing<ChordEnd, kChordRingPoints> chords;
     std::atomic<bool> stop{false};
     std::atomic<bool> passWaiting{false};
@@ -71,24 +76,21 @@ public:
     // pair (the pair a core's prefetcher fetches together), so that neither side's writes take the
     // other's lines away.
     alignas(128) LineReader reader;  // the pass's, begun where the run's state left the file
-    ViewState follower;  // the run's state at the pass's start, whose modal state and position the
-                         // reader follows (the classic drawing pass's chords, the modern parameters)
-    char line[kLineBufferSize];
+    Readings readings;  // one of each kind, made with the reader
+    Reading* reading = nullptr;  // the run's, for the pass under way
     uint32_t filled = 0;
     bool ended = false;  // the end of the file or a failed read has been put in the ring
-    bool modern = false;
-    NgcFlow flow;      // the modern reading's parameters and O-word flow, followed from the pass's start
-    LatheProfile lathe;  // the follower's: where a lathe cycle leaves the tool
-    ViewRequest request;
-    char axisLetters[3];
-    // The drawing pass of the classic reading follows the blocks itself to make arcs' chords, with
-    // copies of the run's view and clip rectangle.
+    // The drawing pass of the classic reading follows the blocks itself to make arcs' chords, on a
+    // copy of the run's state at the pass's start and of its request, view and clip rectangle.
     bool makesChords = false;
+    ViewState follower;
+    ViewRequest request;
     ViewTransform transform;
     ArcClip clip;
     StepTurn lastTurn{};  // zero: no step yet
     Point3 lastDrawn;  // where the pass's pen stands: the end of the last counted move
     uint32_t chordFilled = 0;  // points
+    ArcAhead arcs[kReadingSlots];  // of the lines whose chords were made, by slot
 
     std::jthread thread;  // last: made once the rest is, stopped and joined first
 
@@ -103,10 +105,6 @@ namespace {
 // Chord ends of an arc from the pass's pen into the chord ring, where there is room for the most
 // an arc can have; else none, and the pass makes them itself.
 void MakeChords(ReadAhead* ahead, AheadLine* out, const Point3& centre, const Point3& end, int32_t flags) {
-    out->arcFlags = flags;
-    out->arcStart = ahead->lastDrawn;
-    out->arcCentre = centre;
-    out->arcEnd = end;
     uint32_t at = ahead->chordFilled & (kChordRingPoints - 1);
     const uint32_t skipped = at + kMostArcChords > kChordRingPoints ? kChordRingPoints - at : 0;
     if (ahead->chords.Room(ahead->chordFilled) < skipped + kMostArcChords) return;
@@ -115,6 +113,7 @@ void MakeChords(ReadAhead* ahead, AheadLine* out, const Point3& centre, const Po
     const int32_t count = ArcChordPoints(ahead->transform, &ahead->lastTurn, ahead->lastDrawn, centre, end, flags,
                                          ahead->clip, &ahead->chords.At(at), kMostArcChords);
     if (count < 0) return;
+    ahead->arcs[ahead->filled & (kReadingSlots - 1)] = {flags, ahead->lastDrawn, centre, end};
     out->chordStart = at;
     out->chordCount = count;
     ahead->chordFilled += static_cast<uint32_t>(count);
@@ -127,7 +126,7 @@ void FollowBlock(ReadAhead* ahead, AheadLine* out) {
     ApplyLineRules(follower, out->first);
     if (out->result != kLineRead) return;
     ClassicMove move;
-    if (!TakeClassicMove(follower, out->classic, &ahead->request, &move)) return;
+    if (!TakeClassicMove(follower, *out->classic, &ahead->request, &move)) return;
     // Chords are made only while the pass has more than half the ring before it: then the pass is
     // the slower side and the reader has time to spare; else the pass makes them.
     const bool arc = move.kind == kClockwiseArc || move.kind == kCounterClockwiseArc;
@@ -136,115 +135,13 @@ void FollowBlock(ReadAhead* ahead, AheadLine* out) {
     ahead->lastDrawn = move.end;
 }
 
-// The modern reading's line: the one the program's flow reaches, its values evaluated. False for a
-// line held until the machine's state is followed (nothing filled then).
-bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
-    LineReader* reader = &ahead->reader;
-    ViewState* follower = &ahead->follower;
-    NgcFlow* flow = &ahead->flow;
-    char* line = ahead->line;
-    if (ahead->programStopped.load(std::memory_order_relaxed)) AbandonNgcFlow(flow);
-    const int32_t stoppedBefore = flow->error;
-    int32_t disposition = kNgcLinePassedOver;
-    const int32_t profilesBefore = flow->profileFrames;
-    const int32_t levelBefore = flow->parameters.level;
-    out->result = NextNgcLine(flow, reader, line, &disposition);
-    if (disposition == kNgcLineHeld) return false;
-    // A return gives back the modes its call saved with M73: the pass is told on this line.
-    const int32_t returnedFrom = flow->parameters.level < levelBefore ? levelBefore : 0;
-    out->profile = flow->profileFrames > 0;
-    out->profileEnd = flow->profileFrames < profilesBefore;
-    // An error drops the profile's frames with the rest: the program ended there, not the profile.
-    out->profileCut = out->profileEnd && flow->error != 0;
-    // The cycle leaves the tool at its start, as the pass does (EndLatheCycle).
-    if (out->profileEnd && flow->following) {
-        EndLatheCycle(&ahead->lathe, &follower->modal);
-        NoteNgcMachine(&flow->parameters, follower->modal, false);
-    }
-    if (disposition != kNgcLineWords) line[0] = '\0';
-    out->first = line[0];
-    if (disposition == kNgcLineTooLong) {
-        // Counted as a line passed over, as the pass counts a control line.
-        ReadModernBlockWords("", &out->modern, nullptr);
-        out->modern.controlLine = true;
-        out->empty = false;
-        out->parametric = flow->used != 0;
-        out->programError = false;
-        return true;
-    }
-    // The line rules empty a "%" line before it is interpreted.
-    out->empty = line[0] == '\0' || line[0] == '%';
-    if (out->empty && returnedFrom != 0) {
-        ReadModernBlockWords("", &out->modern, nullptr);
-        out->modern.callLevel = static_cast<int16_t>(flow->parameters.level);
-        out->modern.returnedFrom = static_cast<int16_t>(returnedFrom);
-        out->empty = false;
-        if (flow->following) FollowNgcBlock(&flow->parameters, &follower->modal, &ahead->lathe, out->modern);
-    } else if (!out->empty) {
-        // Read as plain words first, at the plain cost: a line they cannot value is read again with
-        // the parameters (the plain reading has no effects to undo).
-        ReadModernBlockWords(line, &out->modern, nullptr);
-        const bool evaluates = out->modern.unevaluable;
-        if ((evaluates || out->modern.probe != 0) && !flow->following) {
-            // Values may read the machine's state, and a probe move sets it: followed from here on.
-            HoldNgcLine(flow, out->result);
-            return false;
-        }
-        if (evaluates) {
-            flow->used = 1;
-            flow->parameters.machine.lineNumber = reader->lineNumber;
-            ReadModernBlockWords(line, &out->modern, &flow->parameters);
-        }
-        out->modern.callLevel = static_cast<int16_t>(flow->parameters.level);
-        out->modern.returnedFrom = static_cast<int16_t>(returnedFrom);
-        if (out->modern.error != 0) {
-            StopNgcFlow(flow, reader, out->modern.error);
-            out->empty = true;
-        } else if (IsLatheCycle(out->modern.cycle) && out->modern.error == 0) {
-            // The cycle's profile is its Q subroutine, run next; without one the block is passed over.
-            if (!flow->following) {
-                HoldNgcLine(flow, out->result);
-                return false;
-            }
-            if (out->modern.qSeen && CallNgcProfile(flow, reader, out->modern.q)) {
-                flow->used = 1;
-                FollowNgcBlock(&flow->parameters, &follower->modal, &ahead->lathe, out->modern);
-            } else {
-                out->modern.passedOverCode = true;
-            }
-        } else if (flow->following) {
-            FollowNgcBlock(&flow->parameters, &follower->modal, &ahead->lathe, out->modern);
-        }
-    }
-    out->parametric = flow->used != 0;
-    out->programError = flow->error != 0 && stoppedBefore == 0;
-    return true;
-}
-
-// One line into *out, as the run's loop would see it after cleaning and the line rules; false for
-// a modern line held for the follower.
+// The reading's next line into *out, with the reader's counters after it; false for a line the
+// reading holds until the pass's modal state is given.
 bool FillLine(ReadAhead* ahead, AheadLine* out) {
     LineReader* reader = &ahead->reader;
-    char* line = ahead->line;
-    if (ahead->modern) {
-        if (!FillModernLine(ahead, out)) return false;
-    } else {
-        out->result = ReadNextLine(reader, line);
-        CleanClassicLine(line);
-        out->first = line[0];
-        // The line rules empty a "%" line before it is interpreted.
-        const char* block = line[0] == '%' ? "" : line;
-        ScanClassicBlock(block, &ahead->request, &out->classic);
-        out->empty = out->classic.empty;
-        out->parametric = false;
-        out->programError = false;
-    }
-    out->lineNumber = reader->lineNumber;
-    out->lineLength = reader->lineLength;
-    out->errorCode = reader->errorCode;
-    out->progressBytes = reader->progressBytes;
-    out->lineStart = reader->lineStart;
-    out->readStatus = reader->readStatus;
+    if (ahead->programStopped.load(std::memory_order_relaxed)) ahead->reading->Abandon();
+    if (!ahead->reading->ReadBlock(reader, ahead->filled, out)) return false;
+    static_cast<ReadCounters&>(*out) = *reader;
     out->chordCount = -1;
     if (ahead->makesChords) FollowBlock(ahead, out);
     out->chordsAfter = ahead->chordFilled;
@@ -263,6 +160,7 @@ bool EnoughForReader(const ReadAhead* ahead) { return ahead->lines.kSize - ahead
 
 // Fills up to `count` lines (stopping after the last one of the file) and publishes them.
 void FillBatch(ReadAhead* ahead, uint32_t count) {
+    assert(count <= ahead->lines.Room(ahead->filled));
     bool held = false;
     for (uint32_t i = 0; i < count && !ahead->ended; ++i) {
         if (!FillLine(ahead, &ahead->lines.At(ahead->filled))) {
@@ -326,14 +224,12 @@ void MakeReaderThread(ReadAhead* ahead) {
     }
 }
 
-// The pass has taken every line before the held one: the follower begins from the pass's modal
-// state, on the reader's copy of the state, while the reader waits (or on the pass's own thread).
+// The pass has taken every line before the held one: the reading follows on from the pass's modal
+// state, while the reader waits (or on the pass's own thread).
 void StartFollowing(ReadAhead* ahead, const RunRecord* run) {
     {
         std::lock_guard<std::mutex> lock(ahead->mutex);
-        ahead->follower.modal = run->state.modal;
-        NoteNgcMachine(&ahead->flow.parameters, ahead->follower.modal, true);
-        ahead->flow.following = 1;
+        ahead->reading->Follow(run->state.modal);
         ahead->followerWanted.store(false);
     }
     ahead->wake.notify_all();
@@ -357,30 +253,21 @@ void Start(ReadAhead* ahead, const RunRecord* run) {
     // The reader goes on from the run's file and counters; the follower from a copy of its state.
     LineReader* reader = &ahead->reader;
     *reader = LineReader{};
+    static_cast<ReadCounters&>(*reader) = *state;
     reader->file = state->file;
     reader->bytesRead = state->readFrom;
-    reader->lineLength = state->lineLength;
-    reader->readStatus = state->readStatus;
-    reader->lineNumber = state->lineNumber;
-    reader->errorCode = state->errorCode;
-    reader->lineStart = state->lineStart;
-    reader->progressBytes = state->progressBytes;
     reader->progressShare = state->pass == kMeasuringPass ? kMeasuringShare : kDrawingShare;
-    ahead->follower = *state;
-    ahead->lathe.cycle = 0;
-    ahead->lathe.count = 0;
-    ahead->request = *request;
-    ahead->axisLetters[0] = request->axisLetters ? request->axisLetters[0] : 'X';
-    ahead->axisLetters[1] = request->axisLetters ? request->axisLetters[1] : 'Y';
-    ahead->axisLetters[2] = '\0';
-    ahead->request.axisLetters = ahead->axisLetters;
-    ahead->modern = request->dialect == kDialectModern;
-    if (ahead->modern) BeginNgcFlow(&ahead->flow, request->fileName, request->subroutineFolders, request->mostLinesRun);
-    ahead->request.fileName = nullptr;
+    ahead->reading = ahead->readings.Of(request->dialect);
+    ahead->reading->BeginPass(*request, state->modal);
     const Rect32& picture = state->layout.picture;
     // Only the reader thread follows the pass: a pass that reads for itself makes its chords.
-    ahead->makesChords = ahead->threaded && !ahead->modern && state->pass == kDrawingPass &&
-                         picture.right > picture.left && picture.bottom > picture.top;
+    ahead->makesChords = ahead->threaded && ahead->reading->Blocks() == kClassicBlocks &&
+                         state->pass == kDrawingPass && picture.right > picture.left && picture.bottom > picture.top;
+    if (ahead->makesChords) {
+        ahead->follower = *state;
+        ahead->request = run->request;
+        ahead->request.fileName = nullptr;
+    }
     ahead->transform = run->transform;
     ahead->lastDrawn = state->trace.lastModel;
     // The clip rectangle the run sets for the picture (SetClipOrdered).
@@ -469,9 +356,22 @@ const AheadLine* NextAheadLine(RunRecord* run) {
     return &ahead->lines.At(ahead->next);
 }
 
-const ChordEnd* AheadChordPoints(const ReadAhead* ahead, const AheadLine& line) {
+namespace {
+
+bool SameBits(const Point3& a, const Point3& b) { return memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+const ChordEnd* ChordsMadeAhead(const ReadAhead* ahead, const AheadLine& line, const Point3& start,
+                                const Point3& centre, const Point3& end, int32_t flags) {
+    if (line.chordCount < 0) return nullptr;
+    const ArcAhead& arc = ahead->arcs[static_cast<uint32_t>(&line - ahead->lines.slots)];
+    if (arc.flags != flags || !SameBits(arc.start, start) || !SameBits(arc.centre, centre) || !SameBits(arc.end, end))
+        return nullptr;
     return &ahead->chords.At(line.chordStart);
 }
+
+int32_t AheadBlocks(const ReadAhead* ahead, int32_t dialect) { return ahead->readings.Of(dialect)->Blocks(); }
 
 void StopReadAhead(ReadAhead* ahead) {
     if (!ahead->active) return;
@@ -479,16 +379,12 @@ void StopReadAhead(ReadAhead* ahead) {
     Notify(ahead);
     WaitReaderIdle(ahead);
     ahead->active = false;
-    if (ahead->modern) EndNgcFlow(&ahead->flow, &ahead->reader);
+    ahead->reading->EndPass(&ahead->reader);
 }
 
 void StopAheadProgram(ReadAhead* ahead) { ahead->programStopped.store(true, std::memory_order_relaxed); }
 
-const char* AheadProgramError(const ReadAhead* ahead) { return ahead->flow.errorText; }
-
-int32_t AheadProgramErrorLine(const ReadAhead* ahead) { return ahead->flow.errorLine; }
-
-bool AheadProgramErrorOutside(const ReadAhead* ahead) { return ahead->flow.errorOutside != 0; }
+ReadingError AheadProgramError(const ReadAhead* ahead) { return ahead->reading->Error(); }
 
 void SetReadAheadThreaded(ReadAhead* ahead, bool threaded) {
     StopReadAhead(ahead);

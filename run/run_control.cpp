@@ -56,26 +56,20 @@ void OpenForRun(RunRecord* run) {
     }
 }
 
-// The run's counters as the reader left them after the line; a failed read ends the run.
+// The run's counters as the reader left them after the line (a read error is only ever the last
+// line's); a failed read ends the run.
 int32_t TakeAheadLine(ViewState* state, const AheadLine& line) {
-    state->lineNumber = line.lineNumber;
-    state->lineLength = line.lineLength;
-    state->progressBytes = line.progressBytes;
-    state->lineStart = line.lineStart;
-    state->readStatus = line.readStatus;
-    if (line.result < 0) {
-        state->finished = 1;
-        state->errorCode = line.errorCode;
-    }
+    static_cast<ReadCounters&>(*state) = line;
+    if (line.result < 0) state->finished = 1;
     return line.result;
 }
 
 void TakeProgramError(RunRecord* run) {
     ViewState* state = &run->state;
-    const int32_t line = AheadProgramErrorLine(run->ahead.get());
-    state->programErrorLine = line > 0 ? line : 1;  // the run fails as a program stopped at a line
-    snprintf(state->programError, sizeof state->programError, "%s", AheadProgramError(run->ahead.get()));
-    state->programErrorOutside = AheadProgramErrorOutside(run->ahead.get()) ? 1 : 0;
+    const ReadingError error = AheadProgramError(run->ahead.get());
+    state->programErrorLine = error.line > 0 ? error.line : 1;  // the run fails as a program stopped at a line
+    snprintf(state->programError, sizeof state->programError, "%s", error.text);
+    state->programErrorOutside = error.outside ? 1 : 0;
 }
 
 // What follows a line once its moves are made: the watched line's drawing noted, a checkpoint kept.
@@ -162,10 +156,10 @@ int32_t RunSlice(RunRecord* run) {
     SetClipOrdered(&run->draw, picture.left, picture.top, picture.right, picture.bottom);
 
     if (Elapsed(t0) >= kSliceMilliseconds) return SliceResult(state);
-    // The reading's passes, chosen once a slice so that a line pays no test for it.
-    const bool modern = request->dialect == kDialectModern;
-    void (*const measure)(RunRecord*, const AheadLine&) = modern ? MeasureModernLine : MeasureLine;
-    void (*const draw)(RunRecord*, const AheadLine&) = modern ? DrawModernLine : DrawLine;
+    // The passes of the reading's blocks, chosen once a slice so that a line pays no test for it.
+    const bool ngc = AheadBlocks(run->ahead.get(), request->dialect) == kNgcBlocks;
+    void (*const measure)(RunRecord*, const AheadLine&) = ngc ? MeasureModernLine : MeasureLine;
+    void (*const draw)(RunRecord*, const AheadLine&) = ngc ? DrawModernLine : DrawLine;
 
     // The clock is looked at every few lines (a line costs well under a microsecond) and every few
     // dozen moves of a block that makes many; at every line and move while a test's clock stands
@@ -180,6 +174,7 @@ int32_t RunSlice(RunRecord* run) {
         assert(state->pass == kMeasuringPass || state->pass == kDrawingPass);
         if (run->walk.kind != kWalkNone) {
             // The block the last slice ended inside goes on before the next line is read.
+            assert(run->walk.line != nullptr);
             if (!WalkOn(run, t0, movesPerLook)) return SliceResult(state);
             if (EndLine(run, *run->walk.line)) return SliceResult(state);
             continue;

@@ -9,6 +9,7 @@
 #include "render/path_segments.h"
 #include "state/layout.h"
 #include "state/modal_codes.h"
+#include "state/read_counters.h"
 #include "state/view_request.h"
 
 constexpr int kLineBufferSize = 1000;
@@ -117,31 +118,27 @@ struct ModalState {
     double rotaryG92Kept[3] = {};                // #5214-#5216: what G92.3 takes back
 };
 
-struct ViewState {
+// The reader's counters (ReadCounters) as they stood after the pass's last line: its line number, the
+// line's start, the progress (one fifth of the bytes read while measuring, four fifths while
+// drawing) and the errno of a failed open or read. The reader itself (input/line_reader.h) is the
+// read-ahead's.
+struct ViewState : ReadCounters {
     ScreenLayout layout;
     char progressText[kStatusTextSize];
     char dimensionsText[kStatusTextSize];
-    // The file and the reader's counters as they stood after the pass's last line (its reader,
-    // input/line_reader.h, is the read-ahead's).
     FileHandle file;
     uint64_t readFrom;   // where the file stands when the pass's reader begins: 0, or a checkpoint's line
-    int32_t lineLength;
-    int8_t readStatus;   // 1 after a read, 0 once a line is delivered, negative after a failed read
     int32_t pass;        // kMeasuringPass or kDrawingPass
     double posFirst;
     double posSecond;
     MeasuredExtents extents;
     uint64_t fileSize;       // 64-bit so that files over 4 GiB show a right percentage
-    uint64_t progressBytes;  // one fifth of the bytes read while measuring, four fifths while drawing
-    uint64_t lineStart;      // where the last line read began: its first byte's offset in the file
     TraceState trace;
     int32_t finished;
     int32_t failed;      // the dimensions strip shows "Error"
-    int32_t lineNumber;  // calls of ReadNextLine in this pass
     ModalState modal;
     int32_t inProgram;   // a "%" line began a section that no "*" line has ended
     // Beyond the classic pass's own fields:
-    int32_t errorCode;       // errno of a failed open or read, 0 if none
     int32_t extentsPending;  // a "%" line drops the extents once the next counted move is measured
     int32_t sectionMeasured; // a counted move followed a "%" line: the drawing pass draws only sections
     // What the run found out about the program, kept from BeginRun to the end of the run:

@@ -132,19 +132,18 @@ void ScanClassicBlock(const char* line, const ViewRequest* request, ClassicBlock
     }
 }
 
-MotionKind ApplyClassicBlock(const ClassicBlockWords& words, ViewState* state, double* incFirst, double* incSecond,
-                             double* centreFirst, double* centreSecond, const ViewRequest* request) {
+MotionKind ApplyClassicBlock(const ClassicBlockWords& words, ModalState* modal, double posFirst, double posSecond,
+                             double* incFirst, double* incSecond, double* centreFirst, double* centreSecond,
+                             const ViewRequest* request) {
     *incFirst = 0;
     *incSecond = 0;
     *centreFirst = 0;
     *centreSecond = 0;
     if (words.empty) return kEmptyLine;
-    const MotionKind m = words.motion != kNoMotionWord ? words.motion : state->modal.motion;
-    const int32_t absolute = words.absolute != kNoDistanceWord ? words.absolute : state->modal.absoluteMode;
-    state->modal.motion = m;
-    state->modal.absoluteMode = absolute;
-    // A binary's stray "(" or ";" bytes are no sign of the other dialect.
-    if (words.hint && state->textKind == kProgramText) state->otherDialectHint = 1;
+    const MotionKind m = words.motion != kNoMotionWord ? words.motion : modal->motion;
+    const int32_t absolute = words.absolute != kNoDistanceWord ? words.absolute : modal->absoluteMode;
+    modal->motion = m;
+    modal->absoluteMode = absolute;
     const bool swapped = (request->options & kOptionSwappedCentres) != 0;
     *centreFirst = swapped ? words.centreJK : words.centreI;
     *centreSecond = swapped ? words.centreI : words.centreJK;
@@ -154,12 +153,12 @@ MotionKind ApplyClassicBlock(const ClassicBlockWords& words, ViewState* state, d
     double a = words.first;
     double b = words.second;
     if (absolute == 1) {
-        if (!words.firstSeen) a = state->modal.lastAbsFirst;
-        if (!words.secondSeen) b = state->modal.lastAbsSecond;
-        state->modal.lastAbsFirst = a;
-        state->modal.lastAbsSecond = b;
-        a = a - state->posFirst;
-        b = b - state->posSecond;
+        if (!words.firstSeen) a = modal->lastAbsFirst;
+        if (!words.secondSeen) b = modal->lastAbsSecond;
+        modal->lastAbsFirst = a;
+        modal->lastAbsSecond = b;
+        a = a - posFirst;
+        b = b - posSecond;
     }
     *incFirst = a;
     *incSecond = b;
@@ -173,7 +172,9 @@ MotionKind InterpretBlock(ViewState* state, const char* line, double* incFirst, 
                           double* centreSecond, const ViewRequest* request) {
     ClassicBlockWords words;
     ScanClassicBlock(line, request, &words);
-    return ApplyClassicBlock(words, state, incFirst, incSecond, centreFirst, centreSecond, request);
+    NoteClassicHint(words, state);
+    return ApplyClassicBlock(words, &state->modal, state->posFirst, state->posSecond, incFirst, incSecond, centreFirst,
+                             centreSecond, request);
 }
 
 void ResetModalState(ViewState* state) { state->modal = ModalState{}; }

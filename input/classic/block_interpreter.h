@@ -25,9 +25,18 @@ struct ClassicBlockWords {
 // Reads the words of one cleaned line for the request's axes and options.
 void ScanClassicBlock(const char* line, const ViewRequest* request, ClassicBlockWords* words);
 
-// Applies a scanned block to the modal state in *state, as InterpretBlock does.
-MotionKind ApplyClassicBlock(const ClassicBlockWords& words, ViewState* state, double* incFirst, double* incSecond,
-                             double* centreFirst, double* centreSecond, const ViewRequest* request);
+// Applies a scanned block to the classic modes and last absolute position in *modal, from the
+// position (posFirst, posSecond) on the viewed pair, as InterpretBlock does (the caller notes the
+// block's hint, NoteClassicHint).
+MotionKind ApplyClassicBlock(const ClassicBlockWords& words, ModalState* modal, double posFirst, double posSecond,
+                             double* incFirst, double* incSecond, double* centreFirst, double* centreSecond,
+                             const ViewRequest* request);
+
+// A block's "(" or ";" word, in a file of text, hints that the program is in the other dialect.
+inline void NoteClassicHint(const ClassicBlockWords& words, ViewState* state) {
+    // A binary's stray "(" or ";" bytes are no sign of the other dialect.
+    if (words.hint && state->textKind == kProgramText) state->otherDialectHint = 1;
+}
 
 // Interprets one cleaned line with the modal state in *state, and updates that state. Returns
 // the block's kind; *incFirst, *incSecond get the increments from the current position to the

@@ -2,6 +2,7 @@
 // The flow of an RS-274/NGC program through its O-word lines, followed while the file is read.
 #include "input/ngc/ngc_flow.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -233,6 +234,7 @@ void Call(NgcFlow* flow, const LineReader* reader, const char* line, const OWord
 
 // Closes the outside file the call frame opened, and gives the caller's file back to the reader.
 void LeaveOutsideFile(NgcFlow* flow, LineReader* reader) {
+    assert(flow->fileDepth > 0);
     NgcOutsideFile* outside = &flow->outside[flow->fileDepth - 1];
     if (outside->ownsFile) FileClose(outside->file);
     reader->file = outside->callerFile;
@@ -456,6 +458,7 @@ int32_t EnterOutsideFile(NgcFlow* flow, LineReader* reader) {
     }
     NoteLeavingFurthest(flow, reader);
     const NgcOutsideFile* caller = flow->fileDepth > 0 ? &flow->outside[flow->fileDepth - 1] : nullptr;
+    assert(flow->fileDepth < kNgcMostOutsideFiles);  // each outside file open belongs to a call open
     NgcOutsideFile* outside = &flow->outside[flow->fileDepth++];
     outside->file = file;
     outside->ownsFile = ownsFile;

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// The RS-274/NGC reading as the run drives it: the lines the program's flow reaches, their values
+// evaluated; from the first line that needs the machine's state on (a value that reads it, a probe,
+// a lathe cycle), the machine followed block by block on a modal state of the reading's own.
+#pragma once
+#include <cstdint>
+
+#include "input/ngc/modern_interpreter.h"
+#include "input/ngc/ngc_flow.h"
+#include "input/reading.h"
+#include "state/lathe_profile.h"
+
+class NgcReading final : public Reading {
+public:
+    int32_t Blocks() const override { return kNgcBlocks; }
+    void BeginPass(const ViewRequest& request, const ModalState& modal) override;
+    bool ReadBlock(LineReader* reader, uint32_t slot, ReadingLine* out) override;
+    void Follow(const ModalState& modal) override;
+    void Abandon() override;
+    void EndPass(LineReader* reader) override;
+    ReadingError Error() const override;
+
+private:
+    // The words of a line the flow reached (false: held until the machine is followed).
+    bool ReadWords(LineReader* reader, ModernBlockWords* words, ReadingLine* out, int32_t returnedFrom);
+
+    NgcFlow flow_;         // the parameters and the O-word flow, followed from the pass's start
+    ModalState follower_;  // the machine's modal state, as the pass will have it, once following
+    LatheProfile lathe_;   // the follower's: where a lathe cycle leaves the tool
+    char line_[kLineBufferSize];
+    ModernBlockWords words_[kReadingSlots];
+};

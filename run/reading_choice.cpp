@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+// The choice of reading.
+#include "run/reading_choice.h"
+
+#include "input/classic/classic_reading.h"
+#include "input/ngc/ngc_reading.h"
+
+// Made without zeroing the slots' words, which each line writes before the pass reads them: a
+// reader's pages are touched only as far as its runs' files need.
+Readings::Readings() : classic_(new ClassicReading), ngc_(new NgcReading) {}
+
+Reading* Readings::Of(int32_t dialect) const { return dialect == kDialectModern ? ngc_.get() : classic_.get(); }
