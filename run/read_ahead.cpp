@@ -216,6 +216,7 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
             FollowNgcBlock(&flow->parameters, &follower->modal, &ahead->lathe, out->modern);
         }
     }
+    if (!out->empty && out->modern.programEnd) EndNgcProgram(flow);  // M2, M30: the lines after it do not run
     out->parametric = flow->used != 0;
     out->programError = flow->error != 0 && stoppedBefore == 0;
     return true;
@@ -375,7 +376,11 @@ void Start(ReadAhead* ahead, const RunRecord* run) {
     ahead->axisLetters[2] = '\0';
     ahead->request.axisLetters = ahead->axisLetters;
     ahead->modern = request->dialect == kDialectModern;
-    if (ahead->modern) BeginNgcFlow(&ahead->flow, request->fileName, request->subroutineFolders, request->mostLinesRun);
+    if (ahead->modern) {
+        BeginNgcFlow(&ahead->flow, request->fileName, request->subroutineFolders, request->mostLinesRun);
+        // Resumed inside a "%" program (at a checkpoint): its closing "%" still ends it.
+        ahead->flow.percentOpened = state->readFrom > 0 ? state->inProgram : 0;
+    }
     ahead->request.fileName = nullptr;
     const Rect32& picture = state->layout.picture;
     // Only the reader thread follows the pass: a pass that reads for itself makes its chords.
