@@ -46,6 +46,8 @@ TEST_F(Rs274Agreement, FiguresAreThoseOfRs274) {
         {"G28 alone goes home on every axis; G28.1 sets home (inch)",
          "G20 G0 X1 Y2 Z0.5\nG28\nG0 X2 Y1\nG28.1\nG0 X3 Y3 Z1\nG28\nM2\n",
          {0, 0, 0}, {3, 3, 1}, 11.717623, 0, 0},
+        {"a return home before any move goes nowhere: the first move's unit is the picture's",
+         "G28\nG20\nG0 X1 Y1\n", {0, 0, 0}, {1, 1, 0}, std::sqrt(2.0), 0, 0},
         {"G30 and G30.1 under a work offset: home is the machine's",
          "G21 G10 L2 P1 X50\nG0 X10 Y10 Z10\nG30.1\nG0 X20 Y-5 Z0\nG30 Z3\nG0 X0 Y0\nG30 X-10 Y4\nM2\n",
          {0, -5, 0}, {70, 10, 10}, 144.526139, 0, 0},

@@ -7,6 +7,10 @@
 #include "input/ngc/modern_interpreter.h"
 #include "state/view_state.h"
 
+// G28, G30 (in tenths): a return home; G28.1, G30.1: the setting of a home position.
+inline bool IsHomeReturn(int32_t code) { return code == 280 || code == 300; }
+inline bool IsHomeSetting(int32_t code) { return code == 281 || code == 301; }
+
 // Notes a G code of the home returns in *words (G28, G28.1, G30, G30.1, in tenths); false for any
 // other code.
 bool TakeHomeCode(int32_t code, ModernBlockWords* words);

@@ -532,13 +532,13 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     if ((words.offsetCode != kNoCode || words.coordinateSystem != kNoCode) && !ApplyCoordinateWords(modal, words))
         CountPassedOver(passedOver);
     TakeExtruder(modal, words, &move->extrusion);
-    if (words.homeCode == 281 || words.homeCode == 301) {
+    if (IsHomeSetting(words.homeCode)) {
         SetHomePosition(modal, words);
         return;
     }
     // Without a motion word, the axis words of a firmware setting (M92 X80), a dwell or a code passed
     // over are its parameters; G53's and a home return's are a move.
-    const bool homeReturn = words.homeCode == 280 || words.homeCode == 300;
+    const bool homeReturn = IsHomeReturn(words.homeCode);
     if (words.nonMoving || ((words.parameterMCode || words.dwell || words.unknownCode) && words.motion == kNoCode &&
                             !words.machineCoordinates && !homeReturn))
         return;
@@ -548,7 +548,9 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     const int32_t motion = latheCycle || homeReturn ? kMotionSeek : modal->modernMotion;
     const bool arc = motion == kMotionClockwise || motion == kMotionCounterClockwise;
     // A whole circle needs no axis word, but at least its centre or radius.
-    if (!AnyAxis(words) && !(arc && (words.centreSeen || words.radiusSeen)) && !homeReturn) {
+    // A return home before any move (a printer's first G28) goes nowhere: the tool is at home.
+    const bool returns = homeReturn && (AnyAxis(words) || modal->firstMoveUnits != kUnitsUnset);
+    if (!AnyAxis(words) && !(arc && (words.centreSeen || words.radiusSeen)) && !returns) {
         if (latheCycle) BeginLatheProfile(lathe, modal, words, UnitFactor(modal));  // starts where the tool is
         return;
     }
