@@ -154,8 +154,9 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
     const int32_t returnedFrom = flow->parameters.level < levelBefore ? levelBefore : 0;
     out->profile = flow->profileFrames > 0;
     out->profileEnd = flow->profileFrames < profilesBefore;
-    // An error drops the profile's frames with the rest: the program ended there, not the profile.
-    out->profileCut = out->profileEnd && flow->error != 0;
+    // An error, or an M2 in it, drops the profile's frames with the rest: the program ended there,
+    // not the profile.
+    out->profileCut = out->profileEnd && (flow->error != 0 || flow->ended != 0);
     // The cycle leaves the tool at its start, as the pass does (EndLatheCycle).
     if (out->profileEnd && flow->following) {
         EndLatheCycle(&ahead->lathe, &follower->modal);
