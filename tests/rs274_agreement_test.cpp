@@ -68,7 +68,8 @@ TEST_F(Rs274Agreement, FiguresAreThoseOfRs274) {
         {"M2 in a lathe cycle's profile ends the program there: the cycle makes no passes",
          "G18 G21 G0 X20 Z5\no100 sub\nG1 X10 Z0\nM2\nG1 Z-10\nX20\no100 endsub\nG71 Q100 X20 Z5 D0.5 I1\nG0 X50\n",
          {0, 0, 0}, {20, 0, 5}, std::sqrt(425.0), 0, 0},
-        {"firmware settings take axis words as theirs", "G0 X10 Y5\nM92 X80 Y80 Z400\nM206 X-5\nM851 Z-1.2\nM566 X900\n",
+        {"firmware settings take axis words as theirs, a message's letters are no words",
+         "G0 X10 Y5\nM92 X80 Y80 Z400\nM206 X-5\nM851 Z-1.2\nM566 X900\nM117 Homing X and Y\n",
          {0, 0, 0}, {10, 5, 0}, std::sqrt(125.0), 0, 0},
     };
     for (const AgreementCase& c : cases) {

@@ -194,6 +194,7 @@ void ReadWordsOf(const char* line, ModernBlockWords* words, NgcParameters* param
             if (!TakeGCode(GCodeTenths(value), words)) words->unknownCode = true;
         } else if (letter == 'M') {
             TakeMCode(GCodeTenths(value), words);
+            if (IsTextMCode(GCodeTenths(value))) return;  // M117 Homing X: the rest is a message
         } else if (axis >= 0) {
             words->axisSeen[axis] = true;
             words->axis[axis] = value;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The M codes whose axis words are their parameters, not a move: printer firmware's settings.
+// The M codes whose axis words are their parameters, not a move: printer firmware's settings and
+// the codes it follows with a text.
 #include "input/ngc/parameter_m_codes.h"
 
 namespace {
 
-// Printer firmware (Marlin, RepRapFirmware, Klipper, Smoothieware) settings with axis letters,
-// in whole M numbers, ascending.
+// Printer firmware (Marlin, RepRapFirmware, Klipper, Smoothieware) settings with axis letters, in
+// whole M numbers, ascending.
 constexpr int16_t kParameterMCodes[] = {
     92,   // steps per unit
     201,  // maximum acceleration
@@ -51,6 +52,16 @@ constexpr int16_t kParameterMCodes[] = {
 };
 
 }  // namespace
+
+bool IsTextMCode(int32_t tenths) {
+    switch (tenths) {
+    case 230: case 280: case 290: case 320:  // a file's name: select, write, stop writing, start
+    case 1170: case 1180:                     // a message: show, send
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool IsParameterMCode(int32_t tenths) {
     if (tenths % 10 != 0) return false;
