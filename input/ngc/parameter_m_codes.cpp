@@ -8,7 +8,11 @@ namespace {
 // Printer firmware (Marlin, RepRapFirmware, Klipper, Smoothieware) settings with axis letters, in
 // whole M numbers, ascending.
 constexpr int16_t kParameterMCodes[] = {
+    17,   // steppers on (the axes named)
+    18,   // steppers off (the axes named)
+    84,   // steppers off (the axes named)
     92,   // steps per unit
+    125,  // park the head (where)
     201,  // maximum acceleration
     202,  // travel acceleration
     203,  // maximum feed rate
@@ -26,6 +30,7 @@ constexpr int16_t kParameterMCodes[] = {
     290,  // baby-stepping
     350,  // microstepping
     351,  // microstep pins
+    420,  // bed levelling on, its fade height
     422,  // Z stepper alignment points
     425,  // backlash
     556,  // axis skew
@@ -36,6 +41,7 @@ constexpr int16_t kParameterMCodes[] = {
     569,  // stepper driver
     574,  // end stops
     584,  // drive mapping
+    600,  // filament change (where to park)
     665,  // delta geometry
     666,  // delta end stop adjustment
     669,  // kinematics
