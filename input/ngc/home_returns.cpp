@@ -3,6 +3,7 @@
 #include "input/ngc/home_returns.h"
 
 #include "input/arc_planes.h"
+#include "input/ngc/coordinate_offsets.h"
 
 namespace {
 
@@ -44,8 +45,17 @@ void PlanHomeReturn(const ModalState* modal, const ModernBlockWords& words, Mode
         return;
     }
     move->firstHole = move->end;
-    for (int32_t axis = 0; axis < 3; ++axis)
-        if (named[axis]) SetAxis(&move->end, axis, home[axis]);
+    if (modal->frameTurned) {
+        // The axes named are the program's: under a rotation X and Y go home as the program sees them.
+        Point3 at = ProgramPoint(*modal, move->end);
+        const Point3 homeAt = ProgramPoint(*modal, {home[0], home[1], home[2]});
+        for (int32_t axis = 0; axis < 3; ++axis)
+            if (named[axis]) SetAxis(&at, axis, AxisOf(homeAt, axis));
+        move->end = MachinePoint(*modal, at);
+    } else {
+        for (int32_t axis = 0; axis < 3; ++axis)
+            if (named[axis]) SetAxis(&move->end, axis, home[axis]);
+    }
     move->centre = move->end;
     move->cycleOut = kCycleHomeReturn;
 }

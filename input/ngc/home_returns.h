@@ -21,7 +21,8 @@ void SetHomePosition(ModalState* modal, const ModernBlockWords& words);
 
 // G28, G30 with axis words: *move, worked out as a rapid to them in machine coordinates (the
 // intermediate point, in the distance mode), becomes the return: that rapid, then one to the home
-// position on the axes named, the others staying (kCycleHomeReturn, walked by NextHomePiece).
+// position on the axes named, the others staying (kCycleHomeReturn, walked by NextHomePiece); under a
+// rotation the axes named are the program's, as rs274 takes them.
 // Without axis words every axis goes home in one rapid from where the tool is.
 void PlanHomeReturn(const ModalState* modal, const ModernBlockWords& words, ModernMove* move);
 
