@@ -45,6 +45,13 @@ PROGRAMS = {
                      b"G10 L20 P1 A30\nG53 G0 A7\nG2 X0 I-5 A0\nG81 X1 R1 Z-1 A5\nM117 ABC\n",
 }
 
+# The words real programs end and return home with, and the codes of other controllers (modern).
+REAL_WORDS = {
+    "modern_home_returns": b"G21 G0 X10 Y10 Z5\nG28 X30 Y30\nG91 G28 Z0\nG90 G28.1\nG30 X-4\nG10 L2 P1 X50\nG28\n"
+                           b"G30.1\nG1 Z1 M08 F100\nM92 X80\nG20 G50 X9\nG28 @2 ^90\n",
+    "modern_program_end": b"%\nG0 X1\no1 call\nM30\no1 sub\nG1 Y5\nM2\no1 endsub\n%\nG0 X99\n#1=[1/0]\no2 while [1]\n",
+}
+
 # Examples written in the modern dialect.
 MODERN_EXAMPLES = {"inch_plate", "lathe_profile", "printer"}
 
@@ -82,9 +89,12 @@ def main():
         data = program.read_bytes()
         expanding["modern_" + program.stem] = data + b"\n" * ((8 - len(data) % 16) % 16)
 
+    # Last again, so that the headers of all the others stay.
+    real = {name: data + b"\n" * ((8 - len(data) % 16) % 16) for name, data in REAL_WORDS.items()}
+
     pipeline = FUZZ / "corpus" / "input_pipeline"
     whole = FUZZ / "corpus" / "whole_run"
-    for i, (name, data) in enumerate(sorted(programs.items()) + sorted(expanding.items())):
+    for i, (name, data) in enumerate(sorted(programs.items()) + sorted(expanding.items()) + sorted(real.items())):
         write(pipeline, name, data)
         (left, top, right, bottom), settings, zoom, pan_x, pan_y = HEADERS[i % len(HEADERS)]
         if name.startswith("modern_") or name[len("example_"):] in MODERN_EXAMPLES:

@@ -108,6 +108,8 @@ struct ModalState {
     int32_t frameMoved = 0;                      // the frame is not the machine's: an offset or a turn
     double frameCos = 1.0;
     double frameSin = 0.0;
+    double homePosition[2][3] = {};              // G28.1, G30.1 (#5161-#5163, #5181-#5183): the machine's X Y Z
+                                                 // G28 and G30 go home to, in the unit of the first move
     SavedModes savedModes[kSavedModeLevels] = {};  // M70, M73: one save for each call level
     // The rotary axes A, B, C (modern), in degrees whatever the units: the machine's position, and
     // the offsets a program reading is taken from (machine = program + G92 + the system's offset).

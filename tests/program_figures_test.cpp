@@ -67,7 +67,8 @@ TEST_F(ProgramFiguresTest, LengthsAndTimesAreThoseWorkedOutByHand) {
         {"boring out at the feed to R (G85)", "G0 Z5\nG98 G85 X10 R1 Z-2 F60\n", 5 + 10 + 4 + 4, 6, 6, 0, 2, 0, 0},
         {"tapping out at the feed (G84)", "G0 Z5\nG98 G84 X10 R1 Z-2 F60\n", 5 + 10 + 4, 10, 10, 0, 2, 0, 0},
         {"cycle without a rate", "G81 X1 R1 Z-1\n", 1 + 1 + 2, 2, 0, 0, 1, 0, 1},
-        {"block of an undefined code", "G1 X10 F600\nG4 P2 G12 X99\nG4 P1\n", 0, 10, 1, 1, 1, 0, 0},
+        {"block of an undefined code: its dwell counts, X is a parameter", "G1 X10 F600\nG4 P2 G12 X99\nG4 P1\n", 0,
+         10, 1, 3, 1, 0, 0},
     };
     for (const HandCase& c : cases) {
         const ProgramFigures& f = Measure(c.program);

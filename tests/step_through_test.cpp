@@ -141,4 +141,47 @@ TEST(StepThrough, ARunResumedAtACheckpointDrawsAsTheWholeRunFromThere) {
     }
 }
 
+// A "%" program ends at its closing "%" (the one LongProgram has halfway): a run resumed at a
+// checkpoint before it stops there too, though it never read the "%" that began the program.
+TEST(StepThrough, ARunResumedInsideAPercentProgramEndsAtItsClosingPercent) {
+    const std::string path = WriteTempFile("percent.nc", "%\r\n" + LongProgram());
+    struct timespec times[2] = {{0, UTIME_OMIT}, {1600000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    ExtentsCache cache{};
+    ViewRequest request = MakeRequest(path.c_str());
+    request.dialect = kDialectModern;
+    auto index = std::make_unique<LineIndex>();
+    auto checkpoints = std::make_unique<RunCheckpoints>();
+    auto whole = std::make_unique<RunRecord>();
+    LineNumberedDevice wholeDevice;
+    wholeDevice.state = &whole->state;
+    whole->draw.dc = &wholeDevice;
+    whole->extentsCache = &cache;
+    whole->lineIndex = index.get();
+    whole->checkpoints = checkpoints.get();
+    RunToCompletion(whole.get(), request);
+    ASSERT_GE(checkpoints->count, 4);
+    ASSERT_FALSE(wholeDevice.strokes.empty());
+    const int32_t lastDrawn = wholeDevice.strokes.back().lineNumber;
+    EXPECT_LT(lastDrawn, index->lines * 2 / 3);  // nothing after the closing "%"
+    for (int32_t k : {0, checkpoints->count - 1}) {
+        const RunCheckpoint& from = checkpoints->points[k];
+        SCOPED_TRACE(from.lineNumber);
+        ASSERT_LT(from.lineNumber, lastDrawn);
+        auto resumed = std::make_unique<RunRecord>();
+        LineNumberedDevice device;
+        device.state = &resumed->state;
+        resumed->draw.dc = &device;
+        resumed->extentsCache = &cache;
+        BeginRun(resumed.get(), &request);
+        ASSERT_EQ(ResumeRunAt(resumed.get(), *checkpoints, from), 0);
+        while (StepRun(resumed.get()) == 0) {
+        }
+        ASSERT_FALSE(device.strokes.empty());
+        EXPECT_EQ(device.strokes.back().lineNumber, lastDrawn);
+        resumed->draw.dc = nullptr;
+    }
+    whole->draw.dc = nullptr;
+}
+
 }  // namespace

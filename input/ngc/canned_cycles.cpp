@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "input/arc_planes.h"
+#include "input/ngc/home_returns.h"
 
 Point3 NextHoleOf(const ModernMove& cycle, const Point3& hole) {
     if (!cycle.polarRepeats) return NextHole(hole, cycle.step);
@@ -39,6 +40,10 @@ void BeginCycleWalk(const ModernMove& cycle, CycleWalk* walk) {
 
 bool NextCyclePiece(CycleWalk* walk, ModernMove* piece, bool* atHole) {
     const ModernMove& cycle = *walk->cycle;
+    if (cycle.cycleOut == kCycleHomeReturn) {
+        *atHole = false;
+        return NextHomePiece(walk, piece);
+    }
     const int32_t w = cycle.drillAxis;
     while (walk->hole <= cycle.repeats) {
         const int32_t stage = walk->stage++;

@@ -7,10 +7,12 @@
 #include "input/arc_planes.h"
 #include "input/ngc/canned_cycles.h"
 #include "input/ngc/coordinate_offsets.h"
+#include "input/ngc/home_returns.h"
 #include "input/ngc/lathe_cycles.h"
 #include "input/ngc/modern_words.h"
 #include "input/ngc/ngc_expression.h"
 #include "input/ngc/rotary_axes.h"
+#include "input/ngc/parameter_m_codes.h"
 
 namespace {
 
@@ -29,10 +31,6 @@ constexpr int32_t kGPlaneZX = 180;             // G18
 constexpr int32_t kGPlaneYZ = 190;             // G19
 constexpr int32_t kGInch = 200;                // G20
 constexpr int32_t kGMillimetre = 210;          // G21
-constexpr int32_t kGHomeFirst = 280;           // G28, G28.1
-constexpr int32_t kGHomeLast = 281;
-constexpr int32_t kGSecondHomeFirst = 300;     // G30, G30.1
-constexpr int32_t kGSecondHomeLast = 301;
 constexpr int32_t kGSpindleSynchronised = 330; // G33, G33.1: straight feeds
 constexpr int32_t kGSpindleTapping = 331;
 constexpr int32_t kGProbeFirst = 382;          // G38.2 .. G38.5: straight probe moves
@@ -84,6 +82,7 @@ bool IsQuietSetting(int32_t code) {
 // Takes a G code into *words; false for one that RS-274/NGC does not define (G12, G88.1, G0.5).
 bool TakeGCode(int32_t code, ModernBlockWords* words) {
     if (TakeCoordinateCode(code, words)) return true;  // G10, G52, G53, G54 .. G59.3, G92 .. G92.3
+    if (TakeHomeCode(code, words)) return true;        // G28, G28.1, G30, G30.1
     if (code == kGRapid) words->motion = kMotionSeek;
     else if (code == kGLinear || InRange(code, kGSplineFirst, kGSplineLast)) words->motion = kMotionLinear;
     else if (code == kGSpindleSynchronised || code == kGSpindleTapping) words->motion = kMotionLinear;
@@ -115,9 +114,7 @@ bool TakeGCode(int32_t code, ModernBlockWords* words) {
     else if (code == kGInverseTime) words->feedMode = kFeedInverseTime;
     else if (code == kGPerMinute) words->feedMode = kFeedPerMinute;
     else if (code == kGPerRevolution) words->feedMode = kFeedPerRevolution;
-    else if (InRange(code, kGHomeFirst, kGHomeLast) || InRange(code, kGSecondHomeFirst, kGSecondHomeLast) ||
-             code == kGToolOffsetAxes || code == kGBedLevelling ||
-             code >= kGVendorFirst)
+    else if (code == kGToolOffsetAxes || code == kGBedLevelling || code >= kGVendorFirst)
         words->nonMoving = true;
     else if (InRange(code, kGLatheCycleFirst, kGLatheCycleLast) && IsLatheCycle(code))
         words->cycle = code;
@@ -135,7 +132,9 @@ void TakeMCode(int32_t code, ModernBlockWords* words) {
     else if (code == 820) words->extrusion = kExtrusionAbsolute;
     else if (code == 830) words->extrusion = kExtrusionRelative;
     else if (code == 700 || code == 710 || code == 720 || code == 730) words->modalStateCode = static_cast<int16_t>(code);
+    else if (code == 20 || code == 300) words->programEnd = true;
     else if (code >= 1000) words->firmwareMCode = true;
+    if (IsParameterMCode(code)) words->parameterMCode = true;
 }
 
 int32_t AxisIndex(char letter) { return letter == 'X' ? 0 : letter == 'Y' ? 1 : letter == 'Z' ? 2 : -1; }
@@ -156,6 +155,7 @@ void ClearWords(ModernBlockWords* words) {
     words->retract = words->cycle = kNoCode;
     words->feedMode = words->extrusion = kNoCode;
     words->offsetCode = words->coordinateSystem = kNoCode;
+    words->homeCode = kNoCode;
     words->turns = 1;
 }
 
@@ -191,15 +191,11 @@ void ReadWordsOf(const char* line, ModernBlockWords* words, NgcParameters* param
         const int32_t axis = AxisIndex(letter);
         const int32_t centre = CentreIndex(letter);
         if (letter == 'G') {
-            if (!TakeGCode(GCodeTenths(value), words)) {
-                // A controller refuses the whole block: none of its words act, those before the code neither.
-                ClearWords(words);
-                words->passedOverCode = true;
-                return;
-            }
+            // A code of another controller's (G50, G12) goes alone: the block's other words act.
+            if (!TakeGCode(GCodeTenths(value), words)) words->unknownCode = true;
         } else if (letter == 'M') {
-            words->mWord = true;
             TakeMCode(GCodeTenths(value), words);
+            if (IsTextMCode(GCodeTenths(value))) return;  // M117 Homing X: the rest is a message
         } else if (axis >= 0) {
             words->axisSeen[axis] = true;
             words->axis[axis] = value;
@@ -534,7 +530,7 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     const ModernBlockWords& words = *block;
     if ((words.returnedFrom | words.modalStateCode) != 0) SaveOrRestoreModes(modal, words);
     const bool wholeBlockPassedOver = words.controlLine || words.passedOverCode;
-    if (wholeBlockPassedOver || words.unevaluable) CountPassedOver(passedOver);
+    if (wholeBlockPassedOver || words.unevaluable || words.unknownCode) CountPassedOver(passedOver);
     if (wholeBlockPassedOver) return;
     ApplyModalWords(modal, words);
     // The initial level of G98 holds while cycle blocks follow each other.
@@ -544,19 +540,29 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
         else CountPassedOver(passedOver);
     }
     TakeExtruder(modal, words, &move->extrusion);
-    // An M code's axis words without a motion word are firmware's (M92 X80), but G53's are a move.
-    if (words.nonMoving || ((words.mWord || words.dwell) && words.motion == kNoCode && !words.machineCoordinates)) return;
+    if (IsHomeSetting(words.homeCode)) {
+        SetHomePosition(modal, words);
+        return;
+    }
+    // Without a motion word, the axis words of a firmware setting (M92 X80), a dwell or a code passed
+    // over are its parameters; G53's and a home return's are a move.
+    const bool homeReturn = IsHomeReturn(words.homeCode);
+    if (words.nonMoving || ((words.parameterMCode || words.dwell || words.unknownCode) && words.motion == kNoCode &&
+                            !words.machineCoordinates && !homeReturn))
+        return;
 
     // A lathe cycle's block is a rapid to its start; its motion is not modal.
     const bool latheCycle = IsLatheCycle(words.cycle);
-    const int32_t motion = latheCycle ? kMotionSeek : modal->modernMotion;
+    const int32_t motion = latheCycle || homeReturn ? kMotionSeek : modal->modernMotion;
     const bool arc = motion == kMotionClockwise || motion == kMotionCounterClockwise;
     // A whole circle needs no axis word, but at least its centre or radius.
-    if (!AnyAxis(words) && !(arc && (words.centreSeen || words.radiusSeen))) {
+    // A return home before any move (a printer's first G28) goes nowhere: the tool is at home.
+    const bool returns = homeReturn && (AnyAxis(words) || modal->firstMoveUnits != kUnitsUnset);
+    if (!AnyAxis(words) && !(arc && (words.centreSeen || words.radiusSeen)) && !returns) {
         if (latheCycle) BeginLatheProfile(lathe, modal, words, UnitFactor(modal));  // starts where the tool is
         return;
     }
-    const bool cycle = motion == kMotionCannedCycle;
+    const bool cycle = motion == kMotionCannedCycle && !homeReturn;
     const int32_t holes = cycle && words.lSeen ? CycleHoles(passedOver, words) : 1;
     if (holes == 0) return;
     if (modal->firstMoveUnits == kUnitsUnset) modal->firstMoveUnits = UnitOf(modal->units);
@@ -582,6 +588,7 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
         if (arc) MakeArc(modal, words, factor, move);
         else move->kind = motion == kMotionLinear ? kLinear : kRapid;
         if (moved && !MoveToMachine(*modal, from, move)) CountPassedOver(passedOver);
+        if (homeReturn) PlanHomeReturn(modal, words, move);
     }
     // A canned cycle with rotary words is refused by a controller: its holes are drilled, the axes stay.
     if (TurnsRotaryAxes(words)) {

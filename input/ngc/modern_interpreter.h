@@ -15,6 +15,7 @@ constexpr int32_t kNoCycle = 0;        // the move is no canned cycle
 constexpr int32_t kCycleRapidOut = 1;  // a rapid to the clear level: G73, G81..G83, G86..G88
 constexpr int32_t kCycleFeedToR = 2;   // a feed to R, then a rapid to the clear level: G85
 constexpr int32_t kCycleFeedOut = 3;   // a feed to the clear level: G74, G84 (tapping), G89
+constexpr int32_t kCycleHomeReturn = 4;  // not a cycle: G28 or G30's rapids by way of `firstHole` (HomeReturn)
 
 // What one block does to the tool. Coordinates are X, Y, Z in the unit of the program's first move.
 struct ModernMove {
@@ -92,15 +93,19 @@ struct ModernBlockWords {
     int16_t modalStateCode;    // 0, or M70 .. M73 in tenths (700 save, 710 forget, 720 restore, 730 save to restore)
     int16_t callLevel;         // set by the reader: the call level the block runs at (0 the main program)
     int16_t returnedFrom;      // set by the reader: 0, or the call level left just before this block
+    int16_t homeCode;          // kNoCode or G28, G28.1, G30, G30.1 in tenths (280, 281, 300, 301)
     // Flags, together so that the record stays small: the read-ahead ring holds thousands.
-    bool nonMoving;        // G10, G28, G30, G52, G92 or a vendor code: axis words are its parameters
+    bool nonMoving;        // G10, G52, G92 or a vendor code: axis words are its parameters
     bool machineCoordinates;   // G53: the block's G0 or G1 goes to machine coordinates
     bool dwell;            // G4: axis words are its parameters unless the block has a motion word too
-    bool mWord;
+    bool parameterMCode;   // an M code whose axis words are its settings (IsParameterMCode: M92 X80)
+    bool unknownCode;      // a G code RS-274/NGC does not define: it is passed over with its axis words
+                           // (unless the block names a motion), the block's other words apply
+    bool programEnd;       // M2 or M30: the program ends after this block
     bool unevaluable;
     bool controlLine;      // an O-word line: passed over whole
-    bool passedOverCode;   // a G code RS-274/NGC does not define, G76 (threading, not followed), or a
-                           // lathe cycle without its profile: the block is passed over whole
+    bool passedOverCode;   // G76 (threading, not followed), or a lathe cycle without its profile: the
+                           // block is passed over whole
     bool axisSeen[3];
     uint8_t rotarySeen;    // A, B, C named: bits 1, 2, 4
     bool centreSeen;       // I, J or K

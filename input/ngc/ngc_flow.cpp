@@ -565,6 +565,8 @@ void BeginNgcFlow(NgcFlow* flow, const char* programFile, const char* subroutine
     flow->furthestLine = 0;
     flow->furthestProgress = 0;
     flow->used = 0;
+    flow->percentOpened = 0;
+    flow->ended = 0;
     flow->following = 0;
     flow->held = 0;
     flow->heldUncounted = 0;
@@ -588,10 +590,11 @@ int32_t NextNgcLine(NgcFlow* flow, LineReader* reader, char* line, int32_t* disp
     *disposition = kNgcLinePassedOver;
     // The usual line first: read on in the program's own file, no jump, no hold, no skip, no error,
     // and no O-word; any other is handed to the whole path below as a held line not yet counted.
-    if ((flow->held | flow->jumpPending | flow->fileDepth | flow->skipping | flow->error) == 0) {
+    if ((flow->held | flow->jumpPending | flow->fileDepth | flow->skipping | flow->error | flow->ended) == 0) {
         int32_t tooLong = 0;
         const int32_t result = ReadModernLine(reader, line, &tooLong);
-        if (result == kLineRead && line[0] != 'o' && line[0] != 'O' && reader->lineNumber > flow->furthestLine) {
+        if (result == kLineRead && line[0] != 'o' && line[0] != 'O' && line[0] != '%' && line[0] != '*' &&
+            reader->lineNumber > flow->furthestLine) {
             flow->furthestLine = reader->lineNumber;
             flow->furthestProgress = reader->progressBytes;
             *disposition = tooLong ? kNgcLineTooLong : kNgcLineWords;
@@ -604,7 +607,7 @@ int32_t NextNgcLine(NgcFlow* flow, LineReader* reader, char* line, int32_t* disp
     }
     for (;;) {
         if (!flow->held) line[0] = '\0';  // a held line is still there, to be given again
-        if (flow->error != kNgcOk && !flow->errorHandled) LeaveAfterError(flow, reader);
+        if ((flow->error != kNgcOk || flow->ended) && !flow->errorHandled) LeaveAfterError(flow, reader);
         if (flow->jumpPending) {
             flow->jumpPending = 0;
             const int32_t error = SeekTo(flow, reader, flow->jumpTo);
@@ -630,12 +633,19 @@ int32_t NextNgcLine(NgcFlow* flow, LineReader* reader, char* line, int32_t* disp
         if (result < 0) return result;
         if (result == kEndOfFile) {
             if (flow->fileDepth > 0) reader->lineNumber = flow->outside[flow->fileDepth - 1].callLine;
-            if (flow->error == kNgcOk && AtEnd(flow, reader)) continue;
-            if (flow->error != kNgcOk && !flow->errorHandled) continue;  // read on to the program's end
+            if (flow->error == kNgcOk && !flow->ended && AtEnd(flow, reader)) continue;
+            if ((flow->error != kNgcOk || flow->ended) && !flow->errorHandled) continue;  // read on to the program's end
             return result;
         }
-        if (flow->error != kNgcOk) return result;
+        if (flow->error != kNgcOk || flow->ended) return result;
         if (!again || uncounted) CountProgress(flow, reader);
+        // The line rules' sections, in the program's own file: the "%" after the one that began
+        // the program ends it, as a controller stops there.
+        if (line[0] == '*' && flow->fileDepth == 0) flow->percentOpened = 0;
+        if (line[0] == '%' && flow->fileDepth == 0 && !flow->skipping) {
+            if (flow->percentOpened) EndNgcProgram(flow);
+            flow->percentOpened = 1;
+        }
         if (flow->linesRun > flow->mostLinesRun) {
             StopEndlessLoop(flow, reader);
             return kLineRead;
@@ -694,6 +704,11 @@ void StopNgcFlow(NgcFlow* flow, const LineReader* reader, int32_t code) { Fail(f
 
 void AbandonNgcFlow(NgcFlow* flow) {
     if (flow->error == kNgcOk) flow->error = kNgcStoppedByPass;
+}
+
+void EndNgcProgram(NgcFlow* flow) {
+    flow->ended = 1;
+    flow->used = 1;
 }
 
 void EndNgcFlow(NgcFlow* flow, LineReader* reader) {

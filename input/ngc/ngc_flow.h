@@ -102,6 +102,9 @@ struct NgcFlow {
     uint64_t furthestProgress;
     NgcPlace furthestNext;    // the line after it: after an error the rest of the file is read from there
     int32_t used;             // the program has O-word lines or parameters: checkpoints cannot resume it
+    int32_t percentOpened;    // a "%" line of the program's file began the program (and no "*" line
+                              // ended that section): the next "%" line ends it
+    int32_t ended;            // M2, M30 or the closing "%" ran: the rest of the file is passed over
     // The predefined parameters need the machine's state, which the reader follows block by block
     // from the first line with parameters or O-words on (a plain program costs nothing for it).
     int32_t following;
@@ -145,6 +148,11 @@ void StopNgcFlow(NgcFlow* flow, const LineReader* reader, int32_t code);
 // Stops the program where the reading stands, for a pass that stopped it at a line of its own (and
 // names that line): the rest of the file is read on, passed over, with no error of the flow's.
 void AbandonNgcFlow(NgcFlow* flow);
+
+// Ends the program after the line just read (its M2 or M30): the lines after it, in the program's file,
+// are read on and passed over, whatever call or loop was open. A pass resumed after this line could
+// not know it ended, so the flow counts as used from here.
+void EndNgcProgram(NgcFlow* flow);
 
 // Closes any outside subroutine file left open; the program's own file is the caller's.
 void EndNgcFlow(NgcFlow* flow, LineReader* reader);

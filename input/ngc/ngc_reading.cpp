@@ -30,8 +30,9 @@ bool NgcReading::ReadBlock(LineReader* reader, uint32_t slot, ReadingLine* out) 
     const int32_t returnedFrom = flow->parameters.level < levelBefore ? levelBefore : 0;
     out->profile = flow->profileFrames > 0;
     out->profileEnd = flow->profileFrames < profilesBefore;
-    // An error drops the profile's frames with the rest: the program ended there, not the profile.
-    out->profileCut = out->profileEnd && flow->error != 0;
+    // An error, or an M2 in it, drops the profile's frames with the rest: the program ended there,
+    // not the profile.
+    out->profileCut = out->profileEnd && (flow->error != 0 || flow->ended != 0);
     // The cycle leaves the tool at its start, as the pass does (EndLatheCycle).
     if (out->profileEnd && flow->following) {
         EndLatheCycle(&lathe_, &follower_);
@@ -59,6 +60,7 @@ bool NgcReading::ReadBlock(LineReader* reader, uint32_t slot, ReadingLine* out) 
     } else if (!out->empty && !ReadWords(reader, words, out, returnedFrom)) {
         return false;
     }
+    if (!out->empty && words->programEnd) EndNgcProgram(flow);  // M2, M30: the lines after it do not run
     out->parametric = flow->used != 0;
     out->programError = flow->error != 0 && stoppedBefore == 0;
     return true;
