@@ -55,8 +55,9 @@ public:
     virtual int32_t Blocks() const = 0;
 
     // A pass begins at the line the reader stands at, with the pass's modal state; the request's
-    // file name and folders must outlive the pass.
-    virtual void BeginPass(const ViewRequest& request, const ModalState& modal) = 0;
+    // file name and folders must outlive the pass. `insidePercentProgram`: the pass resumes inside a
+    // program that a "%" line began (at a checkpoint), whose closing "%" still ends it.
+    virtual void BeginPass(const ViewRequest& request, const ModalState& modal, bool insidePercentProgram) = 0;
 
     // Reads the line the program reaches next through `reader` into slot `slot` and *out (its
     // counters are the reader's afterwards). False, with nothing filled, for a line that needs the

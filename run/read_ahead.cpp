@@ -258,7 +258,8 @@ void Start(ReadAhead* ahead, const RunRecord* run) {
     reader->bytesRead = state->readFrom;
     reader->progressShare = state->pass == kMeasuringPass ? kMeasuringShare : kDrawingShare;
     ahead->reading = ahead->readings.Of(request->dialect);
-    ahead->reading->BeginPass(*request, state->modal);
+    // Resumed inside a "%" program (at a checkpoint): its closing "%" still ends it.
+    ahead->reading->BeginPass(*request, state->modal, state->readFrom > 0 && state->inProgram != 0);
     const Rect32& picture = state->layout.picture;
     // Only the reader thread follows the pass: a pass that reads for itself makes its chords.
     ahead->makesChords = ahead->threaded && ahead->reading->Blocks() == kClassicBlocks &&

@@ -34,7 +34,7 @@ protected:
         request = MakeRequest(path.c_str());
         request.dialect = dialect;
         reading = readings.Of(dialect);
-        reading->BeginPass(request, ModalState{});
+        reading->BeginPass(request, ModalState{}, false);
     }
 
     Readings readings;

@@ -4,8 +4,9 @@
 
 #include "input/word_scanner.h"
 
-void ClassicReading::BeginPass(const ViewRequest& request, const ModalState& modal) {
+void ClassicReading::BeginPass(const ViewRequest& request, const ModalState& modal, bool insidePercentProgram) {
     (void)modal;
+    (void)insidePercentProgram;
     request_ = request;
     axisLetters_[0] = request.axisLetters ? request.axisLetters[0] : 'X';
     axisLetters_[1] = request.axisLetters ? request.axisLetters[1] : 'Y';

@@ -10,7 +10,7 @@
 class ClassicReading final : public Reading {
 public:
     int32_t Blocks() const override { return kClassicBlocks; }
-    void BeginPass(const ViewRequest& request, const ModalState& modal) override;
+    void BeginPass(const ViewRequest& request, const ModalState& modal, bool insidePercentProgram) override;
     bool ReadBlock(LineReader* reader, uint32_t slot, ReadingLine* out) override;
 
 private:

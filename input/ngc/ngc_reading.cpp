@@ -8,8 +8,9 @@
 #include "input/ngc/lathe_cycles.h"
 #include "input/ngc/ngc_machine.h"
 
-void NgcReading::BeginPass(const ViewRequest& request, const ModalState& modal) {
+void NgcReading::BeginPass(const ViewRequest& request, const ModalState& modal, bool insidePercentProgram) {
     BeginNgcFlow(&flow_, request.fileName, request.subroutineFolders, request.mostLinesRun);
+    flow_.percentOpened = insidePercentProgram ? 1 : 0;
     follower_ = modal;
     lathe_.cycle = 0;
     lathe_.count = 0;

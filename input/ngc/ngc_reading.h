@@ -13,7 +13,7 @@
 class NgcReading final : public Reading {
 public:
     int32_t Blocks() const override { return kNgcBlocks; }
-    void BeginPass(const ViewRequest& request, const ModalState& modal) override;
+    void BeginPass(const ViewRequest& request, const ModalState& modal, bool insidePercentProgram) override;
     bool ReadBlock(LineReader* reader, uint32_t slot, ReadingLine* out) override;
     void Follow(const ModalState& modal) override;
     void Abandon() override;
