@@ -522,6 +522,7 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     move->repeats = 0;
     move->step = {};
     move->cycleOut = kNoCycle;
+    move->peck = 0;
     move->polarRepeats = false;
     move->polarCentre = {};
     if (block == nullptr) return;
@@ -567,6 +568,7 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
         const Point3 from = move->start;
         if (moved) move->start = move->end = move->centre = ProgramPoint(*modal, from);
         if (cycle) {
+            if (!PlanCyclePecks(modal, words, factor, move)) CountPassedOver(passedOver);
             PlanCycleLevels(modal, words, factor, move);
             PlanCycleHoles(modal, words, factor, holes, move);
         } else {

@@ -37,6 +37,10 @@ struct ModernMove {
     double rLevel;        // R: each hole is reached at the feed from here
     double bottom;        // the hole's bottom
     double clearLevel;    // what the tool leaves each hole for: R (G99), or the initial level (G98)
+    int32_t peck;         // 0, or the peck cycle: 730 G73 (breaks the chip), 830 G83 (clears it at R)
+    double peckDepth;     // Q: how far each peck goes on from the one before
+    double peckClearance; // G83's rapid back down stops this short of the last peck's depth;
+                          // G73's retract after each peck goes up as far
     bool polarRepeats;
     double polarStep[2];
     Point3 polarCentre;   // the program's XY origin, about which polar repeats go round
