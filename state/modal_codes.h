@@ -19,6 +19,7 @@ constexpr int32_t kMotionClockwise = 2;         // G2
 constexpr int32_t kMotionCounterClockwise = 3;  // G3
 constexpr int32_t kMotionCannedCycle = 4;       // G73, G74, G81-G89: each X/Y position a hole drilled
 constexpr int32_t kMotionCancelled = 5;         // G80: axis words move as rapids
+constexpr int32_t kMotionThreading = 6;         // G76: a block with its words threads, any other moves nothing
 
 // plane: the arc's plane, named by its two axes in the order that makes clockwise standard
 constexpr int32_t kPlaneXY = 0;  // G17, centre I J, clockwise seen from +Z

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "input/arc_planes.h"
+#include "input/ngc/thread_cycle.h"
 
 Point3 NextHoleOf(const ModernMove& cycle, const Point3& hole) {
     if (!cycle.polarRepeats) return NextHole(hole, cycle.step);
@@ -87,10 +88,13 @@ void BeginCycleWalk(const ModernMove& cycle, CycleWalk* walk) {
     walk->holeAt = cycle.firstHole;
     walk->peckStep = 0;
     walk->peckAt = 0;
+    if (cycle.cycleOut == kCycleThread) BeginThreadWalk(walk);
 }
 
 bool NextCyclePiece(CycleWalk* walk, ModernMove* piece, bool* atHole) {
     const ModernMove& cycle = *walk->cycle;
+    *atHole = false;
+    if (cycle.cycleOut == kCycleThread) return NextThreadPiece(walk, piece);
     const int32_t w = cycle.drillAxis;
     while (walk->hole <= cycle.repeats) {
         const int32_t stage = walk->stage++;
@@ -139,6 +143,7 @@ bool NextCyclePiece(CycleWalk* walk, ModernMove* piece, bool* atHole) {
 }
 
 int64_t CycleMoveCount(const ModernMove& cycle) {
+    if (cycle.cycleOut == kCycleThread) return ThreadMoveCount(cycle);
     const double pecks = cycle.peck != 0 ? (cycle.rLevel - cycle.bottom) / cycle.peckDepth : 0.0;
     if (!(pecks < kMostPecksWalked)) {
         const double moves = pecks * 3 * (cycle.repeats + 1.0);

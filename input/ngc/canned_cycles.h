@@ -12,6 +12,10 @@ struct CycleWalk {
     int32_t stage;    // the next piece of the hole's drilling
     int32_t peckStep; // of a peck's moves: the feed, G83's rapid out to R, the rapid back down
     double peckAt;    // the depth the next peck feeds to
+    // A threading cycle's (G76; `stage` is the step of the pass, NextThreadPiece):
+    int32_t pass;        // the pass, the first 1
+    int32_t passesLeft;  // passes left at the full depth, or -1 while they deepen
+    double depth;        // the pass's depth from the drive line
     Point3 at;        // where the tool is
     Point3 holeAt;    // the hole being drilled, at the start's level
 };
@@ -28,7 +32,8 @@ Point3 NextHoleOf(const ModernMove& cycle, const Point3& hole);
 // refuses: its holes are drilled in one feed. Call before the cycle's levels are planned.
 bool PlanCyclePecks(ModalState* modal, const ModernBlockWords& words, double factor, ModernMove* move);
 
-// A cycle's moves, one at a time (NextCyclePiece): a rapid up to R if the tool is below it (once), then
+// A cycle's moves, one at a time (NextCyclePiece), a threading cycle's as NextThreadPiece gives them:
+// a rapid up to R if the tool is below it (once), then
 // for each hole a rapid to it at the tool's level (*atHole true: the hole's mark goes at its end), a
 // rapid to R, a feed to the bottom and the way out. A peck cycle feeds Q deeper from R at a time while
 // it has not reached the bottom, then backs out: G73 a rapid up by its clearance, G83 a rapid out to R

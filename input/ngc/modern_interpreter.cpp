@@ -40,7 +40,7 @@ constexpr int32_t kGLatheCycleFirst = 700;     // G70 .. G72.2: lathe cycles alo
 constexpr int32_t kGLatheCycleLast = 722;
 constexpr int32_t kGPeckDrilling = 730;        // G73
 constexpr int32_t kGLeftTapping = 740;         // G74
-constexpr int32_t kGThreading = 760;           // G76: a lathe's threading passes
+constexpr int32_t kGThreading = 760;           // G76: a lathe's threading passes (thread_cycle.h)
 constexpr int32_t kGCycleCancel = 800;         // G80
 constexpr int32_t kGCycleFirst = 810;          // G81 .. G89
 constexpr int32_t kGCycleLast = 890;
@@ -121,7 +121,7 @@ bool TakeGCode(int32_t code, ModernBlockWords* words) {
     else if (InRange(code, kGLatheCycleFirst, kGLatheCycleLast) && IsLatheCycle(code))
         words->cycle = code;
     else if (code == kGThreading)
-        words->passedOverCode = true;
+        words->motion = kMotionThreading;
     else
         return IsQuietSetting(code);
     return true;
@@ -238,6 +238,9 @@ void ReadWordsOf(const char* line, ModernBlockWords* words, NgcParameters* param
         } else if (letter == 'D') {
             words->dSeen = true;
             words->d = value;
+        } else if (letter == 'H') {
+            words->hSeen = true;
+            words->h = value;
         }
     }
 }
@@ -537,7 +540,7 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     if (modal->modernMotion != kMotionCannedCycle) modal->cycleBegun = 0;
     if ((words.offsetCode != kNoCode || words.coordinateSystem != kNoCode) && !ApplyCoordinateWords(modal, words))
         CountPassedOver(passedOver);
-    TakeExtruder(modal, words, &move->extrusion);
+    if (modal->modernMotion != kMotionThreading) TakeExtruder(modal, words, &move->extrusion);  // G76's E: its taper
     // An M code's axis words without a motion word are firmware's (M92 X80), but G53's are a move.
     if (words.nonMoving || ((words.mWord || words.dwell) && words.motion == kNoCode && !words.machineCoordinates)) return;
 
@@ -573,6 +576,11 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
             PlanCycleHoles(modal, words, factor, holes, move);
         } else {
             move->end = Target(modal, words, factor, false, move->start);
+        }
+        if (motion == kMotionThreading && !PlanThreadCycle(modal, words, factor, move)) {
+            move->kind = kEmptyLine;
+            CountPassedOver(passedOver);
+            return;
         }
         if (arc) MakeArc(modal, words, factor, move);
         else move->kind = motion == kMotionLinear ? kLinear : kRapid;

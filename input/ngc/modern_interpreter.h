@@ -5,6 +5,7 @@
 
 #include "state/modal_codes.h"
 #include "input/ngc/ngc_parameters.h"
+#include "input/ngc/thread_cycle.h"
 #include "render/view_transform.h"
 #include "state/lathe_profile.h"
 #include "state/view_state.h"
@@ -14,6 +15,7 @@ constexpr int32_t kNoCycle = 0;        // the move is no canned cycle
 constexpr int32_t kCycleRapidOut = 1;  // a rapid to the clear level: G73, G81..G83, G86..G88
 constexpr int32_t kCycleFeedToR = 2;   // a feed to R, then a rapid to the clear level: G85
 constexpr int32_t kCycleFeedOut = 3;   // a feed to the clear level: G74, G84 (tapping), G89
+constexpr int32_t kCycleThread = 4;    // G76's threading passes (`thread`), then a rapid to `end`
 
 // What one block does to the tool. Coordinates are X, Y, Z in the unit of the program's first move.
 struct ModernMove {
@@ -44,6 +46,7 @@ struct ModernMove {
     bool polarRepeats;
     double polarStep[2];
     Point3 polarCentre;   // the program's XY origin, about which polar repeats go round
+    ThreadPasses thread;  // G76's (kCycleThread)
 };
 
 
@@ -69,6 +72,7 @@ struct ModernBlockWords {
     double extruder;
     double q;              // Q: a lathe cycle's profile subroutine
     double d;              // D: a lathe cycle's stock to leave
+    double h;              // H: G76's spring passes
     // Codes:
     int16_t motion;        // kNoCode or a kMotion... code named in the block
     int16_t plane;         // kNoCode or a kPlane... code
@@ -97,8 +101,8 @@ struct ModernBlockWords {
     bool mWord;
     bool unevaluable;
     bool controlLine;      // an O-word line: passed over whole
-    bool passedOverCode;   // a G code RS-274/NGC does not define, G76 (threading, not followed), or a
-                           // lathe cycle without its profile: the block is passed over whole
+    bool passedOverCode;   // a G code RS-274/NGC does not define, or a lathe cycle without its
+                           // profile: the block is passed over whole
     bool axisSeen[3];
     bool centreSeen;       // I, J or K
     bool radiusSeen;
@@ -114,6 +118,7 @@ struct ModernBlockWords {
     bool extruderSeen;     // E
     bool qSeen;
     bool dSeen;
+    bool hSeen;
 };
 
 // G70 .. G72.2, in tenths.

@@ -50,6 +50,7 @@ int32_t MotionCode(int32_t motion) {
     case kMotionClockwise: return 20;
     case kMotionCounterClockwise: return 30;
     case kMotionCancelled: return 800;
+    case kMotionThreading: return 760;
     default: return 810;
     }
 }
