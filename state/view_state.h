@@ -95,6 +95,7 @@ struct ModalState {
     int32_t cycleQCode = 0;                      // the peck cycle (730, 830) cycleQ was given to; 0 none
     double cycleQ = 0.0;                         // its Q as written, each peck's depth, which holds while
                                                  // blocks of that cycle follow each other
+    double splineI = 0.0, splineJ = 0.0;         // minus the last G5's P Q: a G5 without I J starts so
     // Work offsets (modern), in the unit of the first move like the position, which is the machine's:
     // a program point p is at rotate(p + g92Offset) + systemOffset of the system in force.
     int32_t coordinateSystem = 1;                // 1 G54, 2 G55 .. 6 G59, 7 G59.1, 8 G59.2, 9 G59.3

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "input/arc_planes.h"
+#include "input/ngc/splines.h"
 #include "input/ngc/thread_cycle.h"
 
 Point3 NextHoleOf(const ModernMove& cycle, const Point3& hole) {
@@ -89,12 +90,14 @@ void BeginCycleWalk(const ModernMove& cycle, CycleWalk* walk) {
     walk->peckStep = 0;
     walk->peckAt = 0;
     if (cycle.cycleOut == kCycleThread) BeginThreadWalk(walk);
+    if (cycle.cycleOut == kCycleSpline) BeginSplineWalk(walk);
 }
 
 bool NextCyclePiece(CycleWalk* walk, ModernMove* piece, bool* atHole) {
     const ModernMove& cycle = *walk->cycle;
     *atHole = false;
     if (cycle.cycleOut == kCycleThread) return NextThreadPiece(walk, piece);
+    if (cycle.cycleOut == kCycleSpline) return NextSplinePiece(walk, piece);
     const int32_t w = cycle.drillAxis;
     while (walk->hole <= cycle.repeats) {
         const int32_t stage = walk->stage++;
@@ -144,6 +147,7 @@ bool NextCyclePiece(CycleWalk* walk, ModernMove* piece, bool* atHole) {
 
 int64_t CycleMoveCount(const ModernMove& cycle) {
     if (cycle.cycleOut == kCycleThread) return ThreadMoveCount(cycle);
+    if (cycle.cycleOut == kCycleSpline) return SplineMoveCount(cycle);
     const double pecks = cycle.peck != 0 ? (cycle.rLevel - cycle.bottom) / cycle.peckDepth : 0.0;
     if (!(pecks < kMostPecksWalked)) {
         const double moves = pecks * 3 * (cycle.repeats + 1.0);

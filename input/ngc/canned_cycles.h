@@ -16,6 +16,10 @@ struct CycleWalk {
     int32_t pass;        // the pass, the first 1
     int32_t passesLeft;  // passes left at the full depth, or -1 while they deepen
     double depth;        // the pass's depth from the drive line
+    // A spline's (G5, G5.1; `pass` is the break the piece starts after, `stage` its piece, NextSplinePiece):
+    double splineBreaks[6];   // 0, where X or Y turns back, 1
+    int32_t splineBreakCount;
+    int32_t splinePieces;     // over the whole curve, shared out between the breaks
     Point3 at;        // where the tool is
     Point3 holeAt;    // the hole being drilled, at the start's level
 };
@@ -32,7 +36,8 @@ Point3 NextHoleOf(const ModernMove& cycle, const Point3& hole);
 // refuses: its holes are drilled in one feed. Call before the cycle's levels are planned.
 bool PlanCyclePecks(ModalState* modal, const ModernBlockWords& words, double factor, ModernMove* move);
 
-// A cycle's moves, one at a time (NextCyclePiece), a threading cycle's as NextThreadPiece gives them:
+// A cycle's moves, one at a time (NextCyclePiece), a threading cycle's and a spline's as NextThreadPiece
+// and NextSplinePiece give them:
 // a rapid up to R if the tool is below it (once), then
 // for each hole a rapid to it at the tool's level (*atHole true: the hole's mark goes at its end), a
 // rapid to R, a feed to the bottom and the way out. A peck cycle feeds Q deeper from R at a time while

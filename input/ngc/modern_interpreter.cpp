@@ -19,8 +19,9 @@ constexpr int32_t kGLinear = 10;               // G1
 constexpr int32_t kGClockwise = 20;            // G2
 constexpr int32_t kGCounterClockwise = 30;     // G3
 constexpr int32_t kGDwell = 40;                // G4
-constexpr int32_t kGSplineFirst = 50;          // G5 .. G5.2: splines, drawn as a straight feed
-constexpr int32_t kGSplineLast = 52;
+constexpr int32_t kGCubicSpline = 50;          // G5 (splines.h)
+constexpr int32_t kGQuadraticSpline = 51;      // G5.1
+constexpr int32_t kGNurbs = 52;                // G5.2: a NURBS block, drawn as straight feeds
 constexpr int32_t kGDiameter = 70;             // G7
 constexpr int32_t kGRadius = 80;               // G8
 constexpr int32_t kGPlaneXY = 170;             // G17
@@ -84,7 +85,9 @@ bool IsQuietSetting(int32_t code) {
 bool TakeGCode(int32_t code, ModernBlockWords* words) {
     if (TakeCoordinateCode(code, words)) return true;  // G10, G52, G53, G54 .. G59.3, G92 .. G92.3
     if (code == kGRapid) words->motion = kMotionSeek;
-    else if (code == kGLinear || InRange(code, kGSplineFirst, kGSplineLast)) words->motion = kMotionLinear;
+    else if (code == kGLinear || code == kGNurbs) words->motion = kMotionLinear;
+    else if (code == kGCubicSpline) words->motion = kMotionCubicSpline;
+    else if (code == kGQuadraticSpline) words->motion = kMotionQuadraticSpline;
     else if (code == kGSpindleSynchronised || code == kGSpindleTapping) words->motion = kMotionLinear;
     else if (InRange(code, kGProbeFirst, kGProbeLast)) {
         words->motion = kMotionLinear;
@@ -582,8 +585,10 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
             CountPassedOver(passedOver);
             return;
         }
+        const bool spline = motion == kMotionCubicSpline || motion == kMotionQuadraticSpline;
         if (arc) MakeArc(modal, words, factor, move);
-        else move->kind = motion == kMotionLinear ? kLinear : kRapid;
+        else move->kind = motion == kMotionLinear || spline ? kLinear : kRapid;
+        if (spline && !PlanSpline(modal, words, factor, move)) CountPassedOver(passedOver);
         if (moved && !MoveToMachine(*modal, from, move)) CountPassedOver(passedOver);
     }
     modal->axisX = move->end.x;

@@ -5,6 +5,7 @@
 
 #include "state/modal_codes.h"
 #include "input/ngc/ngc_parameters.h"
+#include "input/ngc/splines.h"
 #include "input/ngc/thread_cycle.h"
 #include "render/view_transform.h"
 #include "state/lathe_profile.h"
@@ -16,6 +17,7 @@ constexpr int32_t kCycleRapidOut = 1;  // a rapid to the clear level: G73, G81..
 constexpr int32_t kCycleFeedToR = 2;   // a feed to R, then a rapid to the clear level: G85
 constexpr int32_t kCycleFeedOut = 3;   // a feed to the clear level: G74, G84 (tapping), G89
 constexpr int32_t kCycleThread = 4;    // G76's threading passes (`thread`), then a rapid to `end`
+constexpr int32_t kCycleSpline = 5;    // G5, G5.1: a curve (`spline`) walked as straight feeds, like a cycle
 
 // What one block does to the tool. Coordinates are X, Y, Z in the unit of the program's first move.
 struct ModernMove {
@@ -47,6 +49,7 @@ struct ModernMove {
     double polarStep[2];
     Point3 polarCentre;   // the program's XY origin, about which polar repeats go round
     ThreadPasses thread;  // G76's (kCycleThread)
+    SplineControls spline;  // G5's and G5.1's (kCycleSpline)
 };
 
 
