@@ -156,7 +156,7 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
     out->profileEnd = flow->profileFrames < profilesBefore;
     // An error drops the profile's frames with the rest: the program ended there, not the profile.
     out->profileCut = out->profileEnd && flow->error != 0;
-    // The cycle leaves the tool at its start, as the pass does (EndLatheCycle).
+    // The cycle leaves the tool at the profile's end, as the pass does (EndLatheCycle).
     if (out->profileEnd && flow->following) {
         EndLatheCycle(&ahead->lathe, &follower->modal);
         NoteNgcMachine(&flow->parameters, follower->modal, false);

@@ -67,8 +67,34 @@ TEST_F(LatheCycles, PassesReachWhereRs274Goes) {
         EXPECT_NEAR(run.State().modal.axisX, 20, 1e-9);
     }
     // Roughing: 19 levels a millimetre apart from X-5 to X13, four moves each, then the profile's
-    // pass (its seven moves) and the way back; the rapid to the start and the feed after the cycle.
+    // pass (its seven moves) and the feed that closes it, back to X-5; the rapid to the start and the
+    // feed after the cycle.
     EXPECT_EQ(Measure("G71 Q100 X-5 Z-14 D0.5 I1 R0.3").moves, 1 + 19 * 4 + 7 + 1 + 1);
+}
+
+struct CycleLengths {
+    const char* cycle;
+    double rapid, feed;  // rs274's, the feed to X20 after the cycle included
+};
+
+// Where rs274 has no stock to leave (no D or E), its passes along the profile are the profile's moves:
+// a rapid onto its first point (along Z first where that point lies behind the start), the rest cut,
+// its rapids too, and the tool left at its end, from where the next move goes. G70 makes P passes, each
+// from the start; G71.2 (pockets only, none followed) its pass along the profile, closed by a feed
+// back to the start's X, which the profile ends short of.
+TEST_F(LatheCycles, PassesAlongTheProfileAreRs274s) {
+    const CycleLengths cases[] = {
+        {"G70 Q100 X15 Z4", 32.524175, 47.853975},
+        {"G70 Q100 X15 Z4 P2", 54.784466, 74.707951},
+        {"G71.2 Q100 X-5 Z-14 I1 R0.3", 33.971042, 55.853975},
+    };
+    for (const CycleLengths& c : cases) {
+        SCOPED_TRACE(c.cycle);
+        const ProgramFigures& f = Measure(c.cycle);
+        EXPECT_NEAR(f.rapidLength, c.rapid, 1e-5);
+        EXPECT_NEAR(f.feedLength, c.feed, 1e-4);
+        EXPECT_EQ(f.arcs, std::string(c.cycle).find("P2") != std::string::npos ? 2 : 1);
+    }
 }
 
 // The profile is run, not drawn: without the cycle's passes nothing of it reaches the bounds.

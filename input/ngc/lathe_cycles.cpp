@@ -9,9 +9,12 @@
 namespace {
 
 constexpr int32_t kStageRoughing = 0;
-constexpr int32_t kStageProfile = 1;
-constexpr int32_t kStageBack = 2;
-constexpr int32_t kStageDone = 3;
+constexpr int32_t kStagePassStart = 1;  // G70: a rapid to the pass's start before each pass
+constexpr int32_t kStageProfile = 2;
+constexpr int32_t kStageClosing = 3;   // G71, G72: the closing cut, where the profile needs it
+constexpr int32_t kStageDone = 4;
+
+constexpr int32_t kMostFinishingPasses = 1000;  // of G70's P
 
 // A roughing cycle's passes at most: a D or I that would make more (a tiny I) makes these.
 constexpr int32_t kMostLatheLevels = 100000;
@@ -133,6 +136,46 @@ int32_t SeekLevel(LatheWalk* walk) {
     return kLevelNotYet;
 }
 
+// Where each G70 pass begins: the start, or where the profile's first point lies behind the start along
+// the way the profile runs (along Z, or along X for a profile that goes back and forth in Z), the
+// start moved level with it, so that the way in goes along that axis first.
+Point3 FinishingPassStart(const LatheProfile& p) {
+    const LatheSegment& first = p.segments[0];
+    const LatheSegment& last = p.segments[p.count - 1];
+    constexpr double kBack = 1e-3;  // how far a move may go back and still run one way
+    const double alongZ = last.endZ - first.endZ;
+    bool backAndForth = false;
+    double z = first.endZ;
+    for (int32_t i = 1; i < p.count; ++i) {
+        if ((p.segments[i].endZ - z) * SignOf(alongZ) < -kBack) backAndForth = true;
+        z = p.segments[i].endZ;
+    }
+    Point3 start{p.startX, p.startY, p.startZ};
+    if (!backAndForth && (first.endZ - p.startZ) * alongZ < 0) start.z = first.endZ;
+    if (backAndForth && (first.endX - p.startX) * (last.endX - first.endX) < 0) start.x = first.endX;
+    return start;
+}
+
+// G71's and G72's closing cut: where the profile ends short of the start's level (X for turning, Z for
+// facing) on the side its first move leaves, and its last move runs along the feeds, a feed back to
+// that level, as rs274 adds it. False where the profile needs none, and for G70.
+bool ClosingCut(const LatheProfile& p, Point3* to) {
+    if (!(Turning(p.cycle) || Facing(p.cycle)) || p.count == 0 || p.overflow) return false;
+    const LatheSegment& first = p.segments[0];
+    const LatheSegment& last = p.segments[p.count - 1];
+    const double beforeX = p.count > 1 ? p.segments[p.count - 2].endX : p.startX;
+    const double beforeZ = p.count > 1 ? p.segments[p.count - 2].endZ : p.startZ;
+    *to = {last.endX, p.startY, last.endZ};
+    if (Turning(p.cycle)) {
+        if (last.endZ - beforeZ == 0 || !((first.endX - p.startX) * (p.startX - last.endX) < 0)) return false;
+        to->x = p.startX;
+        return true;
+    }
+    if (last.endX - beforeX == 0 || !((first.endZ - p.startZ) * (p.startZ - last.endZ) < 0)) return false;
+    to->z = p.startZ;
+    return true;
+}
+
 }  // namespace
 
 void BeginLatheProfile(LatheProfile* p, const ModalState* modal, const ModernBlockWords& words, double factor) {
@@ -147,6 +190,9 @@ void BeginLatheProfile(LatheProfile* p, const ModalState* modal, const ModernBlo
     p->stock = words.dSeen ? std::fabs(words.d) * factor : 0.0;
     p->depth = words.centreSeen ? std::fabs(words.centre[0]) * factor : 0.0;
     p->retract = words.radiusSeen ? std::fabs(words.radius) * factor : 0.0;
+    // As a controller counts them: the whole passes of P, none below 1.
+    const double passes = words.pSeen ? std::trunc(words.turns) : 1.0;
+    p->passes = !(passes > 0) ? 0 : passes < kMostFinishingPasses ? static_cast<int32_t>(passes) : kMostFinishingPasses;
 }
 
 void GatherLatheLine(LatheProfile* p, ModalState* modal, int32_t* passedOver, const ModernBlockWords* words) {
@@ -168,9 +214,13 @@ void GatherLatheLine(LatheProfile* p, ModalState* modal, int32_t* passedOver, co
 }
 
 void EndLatheCycle(LatheProfile* p, ModalState* modal) {
-    modal->axisX = p->startX;
-    modal->axisY = p->startY;
-    modal->axisZ = p->startZ;
+    // The passes end at the profile's end; a cycle of no pass leaves the tool at its start.
+    const bool made = p->count > 0 && !p->overflow && (p->cycle != 700 || p->passes > 0);
+    Point3 end{p->startX, p->startY, p->startZ};
+    if (made && !ClosingCut(*p, &end)) end = {p->segments[p->count - 1].endX, p->startY, p->segments[p->count - 1].endZ};
+    modal->axisX = end.x;
+    modal->axisY = end.y;
+    modal->axisZ = end.z;
     modal->modernMotion = p->motionBefore;
     p->cycle = 0;
     p->count = 0;
@@ -180,11 +230,14 @@ void BeginLatheWalk(const LatheProfile* profile, LatheWalk* walk) {
     *walk = LatheWalk{};
     walk->profile = profile;
     walk->at = {profile->startX, profile->startY, profile->startZ};
-    const bool roughing = Turning(profile->cycle) || Facing(profile->cycle);
-    walk->stage = profile->overflow || profile->count == 0 ? kStageDone
-                  : roughing && profile->depth > 0     ? kStageRoughing
-                                                        : kStageProfile;
-    walk->cost = walk->stage == kStageDone ? 0 : profile->count + 1;
+    // G71.2 and G72.2 cut only the profile's pockets, which are not followed: their pass along it is drawn.
+    const bool roughing = (Turning(profile->cycle) || Facing(profile->cycle)) && profile->cycle % 10 != 2;
+    const bool finishing = profile->cycle == 700;
+    walk->stage = profile->overflow || profile->count == 0 || (finishing && profile->passes == 0) ? kStageDone
+                  : finishing                                                                   ? kStagePassStart
+                  : roughing && profile->depth > 0                                              ? kStageRoughing
+                                                                                                : kStageProfile;
+    walk->cost = walk->stage == kStageDone ? 0 : finishing ? int64_t{profile->passes} * (profile->count + 1) : profile->count + 1;
     if (walk->stage != kStageRoughing) return;
     const LatheProfile& p = *profile;
     const Pair start = PairOf(p, p.startX, p.startZ);
@@ -209,7 +262,13 @@ void BeginLatheWalk(const LatheProfile* profile, LatheWalk* walk) {
 
 int32_t NextLathePiece(LatheWalk* walk, ModernMove* piece) {
     const LatheProfile& p = *walk->profile;
-    const Point3 start{p.startX, p.startY, p.startZ};
+    if (walk->stage == kStagePassStart) {
+        walk->stage = kStageProfile;
+        walk->segment = 0;
+        *piece = Piece(*walk, kRapid, FinishingPassStart(p));
+        walk->at = piece->end;
+        return kLatheMove;
+    }
     const Pair s = PairOf(p, p.startX, p.startZ);
     if (walk->stage == kStageRoughing && walk->seeking) {
         const int32_t found = SeekLevel(walk);
@@ -239,19 +298,23 @@ int32_t NextLathePiece(LatheWalk* walk, ModernMove* piece) {
     if (walk->stage == kStageProfile) {
         const LatheSegment& seg = p.segments[walk->segment];
         const bool arc = seg.kind == kClockwiseArc || seg.kind == kCounterClockwiseArc;
-        // The way onto the profile is a rapid, whatever the subroutine's first move is.
-        const MotionKind kind = walk->segment == 0 ? kRapid : static_cast<MotionKind>(seg.kind);
+        // The way onto the profile is a rapid, whatever the subroutine's first move is; the rest is
+        // cut, its rapids too.
+        const MotionKind kind = walk->segment == 0 ? kRapid : arc ? static_cast<MotionKind>(seg.kind) : kLinear;
         *piece = Piece(*walk, kind, Point3{seg.endX, p.startY, seg.endZ});
         if (arc && walk->segment > 0) piece->centre = Point3{seg.centreX, p.startY, seg.centreZ};
         walk->at = piece->end;
-        if (++walk->segment == p.count) walk->stage = kStageBack;
+        if (++walk->segment == p.count)
+            walk->stage = p.cycle != 700 ? kStageClosing : ++walk->pass < p.passes ? kStagePassStart : kStageDone;
         return kLatheMove;
     }
-    if (walk->stage == kStageBack) {
+    Point3 to;
+    if (walk->stage == kStageClosing && ClosingCut(p, &to)) {
         walk->stage = kStageDone;
-        *piece = Piece(*walk, kRapid, start);
-        walk->at = start;
+        *piece = Piece(*walk, kLinear, to);
+        walk->at = to;
         return kLatheMove;
     }
+    walk->stage = kStageDone;
     return kLatheDone;
 }
