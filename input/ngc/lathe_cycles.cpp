@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "input/arc_planes.h"
+#include "input/ngc/profile_offset.h"
 
 namespace {
 
 constexpr int32_t kStageRoughing = 0;
 constexpr int32_t kStagePassStart = 1;  // G70: a rapid to the pass's start before each pass
 constexpr int32_t kStageProfile = 2;
-constexpr int32_t kStageClosing = 3;   // G71, G72: the closing cut, where the profile needs it
-constexpr int32_t kStageDone = 4;
+constexpr int32_t kStageDone = 3;
 
 constexpr int32_t kMostFinishingPasses = 1000;  // of G70's P
 
@@ -127,8 +127,8 @@ int32_t SeekLevel(LatheWalk* walk) {
         if (walk->levelSign * walk->levelAt >= walk->levelLast) return kNoLevelLeft;
         double feed;
         const double last = PairOf(p, p.segments[p.count - 1].endX, p.segments[p.count - 1].endZ).feed;
-        if (FirstMeeting(p, walk->levelAt, start.feed, walk->feedSign, &feed)) feed -= walk->feedSign * p.stock;
-        else feed = last;
+        if (!FirstMeeting(p, walk->levelAt, start.feed, walk->feedSign, &feed)) feed = last;
+        feed -= walk->feedSign * p.stock;
         if (walk->feedSign * (feed - start.feed) <= 0) continue;  // nothing to cut at this level
         walk->feedEnd = feed;
         return kLevelFound;
@@ -156,24 +156,50 @@ Point3 FinishingPassStart(const LatheProfile& p) {
     return start;
 }
 
-// G71's and G72's closing cut: where the profile ends short of the start's level (X for turning, Z for
-// facing) on the side its first move leaves, and its last move runs along the feeds, a feed back to
-// that level, as rs274 adds it. False where the profile needs none, and for G70.
-bool ClosingCut(const LatheProfile& p, Point3* to) {
+// G71's and G72's closing cut from the pass's end (endX, endZ): where the pass ends beyond the start's
+// level (X for turning, Z for facing) the way the profile runs from its first point to its last, a
+// feed back to that level, as rs274 adds it after the offset. False where the pass needs none, and
+// for G70.
+bool ClosingCut(const LatheProfile& p, double endX, double endZ, Point3* to) {
     if (!(Turning(p.cycle) || Facing(p.cycle)) || p.count == 0 || p.overflow) return false;
     const LatheSegment& first = p.segments[0];
     const LatheSegment& last = p.segments[p.count - 1];
-    const double beforeX = p.count > 1 ? p.segments[p.count - 2].endX : p.startX;
-    const double beforeZ = p.count > 1 ? p.segments[p.count - 2].endZ : p.startZ;
-    *to = {last.endX, p.startY, last.endZ};
+    *to = {endX, p.startY, endZ};
     if (Turning(p.cycle)) {
-        if (last.endZ - beforeZ == 0 || !((first.endX - p.startX) * (p.startX - last.endX) < 0)) return false;
+        if (!((endX - p.startX) * (first.endX - last.endX) > 0)) return false;
         to->x = p.startX;
         return true;
     }
-    if (last.endX - beforeX == 0 || !((first.endZ - p.startZ) * (p.startZ - last.endZ) < 0)) return false;
+    if (!((endZ - p.startZ) * (first.endZ - last.endZ) > 0)) return false;
     to->z = p.startZ;
     return true;
+}
+
+// The stock G70's pass leaves (the first of P, counted from 0): D on the first, E on the last, in
+// even steps between; the roughing cycles' pass leaves D.
+double PassStock(const LatheProfile& p, int32_t pass) {
+    if (p.cycle != 700) return p.stock;
+    const int32_t left = p.passes - 1 - pass;
+    return left * (p.stock - p.finishStock) / p.passes + p.finishStock;
+}
+
+// The offset side of the pass's moves (walk->source), signed into the stock.
+double SignedStock(const LatheProfile& p, const LatheSegment* moves, int32_t count, double stock) {
+    const double lastStartX = count > 1 ? moves[count - 2].endX : p.startX;
+    const double lastStartZ = count > 1 ? moves[count - 2].endZ : p.startZ;
+    return stock * ProfileOffsetSide(p.startX, p.startZ, moves[0], lastStartX, lastStartZ);
+}
+
+// The moves of the pass along the profile into walk->passMoves, offset by the pass's stock, and the
+// closing cut after them.
+void PlanProfilePass(LatheWalk* walk) {
+    const LatheProfile& p = *walk->profile;
+    const double stock = PassStock(p, walk->pass);
+    walk->passMoveCount = OffsetLatheProfile(p.segments, p.count, SignedStock(p, p.segments, p.count, stock),
+                                             walk->passMoves);
+    const LatheSegment& end = walk->passMoves[walk->passMoveCount - 1];
+    Point3 to;
+    if (ClosingCut(p, end.endX, end.endZ, &to)) walk->passMoves[walk->passMoveCount++] = {kLinear, to.x, to.z, to.x, to.z};
 }
 
 }  // namespace
@@ -190,6 +216,7 @@ void BeginLatheProfile(LatheProfile* p, const ModalState* modal, const ModernBlo
     p->stock = words.dSeen ? std::fabs(words.d) * factor : 0.0;
     p->depth = words.centreSeen ? std::fabs(words.centre[0]) * factor : 0.0;
     p->retract = words.radiusSeen ? std::fabs(words.radius) * factor : 0.0;
+    p->finishStock = words.extruderSeen ? std::fabs(words.extruder) * factor : 0.0;
     // As a controller counts them: the whole passes of P, none below 1.
     const double passes = words.pSeen ? std::trunc(words.turns) : 1.0;
     p->passes = !(passes > 0) ? 0 : passes < kMostFinishingPasses ? static_cast<int32_t>(passes) : kMostFinishingPasses;
@@ -217,7 +244,17 @@ void EndLatheCycle(LatheProfile* p, ModalState* modal) {
     // The passes end at the profile's end; a cycle of no pass leaves the tool at its start.
     const bool made = p->count > 0 && !p->overflow && (p->cycle != 700 || p->passes > 0);
     Point3 end{p->startX, p->startY, p->startZ};
-    if (made && !ClosingCut(*p, &end)) end = {p->segments[p->count - 1].endX, p->startY, p->segments[p->count - 1].endZ};
+    if (made) {
+        // The last pass's end: the profile's last move offset by its stock, then the closing cut.
+        const LatheSegment& last = p->segments[p->count - 1];
+        const double fromX = p->count > 1 ? p->segments[p->count - 2].endX : p->startX;
+        const double fromZ = p->count > 1 ? p->segments[p->count - 2].endZ : p->startZ;
+        const double stock = p->cycle == 700 ? p->finishStock : p->stock;
+        end = {last.endX, p->startY, last.endZ};
+        if (p->count > 1) OffsetMoveEnd(last, fromX, fromZ, SignedStock(*p, p->segments, p->count, stock), &end.x, &end.z);
+        Point3 closing;
+        if (ClosingCut(*p, end.x, end.z, &closing)) end = closing;
+    }
     modal->axisX = end.x;
     modal->axisY = end.y;
     modal->axisZ = end.z;
@@ -237,7 +274,12 @@ void BeginLatheWalk(const LatheProfile* profile, LatheWalk* walk) {
                   : finishing                                                                   ? kStagePassStart
                   : roughing && profile->depth > 0                                              ? kStageRoughing
                                                                                                 : kStageProfile;
-    walk->cost = walk->stage == kStageDone ? 0 : finishing ? int64_t{profile->passes} * (profile->count + 1) : profile->count + 1;
+    if (walk->stage == kStageDone) return;
+    // A pass along the offset profile makes a move of each, an arc at each corner at most, and the
+    // closing cut.
+    const int64_t passMoves = 2 * int64_t{profile->count} + 1;
+    walk->cost = finishing ? int64_t{profile->passes} * (passMoves + 1) : passMoves;
+    if (!finishing) PlanProfilePass(walk);
     if (walk->stage != kStageRoughing) return;
     const LatheProfile& p = *profile;
     const Pair start = PairOf(p, p.startX, p.startZ);
@@ -257,7 +299,7 @@ void BeginLatheWalk(const LatheProfile* profile, LatheWalk* walk) {
     // at most), each tested against every piece of the profile, then cut with four moves.
     const double levels = std::ceil((walk->levelLast - walk->levelSign * start.level) / p.depth);
     const int64_t tested = !(levels < kMostLatheLevels) ? kMostLatheLevels : levels > 0 ? static_cast<int64_t>(levels) : 0;
-    walk->cost = tested * (4 + ProfilePieces(p)) + p.count + 1;
+    walk->cost += tested * (4 + ProfilePieces(p));
 }
 
 int32_t NextLathePiece(LatheWalk* walk, ModernMove* piece) {
@@ -265,6 +307,7 @@ int32_t NextLathePiece(LatheWalk* walk, ModernMove* piece) {
     if (walk->stage == kStagePassStart) {
         walk->stage = kStageProfile;
         walk->segment = 0;
+        PlanProfilePass(walk);
         *piece = Piece(*walk, kRapid, FinishingPassStart(p));
         walk->at = piece->end;
         return kLatheMove;
@@ -296,7 +339,7 @@ int32_t NextLathePiece(LatheWalk* walk, ModernMove* piece) {
         return kLatheMove;
     }
     if (walk->stage == kStageProfile) {
-        const LatheSegment& seg = p.segments[walk->segment];
+        const LatheSegment& seg = walk->passMoves[walk->segment];
         const bool arc = seg.kind == kClockwiseArc || seg.kind == kCounterClockwiseArc;
         // The way onto the profile is a rapid, whatever the subroutine's first move is; the rest is
         // cut, its rapids too.
@@ -304,17 +347,9 @@ int32_t NextLathePiece(LatheWalk* walk, ModernMove* piece) {
         *piece = Piece(*walk, kind, Point3{seg.endX, p.startY, seg.endZ});
         if (arc && walk->segment > 0) piece->centre = Point3{seg.centreX, p.startY, seg.centreZ};
         walk->at = piece->end;
-        if (++walk->segment == p.count)
-            walk->stage = p.cycle != 700 ? kStageClosing : ++walk->pass < p.passes ? kStagePassStart : kStageDone;
+        if (++walk->segment == walk->passMoveCount)
+            walk->stage = p.cycle == 700 && ++walk->pass < p.passes ? kStagePassStart : kStageDone;
         return kLatheMove;
     }
-    Point3 to;
-    if (walk->stage == kStageClosing && ClosingCut(p, &to)) {
-        walk->stage = kStageDone;
-        *piece = Piece(*walk, kLinear, to);
-        walk->at = to;
-        return kLatheMove;
-    }
-    walk->stage = kStageDone;
     return kLatheDone;
 }

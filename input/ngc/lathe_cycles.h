@@ -32,6 +32,10 @@ struct LatheWalk {
     double levelSign, feedSign;  // which way the levels step, and the feeds go
     double levelLast;   // no level at or past this one
     bool seeking;       // the next roughing level is still to be found
+    // The pass along the profile: its moves offset by the stock the pass leaves, the closing cut of G71
+    // and G72 after them.
+    LatheSegment passMoves[2 * kLatheMostSegments + 1];
+    int32_t passMoveCount;
     int64_t cost;       // the moves the walk makes at most, and the profile's pieces its levels are
                         // tested against: what the cycle costs, known before it is walked
     Point3 at;

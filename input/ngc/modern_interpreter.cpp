@@ -543,7 +543,8 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     if (modal->modernMotion != kMotionCannedCycle) modal->cycleBegun = 0;
     if ((words.offsetCode != kNoCode || words.coordinateSystem != kNoCode) && !ApplyCoordinateWords(modal, words))
         CountPassedOver(passedOver);
-    if (modal->modernMotion != kMotionThreading) TakeExtruder(modal, words, &move->extrusion);  // G76's E: its taper
+    // G76's E is its taper, a lathe cycle's its last pass's stock.
+    if (modal->modernMotion != kMotionThreading && !IsLatheCycle(words.cycle)) TakeExtruder(modal, words, &move->extrusion);
     // An M code's axis words without a motion word are firmware's (M92 X80), but G53's are a move.
     if (words.nonMoving || ((words.mWord || words.dwell) && words.motion == kNoCode && !words.machineCoordinates)) return;
 
