@@ -61,10 +61,10 @@ TEST_F(LatheCycles, PassesReachWhereRs274Goes) {
         // The cycle leaves the tool at its start: the feed after it goes from there.
         EXPECT_NEAR(run.State().modal.axisX, 20, 1e-9);
     }
-    // Roughing: 19 levels a millimetre apart from X-5 to X13, four moves each, then the profile's
+    // Roughing: 19 levels a millimetre apart from X-5 to X13, five moves each, then the profile's
     // pass (its seven moves offset by D, an arc round the corner that opens at X-1 Z0) and the feed
     // that closes it, back to X-5; the rapid to the start and the feed after the cycle.
-    EXPECT_EQ(Measure("G71 Q100 X-5 Z-14 D0.5 I1 R0.3").moves, 1 + 19 * 4 + 7 + 1 + 1 + 1);
+    EXPECT_EQ(Measure("G71 Q100 X-5 Z-14 D0.5 I1 R0.3").moves, 1 + 19 * 5 + 7 + 1 + 1 + 1);
 }
 
 struct CycleLengths {
@@ -86,12 +86,17 @@ TEST_F(LatheCycles, PassesAlongTheProfileAreRs274s) {
         {"G71.2 Q100 X-5 Z-14 I1 R0.3", 33.971042, 55.853975},
         {"G71.2 Q100 X-5 Z-14 D0.5 I1 R0.3", 33.473863, 54.92477},
         {"G72.2 Q100 X15 Z4 D0.5 I1 R0.3", 31.531985, 49.139373},
+        // Roughing levels as rs274 steps them: each from where the way onto the profile crosses the
+        // level, a feed to the profile, a retract R at 45 degrees, a rapid back to R beyond the level's
+        // start and on to that start; the way on is then taken to the profile's pass.
+        {"G71 Q100 X-5 Z-14 I1 R0.3", 213.211477, 230.372375},
     };
     for (const CycleLengths& c : cases) {
         SCOPED_TRACE(c.cycle);
         const ProgramFigures& f = Measure(c.cycle);
-        EXPECT_NEAR(f.rapidLength, c.rapid, 1e-5);
-        EXPECT_NEAR(f.feedLength, c.feed, 1e-4);
+        // rs274 prints its moves to 0.0001 mm: over a hundred moves its lengths stray by some 0.0001.
+        EXPECT_NEAR(f.rapidLength, c.rapid, 1e-3);
+        EXPECT_NEAR(f.feedLength, c.feed, 1e-3);
     }
 }
 

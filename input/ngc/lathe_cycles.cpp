@@ -61,9 +61,21 @@ bool Meets(Pair a, Pair b, double level, double* feed) {
 bool FirstMeeting(const LatheProfile& p, double level, double fromFeed, double sign, double* feed) {
     bool found = false;
     double best = 0;
+    // A chord of an arc meets the level near where the arc does: there, on the arc's circle.
+    auto onCircle = [&](const LatheSegment& s, double r, double f) {
+        const Pair c = PairOf(p, s.centreX, s.centreZ);
+        const double d = r * r - (level - c.level) * (level - c.level);
+        if (!(d >= 0)) return f;
+        const double near = c.feed + std::sqrt(d), far = c.feed - std::sqrt(d);
+        return std::fabs(near - f) <= std::fabs(far - f) ? near : far;
+    };
+    const LatheSegment* arc = nullptr;
+    double radius = 0;
     auto take = [&](Pair a, Pair b) {
         double f;
-        if (!Meets(a, b, level, &f) || sign * (f - fromFeed) < 0) return;
+        if (!Meets(a, b, level, &f)) return;
+        if (arc != nullptr) f = onCircle(*arc, radius, f);
+        if (sign * (f - fromFeed) < 0) return;
         if (!found || sign * (f - best) < 0) best = f;
         found = true;
     };
@@ -73,6 +85,8 @@ bool FirstMeeting(const LatheProfile& p, double level, double fromFeed, double s
         if (s.kind == kClockwiseArc || s.kind == kCounterClockwiseArc) {
             double a0, a1, r;
             ArcAngles(s, x, z, &a0, &a1, &r);
+            arc = &s;
+            radius = r;
             Pair from = PairOf(p, x, z);
             for (int32_t c = 1; c <= kArcChords; ++c) {
                 const double a = a0 + (a1 - a0) * c / kArcChords;
@@ -81,6 +95,7 @@ bool FirstMeeting(const LatheProfile& p, double level, double fromFeed, double s
                 take(from, to);
                 from = to;
             }
+            arc = nullptr;
         } else {
             take(PairOf(p, x, z), PairOf(p, s.endX, s.endZ));
         }
@@ -101,6 +116,10 @@ ModernMove Piece(const LatheWalk& walk, MotionKind kind, const Point3& to) {
     return piece;
 }
 
+// A roughing pass's moves: a rapid to the level's start, the feed, the retract, the rapid back, and
+// the rapid to the level's start again.
+constexpr int32_t kRoughingMoves = 5;
+
 // What a search for the next roughing level found.
 constexpr int32_t kLevelFound = 0;
 constexpr int32_t kNoLevelLeft = 1;
@@ -117,6 +136,17 @@ int64_t ProfilePieces(const LatheProfile& p) {
     return pieces;
 }
 
+// Where the way onto the pass's profile (from the start to its first point) crosses `level`: each
+// roughing pass starts there, as rs274 steps its levels down that way; beyond its end, at its end.
+double WayOnAt(const LatheWalk& walk, double level) {
+    const LatheProfile& p = *walk.profile;
+    const Pair start = PairOf(p, p.startX, p.startZ);
+    const Pair first = PairOf(p, walk.passMoves[0].endX, walk.passMoves[0].endZ);
+    if (first.level == start.level) return start.feed;
+    const double t = (level - start.level) / (first.level - start.level);
+    return t >= 1 ? first.feed : t <= 0 ? start.feed : start.feed + (first.feed - start.feed) * t;
+}
+
 // The next roughing level from walk->level on with something to cut, looking at kLevelsPerSearch at most.
 int32_t SeekLevel(LatheWalk* walk) {
     const LatheProfile& p = *walk->profile;
@@ -127,9 +157,10 @@ int32_t SeekLevel(LatheWalk* walk) {
         if (walk->levelSign * walk->levelAt >= walk->levelLast) return kNoLevelLeft;
         double feed;
         const double last = PairOf(p, p.segments[p.count - 1].endX, p.segments[p.count - 1].endZ).feed;
-        if (!FirstMeeting(p, walk->levelAt, start.feed, walk->feedSign, &feed)) feed = last;
+        walk->levelStart = WayOnAt(*walk, walk->levelAt);
+        if (!FirstMeeting(p, walk->levelAt, walk->levelStart, walk->feedSign, &feed)) feed = last;
         feed -= walk->feedSign * p.stock;
-        if (walk->feedSign * (feed - start.feed) <= 0) continue;  // nothing to cut at this level
+        if (walk->feedSign * (feed - walk->levelStart) <= 0) continue;  // nothing to cut at this level
         walk->feedEnd = feed;
         return kLevelFound;
     }
@@ -299,7 +330,7 @@ void BeginLatheWalk(const LatheProfile* profile, LatheWalk* walk) {
     // at most), each tested against every piece of the profile, then cut with four moves.
     const double levels = std::ceil((walk->levelLast - walk->levelSign * start.level) / p.depth);
     const int64_t tested = !(levels < kMostLatheLevels) ? kMostLatheLevels : levels > 0 ? static_cast<int64_t>(levels) : 0;
-    walk->cost += tested * (4 + ProfilePieces(p));
+    walk->cost += tested * (kRoughingMoves + ProfilePieces(p));
 }
 
 int32_t NextLathePiece(LatheWalk* walk, ModernMove* piece) {
@@ -312,7 +343,6 @@ int32_t NextLathePiece(LatheWalk* walk, ModernMove* piece) {
         walk->at = piece->end;
         return kLatheMove;
     }
-    const Pair s = PairOf(p, p.startX, p.startZ);
     if (walk->stage == kStageRoughing && walk->seeking) {
         const int32_t found = SeekLevel(walk);
         if (found == kLevelNotYet) return kLatheSeeking;
@@ -320,18 +350,21 @@ int32_t NextLathePiece(LatheWalk* walk, ModernMove* piece) {
         if (found == kNoLevelLeft) walk->stage = kStageProfile;
     }
     if (walk->stage == kStageRoughing) {
-        const double back = walk->levelAt - walk->levelSign * p.retract;
+        // The retract goes R back at 45 degrees, less where the feed was shorter than 2 R, as rs274's.
+        const double cut = std::fabs(walk->feedEnd - walk->levelStart);
+        const double r = p.retract > 0 ? p.retract * std::fmin(1.0, cut / 2 / p.retract) : 0.0;
+        const double back = walk->levelAt - walk->levelSign * r;
         Point3 to;
         MotionKind kind = kRapid;
-        if (walk->step == 0) to = PointOf(p, {walk->levelAt, s.feed});
+        if (walk->step == 0 || walk->step == 4) to = PointOf(p, {walk->levelAt, walk->levelStart});
         else if (walk->step == 1) {
             kind = kLinear;
             to = PointOf(p, {walk->levelAt, walk->feedEnd});
-        } else if (walk->step == 2) to = PointOf(p, {back, walk->feedEnd - walk->feedSign * p.retract});
-        else to = PointOf(p, {back, s.feed});
+        } else if (walk->step == 2) to = PointOf(p, {back, walk->feedEnd - walk->feedSign * r});
+        else to = PointOf(p, {back, walk->levelStart + walk->feedSign * r});
         *piece = Piece(*walk, kind, to);
         walk->at = to;
-        if (++walk->step == 4) {
+        if (++walk->step == kRoughingMoves) {
             walk->step = 0;
             walk->level += 1;
             walk->seeking = true;

@@ -28,6 +28,7 @@ struct LatheWalk {
     int32_t segment;    // of the profile's pass
     int32_t pass;       // G70's pass
     double levelAt;     // the roughing pass's level (X for G71, Z for G72)
+    double levelStart;  // where its feed starts: where the way onto the profile crosses the level
     double feedEnd;     // where its feed ends
     double levelSign, feedSign;  // which way the levels step, and the feeds go
     double levelLast;   // no level at or past this one
@@ -46,8 +47,9 @@ constexpr int32_t kLatheDone = 0;     // nothing: the last move was given
 constexpr int32_t kLatheMove = 1;     // the next move
 constexpr int32_t kLatheSeeking = 2;  // no move yet: a few levels with nothing to cut were passed over
 
-// The cycle's moves: for G71 and G72 the roughing passes (each a feed to the profile, less D, a
-// retract by R at 45 degrees and a rapid back), then a pass along the profile; for G70 P passes along
+// The cycle's moves: for G71 and G72 the roughing passes (each from where the way onto the profile
+// crosses its level: a feed to the profile, less D, a retract by R at 45 degrees, a rapid back and on
+// to the level's start), then a pass along the profile; for G70 P passes along
 // it, each from a rapid to the start. A pass is a rapid to the profile's first point and its other
 // moves as feeds. Nothing (kLatheDone) once the last is given, or for a profile that
 // overflowed. Each call costs a bounded part of the walk: a search for the next level with something
