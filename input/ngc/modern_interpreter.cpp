@@ -582,7 +582,8 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
             move->end = Target(modal, words, factor, false, move->start);
         }
         if (motion == kMotionThreading && !PlanThreadCycle(modal, words, factor, move)) {
-            move->kind = kEmptyLine;
+            move->kind = kEmptyLine;  // the tool stays where it is
+            move->start = move->end = move->centre = from;
             CountPassedOver(passedOver);
             return;
         }
