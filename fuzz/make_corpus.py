@@ -52,6 +52,14 @@ REAL_WORDS = {
     "modern_program_end": b"%\nG0 X1\no1 call\nM30\no1 sub\nG1 Y5\nM2\no1 endsub\n%\nG0 X99\n#1=[1/0]\no2 while [1]\n",
 }
 
+# Blocks of the modern dialect that make many moves of one: pecks, threading passes, splines.
+MANY_MOVES = {
+    "modern_many_moves": b"G21 G0 Z5\nG83 X10 R2 Z-3 Q1\nG73 X20 Z-2 R1 Q0.3\nG91 G83 X1 Z-1 R-2 Q0.1 L3\nG90 G80\n"
+                         b"G18 G20 G0 X0.2 Z0.2\nG76 P0.05 Z-0.5 I-0.075 J0.008 K0.045 H3 R2 Q29.5 E0.05 L3\n"
+                         b"G7 G76 P0.05 Z0.9 I0.15 J0.01 K0.09\nX0.3\nG8 G17 G21 G0 X0 Y0\n"
+                         b"G5 X4 Y0 I8 J3 P4 Q-3\nG5 P0 Q-3 X9 Y2\nG5.1 X12 Y0 I1 J-5\nG91 G5.1 X1 Y1 I0 J2\n",
+}
+
 # Examples written in the modern dialect.
 MODERN_EXAMPLES = {"inch_plate", "lathe_profile", "printer"}
 
@@ -94,7 +102,7 @@ def main():
 
     pipeline = FUZZ / "corpus" / "input_pipeline"
     whole = FUZZ / "corpus" / "whole_run"
-    for i, (name, data) in enumerate(sorted(programs.items()) + sorted(expanding.items()) + sorted(real.items())):
+    for i, (name, data) in enumerate(sorted(programs.items()) + sorted(expanding.items()) + sorted(real.items()) + sorted(MANY_MOVES.items())):
         write(pipeline, name, data)
         (left, top, right, bottom), settings, zoom, pan_x, pan_y = HEADERS[i % len(HEADERS)]
         if name.startswith("modern_") or name[len("example_"):] in MODERN_EXAMPLES:

@@ -24,5 +24,7 @@ struct LatheProfile {
     double stock;          // D: stock left on the profile by the roughing passes
     double depth;          // I: the depth of each roughing pass
     double retract;        // R: how far the tool backs off the cut
+    double finishStock;    // E: the stock G70's last pass leaves (D its first)
+    int32_t passes;        // G70's P: its passes along the profile (1 without P)
     LatheSegment segments[kLatheMostSegments];
 };

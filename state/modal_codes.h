@@ -14,11 +14,14 @@ constexpr MotionKind kCounterClockwiseArc = 3; // G3
 
 // modernMotion
 constexpr int32_t kMotionSeek = 0;              // G0
-constexpr int32_t kMotionLinear = 1;            // G1 (also G5.x, G33, G38.x: drawn straight)
+constexpr int32_t kMotionLinear = 1;            // G1 (also G5.2, G33, G38.x: drawn straight)
 constexpr int32_t kMotionClockwise = 2;         // G2
 constexpr int32_t kMotionCounterClockwise = 3;  // G3
 constexpr int32_t kMotionCannedCycle = 4;       // G73, G74, G81-G89: each X/Y position a hole drilled
 constexpr int32_t kMotionCancelled = 5;         // G80: axis words move as rapids
+constexpr int32_t kMotionThreading = 6;         // G76: a block with its words threads, any other moves nothing
+constexpr int32_t kMotionCubicSpline = 7;       // G5
+constexpr int32_t kMotionQuadraticSpline = 8;   // G5.1
 
 // plane: the arc's plane, named by its two axes in the order that makes clockwise standard
 constexpr int32_t kPlaneXY = 0;  // G17, centre I J, clockwise seen from +Z

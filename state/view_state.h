@@ -93,6 +93,10 @@ struct ModalState {
     double cycleR = 0.0;                         // the last, as written: the R level, in G91 from cycleInitial
     int32_t cycleDepthSeen = 0;                  // a depth (Z in G17) has been given to a cycle
     double cycleDepth = 0.0;                     // the last, as written: the bottom, in G91 from the R level
+    int32_t cycleQCode = 0;                      // the peck cycle (730, 830) cycleQ was given to; 0 none
+    double cycleQ = 0.0;                         // its Q as written, each peck's depth, which holds while
+                                                 // blocks of that cycle follow each other
+    double splineI = 0.0, splineJ = 0.0;         // minus the last G5's P Q: a G5 without I J starts so
     // Work offsets (modern), in the unit of the first move like the position, which is the machine's:
     // a program point p is at rotate(p + g92Offset) + systemOffset of the system in force.
     int32_t coordinateSystem = 1;                // 1 G54, 2 G55 .. 6 G59, 7 G59.1, 8 G59.2, 9 G59.3

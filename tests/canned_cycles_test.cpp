@@ -15,15 +15,20 @@ struct CycleCase {
     int32_t drillAxis;
     double startLevel, rLevel, bottom, clearLevel;
     int32_t repeats;
+    int32_t peck;  // 0, 730 or 830
+    double peckDepth;
 };
 
 const CycleCase kCycles[] = {
-    {"one hole from above R", kCycleRapidOut, 2, 5, 2, 0, 2, 0},
-    {"from below R, raised once", kCycleRapidOut, 2, -3, 2, 0, 2, 3},
-    {"a feed to R, then the initial level", kCycleFeedToR, 2, 8, 2, -1, 8, 5},
-    {"nothing to drill (the bottom at R)", kCycleRapidOut, 2, 5, 2, 2, 2, 4},
-    {"a feed out, along X", kCycleFeedOut, 0, 4, 1, -2, 4, 2},
-    {"from above the initial level", kCycleRapidOut, 1, 10, 2, 0, 8, 6},
+    {"one hole from above R", kCycleRapidOut, 2, 5, 2, 0, 2, 0, 0, 0},
+    {"from below R, raised once", kCycleRapidOut, 2, -3, 2, 0, 2, 3, 0, 0},
+    {"a feed to R, then the initial level", kCycleFeedToR, 2, 8, 2, -1, 8, 5, 0, 0},
+    {"nothing to drill (the bottom at R)", kCycleRapidOut, 2, 5, 2, 2, 2, 4, 0, 0},
+    {"a feed out, along X", kCycleFeedOut, 0, 4, 1, -2, 4, 2, 0, 0},
+    {"from above the initial level", kCycleRapidOut, 1, 10, 2, 0, 8, 6, 0, 0},
+    {"G83's pecks, the last one short", kCycleRapidOut, 2, 5, 2, -3.5, 2, 3, 830, 1},
+    {"G73's pecks from below R", kCycleRapidOut, 2, -4, 2, -3, 6, 2, 730, 0.7},
+    {"a Q deeper than the hole", kCycleRapidOut, 0, 4, 1, -2, 4, 1, 830, 10},
 };
 
 TEST(CannedCycles, MovesReckonedAreTheMovesWalked) {
@@ -40,6 +45,9 @@ TEST(CannedCycles, MovesReckonedAreTheMovesWalked) {
         cycle.bottom = c.bottom;
         cycle.clearLevel = c.clearLevel;
         cycle.repeats = c.repeats;
+        cycle.peck = c.peck;
+        cycle.peckDepth = c.peckDepth;
+        cycle.peckClearance = 0.254;
         CycleWalk walk;
         BeginCycleWalk(cycle, &walk);
         ModernMove piece;
@@ -48,6 +56,26 @@ TEST(CannedCycles, MovesReckonedAreTheMovesWalked) {
         while (NextCyclePiece(&walk, &piece, &atHole)) ++walked;
         EXPECT_EQ(CycleMoveCount(cycle), walked) << c.what;
     }
+}
+
+// A tiny Q makes more pecks than a pass may walk: they are reckoned from the depth, not walked, so that
+// the moves' limit refuses the block at once.
+TEST(CannedCycles, PecksTooManyToWalkAreReckonedFromTheDepth) {
+    ModernMove cycle{};
+    cycle.kind = kRapid;
+    cycle.cycleOut = kCycleRapidOut;
+    cycle.drillAxis = 2;
+    cycle.start = {0, 0, 5};
+    cycle.rLevel = 2;
+    cycle.bottom = -3;
+    cycle.clearLevel = 2;
+    cycle.repeats = 9;
+    cycle.peck = 830;
+    cycle.peckDepth = 1e-9;
+    cycle.peckClearance = 0.254;
+    EXPECT_GE(CycleMoveCount(cycle), int64_t{5000000000} * 3 * 10);
+    cycle.peckDepth = 1e-300;
+    EXPECT_GT(CycleMoveCount(cycle), int64_t{1} << 59);
 }
 
 }  // namespace

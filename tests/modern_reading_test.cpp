@@ -129,9 +129,9 @@ TEST_F(ModernReading, MeasuresEachFeatureAsAnRS274Interpreter) {
         {.feature = "undefined G codes are passed over with their axis words, the blocks' other words act",
          .program = "G0 X10 Y10\nG88.1 X50\nG12 X70 Y70\nG0.5 X80\nG91 G15 G0 X5\nX1\n", .modern = "16x10 mm",
          .classic = "86x70", .unevaluated = 4},
-        {.feature = "lathe cycles G70-G72 and G76 are passed over",
-         .program = "G0 X10 Z0\nG71 Q100 X20 Z-30 D1\nG70 Q100\nG72.1 Q100 X30\nG76 P0.05 Z-20 I-0.1 J0.01 K0.05\n",
-         .axes = "XZ", .modern = "10x0 mm", .unevaluated = 4},
+        {.feature = "lathe cycles G70-G72 without their profile are passed over",
+         .program = "G0 X10 Z0\nG71 Q100 X20 Z-30 D1\nG70 Q100\nG72.1 Q100 X30\n",
+         .axes = "XZ", .modern = "10x0 mm", .unevaluated = 3},
         {.feature = "settings of RS-274/NGC that move nothing",
          .program = "G40 G49 G54 G59.3 G61 G61.1 G64 P0.01 G96 S100 G97 G98 G99 G17.1 G5.3 G43 H1 G41.1 D2 G43.2 H2\n"
                     "G0 X10 Y5\nG43.1 Z3 X99\nG29 X50\n",

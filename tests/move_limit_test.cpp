@@ -28,12 +28,15 @@ struct Stopped {
 
 // Repeats of canned cycles and lathe cycles that ran for hours; the lathe cycles stop before their
 // passes are walked (their passes, or their levels tested against the profile's pieces, are past the
-// limit alone); the drilling loop after a few of its 4096-hole blocks.
+// limit alone); the drilling loop after a few of its 4096-hole blocks; a peck cycle and a threading
+// cycle whose pecks and passes are too many to walk, at once.
 const Stopped kStopped[] = {
     {"hang_drill_loop.ngc", "XY", 50000, 4, 6},
     {"hang_lathe_loop.ngc", "XZ", 100000, 9, 11},
     {"thumb_slow_lathe.ngc", "XZ", 100000, 8, 9},
     {"fuzz_timeout_lathe.ngc", "XY", 1000000, 165, 172},
+    {"hang_peck_drill.ngc", "XY", 1000000, 3, 6},  // a Q of a nanometre
+    {"hang_thread.ngc", "XZ", 1000000, 3, 5},      // J tiny, R 4: 10^16 passes
 };
 
 class MoveLimit : public RunTest {

@@ -157,7 +157,14 @@ TEST_F(ProgramFiguresTest, CannedCyclesAreDrilledToTheirDepth) {
          1 + 1 + 10 + 5, 5, 2},
         {"depth kept, a new R", "G0 Z5\nG81 X10 R2 Z-3\nX20 R1\n", -3, 5, 5 + 10 + 3 + 5 + 10 + 1 + 4, 9, 1},
         {"Z alone drills in place", "G0 Z5\nG81 X10 R2 Z-3\nZ-4\n", -4, 5, 5 + 10 + 3 + 5 + 6, 11, 2},
-        {"peck drilling is one feed to the bottom", "G0 Z5\nG83 X10 R2 Z-3 Q1\n", -3, 5, 5 + 10 + 3 + 5, 5, 2},
+        // Pecks as rs274 makes them: Q deeper from R each, G83 out to R and back down to 0.254 mm
+        // (0.01 in) short of the depth reached, G73 up by that much; Q holds while the cycle does.
+        {"G83 pecks, out to R after each", "G0 Z5\nG83 X10 R2 Z-3 Q1\n", -3, 5, 41.984, 6.016, 2},
+        {"G83's Q held, then G73's pecks", "G0 Z5\nG83 X10 R2 Z-3 Q1\nG83 X20\nG73 X30 R2 Z-2 Q0.5\n", -3, 5,
+         91.746, 17.81, 2},
+        {"G18 G83 in inches", "G18 G20 G0 Y1\nG83 X1 Z1 R0.5 Y-0.4 Q0.25\n", -0.4, 1, 1 + std::hypot(1.0, 1.0) + 4.37,
+         0.93, 0.5},
+        {"a peck cycle without its Q is one feed", "G0 Z5\nG83 X10 R2 Z-3\n", -3, 5, 5 + 10 + 3 + 5, 5, 2},
         {"G80 ends the initial level", "G0 Z5\nG98 G81 X10 R2 Z-3\nG80 G0 Z3\nG81 X20 R2 Z-3\n", -3, 5,
          5 + 10 + 3 + 8 + 2 + 10 + 1 + 6, 10, 3},
         {"G18 drills along Y", "G18 G0 Y5\nG81 X10 Z4 R2 Y-3\n", -3, 5, 5 + std::hypot(10.0, 4.0) + 3 + 5, 5, 2},

@@ -122,7 +122,7 @@ TEST_F(RunControl, SlicesEndInsideABlockOfManyMovesAndTheNextGoesOn) {
          "G71 Q100 X30 Z5 D0.1 I0.1 R0.3\nM2\n",
          "XZ"},  // 200 roughing passes
         // Its first 17 levels, at the profile's rise to Z4.9 less D, have nothing to cut: searched for.
-        {"G18 G21 G90\nO100 SUB\nG1 X10 Z0\nG1 X30 Z4.9\nG1 X30 Z-50\nO100 ENDSUB\nG0 X30 Z5\n"
+        {"G18 G21 G90\nO100 SUB\nG1 X10 Z5\nG1 Z0\nG1 X30 Z4.9\nG1 X30 Z-50\nO100 ENDSUB\nG0 X30 Z5\n"
          "G71 Q100 X30 Z5 D0.5 I0.1 R0.3\nM2\n",
          "XZ"},
         {"G0 Z5\nG91 G81 X1 Y0.5 Z-2 R-3 L300\n", "XY"},

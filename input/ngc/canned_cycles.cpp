@@ -6,6 +6,8 @@
 
 #include "input/arc_planes.h"
 #include "input/ngc/home_returns.h"
+#include "input/ngc/splines.h"
+#include "input/ngc/thread_cycle.h"
 
 Point3 NextHoleOf(const ModernMove& cycle, const Point3& hole) {
     if (!cycle.polarRepeats) return NextHole(hole, cycle.step);
@@ -20,6 +22,15 @@ Point3 NextHoleOf(const ModernMove& cycle, const Point3& hole) {
 
 namespace {
 
+constexpr int32_t kPeckChipBreak = 730;  // G73
+constexpr int32_t kPeckFullRetract = 830;  // G83
+// How far a peck cycle's rapids stop short of (G83) or go back from (G73) the depth reached, in inches.
+constexpr double kPeckClearanceInch = 0.010;
+// Pecks a hole may make that CycleMoveCount walks to count them; more are reckoned from the depth.
+constexpr double kMostPecksWalked = 100000;
+constexpr double kMostMovesReckoned = 1e18;
+constexpr int32_t kBottomReached = 3;  // CycleWalk::peckStep once the last feed is given
+
 // The cycle's stages for each hole, in order.
 constexpr int32_t kStageRaise = 0;     // up to R from below it, before the first hole only
 constexpr int32_t kStageTravel = 1;    // to the hole at the tool's level
@@ -28,7 +39,48 @@ constexpr int32_t kStageDrill = 3;     // the feed to the bottom
 constexpr int32_t kStageOut = 4;       // out of the hole: to R or the clear level
 constexpr int32_t kStageClear = 5;     // from R to the clear level, after a feed out to R
 
+// A peck of the drilling stage from walk->peckAt, or the last feed to the bottom; false when the hole is
+// done (the walk goes on to the way out).
+bool NextPeck(CycleWalk* walk, MotionKind* kind, Point3* to) {
+    const ModernMove& cycle = *walk->cycle;
+    const int32_t w = cycle.drillAxis;
+    const int32_t step = walk->peckStep;
+    if (step == kBottomReached) return false;
+    if (step == 0 && !(walk->peckAt > cycle.bottom)) {
+        walk->peckStep = kBottomReached;
+        *kind = kLinear;
+        SetAxis(to, w, cycle.bottom);
+        return true;
+    }
+    *kind = step == 0 ? kLinear : kRapid;
+    if (step == 0) SetAxis(to, w, walk->peckAt);
+    else if (step == 1 && cycle.peck == kPeckFullRetract) SetAxis(to, w, cycle.rLevel);
+    else SetAxis(to, w, walk->peckAt + cycle.peckClearance);
+    const bool last = step == 2 || (step == 1 && cycle.peck == kPeckChipBreak);
+    walk->peckStep = last ? 0 : step + 1;
+    // As a controller steps it: each peck's depth the one before less Q.
+    if (last) walk->peckAt = walk->peckAt - cycle.peckDepth;
+    return true;
+}
+
 }  // namespace
+
+bool PlanCyclePecks(ModalState* modal, const ModernBlockWords& words, double factor, ModernMove* move) {
+    move->peck = 0;
+    if (modal->cycleCode != kPeckChipBreak && modal->cycleCode != kPeckFullRetract) return true;
+    if (words.qSeen) {
+        modal->cycleQCode = modal->cycleCode;
+        modal->cycleQ = words.q;
+    } else if (!modal->cycleBegun || modal->cycleQCode != modal->cycleCode) {
+        modal->cycleQCode = 0;  // a new run of cycles, or another cycle, is given its Q again
+    }
+    if (modal->cycleQCode == 0 || !(modal->cycleQ > 0) || !std::isfinite(modal->cycleQ)) return false;
+    move->peck = modal->cycleCode;
+    move->peckDepth = modal->cycleQ * factor;
+    const double inch = modal->units == kUnitsInch ? 1.0 : kMillimetresPerInch;
+    move->peckClearance = kPeckClearanceInch * inch * factor;
+    return true;
+}
 
 void BeginCycleWalk(const ModernMove& cycle, CycleWalk* walk) {
     walk->cycle = &cycle;
@@ -36,14 +88,18 @@ void BeginCycleWalk(const ModernMove& cycle, CycleWalk* walk) {
     walk->stage = kStageRaise;
     walk->at = cycle.start;
     walk->holeAt = cycle.firstHole;
+    walk->peckStep = 0;
+    walk->peckAt = 0;
+    if (cycle.cycleOut == kCycleThread) BeginThreadWalk(walk);
+    if (cycle.cycleOut == kCycleSpline) BeginSplineWalk(walk);
 }
 
 bool NextCyclePiece(CycleWalk* walk, ModernMove* piece, bool* atHole) {
     const ModernMove& cycle = *walk->cycle;
-    if (cycle.cycleOut == kCycleHomeReturn) {
-        *atHole = false;
-        return NextHomePiece(walk, piece);
-    }
+    *atHole = false;
+    if (cycle.cycleOut == kCycleHomeReturn) return NextHomePiece(walk, piece);
+    if (cycle.cycleOut == kCycleThread) return NextThreadPiece(walk, piece);
+    if (cycle.cycleOut == kCycleSpline) return NextSplinePiece(walk, piece);
     const int32_t w = cycle.drillAxis;
     while (walk->hole <= cycle.repeats) {
         const int32_t stage = walk->stage++;
@@ -56,6 +112,11 @@ bool NextCyclePiece(CycleWalk* walk, ModernMove* piece, bool* atHole) {
             SetAxis(&to, w, AxisOf(walk->at, w));
         } else if (stage == kStageToR) {
             SetAxis(&to, w, cycle.rLevel);
+            walk->peckAt = cycle.rLevel - cycle.peckDepth;
+            walk->peckStep = 0;
+        } else if (stage == kStageDrill && cycle.peck != 0) {
+            if (!NextPeck(walk, &kind, &to)) continue;
+            walk->stage = kStageDrill;
         } else if (stage == kStageDrill) {
             kind = kLinear;
             SetAxis(&to, w, cycle.bottom);
@@ -87,6 +148,13 @@ bool NextCyclePiece(CycleWalk* walk, ModernMove* piece, bool* atHole) {
 }
 
 int64_t CycleMoveCount(const ModernMove& cycle) {
+    if (cycle.cycleOut == kCycleThread) return ThreadMoveCount(cycle);
+    if (cycle.cycleOut == kCycleSpline) return SplineMoveCount(cycle);
+    const double pecks = cycle.peck != 0 ? (cycle.rLevel - cycle.bottom) / cycle.peckDepth : 0.0;
+    if (!(pecks < kMostPecksWalked)) {
+        const double moves = pecks * 3 * (cycle.repeats + 1.0);
+        return static_cast<int64_t>(moves < kMostMovesReckoned ? moves : kMostMovesReckoned);
+    }
     CycleWalk walk;
     BeginCycleWalk(cycle, &walk);
     int64_t first = 0, next = 0;

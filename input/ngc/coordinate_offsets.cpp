@@ -179,7 +179,7 @@ bool MoveToMachine(const ModalState& m, const Point3& from, ModernMove* move) {
     move->start = from;
     move->end = MachinePoint(m, move->end);
     move->centre = MachinePoint(m, move->centre);
-    if (move->cycleOut != kNoCycle) {
+    if (move->cycleOut >= kCycleRapidOut && move->cycleOut <= kCycleFeedOut) {
         // A cycle's holes and levels: the normal moves by the frame's offset along it.
         move->firstHole = MachinePoint(m, move->firstHole);
         move->polarCentre = MachinePoint(m, Point3{0.0, 0.0, 0.0});
@@ -187,6 +187,10 @@ bool MoveToMachine(const ModalState& m, const Point3& from, ModernMove* move) {
         move->rLevel += shift;
         move->bottom += shift;
         move->clearLevel += shift;
+    }
+    if (move->cycleOut == kCycleSpline) {
+        move->spline.first = MachinePoint(m, move->spline.first);
+        move->spline.second = MachinePoint(m, move->spline.second);
     }
     if (!m.frameTurned) return true;
     move->step = {move->step.x * m.frameCos - move->step.y * m.frameSin,

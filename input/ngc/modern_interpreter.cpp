@@ -22,8 +22,9 @@ constexpr int32_t kGLinear = 10;               // G1
 constexpr int32_t kGClockwise = 20;            // G2
 constexpr int32_t kGCounterClockwise = 30;     // G3
 constexpr int32_t kGDwell = 40;                // G4
-constexpr int32_t kGSplineFirst = 50;          // G5 .. G5.2: splines, drawn as a straight feed
-constexpr int32_t kGSplineLast = 52;
+constexpr int32_t kGCubicSpline = 50;          // G5 (splines.h)
+constexpr int32_t kGQuadraticSpline = 51;      // G5.1
+constexpr int32_t kGNurbs = 52;                // G5.2: a NURBS block, drawn as straight feeds
 constexpr int32_t kGDiameter = 70;             // G7
 constexpr int32_t kGRadius = 80;               // G8
 constexpr int32_t kGPlaneXY = 170;             // G17
@@ -39,7 +40,7 @@ constexpr int32_t kGLatheCycleFirst = 700;     // G70 .. G72.2: lathe cycles alo
 constexpr int32_t kGLatheCycleLast = 722;
 constexpr int32_t kGPeckDrilling = 730;        // G73
 constexpr int32_t kGLeftTapping = 740;         // G74
-constexpr int32_t kGThreading = 760;           // G76: a lathe's threading passes
+constexpr int32_t kGThreading = 760;           // G76: a lathe's threading passes (thread_cycle.h)
 constexpr int32_t kGCycleCancel = 800;         // G80
 constexpr int32_t kGCycleFirst = 810;          // G81 .. G89
 constexpr int32_t kGCycleLast = 890;
@@ -84,7 +85,9 @@ bool TakeGCode(int32_t code, ModernBlockWords* words) {
     if (TakeCoordinateCode(code, words)) return true;  // G10, G52, G53, G54 .. G59.3, G92 .. G92.3
     if (TakeHomeCode(code, words)) return true;        // G28, G28.1, G30, G30.1
     if (code == kGRapid) words->motion = kMotionSeek;
-    else if (code == kGLinear || InRange(code, kGSplineFirst, kGSplineLast)) words->motion = kMotionLinear;
+    else if (code == kGLinear || code == kGNurbs) words->motion = kMotionLinear;
+    else if (code == kGCubicSpline) words->motion = kMotionCubicSpline;
+    else if (code == kGQuadraticSpline) words->motion = kMotionQuadraticSpline;
     else if (code == kGSpindleSynchronised || code == kGSpindleTapping) words->motion = kMotionLinear;
     else if (InRange(code, kGProbeFirst, kGProbeLast)) {
         words->motion = kMotionLinear;
@@ -119,7 +122,7 @@ bool TakeGCode(int32_t code, ModernBlockWords* words) {
     else if (InRange(code, kGLatheCycleFirst, kGLatheCycleLast) && IsLatheCycle(code))
         words->cycle = code;
     else if (code == kGThreading)
-        words->passedOverCode = true;
+        words->motion = kMotionThreading;
     else
         return IsQuietSetting(code);
     return true;
@@ -238,6 +241,9 @@ void ReadWordsOf(const char* line, ModernBlockWords* words, NgcParameters* param
         } else if (letter >= 'A' && letter <= 'C') {
             words->rotarySeen |= static_cast<uint8_t>(1 << (letter - 'A'));
             words->rotary[letter - 'A'] = value;
+        } else if (letter == 'H') {
+            words->hSeen = true;
+            words->h = value;
         }
     }
 }
@@ -522,6 +528,7 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     move->repeats = 0;
     move->step = {};
     move->cycleOut = kNoCycle;
+    move->peck = 0;
     move->polarRepeats = false;
     move->polarCentre = {};
     StartRotaryMove(*modal, move);
@@ -539,7 +546,8 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
         if (ApplyCoordinateWords(modal, words)) ApplyRotaryOffsets(modal, words);
         else CountPassedOver(passedOver);
     }
-    TakeExtruder(modal, words, &move->extrusion);
+    // G76's E is its taper, a lathe cycle's its last pass's stock.
+    if (modal->modernMotion != kMotionThreading && !IsLatheCycle(words.cycle)) TakeExtruder(modal, words, &move->extrusion);
     if (IsHomeSetting(words.homeCode)) {
         SetHomePosition(modal, words);
         return;
@@ -580,13 +588,22 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
         const Point3 from = move->start;
         if (moved) move->start = move->end = move->centre = ProgramPoint(*modal, from);
         if (cycle) {
+            if (!PlanCyclePecks(modal, words, factor, move)) CountPassedOver(passedOver);
             PlanCycleLevels(modal, words, factor, move);
             PlanCycleHoles(modal, words, factor, holes, move);
         } else {
             move->end = Target(modal, words, factor, false, move->start);
         }
+        if (motion == kMotionThreading && !PlanThreadCycle(modal, words, factor, move)) {
+            move->kind = kEmptyLine;  // the tool stays where it is
+            move->start = move->end = move->centre = from;
+            CountPassedOver(passedOver);
+            return;
+        }
+        const bool spline = motion == kMotionCubicSpline || motion == kMotionQuadraticSpline;
         if (arc) MakeArc(modal, words, factor, move);
-        else move->kind = motion == kMotionLinear ? kLinear : kRapid;
+        else move->kind = motion == kMotionLinear || spline ? kLinear : kRapid;
+        if (spline && !PlanSpline(modal, words, factor, move)) CountPassedOver(passedOver);
         if (moved && !MoveToMachine(*modal, from, move)) CountPassedOver(passedOver);
         if (homeReturn) PlanHomeReturn(modal, words, move);
     }

@@ -6,6 +6,8 @@
 
 #include "state/modal_codes.h"
 #include "input/ngc/ngc_parameters.h"
+#include "input/ngc/splines.h"
+#include "input/ngc/thread_cycle.h"
 #include "render/view_transform.h"
 #include "state/lathe_profile.h"
 #include "state/view_state.h"
@@ -16,6 +18,8 @@ constexpr int32_t kCycleRapidOut = 1;  // a rapid to the clear level: G73, G81..
 constexpr int32_t kCycleFeedToR = 2;   // a feed to R, then a rapid to the clear level: G85
 constexpr int32_t kCycleFeedOut = 3;   // a feed to the clear level: G74, G84 (tapping), G89
 constexpr int32_t kCycleHomeReturn = 4;  // not a cycle: G28 or G30's rapids by way of `firstHole` (HomeReturn)
+constexpr int32_t kCycleThread = 5;    // G76's threading passes (`thread`), then a rapid to `end`
+constexpr int32_t kCycleSpline = 6;    // G5, G5.1: a curve (`spline`) walked as straight feeds, like a cycle
 
 // What one block does to the tool. Coordinates are X, Y, Z in the unit of the program's first move.
 struct ModernMove {
@@ -39,6 +43,10 @@ struct ModernMove {
     double rLevel;        // R: each hole is reached at the feed from here
     double bottom;        // the hole's bottom
     double clearLevel;    // what the tool leaves each hole for: R (G99), or the initial level (G98)
+    int32_t peck;         // 0, or the peck cycle: 730 G73 (breaks the chip), 830 G83 (clears it at R)
+    double peckDepth;     // Q: how far each peck goes on from the one before
+    double peckClearance; // G83's rapid back down stops this short of the last peck's depth;
+                          // G73's retract after each peck goes up as far
     bool polarRepeats;
     double polarStep[2];
     Point3 polarCentre;   // the program's XY origin, about which polar repeats go round
@@ -46,6 +54,8 @@ struct ModernMove {
     // them exactly; these draw and time the move).
     float rotaryStart[3];
     float rotaryEnd[3];
+    ThreadPasses thread;  // G76's (kCycleThread)
+    SplineControls spline;  // G5's and G5.1's (kCycleSpline)
 };
 
 
@@ -72,6 +82,7 @@ struct ModernBlockWords {
     double q;              // Q: a lathe cycle's profile subroutine
     double d;              // D: a lathe cycle's stock to leave
     double rotary[3];      // A, B, C: degrees
+    double h;              // H: G76's spring passes
     // Codes:
     int16_t motion;        // kNoCode or a kMotion... code named in the block
     int16_t plane;         // kNoCode or a kPlane... code
@@ -104,8 +115,7 @@ struct ModernBlockWords {
     bool programEnd;       // M2 or M30: the program ends after this block
     bool unevaluable;
     bool controlLine;      // an O-word line: passed over whole
-    bool passedOverCode;   // G76 (threading, not followed), or a lathe cycle without its profile: the
-                           // block is passed over whole
+    bool passedOverCode;   // a lathe cycle without its profile: the block is passed over whole
     bool axisSeen[3];
     uint8_t rotarySeen;    // A, B, C named: bits 1, 2, 4
     bool centreSeen;       // I, J or K
@@ -122,6 +132,7 @@ struct ModernBlockWords {
     bool extruderSeen;     // E
     bool qSeen;
     bool dSeen;
+    bool hSeen;
 };
 
 // G70 .. G72.2, in tenths.

@@ -53,6 +53,9 @@ int32_t MotionCode(int32_t motion) {
     case kMotionClockwise: return 20;
     case kMotionCounterClockwise: return 30;
     case kMotionCancelled: return 800;
+    case kMotionThreading: return 760;
+    case kMotionCubicSpline: return 50;
+    case kMotionQuadraticSpline: return 51;
     default: return 810;
     }
 }

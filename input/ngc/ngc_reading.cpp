@@ -34,7 +34,7 @@ bool NgcReading::ReadBlock(LineReader* reader, uint32_t slot, ReadingLine* out) 
     // An error, or an M2 in it, drops the profile's frames with the rest: the program ended there,
     // not the profile.
     out->profileCut = out->profileEnd && (flow->error != 0 || flow->ended != 0);
-    // The cycle leaves the tool at its start, as the pass does (EndLatheCycle).
+    // The cycle leaves the tool at the profile's end, as the pass does (EndLatheCycle).
     if (out->profileEnd && flow->following) {
         EndLatheCycle(&lathe_, &follower_);
         NoteNgcMachine(&flow->parameters, follower_, false);
