@@ -37,6 +37,7 @@ ViewRequest RequestFor(const CommandLine& line, uint16_t width, uint16_t height)
     request.layer = line.layer;
     request.colourMode = line.colourMode;
     request.subroutineFolders = line.subroutineFolders.empty() ? nullptr : line.subroutineFolders.c_str();
+    request.toolTableFile = line.toolTable.empty() ? nullptr : line.toolTable.c_str();
     return request;
 }
 
@@ -69,6 +70,10 @@ std::string ReadingNotes(const ViewState& state, const ViewRequest& request, boo
     if (sayChoice) notes = "quarnel: " + AutoChoiceText(request.dialect) + "\n";
     const std::string note = ReadingNoteText(request.dialect, state.unevaluatedLines, state.otherDialectHint,
                                              "--dialect modern");
+    if (request.dialect == kDialectModern && request.toolTableFile == nullptr && state.modal.cutter.untabled)
+        notes += "quarnel: no tool table was given (--tools): cutter compensation is drawn as programmed\n";
+    if (request.toolTableFile != nullptr && request.dialect == kDialectModern && state.modal.toolTable == nullptr)
+        notes += std::string("quarnel: tool table ") + request.toolTableFile + " was not read: tools have no size\n";
     return note.empty() ? notes : notes + "quarnel: " + note + "\n";
 }
 

@@ -8,7 +8,9 @@
 #include "platform/file.h"
 #include "render/path_segments.h"
 #include "state/layout.h"
+#include "state/cutter_state.h"
 #include "state/modal_codes.h"
+#include "state/tool_table.h"
 #include "state/view_request.h"
 
 constexpr int kLineBufferSize = 1000;
@@ -108,6 +110,12 @@ struct ModalState {
     double frameCos = 1.0;
     double frameSin = 0.0;
     SavedModes savedModes[kSavedModeLevels] = {};  // M70, M73: one save for each call level
+    // Tools (modern): the run's table, which a reset keeps (null: none, every tool of zero size);
+    // the tool length offset in force (G43, G43.1, G43.2; G49 clears it), X Y Z in the unit of the
+    // first move; cutter radius compensation (G40, G41, G42).
+    const ToolTable* toolTable = nullptr;
+    double toolOffset[3] = {};
+    CutterState cutter = {};
 };
 
 struct ViewState {

@@ -176,4 +176,8 @@ MotionKind InterpretBlock(ViewState* state, const char* line, double* incFirst, 
     return ApplyClassicBlock(words, state, incFirst, incSecond, centreFirst, centreSecond, request);
 }
 
-void ResetModalState(ViewState* state) { state->modal = ModalState{}; }
+void ResetModalState(ViewState* state) {
+    const ToolTable* tools = state->modal.toolTable;
+    state->modal = ModalState{};
+    state->modal.toolTable = tools;
+}

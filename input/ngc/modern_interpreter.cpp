@@ -7,6 +7,7 @@
 #include "input/arc_planes.h"
 #include "input/ngc/canned_cycles.h"
 #include "input/ngc/coordinate_offsets.h"
+#include "input/ngc/cutter_compensation.h"
 #include "input/ngc/lathe_cycles.h"
 #include "input/ngc/modern_words.h"
 #include "input/ngc/ngc_expression.h"
@@ -83,6 +84,7 @@ bool IsQuietSetting(int32_t code) {
 // Takes a G code into *words; false for one that RS-274/NGC does not define (G12, G88.1, G0.5).
 bool TakeGCode(int32_t code, ModernBlockWords* words) {
     if (TakeCoordinateCode(code, words)) return true;  // G10, G52, G53, G54 .. G59.3, G92 .. G92.3
+    if (TakeToolCode(code, words)) return true;        // G40 .. G42.1, G43 .. G43.2, G49
     if (code == kGRapid) words->motion = kMotionSeek;
     else if (code == kGLinear || InRange(code, kGSplineFirst, kGSplineLast)) words->motion = kMotionLinear;
     else if (code == kGSpindleSynchronised || code == kGSpindleTapping) words->motion = kMotionLinear;
@@ -131,6 +133,7 @@ bool TakeGCode(int32_t code, ModernBlockWords* words) {
 // are printer firmware's, whose S is a temperature or a fan's duty (M104 S210), not a spindle speed.
 void TakeMCode(int32_t code, ModernBlockWords* words) {
     if (code == 60) words->toolChange = true;
+    else if (code == 0 || code == 10 || code == 20 || code == 300 || code == 600) words->programStop = true;
     else if (code == 820) words->extrusion = kExtrusionAbsolute;
     else if (code == 830) words->extrusion = kExtrusionRelative;
     else if (code == 700 || code == 710 || code == 720 || code == 730) words->modalStateCode = static_cast<int16_t>(code);
@@ -155,6 +158,7 @@ void ClearWords(ModernBlockWords* words) {
     words->retract = words->cycle = kNoCode;
     words->feedMode = words->extrusion = kNoCode;
     words->offsetCode = words->coordinateSystem = kNoCode;
+    words->cutterCode = words->toolLengthCode = kNoCode;
     words->turns = 1;
 }
 
@@ -238,6 +242,9 @@ void ReadWordsOf(const char* line, ModernBlockWords* words, NgcParameters* param
         } else if (letter == 'D') {
             words->dSeen = true;
             words->d = value;
+        } else if (letter == 'H') {
+            words->hSeen = true;
+            words->h = value;
         }
     }
 }
@@ -524,6 +531,10 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     move->cycleOut = kNoCycle;
     move->polarRepeats = false;
     move->polarCentre = {};
+    if ((modal->cutter.givenCount | modal->cutter.error) != 0) {  // the pass has made what the last block gave
+        modal->cutter.givenCount = modal->cutter.givenNext = 0;
+        modal->cutter.error = 0;
+    }
     if (block == nullptr) return;
 
     const ModernBlockWords& words = *block;
@@ -532,6 +543,8 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     if (wholeBlockPassedOver || words.unevaluable) CountPassedOver(passedOver);
     if (wholeBlockPassedOver) return;
     ApplyModalWords(modal, words);
+    const bool toolWords = words.cutterCode != kNoCode || words.toolLengthCode != kNoCode || words.programStop;
+    if ((toolWords || modal->cutter.side != kCutterOff) && !ApplyToolWords(modal, words, UnitFactor(modal))) return;
     // The initial level of G98 holds while cycle blocks follow each other.
     if (modal->modernMotion != kMotionCannedCycle) modal->cycleBegun = 0;
     if ((words.offsetCode != kNoCode || words.coordinateSystem != kNoCode) && !ApplyCoordinateWords(modal, words))
@@ -576,6 +589,7 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
         else move->kind = motion == kMotionLinear ? kLinear : kRapid;
         if (moved && !MoveToMachine(*modal, from, move)) CountPassedOver(passedOver);
     }
+    if (CompensationEngaged(modal) && !CompensateMove(modal, words, move)) return;
     modal->axisX = move->end.x;
     modal->axisY = move->end.y;
     modal->axisZ = move->end.z;

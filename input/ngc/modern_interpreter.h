@@ -86,6 +86,9 @@ struct ModernBlockWords {
     int16_t modalStateCode;    // 0, or M70 .. M73 in tenths (700 save, 710 forget, 720 restore, 730 save to restore)
     int16_t callLevel;         // set by the reader: the call level the block runs at (0 the main program)
     int16_t returnedFrom;      // set by the reader: 0, or the call level left just before this block
+    int16_t cutterCode;        // kNoCode or G40, G41, G41.1, G42, G42.1 in tenths (400 .. 421)
+    int16_t toolLengthCode;    // kNoCode or G43, G43.1, G43.2, G49 in tenths (430, 431, 432, 490)
+    double h;                  // H: the tool whose length offset G43 takes
     // Flags, together so that the record stays small: the read-ahead ring holds thousands.
     bool nonMoving;        // G10, G28, G30, G52, G92 or a vendor code: axis words are its parameters
     bool machineCoordinates;   // G53: the block's G0 or G1 goes to machine coordinates
@@ -110,6 +113,8 @@ struct ModernBlockWords {
     bool extruderSeen;     // E
     bool qSeen;
     bool dSeen;
+    bool hSeen;
+    bool programStop;      // M0, M1, M2, M30, M60: compensation gives the moves it holds
 };
 
 // G70 .. G72.2, in tenths.

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// Tool length offsets (G43, G43.1, G43.2, G49) and cutter radius compensation (G40, G41, G42 and
+// their .1) of the modern reading: the compensated path, whose moves are given a block late, once
+// the next move shows each corner (an arc round an outside corner, the meeting point inside).
+#pragma once
+#include <cstdint>
+
+#include "input/ngc/modern_interpreter.h"
+
+// Errors of compensation, which stop the program at the block (CutterErrorText gives the reason).
+constexpr int32_t kCutterOk = 0;
+constexpr int32_t kCutterWrongPlane = 1;
+constexpr int32_t kCutterAlreadyOn = 2;
+constexpr int32_t kCutterNoDiameter = 3;
+constexpr int32_t kCutterEntryTooShort = 4;
+constexpr int32_t kCutterEntryArcTooSmall = 5;
+constexpr int32_t kCutterToolTooLargeForArc = 6;
+constexpr int32_t kCutterStraightGouges = 7;
+constexpr int32_t kCutterTraverseGouges = 8;
+constexpr int32_t kCutterArcGouges = 9;
+constexpr int32_t kCutterArcToStraightGouges = 10;
+constexpr int32_t kCutterArcToArcGouges = 11;
+constexpr int32_t kCutterArcsShareCentre = 12;
+constexpr int32_t kCutterZeroCorner = 13;
+constexpr int32_t kCutterArcAfterExit = 14;
+constexpr int32_t kCutterPlaneChange = 15;
+constexpr int32_t kCutterHome = 16;
+constexpr int32_t kCutterMachineMove = 17;
+constexpr int32_t kCutterProbe = 18;
+constexpr int32_t kCutterOffsets = 19;
+constexpr int32_t kCutterToolOffset = 20;
+constexpr int32_t kCutterCycle = 21;
+constexpr int32_t kCutterLatheToolOutOfPlane = 22;
+
+// The reason of a kCutter... error, as LinuxCNC words it.
+const char* CutterErrorText(int32_t error);
+
+// Takes G40 .. G42.1, G43 .. G43.2 and G49 (codes in tenths) into *words; false for any other code.
+bool TakeToolCode(int32_t code, ModernBlockWords* words);
+
+// The block's tool words before its move: the length offset in force changes (the position moves
+// by the change, as the program's coordinates of the tool's tip do), compensation turns on or off
+// (G40 gives the held moves). `factor` takes program units to the first move's. False, with
+// modal->cutter.error set, for a block compensation refuses.
+bool ApplyToolWords(ModalState* modal, const ModernBlockWords& words, double factor);
+
+// Whether the block's move goes through CompensateMove: compensation is on, or G40 has just given
+// moves that the block's own must follow.
+inline bool CompensationEngaged(const ModalState* modal) {
+    const CutterState& c = modal->cutter;
+    return (c.side | c.givenCount | c.arcNotAllowed) != 0;
+}
+
+// Takes the block's programmed move: with compensation of a radius on, it is held and what it shows
+// of the path before it is given (modal->cutter.given); after G40 it follows the given moves. The
+// move is then kEmptyLine. False, with modal->cutter.error set, for a move compensation refuses.
+bool CompensateMove(ModalState* modal, const ModernBlockWords& words, ModernMove* move);
+
+// A program stop or end (M0, M1, M2, M30, M60): the held moves are given as they are.
+void GiveHeldMoves(ModalState* modal);
+
+// The next move given by the last block, as a move of its own; false once all are made.
+bool NextCutterPiece(ModalState* modal, ModernMove* piece);
