@@ -589,7 +589,9 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
         else move->kind = motion == kMotionLinear ? kLinear : kRapid;
         if (moved && !MoveToMachine(*modal, from, move)) CountPassedOver(passedOver);
     }
-    if (CompensationEngaged(modal) && !CompensateMove(modal, words, move)) return;
+    // A lathe cycle's block and its profile are cut by the cycle's passes, not compensated.
+    const bool profile = latheCycle || (lathe != nullptr && lathe->cycle != 0);
+    if (CompensationEngaged(modal) && !profile && !CompensateMove(modal, words, move)) return;
     modal->axisX = move->end.x;
     modal->axisY = move->end.y;
     modal->axisZ = move->end.z;
