@@ -517,6 +517,12 @@ bool ApplyToolWords(ModalState* modal, const ModernBlockWords& words, double fac
     if (words.cutterCode == 400) TurnOff(modal);
     else if (words.cutterCode != kNoCode && !TurnOn(modal, words, factor)) return false;
     if (words.programStop && c->side != kCutterOff) GiveHeldMoves(modal);
+    if (words.toolChange && c->side == kCutterOff && c->arcNotAllowed) {
+        // A tool change takes the tool's place from the machine: where the compensated path left it.
+        modal->axisX = c->givenFrom[0];
+        modal->axisY = c->givenFrom[1];
+        modal->axisZ = c->givenFrom[2];
+    }
     return true;
 }
 
@@ -526,6 +532,8 @@ bool CompensateMove(ModalState* modal, const ModernBlockWords& words, ModernMove
     const bool arc = move->kind == kClockwiseArc || move->kind == kCounterClockwiseArc;
     if (c->side == kCutterOff) {
         if (arc && c->arcNotAllowed) return Fail(c, kCutterArcAfterExit);
+        // The exit move starts where the compensated path ended.
+        if (c->arcNotAllowed) move->start = ToPoint(c->givenFrom);
         c->arcNotAllowed = 0;
         if (c->givenCount > 0) {
             Give(c, *move);

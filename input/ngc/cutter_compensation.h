@@ -40,7 +40,8 @@ bool TakeToolCode(int32_t code, ModernBlockWords* words);
 
 // The block's tool words before its move: the length offset in force changes (the position moves
 // by the change, as the program's coordinates of the tool's tip do), compensation turns on or off
-// (G40 gives the held moves). `factor` takes program units to the first move's. False, with
+// (G40 gives the held moves; a tool change after it takes the tool's place where the compensated path
+// left it, as the machine reports it). `factor` takes program units to the first move's. False, with
 // modal->cutter.error set, for a block compensation refuses.
 bool ApplyToolWords(ModalState* modal, const ModernBlockWords& words, double factor);
 

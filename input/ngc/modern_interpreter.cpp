@@ -543,7 +543,8 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     if (wholeBlockPassedOver || words.unevaluable) CountPassedOver(passedOver);
     if (wholeBlockPassedOver) return;
     ApplyModalWords(modal, words);
-    const bool toolWords = words.cutterCode != kNoCode || words.toolLengthCode != kNoCode || words.programStop;
+    const bool toolWords =
+        words.cutterCode != kNoCode || words.toolLengthCode != kNoCode || words.programStop || words.toolChange;
     if ((toolWords || modal->cutter.side != kCutterOff) && !ApplyToolWords(modal, words, UnitFactor(modal))) return;
     // The initial level of G98 holds while cycle blocks follow each other.
     if (modal->modernMotion != kMotionCannedCycle) modal->cycleBegun = 0;
