@@ -106,12 +106,13 @@ bool WalkOn(RunRecord* run, uint32_t t0, int32_t movesPerLook) {
     }
 }
 
-// The request's tool table, once a run: a table that cannot be read is none (the figures say why).
+// The request's tool table, once a run: one that cannot be read holds no tool (its error says why).
 void LoadRunTools(RunRecord* run) {
     run->tools.count = 0;
     run->tools.error[0] = '\0';
     if (run->request.toolTableFile == nullptr || run->request.dialect != kDialectModern) return;
-    if (ReadToolTable(run->request.toolTableFile, &run->tools) == 0) run->state.modal.toolTable = &run->tools;
+    ReadToolTable(run->request.toolTableFile, &run->tools);
+    run->state.modal.toolTable = &run->tools;
 }
 
 void EndRun(RunRecord* run) {

@@ -72,8 +72,15 @@ std::string ReadingNotes(const ViewState& state, const ViewRequest& request, boo
                                              "--dialect modern");
     if (request.dialect == kDialectModern && request.toolTableFile == nullptr && state.modal.cutter.untabled)
         notes += "quarnel: no tool table was given (--tools): cutter compensation is drawn as programmed\n";
-    if (request.toolTableFile != nullptr && request.dialect == kDialectModern && state.modal.toolTable == nullptr)
-        notes += std::string("quarnel: tool table ") + request.toolTableFile + " was not read: tools have no size\n";
+    if (const ToolTable* tools = state.modal.toolTable) {
+        const std::string table = std::string("quarnel: tool table ") + request.toolTableFile;
+        if (tools->count == 0 && tools->errorLine == 0 && tools->error[0] != '\0')
+            notes += table + " was not read (" + tools->error + "): tools have no size\n";
+        else if (tools->errorLine != 0)
+            notes += table + ": " + tools->error + " (passed over)\n";
+        if (tools->passedOver != 0)
+            notes += table + ": only the first " + std::to_string(kMostTools) + " tools are read\n";
+    }
     return note.empty() ? notes : notes + "quarnel: " + note + "\n";
 }
 
