@@ -40,6 +40,7 @@ struct CutterState {
     int32_t givenCount;     // given by the last block, walked by the pass from givenNext
     int32_t givenNext;
     double givenFrom[3];    // where the next given piece starts
+    double leftAt[3];       // where the last piece given ends: the exit move leaves from there
     CutterPiece held[kCutterHeld];
     CutterPiece given[kCutterGiven];
 };

@@ -79,6 +79,34 @@ TEST(CutterCompensation, FollowsTheProfileAsRs274Does) {
                                               {kRapid, -1, -1}});
 }
 
+TEST(CutterCompensation, JoinsArcsAsRs274Does) {
+    const ToolTable table = TableOf({"T1 P1 D0.25"});
+    const struct {
+        std::vector<const char*> lines;
+        std::vector<Made> want;
+    } cases[] = {
+        // An entry arc by R: it ends beside the programmed end, on a circle through the tool's place.
+        {{"G20 T1 M6 F10", "G0 X-1 Y0", "G41 D1", "G3 X0 Y1 R1", "G1 X-1", "G40 G0 X-2"},
+         {{kRapid, -1, 0}, {kCounterClockwiseArc, -0.1328, 0.875}, {kLinear, -1, 0.875}, {kRapid, -2, 1}}},
+        // Arc into arc, tangent and then outside; an arc round the corner to a line, and round the next.
+        {{"G20 T1 M6 F10", "G0 X0 Y0", "G42 D1", "G1 X1", "G3 X2 Y0 R0.5", "G2 X3 Y0 R0.5", "G1 X4 Y1", "G1 X3 Y2",
+          "G40 G0 X5"},
+         {{kRapid, 0, 0},
+          {kLinear, 0.8876, -0.125},
+          {kCounterClockwiseArc, 2.125, 0},
+          {kClockwiseArc, 2.875, 0},
+          {kCounterClockwiseArc, 3.0884, -0.0884},
+          {kLinear, 4.0884, 0.9116},
+          {kCounterClockwiseArc, 4.0884, 1.0884},
+          {kLinear, 3.0884, 2.0884},
+          {kRapid, 5, 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines[3]);
+        ExpectPath(RunProgram(c.lines, &table, false), c.want);
+    }
+}
+
 TEST(CutterCompensation, WithoutATableOrWithD0ThePathIsAsProgrammed) {
     const ToolTable zero = TableOf({"T1 P1 D0 Z0"});
     for (const ToolTable* table : {static_cast<const ToolTable*>(nullptr), &zero}) {

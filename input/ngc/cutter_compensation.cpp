@@ -84,6 +84,7 @@ void GiveHeld(CutterState* c) {
             piece.centre[axis] += shift[axis];
         }
         c->given[c->givenCount++] = piece;
+        for (int32_t axis = 0; axis < 3; ++axis) c->leftAt[axis] = piece.end[axis];
     }
     c->heldCount = 0;
     c->endpointValid = 0;
@@ -375,6 +376,7 @@ void Give(CutterState* c, const ModernMove& move) {
     ToArray(move.centre, piece.centre);
     piece.extrusion = move.extrusion;
     c->given[c->givenCount++] = piece;
+    ToArray(move.end, c->leftAt);
 }
 
 void TurnOff(ModalState* modal) {
@@ -519,9 +521,9 @@ bool ApplyToolWords(ModalState* modal, const ModernBlockWords& words, double fac
     if (words.programStop && c->side != kCutterOff) GiveHeldMoves(modal);
     if (words.toolChange && c->side == kCutterOff && c->arcNotAllowed) {
         // A tool change takes the tool's place from the machine: where the compensated path left it.
-        modal->axisX = c->givenFrom[0];
-        modal->axisY = c->givenFrom[1];
-        modal->axisZ = c->givenFrom[2];
+        modal->axisX = c->leftAt[0];
+        modal->axisY = c->leftAt[1];
+        modal->axisZ = c->leftAt[2];
     }
     return true;
 }
@@ -533,7 +535,7 @@ bool CompensateMove(ModalState* modal, const ModernBlockWords& words, ModernMove
     if (c->side == kCutterOff) {
         if (arc && c->arcNotAllowed) return Fail(c, kCutterArcAfterExit);
         // The exit move starts where the compensated path ended.
-        if (c->arcNotAllowed) move->start = ToPoint(c->givenFrom);
+        if (c->arcNotAllowed) move->start = ToPoint(c->leftAt);
         c->arcNotAllowed = 0;
         if (c->givenCount > 0) {
             Give(c, *move);

@@ -68,13 +68,11 @@ int32_t GCodeTenths(double value) {
 
 bool InRange(int32_t code, int32_t first, int32_t last) { return code >= first && code <= last; }
 
-// Codes that change nothing drawn: cutter compensation G40-G42.1, tool length G43 G43.2 G49, path
-// control G61 G61.1 G64, the UVW planes G17.1-G19.1, G5.3 (the end of a NURBS block) and the
-// spindle modes G96 G97.
+// Codes that change nothing drawn: path control G61 G61.1 G64, the UVW planes G17.1-G19.1, G5.3
+// (the end of a NURBS block) and the spindle modes G96 G97.
 bool IsQuietSetting(int32_t code) {
     switch (code) {
-    case 53: case 171: case 181: case 191: case 400: case 410: case 411: case 420: case 421: case 430: case 432:
-    case 490: case 610: case 611: case 640: case 960: case 970:
+    case 53: case 171: case 181: case 191: case 610: case 611: case 640: case 960: case 970:
         return true;
     default:
         return false;
