@@ -204,6 +204,25 @@ TEST(ToolLength, MovesTheProgramPositionByTheChangeAsRs274Does) {
     EXPECT_DOUBLE_EQ(modal.axisZ, 2.0 - 10.5);
 }
 
+TEST(ToolLength, AppliesInTheBlockOfItsMoveAndUnderAMachineMove) {
+    const ToolTable table = TableOf({"T1 P1 Z1.5 X0.1"});
+    ModalState modal;
+    modal.toolTable = &table;
+    LatheProfile profile{};
+    ModernMove move;
+    // rs274 -t: the block's move takes X from the moved position and starts where the last ended;
+    // G53 places the spindle, the tip the offset below it.
+    InterpretModernBlock(&modal, &profile, nullptr, "G20 G0 X1 Y1 Z1", &move);
+    InterpretModernBlock(&modal, &profile, nullptr, "G43 H1 Z0.5", &move);
+    EXPECT_DOUBLE_EQ(move.start.x, 1.0);
+    EXPECT_DOUBLE_EQ(move.start.z, 1.0);
+    EXPECT_DOUBLE_EQ(move.end.x, 0.9);
+    EXPECT_DOUBLE_EQ(move.end.z, 0.5);
+    InterpretModernBlock(&modal, &profile, nullptr, "G53 G0 Z0", &move);
+    EXPECT_DOUBLE_EQ(move.end.x, 0.9);
+    EXPECT_DOUBLE_EQ(move.end.z, -1.5);
+}
+
 TEST(ToolTable, ReadsLinuxCncLines) {
     const struct {
         const char* line;

@@ -544,6 +544,11 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     const bool toolWords =
         words.cutterCode != kNoCode || words.toolLengthCode != kNoCode || words.programStop || words.toolChange;
     if ((toolWords || modal->cutter.side != kCutterOff) && !ApplyToolWords(modal, words, UnitFactor(modal))) return;
+    // A new tool length offset moves the program's position: the block's words count from there,
+    // and its straight move is drawn on from where the last one ended, as rs274 gives it.
+    const Point3 before = move->start;
+    const bool shifted = toolWords && (modal->axisX != before.x || modal->axisY != before.y || modal->axisZ != before.z);
+    if (shifted) move->start = move->end = move->centre = Position(modal);
     // The initial level of G98 holds while cycle blocks follow each other.
     if (modal->modernMotion != kMotionCannedCycle) modal->cycleBegun = 0;
     if ((words.offsetCode != kNoCode || words.coordinateSystem != kNoCode) && !ApplyCoordinateWords(modal, words))
@@ -590,6 +595,7 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     }
     // A lathe cycle's block and its profile are cut by the cycle's passes, not compensated.
     const bool profile = latheCycle || (lathe != nullptr && lathe->cycle != 0);
+    if (shifted && (move->kind == kRapid || move->kind == kLinear)) move->start = before;
     if (CompensationEngaged(modal) && !profile && !CompensateMove(modal, words, move)) return;
     modal->axisX = move->end.x;
     modal->axisY = move->end.y;
