@@ -393,10 +393,11 @@ bool TurnOn(ModalState* modal, const ModernBlockWords& words, double factor) {
     CutterState* c = &modal->cutter;
     if (modal->plane != kPlaneXY && modal->plane != kPlaneZX) return Fail(c, kCutterWrongPlane);
     if (c->side != kCutterOff) return Fail(c, kCutterAlreadyOn);
-    int32_t side = words.cutterCode == 410 || words.cutterCode == 411 ? kCutterLeft : kCutterRight;
+    const int8_t code = words.cutterCode;
+    int32_t side = code == kCutterCodeLeft || code == kCutterCodeLeftDiameter ? kCutterLeft : kCutterRight;
     double radius = 0;
     int32_t orientation = 0;
-    if (words.cutterCode == 411 || words.cutterCode == 421) {
+    if (code == kCutterCodeLeftDiameter || code == kCutterCodeRightDiameter) {
         if (!words.dSeen) return Fail(c, kCutterNoDiameter);
         radius = words.d * factor / 2;
         if (words.lSeen) orientation = static_cast<int32_t>(std::lround(words.repeats));
@@ -425,7 +426,7 @@ bool TurnOn(ModalState* modal, const ModernBlockWords& words, double factor) {
 
 // The tool length offset a G43 word names, in the unit of the first move.
 void ToolOffsetOf(const ModalState* modal, const ModernBlockWords& words, double* offset) {
-    const int32_t tool = words.hSeen ? static_cast<int32_t>(std::lround(words.h)) : modal->tool;
+    const int32_t tool = words.hSeen ? words.h : modal->tool;
     const ToolEntry* entry = FindTool(modal->toolTable, tool);
     const double unit = ToolUnitFactor(modal->toolTable, MoveUnits(modal));
     for (int32_t axis = 0; axis < 3; ++axis) offset[axis] = entry != nullptr ? entry->offset[axis] * unit : 0.0;
@@ -433,11 +434,11 @@ void ToolOffsetOf(const ModalState* modal, const ModernBlockWords& words, double
 
 void ApplyToolLength(ModalState* modal, const ModernBlockWords& words, double factor) {
     double offset[3] = {0.0, 0.0, 0.0};
-    if (words.toolLengthCode == 430) {
+    if (words.toolLengthCode == kLengthFromTool) {
         ToolOffsetOf(modal, words, offset);
-    } else if (words.toolLengthCode == 431) {
+    } else if (words.toolLengthCode == kLengthFromWords) {
         for (int32_t axis = 0; axis < 3; ++axis) offset[axis] = words.axisSeen[axis] ? words.axis[axis] * factor : 0.0;
-    } else if (words.toolLengthCode == 432) {
+    } else if (words.toolLengthCode == kLengthAdded) {
         ToolOffsetOf(modal, words, offset);
         for (int32_t axis = 0; axis < 3; ++axis) offset[axis] += modal->toolOffset[axis];
     }
@@ -452,10 +453,10 @@ void ApplyToolLength(ModalState* modal, const ModernBlockWords& words, double fa
 int32_t RefusedWhileOn(const ModalState* modal, const ModernBlockWords& words) {
     const CutterState& c = modal->cutter;
     if (words.plane != kNoCode && words.plane != c.plane) return kCutterPlaneChange;
-    if (words.toolLengthCode != kNoCode) return kCutterToolOffset;
+    if (words.toolLengthCode != 0) return kCutterToolOffset;
     if (words.offsetCode == 520 || (words.offsetCode >= 920 && words.offsetCode <= 923)) return kCutterOffsets;
     if (words.coordinateSystem != kNoCode) return kCutterOffsets + 100;
-    if (words.nonMoving && words.offsetCode == kNoCode && words.toolLengthCode == kNoCode) return kCutterHome;
+    if (words.nonMoving && words.offsetCode == kNoCode && words.toolLengthCode == 0) return kCutterHome;
     if (words.probe != 0) return kCutterProbe;
     if (words.machineCoordinates && c.radius > 0) return kCutterMachineMove;
     return kCutterOk;
@@ -494,30 +495,35 @@ const char* CutterErrorText(int32_t error) {
 }
 
 bool TakeToolCode(int32_t code, ModernBlockWords* words) {
+    int8_t cutter = 0, length = 0;
     switch (code) {
-    case 400: case 410: case 411: case 420: case 421:
-        words->cutterCode = static_cast<int16_t>(code);
-        return true;
-    case 431:
-        words->nonMoving = true;  // its axis words are the offsets
-        [[fallthrough]];
-    case 430: case 432: case 490:
-        words->toolLengthCode = static_cast<int16_t>(code);
-        return true;
-    default:
-        return false;
+    case 400: cutter = kCutterCodeOff; break;
+    case 410: cutter = kCutterCodeLeft; break;
+    case 411: cutter = kCutterCodeLeftDiameter; break;
+    case 420: cutter = kCutterCodeRight; break;
+    case 421: cutter = kCutterCodeRightDiameter; break;
+    case 430: length = kLengthFromTool; break;
+    case 431: length = kLengthFromWords; break;
+    case 432: length = kLengthAdded; break;
+    case 490: length = kLengthCleared; break;
+    default: return false;
     }
+    if (cutter != 0) words->cutterCode = cutter;
+    if (length != 0) words->toolLengthCode = length;
+    if (length == kLengthFromWords) words->nonMoving = true;  // its axis words are the offsets
+    words->toolWords = true;
+    return true;
 }
 
 bool ApplyToolWords(ModalState* modal, const ModernBlockWords& words, double factor) {
     CutterState* c = &modal->cutter;
-    if (c->side != kCutterOff && words.cutterCode != 400) {
+    if (c->side != kCutterOff && words.cutterCode != kCutterCodeOff) {
         const int32_t refused = RefusedWhileOn(modal, words);
         if (refused != kCutterOk) return Fail(c, refused);
     }
-    if (words.toolLengthCode != kNoCode) ApplyToolLength(modal, words, factor);
-    if (words.cutterCode == 400) TurnOff(modal);
-    else if (words.cutterCode != kNoCode && !TurnOn(modal, words, factor)) return false;
+    if (words.toolLengthCode != 0) ApplyToolLength(modal, words, factor);
+    if (words.cutterCode == kCutterCodeOff) TurnOff(modal);
+    else if (words.cutterCode != 0 && !TurnOn(modal, words, factor)) return false;
     if (words.programStop && c->side != kCutterOff) GiveHeldMoves(modal);
     if (words.toolChange && c->side == kCutterOff && c->arcNotAllowed) {
         // A tool change takes the tool's place from the machine: where the compensated path left it.

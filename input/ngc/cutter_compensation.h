@@ -32,6 +32,18 @@ constexpr int32_t kCutterToolOffset = 20;
 constexpr int32_t kCutterCycle = 21;
 constexpr int32_t kCutterLatheToolOutOfPlane = 22;
 
+// The block's cutter code (ModernBlockWords::cutterCode), 0 for none.
+constexpr int8_t kCutterCodeOff = 1;            // G40
+constexpr int8_t kCutterCodeLeft = 2;           // G41: the tool's diameter from the table
+constexpr int8_t kCutterCodeLeftDiameter = 3;   // G41.1: the D word's
+constexpr int8_t kCutterCodeRight = 4;          // G42
+constexpr int8_t kCutterCodeRightDiameter = 5;  // G42.1
+// The block's tool length code (ModernBlockWords::toolLengthCode), 0 for none.
+constexpr int8_t kLengthFromTool = 1;   // G43: the H tool's offsets (the tool in the spindle without H)
+constexpr int8_t kLengthFromWords = 2;  // G43.1: the axis words'
+constexpr int8_t kLengthAdded = 3;      // G43.2: the H tool's added to those in force
+constexpr int8_t kLengthCleared = 4;    // G49
+
 // The reason of a kCutter... error, as LinuxCNC words it.
 const char* CutterErrorText(int32_t error);
 
@@ -46,10 +58,10 @@ bool TakeToolCode(int32_t code, ModernBlockWords* words);
 bool ApplyToolWords(ModalState* modal, const ModernBlockWords& words, double factor);
 
 // Whether the block's move goes through CompensateMove: compensation is on, or G40 has just given
-// moves that the block's own must follow.
+// moves that the block's own must follow (or the pass is still to take the last block's pieces).
 inline bool CompensationEngaged(const ModalState* modal) {
     const CutterState& c = modal->cutter;
-    return (c.side | c.givenCount | c.arcNotAllowed) != 0;
+    return (c.side | c.givenCount | c.arcNotAllowed | c.error) != 0;
 }
 
 // Takes the block's programmed move: with compensation of a radius on, it is held and what it shows

@@ -3,6 +3,7 @@
 #include "input/ngc/modern_interpreter.h"
 
 #include <cmath>
+#include <optional>
 
 #include "input/arc_planes.h"
 #include "input/ngc/canned_cycles.h"
@@ -130,8 +131,8 @@ bool TakeGCode(int32_t code, ModernBlockWords* words) {
 // The M codes the figures and the printer's extrusion need (in tenths, as the G codes). M100 and up
 // are printer firmware's, whose S is a temperature or a fan's duty (M104 S210), not a spindle speed.
 void TakeMCode(int32_t code, ModernBlockWords* words) {
-    if (code == 60) words->toolChange = true;
-    else if (code == 0 || code == 10 || code == 20 || code == 300 || code == 600) words->programStop = true;
+    if (code == 60) words->toolChange = words->toolWords = true;
+    else if (code == 0 || code == 10 || code == 20 || code == 300 || code == 600) words->programStop = words->toolWords = true;
     else if (code == 820) words->extrusion = kExtrusionAbsolute;
     else if (code == 830) words->extrusion = kExtrusionRelative;
     else if (code == 700 || code == 710 || code == 720 || code == 730) words->modalStateCode = static_cast<int16_t>(code);
@@ -156,7 +157,6 @@ void ClearWords(ModernBlockWords* words) {
     words->retract = words->cycle = kNoCode;
     words->feedMode = words->extrusion = kNoCode;
     words->offsetCode = words->coordinateSystem = kNoCode;
-    words->cutterCode = words->toolLengthCode = kNoCode;
     words->turns = 1;
 }
 
@@ -242,7 +242,7 @@ void ReadWordsOf(const char* line, ModernBlockWords* words, NgcParameters* param
             words->d = value;
         } else if (letter == 'H') {
             words->hSeen = true;
-            words->h = value;
+            words->h = value >= 0 && value < 1e9 ? static_cast<int32_t>(std::lround(value)) : 0;
         }
     }
 }
@@ -529,7 +529,8 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     move->cycleOut = kNoCycle;
     move->polarRepeats = false;
     move->polarCentre = {};
-    if ((modal->cutter.givenCount | modal->cutter.error) != 0) {  // the pass has made what the last block gave
+    bool engaged = CompensationEngaged(modal);
+    if (engaged) {  // the pass has made what the last block gave
         modal->cutter.givenCount = modal->cutter.givenNext = 0;
         modal->cutter.error = 0;
     }
@@ -541,14 +542,17 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     if (wholeBlockPassedOver || words.unevaluable) CountPassedOver(passedOver);
     if (wholeBlockPassedOver) return;
     ApplyModalWords(modal, words);
-    const bool toolWords =
-        words.cutterCode != kNoCode || words.toolLengthCode != kNoCode || words.programStop || words.toolChange;
-    if ((toolWords || modal->cutter.side != kCutterOff) && !ApplyToolWords(modal, words, UnitFactor(modal))) return;
     // A new tool length offset moves the program's position: the block's words count from there,
     // and its straight move is drawn on from where the last one ended, as rs274 gives it.
-    const Point3 before = move->start;
-    const bool shifted = toolWords && (modal->axisX != before.x || modal->axisY != before.y || modal->axisZ != before.z);
-    if (shifted) move->start = move->end = move->centre = Position(modal);
+    std::optional<Point3> before;
+    if (words.toolWords || engaged) {
+        if (!ApplyToolWords(modal, words, UnitFactor(modal))) return;
+        if (modal->axisX != move->start.x || modal->axisY != move->start.y || modal->axisZ != move->start.z) {
+            before = move->start;
+            move->start = move->end = move->centre = Position(modal);
+        }
+        engaged = CompensationEngaged(modal);
+    }
     // The initial level of G98 holds while cycle blocks follow each other.
     if (modal->modernMotion != kMotionCannedCycle) modal->cycleBegun = 0;
     if ((words.offsetCode != kNoCode || words.coordinateSystem != kNoCode) && !ApplyCoordinateWords(modal, words))
@@ -593,10 +597,9 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
         else move->kind = motion == kMotionLinear ? kLinear : kRapid;
         if (moved && !MoveToMachine(*modal, from, move)) CountPassedOver(passedOver);
     }
+    if (before && (move->kind == kRapid || move->kind == kLinear)) move->start = *before;
     // A lathe cycle's block and its profile are cut by the cycle's passes, not compensated.
-    const bool profile = latheCycle || (lathe != nullptr && lathe->cycle != 0);
-    if (shifted && (move->kind == kRapid || move->kind == kLinear)) move->start = before;
-    if (CompensationEngaged(modal) && !profile && !CompensateMove(modal, words, move)) return;
+    if (engaged && !latheCycle && (lathe == nullptr || lathe->cycle == 0) && !CompensateMove(modal, words, move)) return;
     modal->axisX = move->end.x;
     modal->axisY = move->end.y;
     modal->axisZ = move->end.z;

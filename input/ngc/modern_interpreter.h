@@ -75,6 +75,7 @@ struct ModernBlockWords {
     int16_t error;         // with parameters: the evaluator's result code, kNgcOk (0) when none
     int16_t probe;         // 0, or the G38.x probe move named: 382 .. 385
     int32_t tool;
+    int32_t h;             // H: the tool whose length offset G43 takes
     // Words that move nothing but time the moves, name the tool or feed a printer's filament:
     int16_t feedMode;      // kNoCode or a kFeed... code (G93, G94, G95)
     int16_t extrusion;     // kNoCode or a kExtrusion... code (M82, M83)
@@ -86,9 +87,6 @@ struct ModernBlockWords {
     int16_t modalStateCode;    // 0, or M70 .. M73 in tenths (700 save, 710 forget, 720 restore, 730 save to restore)
     int16_t callLevel;         // set by the reader: the call level the block runs at (0 the main program)
     int16_t returnedFrom;      // set by the reader: 0, or the call level left just before this block
-    int16_t cutterCode;        // kNoCode or G40, G41, G41.1, G42, G42.1 in tenths (400 .. 421)
-    int16_t toolLengthCode;    // kNoCode or G43, G43.1, G43.2, G49 in tenths (430, 431, 432, 490)
-    double h;                  // H: the tool whose length offset G43 takes
     // Flags, together so that the record stays small: the read-ahead ring holds thousands.
     bool nonMoving;        // G10, G28, G30, G52, G92 or a vendor code: axis words are its parameters
     bool machineCoordinates;   // G53: the block's G0 or G1 goes to machine coordinates
@@ -115,6 +113,9 @@ struct ModernBlockWords {
     bool dSeen;
     bool hSeen;
     bool programStop;      // M0, M1, M2, M30, M60: compensation gives the moves it holds
+    bool toolWords;        // a cutter or tool length code, a program stop or M6: ApplyToolWords looks
+    int8_t cutterCode;     // 0, or G40 .. G42.1 as kCutterCodeOff .. (input/ngc/cutter_compensation.h)
+    int8_t toolLengthCode; // 0, or G43 .. G49 as kLengthFromTool ..
 };
 
 // G70 .. G72.2, in tenths.
