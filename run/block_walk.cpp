@@ -50,8 +50,9 @@ void TakeCutterPieces(RunRecord* run) {
     if (cutter->error != 0) {
         state->movesStopped = 1;  // no more moves, as at the moves' limit
         state->programErrorLine = state->lineNumber > 0 ? state->lineNumber : 1;
-        snprintf(state->programError, sizeof state->programError, "line %d: %s", state->programErrorLine,
-                 CutterErrorText(cutter->error));
+        char reason[128];
+        CutterErrorMessage(*cutter, reason, sizeof reason);
+        snprintf(state->programError, sizeof state->programError, "line %d: %s", state->programErrorLine, reason);
         StopAheadProgram(run->ahead.get());
         cutter->givenCount = 0;
         return;

@@ -31,6 +31,7 @@ struct CutterState {
     int32_t plane;          // the plane compensation was turned on in: kPlaneXY or kPlaneZX
     int32_t error;          // 0, or the kCutter... error the block made (CutterErrorText)
     int32_t untabled;       // G41 or G42 came with no tool table: the path is drawn as programmed
+    int32_t errorTool;      // the tool a kCutterToolMissing error names
     double radius;          // >= 0
     double programmed[3];   // the programmed end of the last move
     double current[3];      // the compensated tool position: where the held moves end

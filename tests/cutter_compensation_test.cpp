@@ -30,7 +30,9 @@ std::vector<Made> RunProgram(const std::vector<const char*>& lines, const ToolTa
         ModernMove move;
         InterpretModernBlock(&modal, &profile, nullptr, text, &move);
         if (modal.cutter.error != 0) {
-            if (error) *error = CutterErrorText(modal.cutter.error);
+            char reason[128];
+            CutterErrorMessage(modal.cutter, reason, sizeof reason);
+            if (error) *error = reason;
             break;
         }
         ModernMove piece;
@@ -176,6 +178,14 @@ TEST(CutterCompensation, StopsWhereRs274Stops) {
         {{"G20 T1 M6", "G41 D1", "G28"}, "Cannot use g28 or g30 with cutter radius comp"},
         {{"G20 T1 M6", "G41 D1", "G43 H1"}, "Cannot change tool offset with cutter radius compensation on"},
         {{"G20 G41.1", "G0 X1"}, "G41.1 or G42.1 with no D word"},
+        {{"G20 T1 M6", "G41 D1", "G0 X2", "G1 X3 F10", "G54"}, "Cannot change coordinate systems with cutter radius compensation on"},
+        {{"G20 T1 M6", "G41 D1", "G0 X2", "G10 L2 P1 X1"},
+         "Cannot change the active coordinate system with cutter radius compensation on"},
+        {{"G20 T1 M6", "G41 D1", "G0 X2", "G81 X1 Y1 Z-1 R1 F10"}, "Cannot use canned cycles with cutter compensation on"},
+        // A table that has not the tool a word names: rs274 refuses the T, H or D word.
+        {{"G20 T5 M6"}, "Requested tool 5 not found in the tool table"},
+        {{"G20 T1 M6", "G43 H5"}, "Requested tool 5 not found in the tool table"},
+        {{"G20 T1 M6", "G18 G41 D3"}, "Requested tool 3 not found in the tool table"},
         // Into a slot narrower than the tool: the trimmed line would run backwards.
         {{"G20 T1 M6", "G0 X-1 Y1", "G41 D1", "G1 X0 Y1 F10", "G1 X0 Y0", "G1 X0.1 Y0", "G1 X0.1 Y1"},
          "Straight feed in concave corner cannot be reached by the tool without gouging"},
@@ -185,6 +195,19 @@ TEST(CutterCompensation, StopsWhereRs274Stops) {
         RunProgram(c.lines, &table, false, &error);
         EXPECT_EQ(error, c.reason) << c.lines.back();
     }
+}
+
+TEST(CutterCompensation, TakesANearlyTangentCornerForNoneAsRs274Does) {
+    // A CAM program's slot: the line turns into the arc by 0.019 rad, under LinuxCNC's 0.05, so no
+    // arc rounds it, and G40's end of the arc then lies back along it: rs274 refuses the G40 block.
+    const ToolTable table = TableOf({"T1 P1 D0.1"});
+    std::string error;
+    RunProgram({"G20 G17 G90 F10", "T1 M6", "G0 X2.8714 Y0.3138 Z-0.43", "G1 G41 X2.5825 Y-0.4028 D1",
+                "G3 X2.9011 Y-0.734 I0.3249 J-0.0063", "G2 X2.896 Y-1.266 I-0.0051 J-0.266", "G1 X1.904",
+                "G2 Y-0.734 I0. J0.266", "G1 X2.896", "X2.9011", "G3 X3.2324 Y-0.4154 I0.0063 J0.3249",
+                "G1 G40 X2.9584 Y-0.3601"},
+               &table, false, &error);
+    EXPECT_EQ(error, "Arc move in concave corner cannot be reached by the tool without gouging");
 }
 
 TEST(ToolLength, MovesTheProgramPositionByTheChangeAsRs274Does) {

@@ -4,6 +4,7 @@
 #include "input/ngc/cutter_compensation.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "input/arc_planes.h"
 #include "input/tool_table.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kHalfPi = kPi / 2;
-constexpr double kCornerTolerance = 0.01;  // radians: a corner within this is no corner
+constexpr double kCornerTolerance = 0.05;  // radians: a corner within this is no corner
 constexpr double kTangentTolerance = 1e-6;
 constexpr int32_t kNoCode = -1;
 
@@ -379,14 +380,19 @@ void Give(CutterState* c, const ModernMove& move) {
     ToArray(move.end, c->leftAt);
 }
 
-void TurnOff(ModalState* modal) {
+double GougeTolerance(const ModalState* modal) { return MoveUnits(modal) == kUnitsInch ? 0.001 : 0.0254; }
+
+// G40: the held moves are given as they end, which may still show that one cannot be cut.
+bool TurnOff(ModalState* modal) {
     CutterState* c = &modal->cutter;
     if (c->side != kCutterOff && c->radius > 0 && !c->firstMove) {
-        GiveHeld(c);
+        const PlaneAxes p = AxesOfPlane(c->plane);
+        if (!MoveEndAndGive(c, p, UvOf(c->current, p), GougeTolerance(modal))) return false;
         c->arcNotAllowed = 1;
     }
     c->side = kCutterOff;
     c->firstMove = 1;
+    return true;
 }
 
 bool TurnOn(ModalState* modal, const ModernBlockWords& words, double factor) {
@@ -455,7 +461,11 @@ int32_t RefusedWhileOn(const ModalState* modal, const ModernBlockWords& words) {
     if (words.plane != kNoCode && words.plane != c.plane) return kCutterPlaneChange;
     if (words.toolLengthCode != 0) return kCutterToolOffset;
     if (words.offsetCode == 520 || (words.offsetCode >= 920 && words.offsetCode <= 923)) return kCutterOffsets;
-    if (words.coordinateSystem != kNoCode) return kCutterOffsets + 100;
+    if (words.coordinateSystem != kNoCode) return kCutterSystems;
+    if (words.offsetCode == 100 && words.lSeen && (std::lround(words.repeats) == 2 || std::lround(words.repeats) == 20)) {
+        const int32_t p = words.pSeen ? static_cast<int32_t>(std::lround(words.turns)) : -1;
+        if (p == 0 || p == modal->coordinateSystem) return kCutterActiveSystem;
+    }
     if (words.nonMoving && words.offsetCode == kNoCode && words.toolLengthCode == 0) return kCutterHome;
     if (words.probe != 0) return kCutterProbe;
     if (words.machineCoordinates && c.radius > 0) return kCutterMachineMove;
@@ -463,6 +473,8 @@ int32_t RefusedWhileOn(const ModalState* modal, const ModernBlockWords& words) {
 }
 
 }  // namespace
+
+namespace {
 
 const char* CutterErrorText(int32_t error) {
     switch (error) {
@@ -486,12 +498,22 @@ const char* CutterErrorText(int32_t error) {
     case kCutterMachineMove: return "Cannot use g53 with cutter radius comp";
     case kCutterProbe: return "Cannot probe with cutter radius comp on";
     case kCutterOffsets: return "Cannot change axis offsets with cutter radius comp";
-    case kCutterOffsets + 100: return "Cannot change coordinate systems with cutter radius compensation on";
+    case kCutterSystems: return "Cannot change coordinate systems with cutter radius compensation on";
+    case kCutterActiveSystem: return "Cannot change the active coordinate system with cutter radius compensation on";
     case kCutterToolOffset: return "Cannot change tool offset with cutter radius compensation on";
-    case kCutterCycle: return "Cannot use canned cycles with cutter radius compensation on";
+    case kCutterCycle: return "Cannot use canned cycles with cutter compensation on";
     case kCutterLatheToolOutOfPlane: return "G41 or G42 with lathe tool, but plane is not G18";
     default: return "cutter radius compensation";
     }
+}
+
+}  // namespace
+
+void CutterErrorMessage(const CutterState& cutter, char* out, int32_t size) {
+    if (cutter.error == kCutterToolMissing)
+        snprintf(out, static_cast<size_t>(size), "Requested tool %d not found in the tool table", cutter.errorTool);
+    else
+        snprintf(out, static_cast<size_t>(size), "%s", CutterErrorText(cutter.error));
 }
 
 bool TakeToolCode(int32_t code, ModernBlockWords* words) {
@@ -515,15 +537,32 @@ bool TakeToolCode(int32_t code, ModernBlockWords* words) {
     return true;
 }
 
+// Whether `tool` is one the run's table has (0, no tool, always; any without a table).
+bool ToolKnown(const ModalState* modal, int32_t tool) {
+    const ToolTable* table = modal->toolTable;
+    return tool == 0 || table == nullptr || table->count == 0 || FindTool(table, tool) != nullptr;
+}
+
+bool ToolMissing(CutterState* c, int32_t tool) {
+    c->errorTool = tool;
+    return Fail(c, kCutterToolMissing);
+}
+
 bool ApplyToolWords(ModalState* modal, const ModernBlockWords& words, double factor) {
     CutterState* c = &modal->cutter;
+    if (words.toolSeen && !ToolKnown(modal, words.tool)) return ToolMissing(c, words.tool);
+    if (words.hSeen && words.toolLengthCode != 0 && !ToolKnown(modal, words.h)) return ToolMissing(c, words.h);
+    const bool fromTable = words.cutterCode == kCutterCodeLeft || words.cutterCode == kCutterCodeRight;
+    if (fromTable && words.dSeen && !ToolKnown(modal, static_cast<int32_t>(std::lround(words.d))))
+        return ToolMissing(c, static_cast<int32_t>(std::lround(words.d)));
     if (c->side != kCutterOff && words.cutterCode != kCutterCodeOff) {
         const int32_t refused = RefusedWhileOn(modal, words);
         if (refused != kCutterOk) return Fail(c, refused);
     }
     if (words.toolLengthCode != 0) ApplyToolLength(modal, words, factor);
-    if (words.cutterCode == kCutterCodeOff) TurnOff(modal);
-    else if (words.cutterCode != 0 && !TurnOn(modal, words, factor)) return false;
+    if (words.cutterCode == kCutterCodeOff) {
+        if (!TurnOff(modal)) return false;
+    } else if (words.cutterCode != 0 && !TurnOn(modal, words, factor)) return false;
     if (words.programStop && c->side != kCutterOff) GiveHeldMoves(modal);
     if (words.toolChange && c->side == kCutterOff && c->arcNotAllowed) {
         // A tool change takes the tool's place from the machine: where the compensated path left it.
@@ -556,7 +595,7 @@ bool CompensateMove(ModalState* modal, const ModernBlockWords& words, ModernMove
         ToArray(move->start, c->givenFrom);
     }
     const PlaneAxes p = AxesOfPlane(c->plane);
-    const double tolerance = MoveUnits(modal) == kUnitsInch ? 0.001 : 0.0254;
+    const double tolerance = GougeTolerance(modal);
     const bool made = arc ? Arc(c, p, *move, tolerance) : Straight(c, p, *move, tolerance);
     move->kind = kEmptyLine;
     return made;

@@ -7,7 +7,8 @@
 
 #include "input/ngc/modern_interpreter.h"
 
-// Errors of compensation, which stop the program at the block (CutterErrorText gives the reason).
+// Errors of compensation and of the tool table, which stop the program at the block (CutterErrorMessage
+// gives the reason).
 constexpr int32_t kCutterOk = 0;
 constexpr int32_t kCutterWrongPlane = 1;
 constexpr int32_t kCutterAlreadyOn = 2;
@@ -31,6 +32,9 @@ constexpr int32_t kCutterOffsets = 19;
 constexpr int32_t kCutterToolOffset = 20;
 constexpr int32_t kCutterCycle = 21;
 constexpr int32_t kCutterLatheToolOutOfPlane = 22;
+constexpr int32_t kCutterToolMissing = 23;   // a T, H or D word names a tool the run's table has not
+constexpr int32_t kCutterActiveSystem = 24;  // G10 L2 or L20 of the system in force
+constexpr int32_t kCutterSystems = 25;       // G54 .. G59.3
 
 // The block's cutter code (ModernBlockWords::cutterCode), 0 for none.
 constexpr int8_t kCutterCodeOff = 1;            // G40
@@ -44,13 +48,14 @@ constexpr int8_t kLengthFromWords = 2;  // G43.1: the axis words'
 constexpr int8_t kLengthAdded = 3;      // G43.2: the H tool's added to those in force
 constexpr int8_t kLengthCleared = 4;    // G49
 
-// The reason of a kCutter... error, as LinuxCNC words it.
-const char* CutterErrorText(int32_t error);
+// The reason of the block's error (modal.cutter.error), as LinuxCNC words it, into out (size bytes).
+void CutterErrorMessage(const CutterState& cutter, char* out, int32_t size);
 
 // Takes G40 .. G42.1, G43 .. G43.2 and G49 (codes in tenths) into *words; false for any other code.
 bool TakeToolCode(int32_t code, ModernBlockWords* words);
 
-// The block's tool words before its move: the length offset in force changes (the position moves
+// The block's tool words before its move: with a table, a T, H or D word must name one of its tools
+// (T0 is none); the length offset in force changes (the position moves
 // by the change, as the program's coordinates of the tool's tip do), compensation turns on or off
 // (G40 gives the held moves; a tool change after it takes the tool's place where the compensated path
 // left it, as the machine reports it). `factor` takes program units to the first move's. False, with

@@ -229,7 +229,7 @@ void ReadWordsOf(const char* line, ModernBlockWords* words, NgcParameters* param
             words->speedSeen = true;
             words->speed = value;
         } else if (letter == 'T') {
-            words->toolSeen = true;
+            words->toolSeen = words->toolWords = true;
             words->tool = value >= 0 && value < 1e9 ? static_cast<int32_t>(std::lround(value)) : 0;
         } else if (letter == 'E') {
             words->extruderSeen = true;

@@ -113,7 +113,7 @@ struct ModernBlockWords {
     bool dSeen;
     bool hSeen;
     bool programStop;      // M0, M1, M2, M30, M60: compensation gives the moves it holds
-    bool toolWords;        // a cutter or tool length code, a program stop or M6: ApplyToolWords looks
+    bool toolWords;        // a cutter or tool length code, a T word, a program stop or M6: ApplyToolWords looks
     int8_t cutterCode;     // 0, or G40 .. G42.1 as kCutterCodeOff .. (input/ngc/cutter_compensation.h)
     int8_t toolLengthCode; // 0, or G43 .. G49 as kLengthFromTool ..
 };
