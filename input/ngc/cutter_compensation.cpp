@@ -573,8 +573,7 @@ bool ApplyToolWords(ModalState* modal, const ModernBlockWords& words, double fac
     return true;
 }
 
-bool CompensateMove(ModalState* modal, const ModernBlockWords& words, ModernMove* move) {
-    (void)words;
+bool CompensateMove(ModalState* modal, ModernMove* move) {
     CutterState* c = &modal->cutter;
     const bool arc = move->kind == kClockwiseArc || move->kind == kCounterClockwiseArc;
     if (c->side == kCutterOff) {

@@ -599,7 +599,7 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     }
     if (before && (move->kind == kRapid || move->kind == kLinear)) move->start = *before;
     // A lathe cycle's block and its profile are cut by the cycle's passes, not compensated.
-    if (engaged && !latheCycle && (lathe == nullptr || lathe->cycle == 0) && !CompensateMove(modal, words, move)) return;
+    if (engaged && !latheCycle && (lathe == nullptr || lathe->cycle == 0) && !CompensateMove(modal, move)) return;
     modal->axisX = move->end.x;
     modal->axisY = move->end.y;
     modal->axisZ = move->end.z;
