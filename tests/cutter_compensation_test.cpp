@@ -139,25 +139,24 @@ TEST(CutterCompensation, LeavesFromWhereTheCompensatedPathEnded) {
     ModalState modal;
     modal.toolTable = &table;
     LatheProfile profile{};
-    ModernMove move, piece;
-    for (const char* line : {"G20 T1 M6 F60", "G0 X-1 Y0", "G41 D1", "G1 X0 Y0", "G1 X1 Y0", "G40"}) {
+    // The last move each line made: the block's own, or the last piece it gave.
+    ModernMove made{};
+    auto run = [&](const char* line) {
+        ModernMove move, piece;
         InterpretModernBlock(&modal, &profile, nullptr, line, &move);
-        while (NextCutterPiece(&modal, &piece)) {
-        }
-    }
-    EXPECT_DOUBLE_EQ(piece.end.y, 0.05);
+        if (move.kind >= kRapid) made = move;
+        while (NextCutterPiece(&modal, &piece)) made = piece;
+    };
+    for (const char* line : {"G20 T1 M6 F60", "G0 X-1 Y0", "G41 D1", "G1 X0 Y0", "G1 X1 Y0", "G40"}) run(line);
+    EXPECT_DOUBLE_EQ(made.end.y, 0.05);
     // rs274: the exit move goes from (1, 0.05); after a tool change the program's position is there.
-    InterpretModernBlock(&modal, &profile, nullptr, "G0 Z1", &move);
-    EXPECT_DOUBLE_EQ(move.start.y, 0.05);
-    EXPECT_DOUBLE_EQ(move.end.y, 0.0);
-    for (const char* line : {"G41 D1", "G1 X2", "G1 X3", "G40", "T1 M6", "G0 Z2"}) {
-        InterpretModernBlock(&modal, &profile, nullptr, line, &move);
-        while (NextCutterPiece(&modal, &piece)) {
-        }
-    }
-    EXPECT_DOUBLE_EQ(move.end.x, 3.0);
-    EXPECT_DOUBLE_EQ(move.end.y, 0.05);
-    EXPECT_DOUBLE_EQ(move.end.z, 2.0);
+    run("G0 Z1");
+    EXPECT_DOUBLE_EQ(made.start.y, 0.05);
+    EXPECT_DOUBLE_EQ(made.end.y, 0.0);
+    for (const char* line : {"G41 D1", "G1 X2", "G1 X3", "G40", "T1 M6", "G0 Z2"}) run(line);
+    EXPECT_DOUBLE_EQ(made.end.x, 3.0);
+    EXPECT_DOUBLE_EQ(made.end.y, 0.05);
+    EXPECT_DOUBLE_EQ(made.end.z, 2.0);
 }
 
 TEST(CutterCompensation, StopsWhereRs274Stops) {

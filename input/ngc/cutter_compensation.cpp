@@ -578,13 +578,12 @@ bool CompensateMove(ModalState* modal, ModernMove* move) {
     const bool arc = move->kind == kClockwiseArc || move->kind == kCounterClockwiseArc;
     if (c->side == kCutterOff) {
         if (arc && c->arcNotAllowed) return Fail(c, kCutterArcAfterExit);
-        // The exit move starts where the compensated path ended.
-        if (c->arcNotAllowed) move->start = ToPoint(c->leftAt);
-        c->arcNotAllowed = 0;
-        if (c->givenCount > 0) {
+        // The exit move is given after the moves G40 gave, from where the compensated path ended.
+        if (c->arcNotAllowed || c->givenCount > 0) {
             Give(c, *move);
             move->kind = kEmptyLine;
         }
+        c->arcNotAllowed = 0;
         return true;
     }
     if (move->cycleOut != kNoCycle) return Fail(c, kCutterCycle);

@@ -70,8 +70,9 @@ inline bool CompensationEngaged(const ModalState* modal) {
 }
 
 // Takes the block's programmed move: with compensation of a radius on, it is held and what it shows
-// of the path before it is given (modal->cutter.given); after G40 it follows the given moves. The
-// move is then kEmptyLine. False, with modal->cutter.error set, for a move compensation refuses.
+// of the path before it is given (modal->cutter.given); the first move after G40 is given too, from
+// where the compensated path ended. The move is then kEmptyLine. False, with modal->cutter.error
+// set, for a move compensation refuses.
 bool CompensateMove(ModalState* modal, ModernMove* move);
 
 // A program stop or end (M0, M1, M2, M30, M60): the held moves are given as they are.

@@ -515,6 +515,16 @@ void SaveOrRestoreModes(ModalState* modal, const ModernBlockWords& words) {
 
 namespace {
 
+// Puts back the start of the block's move when a tool length change moved the position under it, on
+// every way out of the block.
+struct KeptStart {
+    ModernMove* move;
+    std::optional<Point3> start;
+    ~KeptStart() {
+        if (start) move->start = *start;
+    }
+};
+
 // InterpretModernWords, adding to *passedOver for each part of the block it cannot make.
 void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* passedOver, const ModernBlockWords* block,
                             ModernMove* move) {
@@ -543,14 +553,15 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     if (wholeBlockPassedOver) return;
     ApplyModalWords(modal, words);
     // A new tool length offset moves the program's position: the block's words count from there,
-    // and its straight move is drawn on from where the last one ended, as rs274 gives it.
-    std::optional<Point3> before;
+    // and its move starts where the last one ended, as rs274 gives it.
+    KeptStart kept{move, {}};
     if (words.toolWords || engaged) {
-        if (!ApplyToolWords(modal, words, UnitFactor(modal))) return;
+        const bool applied = ApplyToolWords(modal, words, UnitFactor(modal));
         if (modal->axisX != move->start.x || modal->axisY != move->start.y || modal->axisZ != move->start.z) {
-            before = move->start;
+            kept.start = move->start;
             move->start = move->end = move->centre = Position(modal);
         }
+        if (!applied) return;
         engaged = CompensationEngaged(modal);
     }
     // The initial level of G98 holds while cycle blocks follow each other.
@@ -597,12 +608,13 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
         else move->kind = motion == kMotionLinear ? kLinear : kRapid;
         if (moved && !MoveToMachine(*modal, from, move)) CountPassedOver(passedOver);
     }
-    if (before && (move->kind == kRapid || move->kind == kLinear)) move->start = *before;
-    // A lathe cycle's block and its profile are cut by the cycle's passes, not compensated.
-    if (engaged && !latheCycle && (lathe == nullptr || lathe->cycle == 0) && !CompensateMove(modal, move)) return;
     modal->axisX = move->end.x;
     modal->axisY = move->end.y;
     modal->axisZ = move->end.z;
+    // A lathe cycle's block and its profile are cut by the cycle's passes, not compensated. A move
+    // compensation refuses is not made (the pass stops at the block).
+    if (engaged && !latheCycle && (lathe == nullptr || lathe->cycle == 0) && !CompensateMove(modal, move))
+        move->kind = kEmptyLine;
     if (latheCycle) BeginLatheProfile(lathe, modal, words, factor);
 }
 
