@@ -122,16 +122,26 @@ TEST(CutterCompensation, WithoutATableOrWithD0ThePathIsAsProgrammed) {
 }
 
 TEST(CutterCompensation, CutsALatheProfileInXZ) {
-    // G42.1 with a diameter in G18: rs274's moves for the same program.
-    ExpectPath(RunProgram({"G18 G20 G90", "G0 X1 Z0.5", "G42.1 D0.1", "G1 X0.5 Z0 F10", "G1 Z-1", "G2 X0.8 Z-1.3 R0.3",
-                    "G1 X1", "G40 G0 X1.2", "M2"},
-                   nullptr, true),
-               {{kRapid, 1, 0.5},
-                {kLinear, 0.55, -0.0207},
-                {kLinear, 0.55, -1.0},
-                {kClockwiseArc, 0.8, -1.25},
-                {kLinear, 1.0, -1.25},
-                {kRapid, 1.2, -1.3}});
+    // G42.1 with a diameter in G18, the tool's centre and (L2) the point a lathe tool of
+    // orientation 2 controls, off the centre by the radius in X and Z: rs274's moves for each.
+    const struct {
+        const char* on;
+        std::vector<Made> want;
+    } cases[] = {
+        {"G42.1 D0.1",
+         {{kRapid, 1, 0.5}, {kLinear, 0.55, -0.0207}, {kLinear, 0.55, -1.0}, {kClockwiseArc, 0.8, -1.25},
+          {kLinear, 1.0, -1.25}, {kRapid, 1.2, -1.3}}},
+        {"G42.1 D0.1 L2",
+         {{kRapid, 1, 0.5}, {kLinear, 0.5, -0.0707}, {kLinear, 0.5, -1.05}, {kClockwiseArc, 0.75, -1.3},
+          {kLinear, 0.95, -1.3}, {kRapid, 1.2, -1.3}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.on);
+        ExpectPath(RunProgram({"G18 G20 G90", "G0 X1 Z0.5", c.on, "G1 X0.5 Z0 F10", "G1 Z-1", "G2 X0.8 Z-1.3 R0.3",
+                               "G1 X1", "G40 G0 X1.2", "M2"},
+                              nullptr, true),
+                   c.want);
+    }
 }
 
 TEST(CutterCompensation, LeavesFromWhereTheCompensatedPathEnded) {
