@@ -4,6 +4,9 @@
 
 #include <cassert>
 
+#include <cstdio>
+
+#include "input/ngc/cutter_compensation.h"
 #include "input/ngc/lathe_cycles.h"
 #include "run/line_rules.h"
 #include "run/move_limit.h"
@@ -43,10 +46,35 @@ void BeginCannedWalk(RunRecord* run, const ModernMove& cycle) {
     walk->kind = kWalkCanned;
 }
 
+void TakeCutterPieces(RunRecord* run) {
+    ViewState* state = &run->state;
+    CutterState* cutter = &state->modal.cutter;
+    if (cutter->error != 0) {
+        state->movesStopped = 1;  // no more moves, as at the moves' limit
+        state->programErrorLine = state->lineNumber > 0 ? state->lineNumber : 1;
+        char reason[128];
+        CutterErrorMessage(*cutter, reason, sizeof reason);
+        snprintf(state->programError, sizeof state->programError, "line %d: %s", state->programErrorLine, reason);
+        StopAheadProgram(run->ahead.get());
+        cutter->givenCount = 0;
+        return;
+    }
+    if (!CountBlockMoves(run, cutter->givenCount) || !BlockCounts(state)) {
+        cutter->givenCount = 0;
+        return;
+    }
+    run->walk.kind = kWalkCutter;
+}
+
 int32_t NextWalkPiece(RunRecord* run, ModernMove* piece, bool* atHole) {
     BlockWalk* walk = &run->walk;
     assert(walk->kind == kWalkCanned || walk->kind == kWalkLathe);
     *atHole = false;
+    if (walk->kind == kWalkCutter) {
+        if (NextCutterPiece(&run->state.modal, piece)) return kWalkMove;
+        walk->kind = kWalkNone;
+        return kWalkDone;
+    }
     if (walk->kind == kWalkCanned) {
         if (NextCyclePiece(&walk->canned, piece, atHole)) return kWalkMove;
         walk->kind = kWalkNone;

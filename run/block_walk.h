@@ -6,6 +6,7 @@
 
 #include "input/ngc/canned_cycles.h"
 #include "input/ngc/lathe_cycles.h"
+#include "state/view_state.h"
 
 struct AheadLine;
 struct RunRecord;
@@ -13,6 +14,7 @@ struct RunRecord;
 constexpr int32_t kWalkNone = 0;
 constexpr int32_t kWalkCanned = 1;  // a canned cycle's holes: across slices while drawing, at once while measuring
 constexpr int32_t kWalkLathe = 2;   // either pass's lathe cycle, of the run record's profile
+constexpr int32_t kWalkCutter = 3;  // the moves cutter compensation gave for the block (the modal state's)
 
 struct BlockWalk {
     int32_t kind;            // kWalkNone, kWalkCanned, kWalkLathe
@@ -38,6 +40,15 @@ void NoteLatheCycleLine(RunRecord* run);
 
 // Begins the walk of a canned cycle's block (its holes) in run->walk.
 void BeginCannedWalk(RunRecord* run, const ModernMove& cycle);
+
+// Takes what cutter compensation made of the pass's block (call when the block's modal state has
+// moves given or an error, CutterPiecesWaiting): its moves begin a walk, counted against the moves'
+// limit first; an error stops the pass at the line with compensation's reason.
+void TakeCutterPieces(RunRecord* run);
+
+inline bool CutterPiecesWaiting(const ModalState& modal) {
+    return (modal.cutter.givenCount | modal.cutter.error) != 0;
+}
 
 // What NextWalkPiece gives.
 constexpr int32_t kWalkDone = 0;     // nothing: the walk is over (run->walk.kind is kWalkNone again)

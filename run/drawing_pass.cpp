@@ -251,6 +251,7 @@ void DrawModernLine(RunRecord* run, const AheadLine& line) {
     InterpretModernWords(&state->modal, &run->lathe, &state->unevaluatedLines, line.empty ? nullptr : line.modern,
                          &move);
     if (run->lathe.cycle != 0) NoteLatheCycleLine(run);
+    if (CutterPiecesWaiting(state->modal)) TakeCutterPieces(run);
     if (move.kind < kRapid) return;
     // Counted whether the block counts or not, as the measuring pass counts them.
     if (!CountBlockMoves(run, move.cycleOut != kNoCycle ? CycleMoveCount(move) : 1) || !BlockCounts(state)) return;

@@ -6,9 +6,10 @@
 
 namespace {
 
-// 0 when the request's reading cannot be kept (axis letters too long for the key).
+// 0 when the request's reading cannot be kept (axis letters too long for the key, a tool table).
 int32_t MakeReadingKey(const ViewRequest* request, ReadingKey* key) {
     memset(key, 0, sizeof *key);
+    if (request->toolTableFile != nullptr) return 0;  // the table may change under the same program
     const char* letters = request->axisLetters ? request->axisLetters : "";
     size_t length = strlen(letters);
     if (length >= sizeof key->axisLetters) return 0;

@@ -163,6 +163,7 @@ void MeasureModernLine(RunRecord* run, const AheadLine& line) {
     if (run->lathe.cycle != 0 && TakeLatheProfileLine(run, line, PassedOverCounter(state))) return;
     InterpretModernWords(&state->modal, &run->lathe, PassedOverCounter(state), words, &move);
     if (run->lathe.cycle != 0) NoteLatheCycleLine(run);
+    if (CutterPiecesWaiting(state->modal)) TakeCutterPieces(run);
     // Counted whether the block counts or not, so that both passes stop at the same line.
     if (move.kind >= kRapid && !CountBlockMoves(run, move.cycleOut != kNoCycle ? CycleMoveCount(move) : 1)) return;
     if (!BlockCounts(state)) return;

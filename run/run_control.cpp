@@ -9,6 +9,7 @@
 #include "input/classic/block_interpreter.h"
 #include "input/line_reader.h"
 #include "input/program_text.h"
+#include "input/tool_table.h"
 #include "platform/clock.h"
 #include "render/drawing_surface.h"
 #include "run/drawing_pass.h"
@@ -99,6 +100,15 @@ bool WalkOn(RunRecord* run, uint32_t t0, int32_t movesPerLook) {
     }
 }
 
+// The request's tool table, once a run: one that cannot be read holds no tool (its error says why).
+void LoadRunTools(RunRecord* run) {
+    run->tools.count = 0;
+    run->tools.error[0] = '\0';
+    if (run->request.toolTableFile == nullptr || run->request.dialect != kDialectModern) return;
+    ReadToolTable(run->request.toolTableFile, &run->tools);
+    run->state.modal.toolTable = &run->tools;
+}
+
 void EndRun(RunRecord* run) {
     ViewState* state = &run->state;
     state->progressBytes = state->fileSize;
@@ -120,6 +130,7 @@ void BeginRun(RunRecord* run, const ViewRequest* request) {
         run->request.axisLetters = run->axisLetters;
     }
     run->state = ViewState{};
+    LoadRunTools(run);
     run->lathe = LatheProfile{};  // a run that ended inside a lathe cycle's profile leaves none to the next
     run->opened = OpenedFile{};
     run->watch.seen = 0;

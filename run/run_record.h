@@ -59,5 +59,6 @@ struct RunRecord {
     PathColouring colouring{};  // the drawing pass's colour mode
     Rect32 legend{};            // where the drawing pass drew the colour legend (right, bottom exclusive); empty: none
     BlockWalk walk{};           // the block whose moves the pass is making, if a slice ended inside it
+    ToolTable tools{};          // the request's tool table, read by BeginRun (the modal state points here)
     std::unique_ptr<ReadAhead, ReadAheadDeleter> ahead;
 };

@@ -86,7 +86,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                                 !strcmp(arg, "--svg") || !strcmp(arg, "--dialect") ||
                                 !strcmp(arg, "--rapid-rate") || !strcmp(arg, "--z-range") ||
                                 !strcmp(arg, "--layer") || !strcmp(arg, "--colour") || !strcmp(arg, "--color") ||
-                                !strcmp(arg, "--subroutines");
+                                !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools");
         if (takesValue && i + 1 >= argc) return Failed(line, std::string(arg) + " needs a value");
         if (!strcmp(arg, "--")) {
             optionsEnded = true;
@@ -143,6 +143,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         } else if (!strcmp(arg, "--subroutines")) {
             if (!line.subroutineFolders.empty()) line.subroutineFolders += ':';
             line.subroutineFolders += argv[++i];
+        } else if (!strcmp(arg, "--tools")) {
+            line.toolTable = argv[++i];
         } else if (!strcmp(arg, "--dialect")) {
             if (!DialectNamed(argv[++i], &line.dialect))
                 return Failed(line, std::string("bad dialect \"") + argv[i] + "\": give classic, modern or auto");
@@ -183,6 +185,9 @@ const char* UsageText() {
            "  --subroutines DIR  modern reading: also look in DIR for NAME.ngc, the file of a called\n"
            "                     subroutine o<NAME> the program does not define (after the program's\n"
            "                     own folder); may be given more than once\n"
+           "  --tools FILE       modern reading: the tool table (LinuxCNC's format, T1 P1 D6 Z0 ;comment,\n"
+           "                     in inches unless a comment line says \"units: mm\") for tool lengths\n"
+           "                     (G43) and cutter compensation (G41, G42); without it tools have no size\n"
            "  --figures          with --info, --png or --svg: print the program's figures after the\n"
            "                     status lines: bounds in X, Y, Z, rapid and feed lengths, estimated\n"
            "                     time, tools, feed and speed ranges, lines, moves, arcs, layers\n"

@@ -27,6 +27,7 @@ struct CommandLine {
     int32_t layer = 0;       // --layer N; 0 none
     int32_t colourMode = kColourModeDefault;  // --colour
     std::string subroutineFolders;  // --subroutines DIR, each one given, ':' between them
+    std::string toolTable;   // --tools FILE: empty, none
     // --thumbnail without --axes: XY, or XZ for a program that never moves Y (a lathe's).
     bool choosePair = false;
     std::string error;       // what was wrong, for UsageError

@@ -203,5 +203,8 @@ std::string FiguresJson(const ViewState& state, const ProgramFigures& f, const V
     s += ",\"lines\":" + std::to_string(f.lines) + ",\"moves\":" + std::to_string(f.moves) +
          ",\"arcs\":" + std::to_string(f.arcs);
     s += ",\"layers\":" + (modern ? std::to_string(LayerCount(f)) : std::string("null"));
+    // G41 or G42 came without a tool table: the path is the programmed one, not the tool's.
+    s += ",\"compensation_untabled\":" +
+         (modern ? std::string(state.modal.cutter.untabled ? "true" : "false") : std::string("null"));
     return s + "}\n";
 }

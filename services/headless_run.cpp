@@ -37,6 +37,7 @@ ViewRequest RequestFor(const CommandLine& line, uint16_t width, uint16_t height)
     request.layer = line.layer;
     request.colourMode = line.colourMode;
     request.subroutineFolders = line.subroutineFolders.empty() ? nullptr : line.subroutineFolders.c_str();
+    request.toolTableFile = line.toolTable.empty() ? nullptr : line.toolTable.c_str();
     return request;
 }
 
@@ -69,6 +70,17 @@ std::string ReadingNotes(const ViewState& state, const ViewRequest& request, boo
     if (sayChoice) notes = "quarnel: " + AutoChoiceText(request.dialect) + "\n";
     const std::string note = ReadingNoteText(request.dialect, state.unevaluatedLines, state.otherDialectHint,
                                              "--dialect modern");
+    if (request.dialect == kDialectModern && request.toolTableFile == nullptr && state.modal.cutter.untabled)
+        notes += "quarnel: no tool table was given (--tools): cutter compensation is drawn as programmed\n";
+    if (const ToolTable* tools = state.modal.toolTable) {
+        const std::string table = std::string("quarnel: tool table ") + request.toolTableFile;
+        if (tools->count == 0 && tools->errorLine == 0 && tools->error[0] != '\0')
+            notes += table + " was not read (" + tools->error + "): tools have no size\n";
+        else if (tools->errorLine != 0)
+            notes += table + ": " + tools->error + " (passed over)\n";
+        if (tools->passedOver != 0)
+            notes += table + ": only the first " + std::to_string(kMostTools) + " tools are read\n";
+    }
     return note.empty() ? notes : notes + "quarnel: " + note + "\n";
 }
 

@@ -44,9 +44,8 @@ struct ViewRequest {
                               // moves, not of all its moves: the travel may leave the picture
     int32_t hideTravel;       // 1: travel is not drawn: in a program that extrudes, the moves that feed
                               // no filament (rapids too); in any other, its rapids
-    // modern: the tool table (LinuxCNC's format) that gives the tools' diameters and lengths, or null:
-    // none, every tool of zero size. Kept alive as fileName
-    const char* toolTableFile = nullptr;
+    const char* toolTableFile = nullptr;  // modern: a tool table (LinuxCNC's format) for tool lengths and
+                                          // cutter compensation, read once a run; null: none, every tool of zero size
 };
 
 // The standard isometric view: seen from +X -Y +Z, Z up the screen, X to the lower right and Y to

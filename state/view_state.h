@@ -8,8 +8,10 @@
 #include "platform/file.h"
 #include "render/path_segments.h"
 #include "state/layout.h"
+#include "state/cutter_state.h"
 #include "state/modal_codes.h"
 #include "state/read_counters.h"
+#include "state/tool_table.h"
 #include "state/view_request.h"
 
 constexpr int kLineBufferSize = 1000;
@@ -122,6 +124,12 @@ struct ModalState {
     double rotarySystemOffset[kCoordinateSystems][3] = {};  // G10 L2, L20: each system's A B C
     double rotaryG92Offset[3] = {};              // G92, G52 on A B C; G92.1, G92.2 clear them
     double rotaryG92Kept[3] = {};                // #5214-#5216: what G92.3 takes back
+    // Tools (modern): the run's table, which a reset keeps (null: none, every tool of zero size);
+    // the tool length offset in force (G43, G43.1, G43.2; G49 clears it), X Y Z in the unit of the
+    // first move; cutter radius compensation (G40, G41, G42).
+    const ToolTable* toolTable = nullptr;
+    double toolOffset[3] = {};
+    CutterState cutter = {};
 };
 
 // The reader's counters (ReadCounters) as they stood after the pass's last line: its line number, the

@@ -133,8 +133,8 @@ TEST_F(ModernReading, MeasuresEachFeatureAsAnRS274Interpreter) {
          .program = "G0 X10 Z0\nG71 Q100 X20 Z-30 D1\nG70 Q100\nG72.1 Q100 X30\n",
          .axes = "XZ", .modern = "10x0 mm", .unevaluated = 3},
         {.feature = "settings of RS-274/NGC that move nothing",
-         .program = "G40 G49 G54 G59.3 G61 G61.1 G64 P0.01 G96 S100 G97 G98 G99 G17.1 G5.3 G43 H1 G41.1 D2 G43.2 H2\n"
-                    "G0 X10 Y5\nG43.1 Z3 X99\nG29 X50\n",
+         .program = "G40 G49 G54 G59.3 G61 G61.1 G64 P0.01 G96 S100 G97 G98 G99 G17.1 G5.3 G43 H1 G41.1 D0 G43.2 H2\n"
+                    "G0 X10 Y5\nG40 G43.1 Z3 X99\nG29 X50\n",
          .modern = "10x5 mm"},
         {.feature = "G7 diameter words on a lathe", .program = "G7\nG1 X40 Z-10\nG8\nG1 X30\n", .axes = "XZ", .modern = "30x10 mm", .classic = "40x10"},
     };

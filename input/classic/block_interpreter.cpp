@@ -177,4 +177,8 @@ MotionKind InterpretBlock(ViewState* state, const char* line, double* incFirst, 
                              centreSecond, request);
 }
 
-void ResetModalState(ViewState* state) { state->modal = ModalState{}; }
+void ResetModalState(ViewState* state) {
+    const ToolTable* tools = state->modal.toolTable;
+    state->modal = ModalState{};
+    state->modal.toolTable = tools;
+}

@@ -46,5 +46,5 @@ MotionKind InterpretBlock(ViewState* state, const char* line, double* incFirst, 
 
 // Puts the modal state of both readings in *state to its start: absolute mode, linear feed, the last
 // absolute position at zero; for the modern reading the position X Y Z at zero, G0, G17, no unit yet,
-// relative arc centres, G90, radius mode.
+// relative arc centres, G90, radius mode. The run's tool table stays.
 void ResetModalState(ViewState* state);

@@ -205,8 +205,9 @@ bool MachineCoordinatesMove(const ModalState* modal, const ModernBlockWords& wor
     const ModalState& m = *modal;
     if (m.distanceMode == kDistanceIncremental || words.polarDistanceSeen || words.polarAngleSeen) return false;
     if (m.modernMotion != kMotionSeek && m.modernMotion != kMotionLinear) return false;
+    // The words place the spindle; the tip the path follows is the tool length offset below it.
     for (int32_t axis = 0; axis < 3; ++axis)
-        if (words.axisSeen[axis]) SetAxis(&move->end, axis, AxisValue(m, words, axis, factor));
+        if (words.axisSeen[axis]) SetAxis(&move->end, axis, AxisValue(m, words, axis, factor) - m.toolOffset[axis]);
     move->kind = m.modernMotion == kMotionLinear ? kLinear : kRapid;
     return true;
 }

@@ -44,7 +44,8 @@ inline Point3 MachinePoint(const ModalState& m, const Point3& program) {
 // straight feed and the result is false (the caller counts the line as passed over).
 bool MoveToMachine(const ModalState& modal, const Point3& from, ModernMove* move);
 
-// G53: the end of a G0 or G1 whose axis words are machine coordinates, from the machine position
+// G53: the end of a G0 or G1 whose axis words are machine coordinates of the spindle (the tip is the
+// tool length offset below them), from the machine position
 // move->start. False for a block a controller refuses: G91 in force, another motion, polar words.
 bool MachineCoordinatesMove(const ModalState* modal, const ModernBlockWords& words, double factor,
                             ModernMove* move);

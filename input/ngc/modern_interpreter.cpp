@@ -3,11 +3,13 @@
 #include "input/ngc/modern_interpreter.h"
 
 #include <cmath>
+#include <optional>
 
 #include "input/arc_planes.h"
 #include "input/ngc/canned_cycles.h"
 #include "input/ngc/coordinate_offsets.h"
 #include "input/ngc/home_returns.h"
+#include "input/ngc/cutter_compensation.h"
 #include "input/ngc/lathe_cycles.h"
 #include "input/ngc/modern_words.h"
 #include "input/ngc/ngc_expression.h"
@@ -67,13 +69,11 @@ int32_t GCodeTenths(double value) {
 
 bool InRange(int32_t code, int32_t first, int32_t last) { return code >= first && code <= last; }
 
-// Codes that change nothing drawn: cutter compensation G40-G42.1, tool length G43 G43.2 G49, path
-// control G61 G61.1 G64, the UVW planes G17.1-G19.1, G5.3 (the end of a NURBS block) and the
-// spindle modes G96 G97.
+// Codes that change nothing drawn: path control G61 G61.1 G64, the UVW planes G17.1-G19.1, G5.3
+// (the end of a NURBS block) and the spindle modes G96 G97.
 bool IsQuietSetting(int32_t code) {
     switch (code) {
-    case 53: case 171: case 181: case 191: case 400: case 410: case 411: case 420: case 421: case 430: case 432:
-    case 490: case 610: case 611: case 640: case 960: case 970:
+    case 53: case 171: case 181: case 191: case 610: case 611: case 640: case 960: case 970:
         return true;
     default:
         return false;
@@ -84,6 +84,7 @@ bool IsQuietSetting(int32_t code) {
 bool TakeGCode(int32_t code, ModernBlockWords* words) {
     if (TakeCoordinateCode(code, words)) return true;  // G10, G52, G53, G54 .. G59.3, G92 .. G92.3
     if (TakeHomeCode(code, words)) return true;        // G28, G28.1, G30, G30.1
+    if (TakeToolCode(code, words)) return true;        // G40 .. G42.1, G43 .. G43.2, G49
     if (code == kGRapid) words->motion = kMotionSeek;
     else if (code == kGLinear || code == kGNurbs) words->motion = kMotionLinear;
     else if (code == kGCubicSpline) words->motion = kMotionCubicSpline;
@@ -131,11 +132,14 @@ bool TakeGCode(int32_t code, ModernBlockWords* words) {
 // The M codes the figures and the printer's extrusion need (in tenths, as the G codes). M100 and up
 // are printer firmware's, whose S is a temperature or a fan's duty (M104 S210), not a spindle speed.
 void TakeMCode(int32_t code, ModernBlockWords* words) {
-    if (code == 60) words->toolChange = true;
+    if (code == 60) words->toolChange = words->toolWords = true;
+    else if (code == 0 || code == 10 || code == 20 || code == 300 || code == 600) {
+        words->programStop = words->toolWords = true;
+        if (code == 20 || code == 300) words->programEnd = true;
+    }
     else if (code == 820) words->extrusion = kExtrusionAbsolute;
     else if (code == 830) words->extrusion = kExtrusionRelative;
     else if (code == 700 || code == 710 || code == 720 || code == 730) words->modalStateCode = static_cast<int16_t>(code);
-    else if (code == 20 || code == 300) words->programEnd = true;
     else if (code >= 1000) words->firmwareMCode = true;
     if (IsParameterMCode(code)) words->parameterMCode = true;
 }
@@ -227,7 +231,7 @@ void ReadWordsOf(const char* line, ModernBlockWords* words, NgcParameters* param
             words->speedSeen = true;
             words->speed = value;
         } else if (letter == 'T') {
-            words->toolSeen = true;
+            words->toolSeen = words->toolWords = true;
             words->tool = value >= 0 && value < 1e9 ? static_cast<int32_t>(std::lround(value)) : 0;
         } else if (letter == 'E') {
             words->extruderSeen = true;
@@ -516,6 +520,16 @@ void SaveOrRestoreModes(ModalState* modal, const ModernBlockWords& words) {
 
 namespace {
 
+// Puts back the start of the block's move when a tool length change moved the position under it, on
+// every way out of the block.
+struct KeptStart {
+    ModernMove* move;
+    std::optional<Point3> start;
+    ~KeptStart() {
+        if (start) move->start = *start;
+    }
+};
+
 // InterpretModernWords, adding to *passedOver for each part of the block it cannot make.
 void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* passedOver, const ModernBlockWords* block,
                             ModernMove* move) {
@@ -532,6 +546,11 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     move->polarRepeats = false;
     move->polarCentre = {};
     StartRotaryMove(*modal, move);
+    bool engaged = CompensationEngaged(modal);
+    if (engaged) {  // the pass has made what the last block gave
+        modal->cutter.givenCount = modal->cutter.givenNext = 0;
+        modal->cutter.error = 0;
+    }
     if (block == nullptr) return;
 
     const ModernBlockWords& words = *block;
@@ -540,6 +559,18 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     if (wholeBlockPassedOver || words.unevaluable || words.unknownCode) CountPassedOver(passedOver);
     if (wholeBlockPassedOver) return;
     ApplyModalWords(modal, words);
+    // A new tool length offset moves the program's position: the block's words count from there,
+    // and its move starts where the last one ended, as rs274 gives it.
+    KeptStart kept{move, {}};
+    if (words.toolWords || engaged) {
+        const bool applied = ApplyToolWords(modal, words, UnitFactor(modal));
+        if (modal->axisX != move->start.x || modal->axisY != move->start.y || modal->axisZ != move->start.z) {
+            kept.start = move->start;
+            move->start = move->end = move->centre = Position(modal);
+        }
+        if (!applied) return;
+        engaged = CompensationEngaged(modal);
+    }
     // The initial level of G98 holds while cycle blocks follow each other.
     if (modal->modernMotion != kMotionCannedCycle) modal->cycleBegun = 0;
     if (words.offsetCode != kNoCode || words.coordinateSystem != kNoCode) {
@@ -615,6 +646,10 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     modal->axisX = move->end.x;
     modal->axisY = move->end.y;
     modal->axisZ = move->end.z;
+    // A lathe cycle's block and its profile are cut by the cycle's passes, not compensated. A move
+    // compensation refuses is not made (the pass stops at the block).
+    if (engaged && !latheCycle && (lathe == nullptr || lathe->cycle == 0) && !CompensateMove(modal, move))
+        move->kind = kEmptyLine;
     if (latheCycle) BeginLatheProfile(lathe, modal, words, factor);
 }
 

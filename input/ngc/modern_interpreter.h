@@ -82,7 +82,7 @@ struct ModernBlockWords {
     double q;              // Q: a lathe cycle's profile subroutine
     double d;              // D: a lathe cycle's stock to leave
     double rotary[3];      // A, B, C: degrees
-    double h;              // H: G76's spring passes
+    double h;              // H: G76's spring passes, or the tool whose length offset G43 takes
     // Codes:
     int16_t motion;        // kNoCode or a kMotion... code named in the block
     int16_t plane;         // kNoCode or a kPlane... code
@@ -133,6 +133,10 @@ struct ModernBlockWords {
     bool qSeen;
     bool dSeen;
     bool hSeen;
+    bool programStop;      // M0, M1, M2, M30, M60: compensation gives the moves it holds
+    bool toolWords;        // a cutter or tool length code, a T word, a program stop or M6: ApplyToolWords looks
+    int8_t cutterCode;     // 0, or G40 .. G42.1 as kCutterCodeOff .. (input/ngc/cutter_compensation.h)
+    int8_t toolLengthCode; // 0, or G43 .. G49 as kLengthFromTool ..
 };
 
 // G70 .. G72.2, in tenths.
