@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "input/fanuc/fanuc_flow.h"
 #include "input/ngc/lathe_cycles.h"
 #include "input/line_reader.h"
 #include "input/ngc/ngc_flow.h"
@@ -78,6 +79,8 @@ public:
     bool ended = false;  // the end of the file or a failed read has been put in the ring
     bool modern = false;
     NgcFlow flow;      // the modern reading's parameters and O-word flow, followed from the pass's start
+    bool fanuc = false;
+    FanucFlow fanucFlow;  // the Fanuc reading's programs and macros, whose blocks the NGC machine runs
     LatheProfile lathe;  // the follower's: where a lathe cycle leaves the tool
     ViewRequest request;
     char axisLetters[3];
@@ -148,7 +151,21 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
     int32_t disposition = kNgcLinePassedOver;
     const int32_t profilesBefore = flow->profileFrames;
     const int32_t levelBefore = flow->parameters.level;
-    out->result = NextNgcLine(flow, reader, line, &disposition);
+    if (ahead->fanuc) {
+        if (ahead->programStopped.load(std::memory_order_relaxed)) AbandonFanucFlow(&ahead->fanucFlow);
+        const int32_t fanucStopped = ahead->fanucFlow.error;
+        out->result = NextFanucLine(&ahead->fanucFlow, reader, line, &disposition, &follower->modal, flow->following);
+        if (disposition == kNgcLineHeld) return false;  // the Fanuc flow gives it again
+        flow->used = 1;  // the flow's state (programs, calls, the main program's end) is no checkpoint's
+        if (ahead->fanucFlow.error != 0 && fanucStopped == 0) {
+            out->empty = true;
+            out->parametric = true;
+            out->programError = true;
+            return true;
+        }
+    } else {
+        out->result = NextNgcLine(flow, reader, line, &disposition);
+    }
     if (disposition == kNgcLineHeld) return false;
     // A return gives back the modes its call saved with M73: the pass is told on this line.
     const int32_t returnedFrom = flow->parameters.level < levelBefore ? levelBefore : 0;
@@ -374,8 +391,10 @@ void Start(ReadAhead* ahead, const RunRecord* run) {
     ahead->axisLetters[1] = request->axisLetters ? request->axisLetters[1] : 'Y';
     ahead->axisLetters[2] = '\0';
     ahead->request.axisLetters = ahead->axisLetters;
-    ahead->modern = request->dialect == kDialectModern;
+    ahead->modern = NgcMachineDialect(request->dialect);
+    ahead->fanuc = request->dialect == kDialectFanuc;
     if (ahead->modern) BeginNgcFlow(&ahead->flow, request->fileName, request->subroutineFolders, request->mostLinesRun);
+    if (ahead->fanuc) BeginFanucFlow(&ahead->fanucFlow, request->fileName, request->mostLinesRun);
     ahead->request.fileName = nullptr;
     const Rect32& picture = state->layout.picture;
     // Only the reader thread follows the pass: a pass that reads for itself makes its chords.
@@ -480,15 +499,22 @@ void StopReadAhead(ReadAhead* ahead) {
     WaitReaderIdle(ahead);
     ahead->active = false;
     if (ahead->modern) EndNgcFlow(&ahead->flow, &ahead->reader);
+    if (ahead->fanuc) EndFanucFlow(&ahead->fanucFlow, &ahead->reader);
 }
 
 void StopAheadProgram(ReadAhead* ahead) { ahead->programStopped.store(true, std::memory_order_relaxed); }
 
-const char* AheadProgramError(const ReadAhead* ahead) { return ahead->flow.errorText; }
+const char* AheadProgramError(const ReadAhead* ahead) {
+    return ahead->fanuc ? ahead->fanucFlow.errorText : ahead->flow.errorText;
+}
 
-int32_t AheadProgramErrorLine(const ReadAhead* ahead) { return ahead->flow.errorLine; }
+int32_t AheadProgramErrorLine(const ReadAhead* ahead) {
+    return ahead->fanuc ? ahead->fanucFlow.errorLine : ahead->flow.errorLine;
+}
 
-bool AheadProgramErrorOutside(const ReadAhead* ahead) { return ahead->flow.errorOutside != 0; }
+bool AheadProgramErrorOutside(const ReadAhead* ahead) {
+    return ahead->fanuc ? ahead->fanucFlow.errorText[0] == 'O' : ahead->flow.errorOutside != 0;
+}
 
 void SetReadAheadThreaded(ReadAhead* ahead, bool threaded) {
     StopReadAhead(ahead);

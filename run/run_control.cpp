@@ -163,7 +163,7 @@ int32_t RunSlice(RunRecord* run) {
 
     if (Elapsed(t0) >= kSliceMilliseconds) return SliceResult(state);
     // The reading's passes, chosen once a slice so that a line pays no test for it.
-    const bool modern = request->dialect == kDialectModern;
+    const bool modern = NgcMachineDialect(request->dialect);
     void (*const measure)(RunRecord*, const AheadLine&) = modern ? MeasureModernLine : MeasureLine;
     void (*const draw)(RunRecord*, const AheadLine&) = modern ? DrawModernLine : DrawLine;
 

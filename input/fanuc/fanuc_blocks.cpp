@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: MIT
+// One Fanuc or Haas NC block made into the RS-274/NGC blocks the NGC machine runs.
+#include "input/fanuc/fanuc_blocks.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "input/fanuc/macro_expression.h"
+
+namespace {
+
+bool Letter(char c) { return c >= 'A' && c <= 'Z'; }
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// Which #variable each argument letter of G65 and G66 sets (0: none): A #1, B #2, C #3, I #4 ...
+constexpr int8_t kArgumentOf[26] = {
+    1, 2, 3, 7, 8, 9, 0, 11, 4, 5, 6, 0, 13, 0, 0, 0, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
+};
+
+// One word's value: a literal number (its text kept as written) or a macro value.
+struct WordValue {
+    MacroValue value;
+    const char* literal;   // the number's text in the line, or null for an evaluated value
+    int32_t literalLength;
+    bool decimalPoint;
+};
+
+bool StartsMacroValue(const char* at) {
+    if (*at == '-' || *at == '+') ++at;
+    if (*at == '#' || *at == '[') return true;
+    while (Letter(*at)) ++at;
+    return *at == '[';
+}
+
+int32_t ReadWordValue(const MacroVariables* variables, const char* text, int32_t* at, WordValue* word) {
+    word->literal = nullptr;
+    word->literalLength = 0;
+    word->decimalPoint = false;
+    if (StartsMacroValue(text + *at)) {
+        word->decimalPoint = true;
+        return ReadMacroValue(variables, text, at, &word->value);
+    }
+    const int32_t start = *at;
+    if (text[*at] == '-' || text[*at] == '+') *at += 1;
+    while (Digit(text[*at]) || text[*at] == '.') {
+        if (text[*at] == '.') word->decimalPoint = true;
+        *at += 1;
+    }
+    word->literal = text + start;
+    word->literalLength = *at - start;
+    int32_t cursor = start;
+    double sign = 1;
+    if (text[cursor] == '-' || text[cursor] == '+') sign = text[cursor++] == '-' ? -1 : 1;
+    if (cursor == *at) {
+        word->value = MacroValue{0.0, false};  // a letter without a number reads 0, as the NGC words do
+        return kMacroOk;
+    }
+    const int32_t result = ReadMacroValue(variables, text, &cursor, &word->value);
+    word->value.value *= sign;
+    return result;
+}
+
+struct Out {
+    char* text;
+    int32_t length;
+};
+
+void Put(Out* out, const char* text, int32_t length) {
+    if (out->length + length >= kLongestLine) return;
+    memcpy(out->text + out->length, text, static_cast<size_t>(length));
+    out->length += length;
+    out->text[out->length] = '\0';
+}
+
+void PutText(Out* out, const char* text) { Put(out, text, static_cast<int32_t>(strlen(text))); }
+
+void PutWord(Out* out, char letter, const WordValue& word) {
+    Put(out, &letter, 1);
+    if (word.literal && word.literalLength > 0) {
+        Put(out, word.literal, word.literalLength);
+        return;
+    }
+    char number[48];
+    Put(out, number, FormatMacroNumber(word.value.value, number));
+}
+
+void PutNumberWord(Out* out, char letter, double value) {
+    WordValue word{};
+    word.value = MacroValue{value, false};
+    PutWord(out, letter, word);
+}
+
+// G codes a viewer need not follow: they set what the path does not show (look-ahead, AI contour,
+// exact stop, stroke checks, spindle checks, tool tip control, the polar and rotation cancels).
+bool Dropped(int32_t code) {
+    switch (code) {
+    case 50: case 51: case 54: case 80: case 90: case 100: case 106: case 131: case 150: case 220: case 230:
+    case 250: case 260: case 270: case 390: case 401: case 434: case 435: case 491: case 690:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsCycle(int32_t code) { return code == 73 || code == 74 || code == 76 || (code >= 81 && code <= 89); }
+
+}  // namespace
+
+int32_t FormatMacroNumber(double value, char* out) {
+    if (!(std::fabs(value) < 1e15)) value = value > 0 ? 1e15 : -1e15;
+    int32_t n = snprintf(out, 48, "%.17g", value);
+    if (strchr(out, 'e') || strchr(out, 'E')) n = snprintf(out, 48, "%.24f", value);
+    return n < 0 ? 0 : n > 40 ? 40 : n;
+}
+
+int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, const char* text,
+                            char (*blocks)[kLineBufferSize], int32_t* count, FanucBlockActions* actions) {
+    *actions = FanucBlockActions{};
+    for (MacroValue& argument : actions->arguments) argument = MacroValue{0.0, true};
+    // First sweep: the codes that decide what the other words mean.
+    int32_t g[16];
+    int32_t gCount = 0;
+    int32_t at = 0;
+    int32_t home = 0;        // 28 or 30
+    bool machine = false;    // G53
+    bool dwell = false;
+    bool cycle = false;
+    bool drop = false;       // data blocks a viewer has no use for (G10 L3 and up, G10 L20)
+    int32_t gMotion = -1;
+    int32_t ijkSets = 0;     // G65's second argument form: I J K sets
+    int32_t lastIjk = -1;
+    while (text[at] != '\0') {
+        const char letter = text[at];
+        if (letter == ',' || !Letter(letter)) {
+            at += 1;
+            continue;
+        }
+        at += 1;
+        WordValue word{};
+        const int32_t result = ReadWordValue(variables, text, &at, &word);
+        if (result != kMacroOk) return result;
+        if (word.value.vacant) continue;
+        const double v = word.value.value;
+        if (letter == 'G' && gCount < 16) {
+            const int32_t tenths = static_cast<int32_t>(std::lround(v * 10));
+            g[gCount++] = tenths;
+            if (tenths == 280 || tenths == 300) home = tenths / 10;
+            else if (tenths == 530) machine = true;
+            else if (tenths == 40) dwell = true;
+            else if (tenths == 650) actions->call = kFanucCallMacro;
+            else if (tenths == 660) actions->call = kFanucModalCallOn;
+            else if (tenths == 670) actions->call = kFanucModalCallOff;
+            else if (tenths % 10 == 0 && tenths <= 30) gMotion = tenths / 10;
+            else if (tenths % 10 == 0 && IsCycle(tenths / 10)) gMotion = tenths / 10, cycle = true;
+            else if (tenths == 800) gMotion = 80;
+            else if (tenths == 900) modes->incremental = 0;
+            else if (tenths == 910) modes->incremental = 1;
+        } else if (letter == 'M') {
+            const int32_t m = static_cast<int32_t>(std::lround(v));
+            if (m == 98) actions->call = kFanucCallSubprogram;
+            else if (m == 97) actions->call = kFanucCallLocal;
+            else if (m == 99) actions->returns = 1;
+            else if (m == 30 || m == 2) actions->ends = 1;
+        } else if (letter == 'L') {
+            actions->lSeen = true;
+            actions->l = v;
+        } else if (letter == 'X' || letter == 'Y' || letter == 'Z') {
+            actions->moves = 1;
+        }
+    }
+    for (int32_t i = 0; i < gCount; ++i)
+        if (g[i] == 100 && !(actions->lSeen && std::lround(actions->l) == 2)) drop = true;
+    if (dwell) actions->moves = 0;
+    if (gMotion >= 0) modes->motion = gMotion == 80 ? 0 : gMotion;
+    const bool cycleModal = cycle || (gMotion < 0 && IsCycle(modes->motion));
+    const bool calling = actions->call == kFanucCallMacro || actions->call == kFanucModalCallOn;
+    const bool subCall = actions->call == kFanucCallSubprogram || actions->call == kFanucCallLocal;
+
+    // Second sweep: the words out, and the arguments of a macro call.
+    *count = 0;
+    if (drop) return kMacroOk;
+    Out out{blocks[0], 0};
+    blocks[0][0] = '\0';
+    Out homes{blocks[1], 0};
+    blocks[1][0] = '\0';
+    at = 0;
+    while (text[at] != '\0') {
+        const char letter = text[at];
+        if (!Letter(letter) && letter != ',') {
+            at += 1;
+            continue;
+        }
+        const bool comma = letter == ',';
+        at += comma ? 2 : 1;
+        WordValue word{};
+        const int32_t result = ReadWordValue(variables, text, &at, &word);
+        if (result != kMacroOk) return result;
+        if (comma) continue;  // ,R ,C corner rounding and chamfer: the corner is drawn sharp
+        if (letter == 'P') {
+            actions->pSeen = !word.value.vacant;
+            actions->p = word.value.value;
+        }
+        if (calling) {
+            if (letter == 'I' || letter == 'J' || letter == 'K') {
+                // Each I J K after a letter of the same set or a later one begins the next set.
+                const int32_t order = letter - 'I';
+                if (order <= lastIjk || ijkSets == 0) ijkSets += 1;
+                lastIjk = order;
+                const int32_t number = 4 + (ijkSets - 1) * 3 + order;
+                if (number <= kMacroLocalCount) actions->arguments[number - 1] = word.value;
+            } else if (letter != 'G' && letter != 'P' && letter != 'L' && letter != 'O' && letter != 'N') {
+                const int32_t number = kArgumentOf[letter - 'A'];
+                if (number > 0) actions->arguments[number - 1] = word.value;
+            }
+            continue;
+        }
+        if (word.value.vacant) continue;  // a vacant value: the address is not there
+        const double v = word.value.value;
+        switch (letter) {
+        case 'G': {
+            const int32_t tenths = static_cast<int32_t>(std::lround(v * 10));
+            if (tenths == 280 || tenths == 300 || tenths == 530 || tenths == 650 || tenths == 660 || tenths == 670) break;
+            // Lathe cycles and probe moves the NGC machine would read its own way (G70 .. G72.2, G38.x).
+            if (Dropped(tenths) || (tenths >= 700 && tenths <= 722) || (tenths >= 380 && tenths <= 389)) break;
+            if (tenths == 760) {
+                PutText(&out, "G86");  // fine boring: down at the feed, out at a rapid, as G86 goes
+                break;
+            }
+            PutWord(&out, letter, word);
+            break;
+        }
+        case 'M':
+            if (subCall || actions->returns || actions->ends) {
+                const int32_t m = static_cast<int32_t>(std::lround(v));
+                if (m == 98 || m == 97 || m == 99) break;
+            }
+            PutWord(&out, letter, word);
+            break;
+        case 'P':
+            if (subCall || actions->returns) break;
+            // Dwells: P in ms unless written with a decimal point (Haas: seconds then).
+            if ((dwell || cycleModal) && !word.decimalPoint) PutNumberWord(&out, 'P', v / 1000.0);
+            else PutWord(&out, letter, word);
+            break;
+        case 'X':
+            if (dwell && !actions->moves) {
+                PutNumberWord(&out, 'P', v);
+                break;
+            }
+            [[fallthrough]];
+        case 'Y':
+        case 'Z':
+            if (home || machine) {
+                PutWord(&out, letter, word);
+                PutNumberWord(&homes, letter, 0.0);
+                break;
+            }
+            PutWord(&out, letter, word);
+            break;
+        case 'K':
+            if (cycleModal) PutWord(&out, 'L', word);
+            else PutWord(&out, letter, word);
+            break;
+        case 'L':
+            if (subCall) break;
+            PutWord(&out, letter, word);
+            break;
+        case 'U':
+            if (dwell) PutNumberWord(&out, 'P', v);
+            else PutWord(&out, letter, word);
+            break;
+        case 'N': case 'O': case 'E': case 'D': case 'H':
+            break;  // sequence numbers, thread leads, offset numbers: nothing the NGC machine moves by
+        default:
+            PutWord(&out, letter, word);
+            break;
+        }
+    }
+    if (calling) return kMacroOk;
+    *count = 1;
+    if (machine && !home) {
+        // G53: a one-shot rapid in machine coordinates, the modal motion and distance kept.
+        char first[kLineBufferSize];
+        snprintf(first, sizeof first, "G90G53G0%s", blocks[0]);
+        strcpy(blocks[0], first);
+        homes.length = 0;
+        blocks[1][0] = '\0';
+    }
+    if (home && homes.length > 0) {
+        // G28, G30: a rapid to the intermediate point, then to the reference point (machine zero) on
+        // the axes named.
+        char first[kLineBufferSize];
+        snprintf(first, sizeof first, "G0%s", blocks[0]);
+        strcpy(blocks[0], first);
+        char second[kLineBufferSize];
+        snprintf(second, sizeof second, "G90G53G0%s", blocks[1]);
+        strcpy(blocks[1], second);
+        *count = 2;
+    } else if (home) {
+        blocks[0][0] = '\0';
+    }
+    if (machine || (home && homes.length > 0)) {
+        // Back to the modes in force before the one-shot.
+        char* restore = blocks[*count];
+        restore[0] = '\0';
+        if (modes->incremental) strcat(restore, "G91");
+        if (modes->motion >= 1 && modes->motion <= 3) {
+            char code[8];
+            snprintf(code, sizeof code, "G%d", modes->motion);
+            strcat(restore, code);
+        }
+        if (restore[0] != '\0') *count += 1;
+    }
+    return kMacroOk;
+}
