@@ -98,6 +98,7 @@ void CQuarnelDlg::CreateActions() {
         connect(m_actions.pairs[i], &QAction::triggered, this, [this, i] { SetAxisPair(kAxisPairs[i]); });
     connect(m_actions.oblique, &QAction::triggered, this, &CQuarnelDlg::ShowObliqueView);
     m_actions.dialect->setChecked(m_dialect == kDialectModern);
+    m_actions.fanucDialect->setChecked(m_dialect == kDialectFanuc);
     m_actions.autoDialect->setChecked(m_dialect == kDialectAuto);
     UpdateObliqueAction();
     connect(m_actions.open, &QAction::triggered, this, &CQuarnelDlg::OnFileOpen);
@@ -107,6 +108,8 @@ void CQuarnelDlg::CreateActions() {
     connect(m_actions.close, &QAction::triggered, this, &QWidget::close);
     connect(m_actions.dialect, &QAction::triggered, this,
             [this](bool on) { SetDialect(on ? kDialectModern : kDialectClassic); });
+    connect(m_actions.fanucDialect, &QAction::triggered, this,
+            [this](bool on) { SetDialect(on ? kDialectFanuc : kDialectClassic); });
     connect(m_actions.autoDialect, &QAction::triggered, this,
             [this](bool on) { SetDialect(on ? kDialectAuto : kDialectClassic); });
     connect(m_actions.measure, &QAction::triggered, m_view, &CPictureView::StartMeasure);
@@ -203,6 +206,7 @@ void CQuarnelDlg::OnInitDialog() {
                                                               : QByteArray::fromStdString(m_cmdInfo.subroutineFolders);
     UpdateObliqueAction();
     m_actions.dialect->setChecked(m_dialect == kDialectModern);
+    m_actions.fanucDialect->setChecked(m_dialect == kDialectFanuc);
     m_actions.autoDialect->setChecked(m_dialect == kDialectAuto);
     m_view->SetProgramShown(!m_cmdInfo.fileName.empty());
     ListProgram();
@@ -295,7 +299,7 @@ void CQuarnelDlg::ShowObliqueView() {
 void CQuarnelDlg::UpdateObliqueAction() {
     // The automatic choice reads Z when it takes the modern reading for the program shown.
     const int32_t dialect = m_dialect == kDialectAuto ? ChooseDialect(m_cmdInfo.fileName.c_str()) : m_dialect;
-    const bool readsZ = dialect == kDialectModern;
+    const bool readsZ = NgcMachineDialect(dialect);
     m_actions.oblique->setEnabled(readsZ);
     m_actions.oblique->setText(readsZ ? tr(kObliqueView.menuText) : tr("Oblique view (needs the modern reading, Ctrl+D)"));
 }
@@ -305,6 +309,7 @@ void CQuarnelDlg::SetDialect(int32_t dialect) {
     m_settings.dialect = dialect;
     m_layerShell->SetDialect(dialect);
     m_actions.dialect->setChecked(dialect == kDialectModern);
+    m_actions.fanucDialect->setChecked(dialect == kDialectFanuc);
     m_actions.autoDialect->setChecked(dialect == kDialectAuto);
     UpdateObliqueAction();
     ListProgram();
