@@ -96,7 +96,7 @@ void PutNumberWord(Out* out, char letter, double value) {
 bool Dropped(int32_t code) {
     switch (code) {
     case 50: case 51: case 54: case 80: case 90: case 100: case 106: case 131: case 150: case 220: case 230:
-    case 250: case 260: case 270: case 390: case 401: case 434: case 435: case 491: case 690:
+    case 250: case 260: case 270: case 390: case 401: case 434: case 435: case 491: case 680: case 690:
         return true;
     default:
         return false;
@@ -104,6 +104,55 @@ bool Dropped(int32_t code) {
 }
 
 bool IsCycle(int32_t code) { return code == 73 || code == 74 || code == 76 || (code >= 81 && code <= 89); }
+
+// G68 X Y R: the system in force turned by R about the centre X Y (where the tool stands when not
+// given): a program point p then goes to R0 (c + Ra (p - c)) + O0, which is a turn of a + r0 and an
+// offset of O0 + R0 (c - Ra c). G69: the system as it was.
+void Rotate(FanucModes* modes, const MacroVariables* variables, bool on, const double* centre, const bool* given,
+            double angle, Out* out) {
+    const ModalState* machine = variables->machine;
+    if (!machine) return;
+    const int32_t system = machine->coordinateSystem >= 1 && machine->coordinateSystem <= kCoordinateSystems
+                               ? machine->coordinateSystem - 1
+                               : 0;
+    if (!on) {
+        if (!modes->rotating) return;
+        modes->rotating = 0;
+        char text[160];
+        char x[48], y[48], r[48];
+        FormatMacroNumber(modes->keptOffset[0], x);
+        FormatMacroNumber(modes->keptOffset[1], y);
+        FormatMacroNumber(modes->keptRotation, r);
+        snprintf(text, sizeof text, "G10L2P0X%sY%sR%s", x, y, r);
+        PutText(out, text);
+        return;
+    }
+    if (!modes->rotating) {
+        modes->keptOffset[0] = machine->systemOffset[system][0];
+        modes->keptOffset[1] = machine->systemOffset[system][1];
+        modes->keptRotation = machine->systemRotation[system];
+    }
+    modes->rotating = 1;
+    double c[2] = {0, 0};
+    for (int32_t i = 0; i < 2; ++i) {
+        MacroValue at{};
+        ReadMacroVariable(variables, 5001 + i, &at);
+        c[i] = given[i] ? centre[i] : at.value;
+    }
+    const double a = angle * (3.14159265358979323846 / 180.0);
+    const double r0 = modes->keptRotation * (3.14159265358979323846 / 180.0);
+    const double dx = c[0] - (std::cos(a) * c[0] - std::sin(a) * c[1]);
+    const double dy = c[1] - (std::sin(a) * c[0] + std::cos(a) * c[1]);
+    const double offset[2] = {modes->keptOffset[0] + std::cos(r0) * dx - std::sin(r0) * dy,
+                              modes->keptOffset[1] + std::sin(r0) * dx + std::cos(r0) * dy};
+    char text[200];
+    char x[48], y[48], r[48];
+    FormatMacroNumber(offset[0], x);
+    FormatMacroNumber(offset[1], y);
+    FormatMacroNumber(modes->keptRotation + angle, r);
+    snprintf(text, sizeof text, "G10L2P0X%sY%sR%s", x, y, r);
+    PutText(out, text);
+}
 
 }  // namespace
 
@@ -128,6 +177,10 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
     bool cycle = false;
     bool drop = false;       // data blocks a viewer has no use for (G10 L3 and up, G10 L20)
     int32_t gMotion = -1;
+    int32_t rotation = 0;    // 1 G68, -1 G69
+    double centre[2] = {0, 0};
+    bool centreGiven[2] = {false, false};
+    double angle = 0;
     int32_t ijkSets = 0;     // G65's second argument form: I J K sets
     int32_t lastIjk = -1;
     while (text[at] != '\0') {
@@ -148,6 +201,8 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
             if (tenths == 280 || tenths == 300) home = tenths / 10;
             else if (tenths == 530) machine = true;
             else if (tenths == 40) dwell = true;
+            else if (tenths == 680) rotation = 1;
+            else if (tenths == 690) rotation = -1;
             else if (tenths == 650) actions->call = kFanucCallMacro;
             else if (tenths == 660) actions->call = kFanucModalCallOn;
             else if (tenths == 670) actions->call = kFanucModalCallOff;
@@ -217,6 +272,11 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         }
         if (word.value.vacant) continue;  // a vacant value: the address is not there
         const double v = word.value.value;
+        if (rotation == 1 && (letter == 'X' || letter == 'Y' || letter == 'R')) {
+            if (letter == 'R') angle = v;
+            else centre[letter - 'X'] = v, centreGiven[letter - 'X'] = true;
+            continue;
+        }
         switch (letter) {
         case 'G': {
             const int32_t tenths = static_cast<int32_t>(std::lround(v * 10));
@@ -279,6 +339,10 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
     }
     if (calling) return kMacroOk;
     *count = 1;
+    if (rotation != 0) {
+        if (rotation == 1) actions->moves = 0;
+        Rotate(modes, variables, rotation == 1, centre, centreGiven, angle, &out);
+    }
     if (machine && !home) {
         // G53: a one-shot rapid in machine coordinates, the modal motion and distance kept.
         char first[kLineBufferSize];

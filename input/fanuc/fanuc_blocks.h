@@ -34,10 +34,15 @@ struct FanucBlockActions {
 struct FanucModes {
     int32_t motion;         // the group 1 code in force: 0 .. 3, or a cycle's (73, 74, 76, 81 .. 89)
     int32_t incremental;    // G91
+    // G68: the plane turned about a centre, made a turn of the system in force (G10 L2 P0 R); G69
+    // gives the system back its offset and turn as they were.
+    int32_t rotating;
+    double keptOffset[2];
+    double keptRotation;
 };
 
 // Reads the cleaned, upper-case block `text` (no sequence number), with the variables for its
-// values, into up to kFanucMostBlocks NGC lines (`blocks`, each kLineBufferSize bytes) and *count
+// values (and their machine state, which G68 needs), into up to kFanucMostBlocks NGC lines (`blocks`, each kLineBufferSize bytes) and *count
 // of them, and the flow's part into *actions. Returns 0, or a macro error code.
 int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, const char* text,
                             char (*blocks)[kLineBufferSize], int32_t* count, FanucBlockActions* actions);

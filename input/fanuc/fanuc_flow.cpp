@@ -672,8 +672,9 @@ void ActLine(FanucFlow* flow, LineReader* reader, const char* text) {
     if (!ActStatement(flow, reader, text, at, sequence)) ActBlock(flow, reader, text + at, sequence);
 }
 
-// Whether the line reads values: its macro needs the machine's state followed.
-bool ReadsValues(const char* text) { return strchr(text, '#') || strchr(text, '['); }
+// Whether the line reads the machine's state, which must be followed then: a macro's values, or the
+// system in force that G68 turns and G69 gives back.
+bool ReadsValues(const char* text) { return strchr(text, '#') || strchr(text, '[') || strstr(text, "G68") || strstr(text, "G69"); }
 
 // One line read: passed over by a search or a skip, or acted on. An O or % line of the running
 // program ends it.
