@@ -154,7 +154,72 @@ void Rotate(FanucModes* modes, const MacroVariables* variables, bool on, const d
     PutText(out, text);
 }
 
+// G codes (in tenths) a block may have and still go to the NGC machine as it is written: the
+// motions, planes, units, compensation and length modes, work systems, path modes, G80, G90, G91,
+// G94, G95, G98, G99.
+bool PlainCode(int32_t code) {
+    switch (code) {
+    case 0: case 10: case 20: case 30: case 170: case 180: case 190: case 200: case 210: case 400: case 410:
+    case 420: case 430: case 440: case 490: case 540: case 550: case 560: case 570: case 580: case 590: case 610:
+    case 640: case 800: case 900: case 910: case 940: case 950: case 980: case 990:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Each byte in upper case, and its marks.
+constexpr struct MarkedBytes {
+    char upper[256] = {};
+    uint8_t mark[256] = {};
+    constexpr MarkedBytes() {
+        for (int32_t c = 0; c < 256; ++c) {
+            const int32_t u = c >= 'a' && c <= 'z' ? c - 32 : c;
+            upper[c] = static_cast<char>(u);
+            const bool plain = (u >= '0' && u <= '9') || u == '.' || u == '-' || u == '+' ||
+                               (u >= 'A' && u <= 'D') || u == 'F' || u == 'H' || u == 'I' || u == 'J' || u == 'N' ||
+                               (u >= 'Q' && u <= 'W');
+            mark[c] = plain ? 0 : kFanucMarkOther;
+            if (u == 'G' || u == 'M') mark[c] = kFanucMarkCode;
+            if (u == 'X' || u == 'Y' || u == 'Z') mark[c] = kFanucMarkAxis;
+            if (u == '#' || u == '[') mark[c] = kFanucMarkValue | kFanucMarkOther;
+            if (u == '6') mark[c] = kFanucMarkSix;
+        }
+    }
+} kMarkedBytes;
+
 }  // namespace
+
+bool PlainFanucBlock(FanucModes* modes, const char* text, const FanucLineMarks& marks) {
+    if ((marks.marks & kFanucMarkOther) != 0) return false;
+    int32_t motion = -1, incremental = -1;
+    const int32_t from = static_cast<int32_t>(text - marks.line);
+    for (int32_t i = 0; i < marks.codeCount; ++i) {
+        int32_t at = marks.codeAt[i];
+        if (at < from) continue;
+        const char letter = marks.line[at];
+        int32_t whole = 0, tenths = 0, digits = 0;
+        while (Digit(marks.line[++at])) {
+            if (whole < 100000) whole = whole * 10 + (marks.line[at] - '0');
+            ++digits;
+        }
+        if (marks.line[at] == '.' && Digit(marks.line[at + 1])) tenths = marks.line[at + 1] - '0';
+        if (digits == 0) return false;
+        if (letter == 'G') {
+            const int32_t code = whole * 10 + tenths;
+            if (!PlainCode(code)) return false;
+            if (code <= 30) motion = code / 10;
+            else if (code == 800) motion = 0;
+            else if (code == 900 || code == 910) incremental = code == 910;
+        } else if (whole == 2 || whole == 30 || (whole >= 97 && whole <= 99)) {
+            return false;
+        }
+    }
+    if (IsCycle(modes->motion) && motion < 0) return false;  // K and P mean the cycle's there
+    if (motion >= 0) modes->motion = motion;
+    if (incremental >= 0) modes->incremental = incremental;
+    return true;
+}
 
 int32_t FormatMacroNumber(double value, char* out) {
     if (!(std::fabs(value) < 1e15)) value = value > 0 ? 1e15 : -1e15;
@@ -163,8 +228,41 @@ int32_t FormatMacroNumber(double value, char* out) {
     return n < 0 ? 0 : n > 40 ? 40 : n;
 }
 
-int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, const char* text,
+void CleanFanucText(char* line, FanucLineMarks* marks) {
+    uint32_t all = 0;
+    int32_t codes = 0;
+    for (char* c = line; *c != '\0'; ++c) {
+        const uint8_t byte = static_cast<uint8_t>(*c);
+        uint8_t mark = kMarkedBytes.mark[byte];
+        *c = kMarkedBytes.upper[byte];
+        if ((mark & (kFanucMarkCode | kFanucMarkSix)) != 0) {
+            if (mark == kFanucMarkCode) {
+                if (codes < kFanucMarkedCodes) marks->codeAt[codes] = static_cast<int16_t>(c - line);
+                ++codes;
+            } else if (c == line || c[-1] != 'G') {
+                mark = 0;  // a 6 of a number, not of a G6x code
+            }
+        }
+        all |= mark;
+    }
+    if (codes > kFanucMarkedCodes) all |= kFanucMarkOther;
+    marks->marks = all;
+    marks->codeCount = codes;
+    marks->line = line;
+}
+
+int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, const char* text, const FanucLineMarks& marks,
                             char (*blocks)[kLineBufferSize], int32_t* count, FanucBlockActions* actions) {
+    if (!modes->rotating && PlainFanucBlock(modes, text, marks)) {
+        // As written: no value to put in, no word to translate.
+        actions->call = kFanucNoCall;
+        actions->returns = actions->ends = 0;
+        actions->moves = (marks.marks & kFanucMarkAxis) != 0;
+        actions->pSeen = actions->lSeen = false;
+        actions->plain = 1;
+        *count = 1;
+        return kMacroOk;
+    }
     *actions = FanucBlockActions{};
     for (MacroValue& argument : actions->arguments) argument = MacroValue{0.0, true};
     // First sweep: the codes that decide what the other words mean.

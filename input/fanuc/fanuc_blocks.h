@@ -23,6 +23,7 @@ struct FanucBlockActions {
     int32_t returns;         // M99
     int32_t ends;            // M30 or M02: the main program's end
     int32_t moves;           // the block has axis words (a G66 call follows it)
+    int32_t plain;           // the block goes to the NGC machine as written: nothing put in `blocks`
     bool pSeen;
     bool lSeen;
     double p;
@@ -41,10 +42,37 @@ struct FanucModes {
     double keptRotation;
 };
 
+// What a line's bytes hold, marked as it is put in upper case (CleanFanucText).
+constexpr uint32_t kFanucMarkValue = 1;  // "#" or "[": the line reads values
+constexpr uint32_t kFanucMarkSix = 2;    // a "G6", which may begin G68 or G69
+constexpr uint32_t kFanucMarkOther = 4;  // a byte no plain block has (K L P E O , / : % = # [ and the rest)
+constexpr uint32_t kFanucMarkCode = 8;   // G or M
+constexpr uint32_t kFanucMarkAxis = 16;  // X, Y or Z
+
+constexpr int32_t kFanucMarkedCodes = 8;
+
+// A line's marks, and where its G and M words are.
+struct FanucLineMarks {
+    uint32_t marks;
+    int32_t codeCount;        // more than kFanucMarkedCodes: kFanucMarkOther is set
+    int16_t codeAt[kFanucMarkedCodes];
+    const char* line;
+};
+
+// The modern reading's cleaned line put in upper case in place, and its marks.
+void CleanFanucText(char* line, FanucLineMarks* marks);
+
+// Whether the block `text` (of the line `marks` are of) is the usual one, which goes to the NGC
+// machine as it is written: plain numbers after the letters the NGC machine reads as Fanuc does,
+// codes that mean the same to both, no call, return or end. Its modes are noted in *modes then.
+bool PlainFanucBlock(FanucModes* modes, const char* text, const FanucLineMarks& marks);
+
 // Reads the cleaned, upper-case block `text` (no sequence number), with the variables for its
 // values (and their machine state, which G68 needs), into up to kFanucMostBlocks NGC lines (`blocks`, each kLineBufferSize bytes) and *count
-// of them, and the flow's part into *actions. Returns 0, or a macro error code.
-int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, const char* text,
+// of them (a plain block, actions->plain, is its own text and fills no line there), and the
+// flow's part into *actions. Returns 0, or a macro error code.
+// `marks` are its line's (CleanFanucText).
+int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, const char* text, const FanucLineMarks& marks,
                             char (*blocks)[kLineBufferSize], int32_t* count, FanucBlockActions* actions);
 
 // Writes a value as a number the NGC word reader reads back to the same double (no exponent).

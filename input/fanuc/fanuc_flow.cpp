@@ -20,30 +20,30 @@ constexpr int32_t kSearchProgram = 1;   // an O line of this number
 constexpr int32_t kSearchSequence = 2;  // a line of this N number in the running program
 
 bool Digit(char c) { return c >= '0' && c <= '9'; }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
-// Blanks and comments out, letters in upper case; ";" ends the block. The first comment's text is
-// kept for an alarm's message.
-void CleanFanucLine(const char* raw, char* text, char* message) {
-    int32_t length = 0;
+// Blanks and comments out, letters in upper case; ";" ends the block, and double-quoted texts are
+// passed over as the other readings pass them. The first comment's text is kept for an alarm's
+// message. Returns whether the block reads the machine's state, which must be followed then: a
+// macro's values, or the system in force that G68 turns and G69 gives back.
+// The first comment of the line just read, from its raw text read again (the cleaned line has
+// none): an alarm's message. The reader is left as it was.
+void LineComment(const FanucFlow* flow, LineReader* reader, char* message, size_t size) {
     message[0] = '\0';
-    for (const char* c = raw; *c != '\0' && *c != ';'; ++c) {
-        if (*c == ' ' || *c == '\t' || *c == '\r') continue;
-        if (*c == '(') {
-            const char* close = c + 1;
-            while (*close != '\0' && *close != ')') ++close;
-            if (message[0] == '\0') {
-                const size_t n = static_cast<size_t>(close - c - 1);
-                memcpy(message, c + 1, n);
-                message[n] = '\0';
-            }
-            if (*close == '\0') break;
-            c = close;
-            continue;
+    const LineReader saved = *reader;
+    const uint64_t offset = flow->fileDepth > 0 ? flow->outside[flow->fileDepth - 1].lineStart : reader->lineStart;
+    reader->bufferCount = reader->bufferPos = 0;
+    reader->bytesRead = offset;
+    char raw[kLineBufferSize];
+    if (FileSeek(reader->file, offset) == 0 && ReadLineText(reader, raw, kDialectModern) == kLineRead) {
+        const char* open = strchr(raw, '(');
+        if (open) {
+            const char* close = strchr(open, ')');
+            const size_t n = close ? static_cast<size_t>(close - open - 1) : strlen(open + 1);
+            snprintf(message, size, "%.*s", static_cast<int>(n), open + 1);
         }
-        text[length++] = Upper(*c);
     }
-    text[length] = '\0';
+    *reader = saved;
+    FileSeek(reader->file, reader->bytesRead);
 }
 
 // The program number of an "O1234" or ":1234" line, or -1.
@@ -437,7 +437,7 @@ void LeaveForTheRest(FanucFlow* flow, LineReader* reader) {
 }
 
 // "#i=expression" statements at text[at], one after another.
-void Assign(FanucFlow* flow, const LineReader* reader, const char* text, int32_t at) {
+void Assign(FanucFlow* flow, LineReader* reader, const char* text, int32_t at) {
     flow->used = 1;
     while (text[at] == '#') {
         at += 1;
@@ -454,8 +454,10 @@ void Assign(FanucFlow* flow, const LineReader* reader, const char* text, int32_t
             return;
         }
         if (number == 3000) {
+            char message[120];
+            LineComment(flow, reader, message, sizeof message);
             char reason[sizeof flow->errorText];
-            snprintf(reason, sizeof reason, "alarm %d: %.100s", WholeNumber(value.value), flow->message);
+            snprintf(reason, sizeof reason, "alarm %d: %s", WholeNumber(value.value), message);
             Fail(flow, reader, kFanucAlarm, reason);
             return;
         }
@@ -483,6 +485,8 @@ void ActBlock(FanucFlow* flow, LineReader* reader, const char* text, int32_t seq
 
 // A statement of macro B at text[at]; false when the line is an NC block instead.
 bool ActStatement(FanucFlow* flow, LineReader* reader, const char* text, int32_t at, int32_t sequence) {
+    // The usual block begins with a letter and a number, which no statement does.
+    if (text[at] != '#' && Digit(text[at + 1])) return false;
     if (text[at] == '#') {
         Assign(flow, reader, text, at);
         return true;
@@ -591,10 +595,16 @@ void ActBlock(FanucFlow* flow, LineReader* reader, const char* text, int32_t seq
     FanucBlockActions actions;
     int32_t count = 0;
     const int32_t queued = flow->blockCount;
-    const int32_t result = TranslateFanucBlock(&flow->modes, &flow->variables, text, flow->blocks + queued, &count, &actions);
+    const int32_t result =
+        TranslateFanucBlock(&flow->modes, &flow->variables, text, flow->marks, flow->blocks + queued, &count, &actions);
     if (result != kMacroOk) {
         FailMacro(flow, reader, result);
         return;
+    }
+    if (actions.plain) {
+        if (queued == 0) flow->plainBlock = text;
+        else if (queued < kFanucMostBlocks) strcpy(flow->blocks[queued], text);
+        else count = 0;
     }
     if (queued + count > kFanucMostBlocks) count = kFanucMostBlocks - queued;
     flow->blockCount = queued + count;
@@ -666,15 +676,9 @@ void ActBlock(FanucFlow* flow, LineReader* reader, const char* text, int32_t seq
 }
 
 // A line the flow reaches, not searched or skipped over.
-void ActLine(FanucFlow* flow, LineReader* reader, const char* text) {
-    int32_t sequence = -1;
-    const int32_t at = BlockStart(text, &sequence);
+void ActLine(FanucFlow* flow, LineReader* reader, const char* text, int32_t at, int32_t sequence) {
     if (!ActStatement(flow, reader, text, at, sequence)) ActBlock(flow, reader, text + at, sequence);
 }
-
-// Whether the line reads the machine's state, which must be followed then: a macro's values, or the
-// system in force that G68 turns and G69 gives back.
-bool ReadsValues(const char* text) { return strchr(text, '#') || strchr(text, '[') || strstr(text, "G68") || strstr(text, "G69"); }
 
 // One line read: passed over by a search or a skip, or acted on. An O or % line of the running
 // program ends it.
@@ -738,7 +742,7 @@ void Take(FanucFlow* flow, LineReader* reader, const char* text) {
         if (Starts(text, at, "END") && text[at + 3] - '0' == flow->skipLoop) flow->skipLoop = 0;
         return;
     }
-    ActLine(flow, reader, text);
+    ActLine(flow, reader, text, at, sequence);
 }
 
 }  // namespace
@@ -759,6 +763,7 @@ void BeginFanucFlow(FanucFlow* flow, const char* programFile, int64_t mostLinesR
     flow->skipLoop = 0;
     flow->jumpPending = 0;
     flow->blockCount = flow->blockNext = 0;
+    flow->plainBlock = nullptr;
     flow->modalCall = 0;
     flow->fileDepth = 0;
     flow->linesRun = 0;
@@ -791,7 +796,7 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
     }
     flow->blockCount = flow->blockNext = 0;
     for (;;) {
-        line[0] = '\0';
+        if (!flow->held) line[0] = '\0';  // a held line is still there, to be read again
         if ((flow->error != 0 || flow->ended) && !flow->errorHandled) LeaveForTheRest(flow, reader);
         if (flow->jumpPending) {
             flow->jumpPending = 0;
@@ -808,7 +813,8 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
             result = flow->heldResult;
         } else {
             if (flow->fileDepth > 0) reader->lineNumber = flow->outside[flow->fileDepth - 1].lineNumber;
-            result = ReadLineText(reader, line, kDialectModern);
+            int32_t tooLong = 0;
+            result = ReadModernLine(reader, line, &tooLong);
             if (result < 0) return result;
             if (result == kEndOfFile) {
                 if (flow->fileDepth > 0) reader->lineNumber = flow->outside[flow->fileDepth - 1].callLine;
@@ -817,17 +823,42 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
                 return result;
             }
             CountProgress(flow, reader);
-            if (flow->error != 0 || flow->errorHandled) return result;
-            CleanFanucLine(line, flow->text, flow->message);
-            line[0] = '\0';
+            if (flow->error != 0 || flow->errorHandled) {
+                line[0] = '\0';
+                return result;
+            }
+            CleanFanucText(line, &flow->marks);
+            // The machine's state is followed from the first line that reads it: a macro's values,
+            // or the system in force that G68 turns and G69 gives back.
+            const uint32_t marks = flow->marks.marks;
+            const bool reads = (marks & kFanucMarkValue) != 0 ||
+                               ((marks & kFanucMarkSix) != 0 && (strstr(line, "G68") || strstr(line, "G69")));
+            if (tooLong) {
+                line[0] = '\0';
+                *disposition = kNgcLineTooLong;  // counted as passed over
+                return result;
+            }
             if (flow->linesRun > flow->mostLinesRun) {
                 char reason[80];
                 snprintf(reason, sizeof reason, "loop did not end by line %lld", static_cast<long long>(flow->mostLinesRun));
                 Fail(flow, reader, kFanucLoopWithoutEnd, reason);
+                line[0] = '\0';
                 return result;
             }
             const bool acting = flow->search == kSearchNone && flow->skipLoop == 0;
-            if (acting && !following && ReadsValues(flow->text)) {
+            // The usual line, a plain block of the running program, goes as it is.
+            if (acting && (marks & kFanucMarkOther) == 0 && line[0] != '\0' && !flow->modalCall &&
+                !flow->modes.rotating && PlainFanucBlock(&flow->modes, line, flow->marks)) {
+                flow->begun = 1;
+                if (line[0] == 'N') {
+                    int32_t sequence = -1;
+                    BlockStart(line, &sequence);
+                    flow->variables.words.n = sequence;
+                }
+                *disposition = kNgcLineWords;
+                return result;
+            }
+            if (acting && !following && reads) {
                 flow->held = 1;
                 flow->heldResult = result;
                 flow->used = 1;
@@ -835,9 +866,14 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
                 return result;
             }
         }
-        Take(flow, reader, flow->text);
-        if (flow->error == 0 && flow->blockCount > 0) {
-            strcpy(line, flow->blocks[0]);
+        // The line's text stays in `line` while the flow reads it; its first block then takes its place.
+        flow->plainBlock = nullptr;
+        Take(flow, reader, line);
+        if (flow->error != 0 || flow->blockCount == 0) {
+            line[0] = '\0';
+        } else {
+            if (!flow->plainBlock) strcpy(line, flow->blocks[0]);
+            else if (flow->plainBlock != line) memmove(line, flow->plainBlock, strlen(flow->plainBlock) + 1);
             flow->blockNext = 1;
             *disposition = kNgcLineWords;
         }

@@ -101,6 +101,7 @@ struct FanucFlow {
     char blocks[kFanucMostBlocks][kLineBufferSize];
     int32_t blockCount;
     int32_t blockNext;
+    const char* plainBlock;   // the line's block as it is written, given in place of blocks[0]; or null
     // G66: the macro called after each move, with its arguments.
     int32_t modalCall;
     int32_t modalCallDepth;
@@ -117,8 +118,7 @@ struct FanucFlow {
     int32_t used;             // the program has calls, jumps or macros
     int32_t held;             // the line last read waits for the machine's state to be followed
     int32_t heldResult;
-    char text[kLineBufferSize];     // the line read last, cleaned
-    char message[kLineBufferSize];  // its first comment's text: an alarm's message
+    FanucLineMarks marks;     // of the line read last, cleaned as the modern reading cleans, in upper case
     int32_t error;
     int32_t errorHandled;
     int32_t errorLine;
