@@ -63,6 +63,9 @@ const FlowCase kFlowCases[] = {
     {"a work offset set through its variable", "#5221=10.\nG54 G1 X1\n", "G10 L2 P1 X10\nG54 G1 X1\n"},
     {"; ends a block, / is read, N is no move", "N10 G1 X1 ; to the corner\n/G1 X2\nN30G1Y1\n", "G1 X1\nG1 X2\nG1 Y1\n"},
     {"an O line ends a main program without M30", "O1\nG1 X1\nO2\nG1 X50\nM99\n", "G1 X1\n"},
+    {"G16 polar X radius and Y angle, absolute and incremental, until G15",
+     "G90 G16\nG0 X10 Y0\nG1 Y90\nX20 Y180\nG91 Y90\nG90 G15\nG1 X3 Y4\n",
+     "G0 X10 Y0\nG1 X0 Y10\nG1 X-20 Y0\nG1 X0 Y-20\nG1 X3 Y4\n"},
     {"G68 turns the plane about its centre, G69 ends it",
      "G68 X10 Y0 R90\nG1 X20 Y0\nG69\nG1 X5\n", "G1 X10 Y10\nG1 X5 Y10\n"},
 };

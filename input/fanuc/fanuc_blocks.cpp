@@ -95,7 +95,7 @@ void PutNumberWord(Out* out, char letter, double value) {
 // exact stop, stroke checks, spindle checks, tool tip control, the polar and rotation cancels).
 bool Dropped(int32_t code) {
     switch (code) {
-    case 50: case 51: case 54: case 80: case 90: case 100: case 106: case 131: case 150: case 220: case 230:
+    case 50: case 51: case 54: case 80: case 90: case 100: case 106: case 131: case 150: case 160: case 220: case 230:
     case 250: case 260: case 270: case 390: case 401: case 434: case 435: case 491: case 680: case 690:
         return true;
     default:
@@ -188,6 +188,27 @@ constexpr struct MarkedBytes {
     }
 } kMarkedBytes;
 
+// G16's X radius and Y angle as the point they name: under G90 about the XY origin, each word
+// kept until given again; under G91 the radius as given and the angle on from the last, the point
+// written as the step from the last one. The steps are rounded, so a long G91 walk may drift by
+// nanometres.
+void PutPolar(FanucModes* modes, const double* word, const bool* given, Out* out) {
+    const double radius = given[0] ? word[0] : modes->polarRadius;
+    const double angle = given[1] ? (modes->incremental ? modes->polarAngle + word[1] : word[1]) : modes->polarAngle;
+    const double a = angle * (3.14159265358979323846 / 180.0);
+    const double last = modes->polarAngle * (3.14159265358979323846 / 180.0);
+    double x = radius * std::cos(a), y = radius * std::sin(a);
+    if (modes->incremental) {
+        x -= modes->polarRadius * std::cos(last);
+        y -= modes->polarRadius * std::sin(last);
+    }
+    modes->polarRadius = radius;
+    modes->polarAngle = angle;
+    // To a nanometre, as a control keeps positions in its least increment: cos 90 is 0 then.
+    PutNumberWord(out, 'X', std::round(x * 1e9) / 1e9);
+    PutNumberWord(out, 'Y', std::round(y * 1e9) / 1e9);
+}
+
 }  // namespace
 
 bool PlainFanucBlock(FanucModes* modes, const char* text, const FanucLineMarks& marks) {
@@ -253,7 +274,7 @@ void CleanFanucText(char* line, FanucLineMarks* marks) {
 
 int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, const char* text, const FanucLineMarks& marks,
                             char (*blocks)[kLineBufferSize], int32_t* count, FanucBlockActions* actions) {
-    if (!modes->rotating && PlainFanucBlock(modes, text, marks)) {
+    if (!modes->rotating && !modes->polar && PlainFanucBlock(modes, text, marks)) {
         // As written: no value to put in, no word to translate.
         actions->call = kFanucNoCall;
         actions->returns = actions->ends = 0;
@@ -279,6 +300,8 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
     double centre[2] = {0, 0};
     bool centreGiven[2] = {false, false};
     double angle = 0;
+    double polarWord[2] = {0, 0};  // G16's X radius and Y angle as written
+    bool polarGiven[2] = {false, false};
     int32_t ijkSets = 0;     // G65's second argument form: I J K sets
     int32_t lastIjk = -1;
     while (text[at] != '\0') {
@@ -299,6 +322,8 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
             if (tenths == 280 || tenths == 300) home = tenths / 10;
             else if (tenths == 530) machine = true;
             else if (tenths == 40) dwell = true;
+            else if (tenths == 160) modes->polar = 1;
+            else if (tenths == 150) modes->polar = 0;
             else if (tenths == 680) rotation = 1;
             else if (tenths == 690) rotation = -1;
             else if (tenths == 650) actions->call = kFanucCallMacro;
@@ -370,6 +395,11 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         }
         if (word.value.vacant) continue;  // a vacant value: the address is not there
         const double v = word.value.value;
+        if (modes->polar && !home && !machine && !dwell && rotation == 0 && (letter == 'X' || letter == 'Y')) {
+            polarWord[letter - 'X'] = v;
+            polarGiven[letter - 'X'] = true;
+            continue;
+        }
         if (rotation == 1 && (letter == 'X' || letter == 'Y' || letter == 'R')) {
             if (letter == 'R') angle = v;
             else centre[letter - 'X'] = v, centreGiven[letter - 'X'] = true;
@@ -436,6 +466,7 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         }
     }
     if (calling) return kMacroOk;
+    if (polarGiven[0] || polarGiven[1]) PutPolar(modes, polarWord, polarGiven, &out);
     *count = 1;
     if (rotation != 0) {
         if (rotation == 1) actions->moves = 0;

@@ -40,6 +40,10 @@ struct FanucModes {
     int32_t rotating;
     double keptOffset[2];
     double keptRotation;
+    // G16: X and Y are a radius and an angle (degrees) about the program's XY origin, until G15.
+    int32_t polar;
+    double polarRadius;
+    double polarAngle;
 };
 
 // What a line's bytes hold, marked as it is put in upper case (CleanFanucText).

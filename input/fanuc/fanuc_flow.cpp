@@ -848,7 +848,7 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
             const bool acting = flow->search == kSearchNone && flow->skipLoop == 0;
             // The usual line, a plain block of the running program, goes as it is.
             if (acting && (marks & kFanucMarkOther) == 0 && line[0] != '\0' && !flow->modalCall &&
-                !flow->modes.rotating && PlainFanucBlock(&flow->modes, line, flow->marks)) {
+                !flow->modes.rotating && !flow->modes.polar && PlainFanucBlock(&flow->modes, line, flow->marks)) {
                 flow->begun = 1;
                 if (line[0] == 'N') {
                     int32_t sequence = -1;
