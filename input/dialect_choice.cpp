@@ -140,9 +140,13 @@ int32_t DialectOfText(const char* text, size_t length) {
 bool FanucFormText(const char* text, size_t length) {
     bool fanuc = false;
     bool blockStart = true;
+    // A lathe's words on the line: G50 with S, a turning cycle G70-G73 with P and Q.
+    bool clamp = false, turning = false, p = false, q = false;
     for (size_t i = 0; i < length;) {
         const char c = static_cast<char>(toupper(static_cast<unsigned char>(text[i])));
         if (c == '\n' || c == '\r') {
+            if (turning && p && q) fanuc = true;
+            clamp = turning = p = q = false;
             blockStart = true;
             ++i;
             continue;
@@ -185,9 +189,17 @@ bool FanucFormText(const char* text, size_t length) {
             const int32_t code = WordTenths(text, length, &i);
             if (c == 'M' && (code == 970 || code == 980 || code == 990)) fanuc = true;
             if (c == 'G' && (code == 650 || code == 660)) fanuc = true;
+            if (c == 'G' && code == 500) clamp = true;
+            if (c == 'G' && code >= 700 && code <= 730 && code % 10 == 0) turning = true;
+        } else if ((c == 'S' && clamp) || c == 'P' || c == 'Q') {
+            if (NumberFollows(text, length, i)) {
+                fanuc = fanuc || c == 'S';
+                p = p || c == 'P';
+                q = q || c == 'Q';
+            }
         }
     }
-    return fanuc;
+    return fanuc || (turning && p && q);
 }
 
 int32_t ChooseDialect(const char* fileName) {

@@ -18,8 +18,9 @@ constexpr uint32_t kDialectScanBytes = 65536;
 int32_t DialectOfText(const char* text, size_t length);
 
 // Whether `text` is in the Fanuc or Haas form: a subprogram or macro call (M98, M97, M99, G65,
-// G66), a macro B statement (IF [..], WHILE [..] DOm, ENDm, GOTO n at a block's start) or a ":1234"
-// program number, and none of RS-274/NGC's own (an O-word of the flow, a #<name>).
+// G66), a macro B statement (IF [..], WHILE [..] DOm, ENDm, GOTO n at a block's start), a ":1234"
+// program number, or a lathe's G50 S or turning cycle by sequence numbers (G71 P10 Q20), and none
+// of RS-274/NGC's own (an O-word of the flow, a #<name>).
 bool FanucFormText(const char* text, size_t length);
 
 // The reading for the program in file `fileName`, from its first kDialectScanBytes bytes: the Fanuc

@@ -107,7 +107,7 @@ TEST(DialectChoice, FanucFormByItsCallsAndStatements) {
         "M98 P1000\n",           "G0 X0\nM98P31000\n",       "G65 P9000 A1. B2.\n",   "G66 P9001 Z-1.\n",
         "M97 P100 L2\n",         "G1 X1\nM99\n",             "IF [#1 GT 0] GOTO 10\n", "N10 IF[#1EQ#0]THEN#1=1\n",
         "WHILE [#1 LT 3] DO1\n", "/N5 GOTO 20\n",             "END1\n",                ":1234\nG0 X0\n",
-        "%\nO0100 (MAIN)\nG0 X0\nM98 P200\n",
+        "%\nO0100 (MAIN)\nG0 X0\nM98 P200\n", "G50 S2000\n",              "G71 P10 Q20 U0.01 W0.005\n",
     };
     for (const char* text : fanuc) {
         EXPECT_TRUE(FanucFormText(text, strlen(text))) << text;
@@ -122,6 +122,8 @@ TEST(DialectChoice, FanucFormByItsCallsAndStatements) {
         "(M98 P1 IF [1] GOTO 2)\nG1 X1\n",  // in a comment
         "G1 X1 M980\n",
         "IF1\n",
+        "G71 Q100 I0.05 D0.01\n",  // the NGC reading's turning cycle, its profile a subroutine
+        "G50\nS2000\n",            // scaling off, then a speed
     };
     for (const char* text : others) EXPECT_FALSE(FanucFormText(text, strlen(text))) << text;
 }

@@ -106,6 +106,18 @@ TEST_P(FanucFlow, DrawsWhatTheWrittenOutPathDraws) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, FanucFlow, ::testing::ValuesIn(kFlowCases));
 
+// A lathe's program (a T0101, a G50 S, a cycle by sequence numbers): X a diameter in ZX, U and W
+// steps, a turning cycle's own blocks passed over and its profile drawn as it is read.
+const FlowCase kLatheCases[] = {
+    {"U and W step from where the tool stands, X a diameter", "T0101\nG00 X2. Z0.1\nG01 U-1. W-0.5 F0.01\nW-1.\n",
+     "G18 G7\nT1\nG00 X2 Z0.1\nG01 X1 Z-0.4 F0.01\nZ-1.4\n"},
+    {"G50 S clamps, G71 and G70 pass over, G28 U0 W0 goes home",
+     "G50 S1500\nG0 X4 Z1\nG71 U0.1 R0.05\nG71 P1 Q2 U0.02 W0.01 F0.2\nN1 G0 X1\nN2 G1 Z-2\nG70 P1 Q2\nG28 U0 W0\n",
+     "G18 G7\nG0 X4 Z1\nG0 X1\nG1 Z-2\nG0 X1 Z-2\nG53 G0 X0 Z0\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lathes, FanucFlow, ::testing::ValuesIn(kLatheCases));
+
 struct ErrorCase {
     const char* program;
     const char* error;
@@ -178,6 +190,9 @@ TEST(FanucFlowMeasures, AsRs274MeasuresTheirTranslations) {
         {"haas", {0.0, 0.0, -0.1}, {3.0, 1.0, 1.0}, 7.8, 15.3},
         {"jumps", {0.0, 0.0, -7.0}, {45.0, 40.0, 10.0}, 17.0, 77.591458},
         {"rotate", {0.0, 0.0, -2.0}, {40.0, 40.0, 5.0}, 162.344786, 107.999986},
+        // X as the radius of its diameter; the roughing passes lie within the profile's box and are
+        // not drawn, so the lengths are not rs274's.
+        {"lathe", {0.0, 0.0, -1.8}, {1.3, 0.0, 0.1}, -1, -1},
     };
     for (const Case& c : cases) {
         const std::string path = SourcePath(std::string("tests/fixtures/fanuc/") + c.name + ".nc");
@@ -192,6 +207,7 @@ TEST(FanucFlowMeasures, AsRs274MeasuresTheirTranslations) {
             EXPECT_NEAR(f.minAxis[i], c.low[i], 1e-3) << c.name << " axis " << i;
             EXPECT_NEAR(f.maxAxis[i], c.high[i], 1e-3) << c.name << " axis " << i;
         }
+        if (c.rapid < 0) continue;
         EXPECT_NEAR(f.rapidLength, c.rapid, 1e-3) << c.name;
         EXPECT_NEAR(f.feedLength, c.feed, 1e-3) << c.name;
     }

@@ -105,6 +105,9 @@ bool Dropped(int32_t code) {
 
 bool IsCycle(int32_t code) { return code == 73 || code == 74 || code == 76 || (code >= 81 && code <= 89); }
 
+// A lathe's cycles, in tenths: G70-G76, and the single-pass G90 (turning), G92 (threading), G94 (facing).
+bool LatheCycle(int32_t code) { return (code >= 700 && code <= 760) || code == 900 || code == 920 || code == 940; }
+
 // G68 X Y R: the system in force turned by R about the centre X Y (where the tool stands when not
 // given): a program point p then goes to R0 (c + Ra (p - c)) + O0, which is a turn of a + r0 and an
 // offset of O0 + R0 (c - Ra c). G69: the system as it was.
@@ -184,6 +187,7 @@ constexpr struct MarkedBytes {
             if (u == 'X' || u == 'Y' || u == 'Z') mark[c] = kFanucMarkAxis;
             if (u == '#' || u == '[') mark[c] = kFanucMarkValue | kFanucMarkOther;
             if (u == '6') mark[c] = kFanucMarkSix;
+            if (u == 'U' || u == 'W') mark[c] = kFanucMarkStep;
         }
     }
 } kMarkedBytes;
@@ -274,7 +278,7 @@ void CleanFanucText(char* line, FanucLineMarks* marks) {
 
 int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, const char* text, const FanucLineMarks& marks,
                             char (*blocks)[kLineBufferSize], int32_t* count, FanucBlockActions* actions) {
-    if (!modes->rotating && !modes->polar && PlainFanucBlock(modes, text, marks)) {
+    if (!modes->rotating && !modes->polar && !modes->lathe && PlainFanucBlock(modes, text, marks)) {
         // As written: no value to put in, no word to translate.
         actions->call = kFanucNoCall;
         actions->returns = actions->ends = 0;
@@ -294,7 +298,9 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
     bool machine = false;    // G53
     bool dwell = false;
     bool cycle = false;
-    bool drop = false;       // data blocks a viewer has no use for (G10 L3 and up, G10 L20)
+    bool drop = false;       // data blocks a viewer has no use for (G10 L3 and up, G10 L20), a lathe's cycles
+    bool clamp = false;      // a lathe's G50: coordinate setting with X Z, the speed clamp with S
+    bool latheAxes = false;  // X Z U or W in the block
     int32_t gMotion = -1;
     int32_t rotation = 0;    // 1 G68, -1 G69
     double centre[2] = {0, 0};
@@ -319,7 +325,9 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         if (letter == 'G' && gCount < 16) {
             const int32_t tenths = static_cast<int32_t>(std::lround(v * 10));
             g[gCount++] = tenths;
-            if (tenths == 280 || tenths == 300) home = tenths / 10;
+            if (modes->lathe && LatheCycle(tenths)) drop = true;
+            else if (modes->lathe && tenths == 500) clamp = true;
+            else if (tenths == 280 || tenths == 300) home = tenths / 10;
             else if (tenths == 530) machine = true;
             else if (tenths == 40) dwell = true;
             else if (tenths == 160) modes->polar = 1;
@@ -330,9 +338,9 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
             else if (tenths == 660) actions->call = kFanucModalCallOn;
             else if (tenths == 670) actions->call = kFanucModalCallOff;
             else if (tenths % 10 == 0 && tenths <= 30) gMotion = tenths / 10;
-            else if (tenths % 10 == 0 && IsCycle(tenths / 10)) gMotion = tenths / 10, cycle = true;
+            else if (tenths % 10 == 0 && IsCycle(tenths / 10) && !modes->lathe) gMotion = tenths / 10, cycle = true;
             else if (tenths == 800) gMotion = 80;
-            else if (tenths == 900) modes->incremental = 0;
+            else if (tenths == 900 && !modes->lathe) modes->incremental = 0;
             else if (tenths == 910) modes->incremental = 1;
         } else if (letter == 'M') {
             const int32_t m = static_cast<int32_t>(std::lround(v));
@@ -343,8 +351,9 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         } else if (letter == 'L') {
             actions->lSeen = true;
             actions->l = v;
-        } else if (letter == 'X' || letter == 'Y' || letter == 'Z') {
+        } else if (letter == 'X' || letter == 'Y' || letter == 'Z' || (modes->lathe && (letter == 'U' || letter == 'W'))) {
             actions->moves = 1;
+            if (letter != 'Y') latheAxes = true;
         }
     }
     for (int32_t i = 0; i < gCount; ++i)
@@ -411,6 +420,15 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
             if (tenths == 280 || tenths == 300 || tenths == 530 || tenths == 650 || tenths == 660 || tenths == 670) break;
             // Lathe cycles and probe moves the NGC machine would read its own way (G70 .. G72.2, G38.x).
             if (Dropped(tenths) || (tenths >= 700 && tenths <= 722) || (tenths >= 380 && tenths <= 389)) break;
+            if (modes->lathe) {
+                // Feed per minute and per revolution, coordinate setting, threading drawn straight.
+                if (tenths == 980) PutText(&out, "G94");
+                else if (tenths == 990) PutText(&out, "G95");
+                else if (tenths == 500 && latheAxes) PutText(&out, "G92");
+                else if (tenths == 320) PutText(&out, "G1");
+                else if (tenths != 500) PutWord(&out, letter, word);
+                break;
+            }
             if (tenths == 760) {
                 PutText(&out, "G86");  // fine boring: down at the feed, out at a rapid, as G86 goes
                 break;
@@ -455,8 +473,27 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
             PutWord(&out, letter, word);
             break;
         case 'U':
-            if (dwell) PutNumberWord(&out, 'P', v);
+        case 'W':
+            if (letter == 'U' && dwell) {
+                PutNumberWord(&out, 'P', v);
+            } else if (modes->lathe) {
+                // A step from where the tool stands: X is a diameter, twice the radius the machine keeps.
+                MacroValue at{};
+                ReadMacroVariable(variables, letter == 'U' ? 5001 : 5003, &at);
+                const double from = letter == 'U' ? 2 * at.value : at.value;
+                PutNumberWord(&out, letter == 'U' ? 'X' : 'Z', from + v);
+                if (home || machine) PutNumberWord(&homes, letter == 'U' ? 'X' : 'Z', 0.0);
+            } else {
+                PutWord(&out, letter, word);
+            }
+            break;
+        case 'T':
+            // A lathe's T0101: tool 1 with its offset 1.
+            if (modes->lathe && v >= 100) PutNumberWord(&out, 'T', std::floor(v / 100));
             else PutWord(&out, letter, word);
+            break;
+        case 'S':
+            if (!clamp) PutWord(&out, letter, word);  // G50 S clamps the speed: no speed of its own
             break;
         case 'N': case 'O': case 'E': case 'D': case 'H':
             break;  // sequence numbers, thread leads, offset numbers: nothing the NGC machine moves by

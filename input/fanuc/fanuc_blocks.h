@@ -44,6 +44,12 @@ struct FanucModes {
     int32_t polar;
     double polarRadius;
     double polarAngle;
+    // A lathe's program (FanucLatheFile): X a diameter in ZX (G18 G7 before its first block), U and
+    // W steps in X and Z, G98/G99 the feed per minute or per revolution, T0101 tool 1, G50 X Z as
+    // G92 and G50 S a speed clamp; the turning cycles G70-G76, G90, G92 and G94 are passed over,
+    // their profile's blocks drawn as they are read.
+    int32_t lathe;
+    int32_t latheBegun;
 };
 
 // What a line's bytes hold, marked as it is put in upper case (CleanFanucText).
@@ -52,6 +58,7 @@ constexpr uint32_t kFanucMarkSix = 2;    // a "G6", which may begin G68 or G69
 constexpr uint32_t kFanucMarkOther = 4;  // a byte no plain block has (K L P E O , / : % = # [ and the rest)
 constexpr uint32_t kFanucMarkCode = 8;   // G or M
 constexpr uint32_t kFanucMarkAxis = 16;  // X, Y or Z
+constexpr uint32_t kFanucMarkStep = 32;  // U or W: on a lathe, a step from where the tool stands
 
 constexpr int32_t kFanucMarkedCodes = 8;
 

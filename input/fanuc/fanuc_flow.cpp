@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "input/fanuc/lathe_form.h"
 #include "input/fanuc/macro_expression.h"
 #include "platform/file.h"
 
@@ -594,6 +595,10 @@ bool ActStatement(FanucFlow* flow, LineReader* reader, const char* text, int32_t
 void ActBlock(FanucFlow* flow, LineReader* reader, const char* text, int32_t sequence) {
     FanucBlockActions actions;
     int32_t count = 0;
+    if (flow->modes.lathe && !flow->modes.latheBegun && flow->blockCount < kFanucMostBlocks) {
+        strcpy(flow->blocks[flow->blockCount++], "G18G7");  // X a diameter in ZX, from the first block on
+        flow->modes.latheBegun = 1;
+    }
     const int32_t queued = flow->blockCount;
     const int32_t result =
         TranslateFanucBlock(&flow->modes, &flow->variables, text, flow->marks, flow->blocks + queued, &count, &actions);
@@ -750,6 +755,7 @@ void Take(FanucFlow* flow, LineReader* reader, const char* text) {
 void BeginFanucFlow(FanucFlow* flow, const char* programFile, int64_t mostLinesRun) {
     ResetMacroVariables(&flow->variables);
     flow->modes = FanucModes{};
+    flow->modes.lathe = FanucLatheFile(programFile) ? 1 : 0;
     flow->programCount = 0;
     flow->labelCount = 0;
     flow->labelNext = 0;
@@ -831,7 +837,7 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
             // The machine's state is followed from the first line that reads it: a macro's values,
             // or the system in force that G68 turns and G69 gives back.
             const uint32_t marks = flow->marks.marks;
-            const bool reads = (marks & kFanucMarkValue) != 0 ||
+            const bool reads = (marks & kFanucMarkValue) != 0 || (flow->modes.lathe && (marks & kFanucMarkStep) != 0) ||
                                ((marks & kFanucMarkSix) != 0 && (strstr(line, "G68") || strstr(line, "G69")));
             if (tooLong) {
                 line[0] = '\0';
@@ -848,7 +854,8 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
             const bool acting = flow->search == kSearchNone && flow->skipLoop == 0;
             // The usual line, a plain block of the running program, goes as it is.
             if (acting && (marks & kFanucMarkOther) == 0 && line[0] != '\0' && !flow->modalCall &&
-                !flow->modes.rotating && !flow->modes.polar && PlainFanucBlock(&flow->modes, line, flow->marks)) {
+                !flow->modes.rotating && !flow->modes.polar && !flow->modes.lathe &&
+                PlainFanucBlock(&flow->modes, line, flow->marks)) {
                 flow->begun = 1;
                 if (line[0] == 'N') {
                     int32_t sequence = -1;
