@@ -4,7 +4,9 @@
 // programs measure as LinuxCNC's rs274 measures hand-made NGC translations of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,10 @@ TEST(FanucFlowErrors, StopTheRunNamingTheLine) {
         EXPECT_EQ(run.State().failed, 1) << c.program;
         EXPECT_EQ(run.State().programErrorLine, c.error[5] - '0') << c.program;
         EXPECT_STREQ(run.State().programError, c.error) << c.program;
+        // Both passes read every line of the file once to its end, after the error too.
+        const int32_t lines = static_cast<int32_t>(std::count(c.program, c.program + strlen(c.program), '\n'));
+        EXPECT_EQ(run.Figures().lines, lines) << c.program;
+        EXPECT_EQ(run.State().lineNumber - 1, lines) << c.program;
     }
 }
 

@@ -824,8 +824,19 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
             if (result < 0) return result;
             if (result == kEndOfFile) {
                 if (flow->fileDepth > 0) reader->lineNumber = flow->outside[flow->fileDepth - 1].callLine;
+                // A jump from here (a search going back to the program's start) leaves the file's end
+                // as the place to read the rest from after an error.
+                else flow->furthestNext = FanucPlace{reader->bytesRead, reader->lineNumber, 0};
                 if (flow->error == 0 && !flow->ended && AtEnd(flow, reader)) continue;
-                if ((flow->error != 0 || flow->ended) && !flow->errorHandled) continue;
+                // Stopped or ended at the program's own end: nothing is left to pass over (reading the
+                // end again would count a line more); in a file of its own, the program's rest is.
+                if ((flow->error != 0 || flow->ended) && !flow->errorHandled) {
+                    if (flow->fileDepth == 0 && reader->lineNumber > flow->furthestLine) {
+                        flow->errorHandled = 1;
+                        return result;
+                    }
+                    continue;
+                }
                 return result;
             }
             CountProgress(flow, reader);
