@@ -64,6 +64,8 @@ const FlowCase kFlowCases[] = {
      "G1 X1\n#3006=1 (CHECK)\nPOPEN\nDPRNT[X#1]\nPCLOS\nG1 X2\n", "G1 X1\nG1 X2\n"},
     {"a work offset set through its variable", "#5221=10.\nG54 G1 X1\n", "G10 L2 P1 X10\nG54 G1 X1\n"},
     {"; ends a block, / is read, N is no move", "N10 G1 X1 ; to the corner\n/G1 X2\nN30G1Y1\n", "G1 X1\nG1 X2\nG1 Y1\n"},
+    {"lower-case words, calls and statements", "o1\ng0 x1 y2\n#1=2\nif [#1 eq 2] goto 5\ng1 x50\nn5 m98 p2\nm30\no2\ng91 g1 x1\ng90\nm99\n",
+     "G0 X1 Y2\nG91 G1 X1\nG90\n"},
     {"an O line ends a main program without M30", "O1\nG1 X1\nO2\nG1 X50\nM99\n", "G1 X1\n"},
     {"G16 polar X radius and Y angle, absolute and incremental, until G15",
      "G90 G16\nG0 X10 Y0\nG1 Y90\nX20 Y180\nG91 Y90\nG90 G15\nG1 X3 Y4\n",

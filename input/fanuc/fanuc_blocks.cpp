@@ -188,6 +188,7 @@ constexpr struct MarkedBytes {
             if (u == '#' || u == '[') mark[c] = kFanucMarkValue | kFanucMarkOther;
             if (u == '6') mark[c] = kFanucMarkSix;
             if (u == 'U' || u == 'W') mark[c] = kFanucMarkStep;
+            if (c != u) mark[c] |= kFanucMarkLower;
         }
     }
 } kMarkedBytes;
@@ -259,17 +260,18 @@ void CleanFanucText(char* line, FanucLineMarks* marks) {
     for (char* c = line; *c != '\0'; ++c) {
         const uint8_t byte = static_cast<uint8_t>(*c);
         uint8_t mark = kMarkedBytes.mark[byte];
-        *c = kMarkedBytes.upper[byte];
-        if ((mark & (kFanucMarkCode | kFanucMarkSix)) != 0) {
-            if (mark == kFanucMarkCode) {
+        if ((mark & (kFanucMarkCode | kFanucMarkSix | kFanucMarkOther | kFanucMarkLower)) != 0) {
+            *c = kMarkedBytes.upper[byte];  // lower-case letters are marked kFanucMarkLower too
+            if ((mark & kFanucMarkCode) != 0) {
                 if (codes < kFanucMarkedCodes) marks->codeAt[codes] = static_cast<int16_t>(c - line);
                 ++codes;
-            } else if (c == line || c[-1] != 'G') {
+            } else if ((mark & kFanucMarkSix) != 0 && (c == line || c[-1] != 'G')) {
                 mark = 0;  // a 6 of a number, not of a G6x code
             }
         }
         all |= mark;
     }
+    all &= ~kFanucMarkLower;
     if (codes > kFanucMarkedCodes) all |= kFanucMarkOther;
     marks->marks = all;
     marks->codeCount = codes;

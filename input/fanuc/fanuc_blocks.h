@@ -59,6 +59,7 @@ constexpr uint32_t kFanucMarkOther = 4;  // a byte no plain block has (K L P E O
 constexpr uint32_t kFanucMarkCode = 8;   // G or M
 constexpr uint32_t kFanucMarkAxis = 16;  // X, Y or Z
 constexpr uint32_t kFanucMarkStep = 32;  // U or W: on a lathe, a step from where the tool stands
+constexpr uint32_t kFanucMarkLower = 64; // a lower-case letter of the plain ones, put in upper case
 
 constexpr int32_t kFanucMarkedCodes = 8;
 
