@@ -83,8 +83,10 @@ foreach(layer ${layers})
 endforeach()
 
 # The readings in input/ are modules side by side: a reading's folder includes the common input/
-# files and its own, never another reading's, and the common files include no reading.
-set(readings classic ngc)
+# files and its own, never another reading's, and the common files include no reading. A reading
+# built on another's machine names it here (fanuc runs its blocks through the NGC machine).
+set(readings classic ngc fanuc)
+set(reading_uses_fanuc ngc)
 file(GLOB input_sources "${SOURCE_DIR}/input/*.h" "${SOURCE_DIR}/input/*.cpp")
 foreach(reading "" ${readings})
   if(reading)
@@ -95,9 +97,13 @@ foreach(reading "" ${readings})
     foreach(line ${includes})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]input/([^/]+)/.*" "\\1" other "${line}")
       string(STRIP "${line}" line)
-      if(NOT other STREQUAL reading)
+      if(NOT other STREQUAL reading AND NOT (reading AND other IN_LIST reading_uses_${reading}))
         if(reading)
-          refuse("${source}" "${line} (the ${reading} reading may include only input/ and input/${reading}/)")
+          list(JOIN reading_uses_${reading} "/, input/" uses)
+          if(uses)
+            set(uses ", input/${uses}/")
+          endif()
+          refuse("${source}" "${line} (the ${reading} reading may include only input/ and input/${reading}/${uses})")
         else()
           refuse("${source}" "${line} (input/'s common files include no reading's folder)")
         endif()

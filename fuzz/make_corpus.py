@@ -66,6 +66,21 @@ MODERN_EXAMPLES = {"inch_plate", "lathe_profile", "printer"}
 # Short programs of the modern dialect whose cycles expand into many moves (the move limit's tests use them).
 EXPANDING = ROOT / "tests" / "fixtures" / "expanding"
 
+# Programs of the Fanuc reading (the whole run takes it for a modern input in the Fanuc form): the
+# held-out programs of the tests, and the flow's corners: jumps without end, calls too deep, alarms,
+# vacant values, a loop left open, lines after the end.
+FANUC_FIXTURES = ROOT / "tests" / "fixtures" / "fanuc"
+FANUC_PROGRAMS = {
+    "fanuc_endless_goto": b"%\nO1\nN1 G91 G1 X1\nGOTO 1\n%\n",
+    "fanuc_deep_calls": b"O1\nM98 P2\nM30\nO2\nG91 G1 X1\nM98 P2 L3\nM99\n",
+    "fanuc_macro_args": b"G65 P9 A1. B2. I3. J4. K5. I6. J7. K8. X#0\nM30\nO9\nG1 X[#1+#4] Y[#7*#8] Z-#26\n"
+                        b"IF [#26 EQ #0] THEN #27=1\nG65 P9 A#1\nM99\n",
+    "fanuc_alarm": b"G1 X1\nIF [#1 EQ #0] GOTO 5\nG1 X9\nN5 #3000=7 (STOP (NESTED)\nG1 Y1\n",
+    "fanuc_open_loop": b"#1=0\nWHILE [#1 LT 3] DO1\nG1 X#1\n#1=#1+1\nWHILE [1] DO2\nEND1\n",
+    "fanuc_after_end": b"%\nO1\nM97 P10 L2\nG68 X1 Y1 R45\nG28 X0\nM30\nN10 G91 G1 X1\nG69\nM99 P20\nN20 M99\nO2\nG1 X500\n%\n",
+    "fanuc_bad_macro": b"#1=[1+\n#[#[#[99999]]]=1\nG1 X[ATAN[1,0]/#0] Y[SQRT[-1]]\nGOTO #[1/0]\nM98 P-5\nG65 P#0 L1e9\n",
+}
+
 # Headers of the whole-run target: drawing area (left, top, right, bottom); the settings byte
 # (bit 0 XZ, bits 1-2 orientation, bit 3 reversed arcs, bit 4 swapped centres, bits 5-7 clock step);
 # zoom (0 none, else 2 ** ((byte - 128) / 4); an odd byte reads the modern dialect); pan x and y (signed bytes of 128 pixels).
@@ -99,13 +114,18 @@ def main():
 
     # Last again, so that the headers of all the others stay.
     real = {name: data + b"\n" * ((8 - len(data) % 16) % 16) for name, data in REAL_WORDS.items()}
+    # After those, as they came later. An odd zoom byte: the whole run takes their Fanuc form.
+    fanuc = dict(FANUC_PROGRAMS)
+    for program in sorted(FANUC_FIXTURES.glob("*.nc")):
+        fanuc["fanuc_" + program.stem] = program.read_bytes()
 
     pipeline = FUZZ / "corpus" / "input_pipeline"
     whole = FUZZ / "corpus" / "whole_run"
-    for i, (name, data) in enumerate(sorted(programs.items()) + sorted(expanding.items()) + sorted(real.items()) + sorted(MANY_MOVES.items())):
+    for i, (name, data) in enumerate(sorted(programs.items()) + sorted(expanding.items()) + sorted(real.items())
+                                     + sorted(MANY_MOVES.items()) + sorted(fanuc.items())):
         write(pipeline, name, data)
         (left, top, right, bottom), settings, zoom, pan_x, pan_y = HEADERS[i % len(HEADERS)]
-        if name.startswith("modern_") or name[len("example_"):] in MODERN_EXAMPLES:
+        if name.startswith("modern_") or name.startswith("fanuc_") or name[len("example_"):] in MODERN_EXAMPLES:
             zoom = 129 if zoom == 0 else zoom | 1  # an odd zoom byte reads the modern dialect
         header = struct.pack("<4HBBbb", left, top, right, bottom, settings, zoom, pan_x, pan_y)
         write(whole, name, header + data)

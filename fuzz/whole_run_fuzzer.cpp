@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "fuzz/fuzz_check.h"
+#include "input/dialect_choice.h"
 #include "platform/clock.h"
 #include "platform/file.h"
 #include "render/drawing_surface.h"
@@ -176,6 +177,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     request.options = (settings & 8 ? kOptionReversedArcs : 0) | (settings & 16 ? kOptionSwappedCentres : 0);
     request.zoom = data[9] == 0 ? 0.0 : std::exp2((data[9] - 128) / 4.0);
     request.dialect = data[9] & 1 ? kDialectModern : kDialectClassic;
+    // A modern input in the Fanuc form is read as the automatic choice reads it.
+    if (request.dialect == kDialectModern && FanucFormText(reinterpret_cast<const char*>(data + kHeaderSize), size - kHeaderSize))
+        request.dialect = kDialectFanuc;
     request.mostLinesRun = kFuzzLinesRun;
     request.mostMovesRun = kFuzzMovesRun;
     request.panX = static_cast<int8_t>(data[10]) * 128.0;

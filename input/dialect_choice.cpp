@@ -139,6 +139,71 @@ int32_t DialectOfText(const char* text, size_t length) {
     return kDialectClassic;
 }
 
+bool FanucFormText(const char* text, size_t length) {
+    bool fanuc = false;
+    bool blockStart = true;
+    // A lathe's words on the line: G50 with S, a turning cycle G70-G73 with P and Q.
+    bool clamp = false, turning = false, p = false, q = false;
+    for (size_t i = 0; i < length;) {
+        const char c = static_cast<char>(toupper(static_cast<unsigned char>(text[i])));
+        if (c == '\n' || c == '\r') {
+            if (turning && p && q) fanuc = true;
+            clamp = turning = p = q = false;
+            blockStart = true;
+            ++i;
+            continue;
+        }
+        if (c == '(') {  // a comment runs to its close or the end of the line
+            while (i < length && text[i] != ')' && text[i] != '\n') ++i;
+            continue;
+        }
+        ++i;
+        if (IsBlank(c) || (c == '/' && blockStart)) continue;
+        if (c == '#' && i < length && text[i] == '<') return false;
+        if (c == 'N' && blockStart) {
+            WordTenths(text, length, &i);
+            continue;
+        }
+        if (c == 'O' && blockStart) {
+            if (i < length && text[i] == '<') return false;
+            if (WordTenths(text, length, &i) >= 0 && FlowKeywordAt(text, length, i)) return false;
+            blockStart = false;
+            continue;
+        }
+        if (c == ':' && blockStart && i < length && IsDigit(text[i])) fanuc = true;
+        if (blockStart && IsLetter(c)) {
+            // The statements of macro B: a keyword, then a bracket or a number.
+            char word[6] = {c, 0, 0, 0, 0, 0};
+            size_t n = 1;
+            while (n < 5 && i + n - 1 < length && IsLetter(text[i + n - 1])) {
+                word[n] = static_cast<char>(toupper(static_cast<unsigned char>(text[i + n - 1])));
+                ++n;
+            }
+            size_t after = i + n - 1;
+            while (after < length && IsBlank(text[after])) ++after;
+            const char next = after < length ? text[after] : '\0';
+            if (((!strcmp(word, "IF") || !strcmp(word, "WHILE")) && next == '[') ||
+                ((!strcmp(word, "GOTO") || !strcmp(word, "END")) && (IsDigit(next) || next == '#')))
+                fanuc = true;
+        }
+        blockStart = false;
+        if (c == 'M' || c == 'G') {
+            const int32_t code = WordTenths(text, length, &i);
+            if (c == 'M' && (code == 970 || code == 980 || code == 990)) fanuc = true;
+            if (c == 'G' && (code == 650 || code == 660)) fanuc = true;
+            if (c == 'G' && code == 500) clamp = true;
+            if (c == 'G' && code >= 700 && code <= 730 && code % 10 == 0) turning = true;
+        } else if ((c == 'S' && clamp) || c == 'P' || c == 'Q') {
+            if (NumberFollows(text, length, i)) {
+                fanuc = fanuc || c == 'S';
+                p = p || c == 'P';
+                q = q || c == 'Q';
+            }
+        }
+    }
+    return fanuc || (turning && p && q);
+}
+
 int32_t ChooseDialect(const char* fileName) {
     FileHandle file = kNoFile;
     if (FileOpenRead(fileName, &file) != 0) return kDialectClassic;
@@ -152,5 +217,6 @@ int32_t ChooseDialect(const char* fileName) {
         have += got;
     }
     FileClose(file);
+    if (FanucFormText(buffer.get(), have)) return kDialectFanuc;
     return DialectOfText(buffer.get(), have);
 }

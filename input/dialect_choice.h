@@ -18,6 +18,13 @@ constexpr uint32_t kDialectScanBytes = 65536;
 // comments, and modes such as G17, G21, G40, G54 or G80 that change nothing drawn) stays classic.
 int32_t DialectOfText(const char* text, size_t length);
 
-// The reading for the program in file `fileName`, from its first kDialectScanBytes bytes; classic
-// for a file that cannot be read (the run then tells why).
+// Whether `text` is in the Fanuc or Haas form: a subprogram or macro call (M98, M97, M99, G65,
+// G66), a macro B statement (IF [..], WHILE [..] DOm, ENDm, GOTO n at a block's start), a ":1234"
+// program number, or a lathe's G50 S or turning cycle by sequence numbers (G71 P10 Q20), and none
+// of RS-274/NGC's own (an O-word of the flow, a #<name>).
+bool FanucFormText(const char* text, size_t length);
+
+// The reading for the program in file `fileName`, from its first kDialectScanBytes bytes: the Fanuc
+// reading for the Fanuc form, else DialectOfText's; classic for a file that cannot be read (the run
+// then tells why).
 int32_t ChooseDialect(const char* fileName);

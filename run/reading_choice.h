@@ -10,11 +10,13 @@
 class Readings {
 public:
     Readings();
-    // The reading of a dialect: the NGC reading for kDialectModern, the classic reading for any other
+    // The reading of a dialect: the NGC reading for kDialectModern, the Fanuc one for kDialectFanuc,
+    // the classic reading for any other
     // (a request's kDialectAuto is chosen before its run reads the file).
     Reading* Of(int32_t dialect) const;
 
 private:
     std::unique_ptr<Reading> classic_;
     std::unique_ptr<Reading> ngc_;
+    std::unique_ptr<Reading> fanuc_;
 };

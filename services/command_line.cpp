@@ -64,6 +64,7 @@ bool ColourModeNamed(const std::string& name, int32_t* mode) {
 bool DialectNamed(const std::string& name, int32_t* dialect) {
     if (name == "classic") { *dialect = kDialectClassic; return true; }
     if (name == "modern") { *dialect = kDialectModern; return true; }
+    if (name == "fanuc") { *dialect = kDialectFanuc; return true; }
     if (name == "auto") { *dialect = kDialectAuto; return true; }
     return false;
 }
@@ -147,7 +148,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.toolTable = argv[++i];
         } else if (!strcmp(arg, "--dialect")) {
             if (!DialectNamed(argv[++i], &line.dialect))
-                return Failed(line, std::string("bad dialect \"") + argv[i] + "\": give classic, modern or auto");
+                return Failed(line, std::string("bad dialect \"") + argv[i] + "\": give classic, modern, fanuc or auto");
             line.dialectGiven = true;
         } else {
             return Failed(line, std::string("unknown option ") + arg);
@@ -177,9 +178,10 @@ const char* UsageText() {
            "  --thumbnail SIZE FILE OUT.png\n"
            "                     write the tool path alone, SIZE pixels square on a transparent\n"
            "                     background, drawing for about a second at most\n"
-           "  --dialect NAME     classic, modern or auto (the default): how the program is read;\n"
+           "  --dialect NAME     classic, modern, fanuc or auto (the default): how the program is read;\n"
            "                     classic: quoted comments, G0-G3, G90, G91; modern: RS-274/NGC, with\n"
-           "                     ( ) and ; comments, planes, R arcs, units, cycles, O-words; auto: modern\n"
+           "                     ( ) and ; comments, planes, R arcs, units, cycles, O-words; fanuc: Fanuc\n"
+           "                     and Haas, with macro B, O-numbered programs, M98, M97 and G65; auto: modern\n"
            "                     when the program's first 64 KB have what only it reads, else classic;\n"
            "                     in the window, for this session (it keeps a reading chosen in its menu)\n"
            "  --subroutines DIR  modern reading: also look in DIR for NAME.ngc, the file of a called\n"

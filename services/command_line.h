@@ -17,7 +17,7 @@ struct CommandLine {
     uint16_t height = 392;
     bool sizeGiven = false;
     std::string axes = "";   // "XY", "YX", "XZ", "ZX" or "ISO"; empty: the stored setting (window) or XY
-    int32_t dialect = kDialectAuto;  // --dialect classic|modern|auto (kDialectAuto, the default)
+    int32_t dialect = kDialectAuto;  // --dialect classic|modern|fanuc|auto (kDialectAuto, the default)
     bool dialectGiven = false;       // false: the window keeps its stored choice
     bool figures = false;    // --figures: the program's figures after the status lines
     double rapidRate = 0;    // --rapid-rate, units per minute; 0: the default

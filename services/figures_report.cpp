@@ -146,7 +146,7 @@ std::string FiguresJson(const ViewState& state, const ProgramFigures& f, const V
                         const std::string& axes, double rapidRate) {
     const bool modern = f.modern != 0;
     std::string s = "{\"file\":" + JsonString(request.fileName ? request.fileName : "");
-    s += ",\"reading\":" + std::string(modern ? "\"modern\"" : "\"classic\"");
+    s += ",\"reading\":" + std::string(request.dialect == kDialectFanuc ? "\"fanuc\"" : modern ? "\"modern\"" : "\"classic\"");
     s += ",\"axes\":" + JsonString(axes);
     s += ",\"status\":{\"progress\":" + JsonString(WithoutTrailingBlanks(state.progressText)) +
          ",\"dimensions\":" + JsonString(WithoutTrailingBlanks(state.dimensionsText)) + "}";

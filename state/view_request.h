@@ -20,7 +20,7 @@ struct ViewRequest {
     double panY;
     // Device pixels to a pixel of the strips' layout: 2 on a screen of twice the density; 0 or 1: one.
     int32_t layoutScale;
-    int32_t dialect;          // kDialectClassic or kDialectModern: how the program is read
+    int32_t dialect;          // kDialectClassic, kDialectModern or kDialectFanuc: how the program is read
     // What the drawing shows (the measuring pass reads the same either way):
     int32_t zRangeOn;         // 1: only the parts of moves with zLow <= Z <= zHigh are drawn (modern)
     double zLow;
@@ -70,8 +70,13 @@ constexpr int32_t kOptionMeasureOnly = 0x10000;
 // The two readings of a program.
 constexpr int32_t kDialectClassic = 0;  // the controller's own: quoted comments, G0-G3, G90, G91
 constexpr int32_t kDialectModern = 1;   // RS-274/NGC as controllers, CAM and slicers write it
-// A choice made before a run (ChooseDialect): a request that a run sees holds one of the two above.
+// A choice made before a run (ChooseDialect): a request that a run sees holds one of the others.
 constexpr int32_t kDialectAuto = 2;
+constexpr int32_t kDialectFanuc = 3;    // Fanuc and Haas: macro B, O-numbered programs, M98 and G65 calls
+
+// Whether the dialect's blocks run through the NGC machine (the modern reading's moves, offsets and
+// cycles): the modern reading, and the Fanuc reading, which makes its blocks into NGC blocks.
+inline bool NgcMachineDialect(int32_t dialect) { return dialect == kDialectModern || dialect == kDialectFanuc; }
 
 // Orientation characters of a request.
 constexpr char kOrientationNormal = 0;
@@ -87,5 +92,5 @@ void MakeViewRequest(ViewRequest* request, const char* fileName, uint16_t width,
 // Whether a run draws the oblique view: asked for, and the modern reading (the classic one has no
 // third axis); else the run draws the request's pair.
 inline bool ObliqueViewOf(const ViewRequest* request) {
-    return request->oblique != 0 && request->dialect == kDialectModern;
+    return request->oblique != 0 && NgcMachineDialect(request->dialect);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "state/view_request.h"
@@ -99,6 +100,34 @@ TEST(DialectChoice, TheExamplesAreReadAsWritten) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChooseDialect(SourcePath(std::string("examples/") + c.example + ".nc").c_str()), c.dialect) << c.example;
+}
+
+// The Fanuc form: calls and macro B statements no other reading has; RS-274/NGC's own words keep
+// a program in the NGC reading, and a plain program with a program number stays where it was.
+TEST(DialectChoice, FanucFormByItsCallsAndStatements) {
+    const char* const fanuc[] = {
+        "M98 P1000\n",           "G0 X0\nM98P31000\n",       "G65 P9000 A1. B2.\n",   "G66 P9001 Z-1.\n",
+        "M97 P100 L2\n",         "G1 X1\nM99\n",             "IF [#1 GT 0] GOTO 10\n", "N10 IF[#1EQ#0]THEN#1=1\n",
+        "WHILE [#1 LT 3] DO1\n", "/N5 GOTO 20\n",             "END1\n",                ":1234\nG0 X0\n",
+        "%\nO0100 (MAIN)\nG0 X0\nM98 P200\n", "G50 S2000\n",              "G71 P10 Q20 U0.01 W0.005\n",
+    };
+    for (const char* text : fanuc) {
+        EXPECT_TRUE(FanucFormText(text, strlen(text))) << text;
+        EXPECT_EQ(ChooseDialect(WriteTempFile("fanuc.nc", text).c_str()), kDialectFanuc) << text;
+    }
+    const char* const others[] = {
+        "O101 WHILE [#1 LT 3]\nM98 P1\n",  // the NGC flow's O-word
+        "#<depth>=2\nM98 P1\n",             // a named parameter
+        "o<probe> call\n",
+        "%\nO1001 (PLATE)\nG0 X0\nM30\n",  // a program number alone: no call, no statement
+        "G1 X10 Y#1\n",
+        "(M98 P1 IF [1] GOTO 2)\nG1 X1\n",  // in a comment
+        "G1 X1 M980\n",
+        "IF1\n",
+        "G71 Q100 I0.05 D0.01\n",  // the NGC reading's turning cycle, its profile a subroutine
+        "G50\nS2000\n",            // scaling off, then a speed
+    };
+    for (const char* text : others) EXPECT_FALSE(FanucFormText(text, strlen(text))) << text;
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ function(write_clean_tree)
   file(REMOVE_RECURSE "${tree}")
   file(WRITE "${tree}/input/line_reader.cpp" "#include \"input/line_reader.h\"\n#include \"platform/file.h\"\n")
   file(WRITE "${tree}/input/ngc/ngc_flow.cpp" "#include \"input/ngc/ngc_flow.h\"\n#include \"input/line_reader.h\"\n")
+  file(WRITE "${tree}/input/fanuc/fanuc_flow.cpp"
+    "#include \"input/fanuc/fanuc_flow.h\"\n#include \"input/ngc/modern_interpreter.h\"\n#include \"input/line_reader.h\"\n")
   file(WRITE "${tree}/run/run_control.h" "#pragma once\n#include <cstdint>\n#include \"input/line_reader.h\"\n#include \"status/status_texts.h\"\n")
   file(WRITE "${tree}/services/thumbnail.cpp" "#include <QImage>\n#include <sys/stat.h>\n#include \"devices/raster_device.h\"\n")
   file(WRITE "${tree}/window/quarnel_dlg.cpp"
@@ -62,6 +64,12 @@ expect_refused("an include through ../ inside its own layer" window/settings.cpp
   "#include <window/../app/quarnel_app.h>\n" "an include through \\.\\./")
 expect_refused("a reading's include of another reading" input/ngc/ngc_flow.cpp
   "#include \"input/classic/block_interpreter.h\"\n" "the ngc reading may include only")
+expect_refused("the fanuc reading's include of a reading it does not build on" input/fanuc/fanuc_flow.cpp
+  "#include \"input/classic/block_interpreter.h\"\n" "the fanuc reading may include only input/ and input/fanuc/, input/ngc/")
+expect_refused("the ngc reading's include of the fanuc reading" input/ngc/ngc_flow.cpp
+  "#include \"input/fanuc/fanuc_flow.h\"\n" "the ngc reading may include only")
+expect_refused("the classic reading's include of the fanuc reading" input/classic/block_interpreter.cpp
+  "#include \"input/fanuc/macro_expression.h\"\n" "the classic reading may include only")
 expect_refused("a common input file's include of a reading" input/line_reader.cpp
   "#include <input/ngc/ngc_flow.h>\n" "include no reading's folder")
 expect_refused("a link of a higher layer on a later line" services/CMakeLists.txt

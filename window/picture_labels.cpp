@@ -105,7 +105,7 @@ QString CPictureView::MeasureLabel() const {
 }
 
 QString CPictureView::UnitSuffix() const {
-    if (m_runs->Request().dialect != kDialectModern) return QString();
+    if (!NgcMachineDialect(m_runs->Request().dialect)) return QString();
     return m_runs->ExtentUnits() == kUnitsInch ? QStringLiteral(" in") : QStringLiteral(" mm");
 }
 

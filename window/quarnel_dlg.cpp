@@ -96,6 +96,8 @@ void CQuarnelDlg::CreateActions() {
     connect(m_actions.close, &QAction::triggered, this, &QWidget::close);
     connect(m_actions.dialect, &QAction::triggered, this,
             [this](bool on) { SetDialect(on ? kDialectModern : kDialectClassic); });
+    connect(m_actions.fanucDialect, &QAction::triggered, this,
+            [this](bool on) { SetDialect(on ? kDialectFanuc : kDialectClassic); });
     connect(m_actions.autoDialect, &QAction::triggered, this,
             [this](bool on) { SetDialect(on ? kDialectAuto : kDialectClassic); });
     connect(m_actions.measure, &QAction::triggered, m_view, &CPictureView::StartMeasure);
@@ -300,11 +302,12 @@ int32_t CQuarnelDlg::ShownReading() const {
 
 void CQuarnelDlg::ShowReading() {
     m_actions.dialect->setChecked(m_dialect == kDialectModern);
+    m_actions.fanucDialect->setChecked(m_dialect == kDialectFanuc);
     m_actions.autoDialect->setChecked(m_dialect == kDialectAuto);
     m_layerShell->SetDialect(m_dialect);
     m_noteShell->SetDialect(m_dialect);
-    // The automatic choice reads Z when it takes the modern reading for the program shown.
-    const bool readsZ = ShownReading() == kDialectModern;
+    // The automatic choice reads Z when it takes a reading of the NGC machine for the program shown.
+    const bool readsZ = NgcMachineDialect(ShownReading());
     m_actions.oblique->setEnabled(readsZ);
     m_actions.oblique->setText(readsZ ? tr(kObliqueView.menuText) : tr("Oblique view (needs the modern reading, Ctrl+D)"));
 }

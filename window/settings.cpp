@@ -196,7 +196,7 @@ private:
     WindowSettings* m_settings;
 };
 
-constexpr const char* kDialectNames[] = {"classic", "modern", "auto"};  // in kDialect order
+constexpr const char* kDialectNames[] = {"classic", "modern", "auto", "fanuc"};  // in kDialect order
 constexpr const char* kColourNames[kColourModeCount] = {"default", "depth", "tool", "feed"};
 constexpr const char* kPairLetters[] = {"XY", "XZ"};
 
@@ -220,7 +220,7 @@ WindowSettings ReadWindowSettings() {
         settings.listingWidth = 0;
         read.Unknown("ListingWidth", width);
     }
-    settings.dialect = read.Named("Dialect", kDialectNames, 3, kDialectAuto);
+    settings.dialect = read.Named("Dialect", kDialectNames, 4, kDialectAuto);
     settings.figuresPanel = read.YesNo("FiguresPanel", false);
     settings.colourMode = read.Named("Colours", kColourNames, kColourModeCount, kColourModeDefault);
     settings.subroutineFolders = read.Value("SubroutineFolders", kPathValueLimit);
@@ -276,7 +276,7 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
         text = WithProfileValue(text, kWindowSection, "Colours", kColourNames[colours]);
     // Likewise the reading, once another than the automatic choice was chosen.
     if (settings.dialect != kDialectAuto || !ProfileValue(text, kWindowSection, "Dialect", "").isEmpty()) {
-        const int32_t dialect = settings.dialect >= 0 && settings.dialect <= kDialectAuto ? settings.dialect : kDialectAuto;
+        const int32_t dialect = settings.dialect >= 0 && settings.dialect <= kDialectFanuc ? settings.dialect : kDialectAuto;
         text = WithProfileValue(text, kWindowSection, "Dialect", kDialectNames[dialect]);
     }
     // The tool table once one was chosen, empty once none is; a name with a line break is not written.

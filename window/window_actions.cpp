@@ -54,6 +54,7 @@ WindowActions CreateWindowActions(QWidget* owner) {
                                 QKeySequence(Qt::ALT | Qt::Key_F4)});  // Alt+F4 also where no window manager takes it
     actions.dialect = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Modern dialect (RS-274/NGC)"),
                                  {QKeySequence(Qt::CTRL | Qt::Key_D)}, true);
+    actions.fanucDialect = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Fanuc / Haas"), {}, true);
     actions.autoDialect = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Automatic reading"), {}, true);
     actions.autoDialect->setToolTip(
         Tr(QT_TRANSLATE_NOOP("CQuarnelDlg", "The modern dialect when the program's start shows it, else the classic one")));
@@ -115,6 +116,7 @@ void FillWindowMenu(QMenu* menu, const WindowActions& actions, int shownPair) {
     actions.oblique->setChecked(shownPair == kAxisPairCount);
     menu->addAction(actions.oblique);
     menu->addAction(actions.dialect);
+    menu->addAction(actions.fanucDialect);
     menu->addAction(actions.autoDialect);
     menu->addSeparator();
     menu->addAction(actions.measure);

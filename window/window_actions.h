@@ -20,6 +20,7 @@ struct WindowActions {
     QAction* close = nullptr;
     QAction* dialect = nullptr;      // checked: the modern reading
     QAction* autoDialect = nullptr;  // checked: the reading chosen from each program
+    QAction* fanucDialect = nullptr; // checked: the Fanuc reading
     QAction* measure = nullptr;
     QAction* originMark = nullptr;
     QAction* scaleBar = nullptr;

@@ -23,10 +23,17 @@ bool NgcReading::ReadBlock(LineReader* reader, uint32_t slot, ReadingLine* out) 
     int32_t disposition = kNgcLinePassedOver;
     const int32_t profilesBefore = flow->profileFrames;
     const int32_t levelBefore = flow->parameters.level;
-    out->result = NextNgcLine(flow, reader, line_, &disposition);
+    bool stopped = false;
+    out->result = NextLine(reader, &disposition, &stopped);
     if (disposition == kNgcLineHeld) return false;
     out->classic = nullptr;
     out->modern = words;
+    if (stopped) {
+        out->empty = true;
+        out->parametric = true;
+        out->programError = true;
+        return true;
+    }
     // A return gives back the modes its call saved with M73: the pass is told on this line.
     const int32_t returnedFrom = flow->parameters.level < levelBefore ? levelBefore : 0;
     out->profile = flow->profileFrames > 0;
@@ -65,6 +72,11 @@ bool NgcReading::ReadBlock(LineReader* reader, uint32_t slot, ReadingLine* out) 
     out->parametric = flow->used != 0;
     out->programError = flow->error != 0 && stoppedBefore == 0;
     return true;
+}
+
+int32_t NgcReading::NextLine(LineReader* reader, int32_t* disposition, bool* stopped) {
+    (void)stopped;  // the NGC flow's errors stop the program through flow_.error
+    return NextNgcLine(&flow_, reader, line_, disposition);
 }
 
 bool NgcReading::ReadWords(LineReader* reader, ModernBlockWords* words, ReadingLine* out, int32_t returnedFrom) {

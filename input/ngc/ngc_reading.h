@@ -10,7 +10,7 @@
 #include "input/reading.h"
 #include "state/lathe_profile.h"
 
-class NgcReading final : public Reading {
+class NgcReading : public Reading {
 public:
     int32_t Blocks() const override { return kNgcBlocks; }
     void BeginPass(const ViewRequest& request, const ModalState& modal, bool insidePercentProgram) override;
@@ -20,13 +20,21 @@ public:
     void EndPass(LineReader* reader) override;
     ReadingError Error() const override;
 
-private:
-    // The words of a line the flow reached (false: held until the machine is followed).
-    bool ReadWords(LineReader* reader, ModernBlockWords* words, ReadingLine* out, int32_t returnedFrom);
+protected:
+    // The next line the program's flow reaches, into line_, as NextNgcLine gives it (*disposition
+    // kNgcLineWords, kNgcLinePassedOver, kNgcLineTooLong or kNgcLineHeld); *stopped when the program
+    // stopped at it with an error of the line source's own. A reading that runs its programs another
+    // way (the Fanuc one) gives its lines here and keeps the rest of the NGC reading.
+    virtual int32_t NextLine(LineReader* reader, int32_t* disposition, bool* stopped);
 
     NgcFlow flow_;         // the parameters and the O-word flow, followed from the pass's start
     ModalState follower_;  // the machine's modal state, as the pass will have it, once following
     LatheProfile lathe_;   // the follower's: where a lathe cycle leaves the tool
     char line_[kLineBufferSize];
+
+private:
+    // The words of a line the flow reached (false: held until the machine is followed).
+    bool ReadWords(LineReader* reader, ModernBlockWords* words, ReadingLine* out, int32_t returnedFrom);
+
     ModernBlockWords words_[kReadingSlots];
 };

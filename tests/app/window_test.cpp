@@ -172,6 +172,7 @@ TEST_F(Window, ContextMenuListsOpenSaveThePairsWithShortcutsThenAboutWithTheShow
                                                "ZX coordinates|Ctrl+4|checked",
                                                "Oblique view (needs the modern reading, Ctrl+D)|Ctrl+5",
                                                "Modern dialect (RS-274/NGC)|Ctrl+D",
+                                               "Fanuc / Haas|",
                                                "Automatic reading||checked",
                                                "-",
                                                "Measure|",
@@ -203,7 +204,7 @@ TEST_F(Window, MenuKeyAndShiftF10OpenTheMenuOnce) {
         QTest::keyClick(&dialog, c.key, c.modifiers);
         QTest::qWait(50);
         EXPECT_EQ(closer.opened, 1) << c.key;
-        EXPECT_EQ(closer.menuItems, 28) << c.key;
+        EXPECT_EQ(closer.menuItems, 29) << c.key;
         EXPECT_TRUE(dialog.isVisible());
     }
 }
@@ -293,7 +294,7 @@ TEST_F(Window, UnknownSettingValuesFallBackToTheirDefaultsWithOneNotice) {
         {"neither YES nor NO", "[Quarnel]\nInverted=maybe\nScaleBar=1\n", "XY", 0, kDialectAuto, "Inverted, ScaleBar"},
         {"empty is not NO", "[Quarnel]\nInverted=\n", "XY", 0, kDialectAuto, "Inverted"},
         {"several, one notice",
-         "[Quarnel]\nDialect=fanuc\nCoordinates=QQ\nInverted=2\nListingWidth=-40\nWindowGeometry=10 10 big\n"
+         "[Quarnel]\nDialect=heidenhain\nCoordinates=QQ\nInverted=2\nListingWidth=-40\nWindowGeometry=10 10 big\n"
          "Colours=pink\nListing=YES\n",
          "XY", 0, kDialectAuto, "Inverted, Coordinates, ListingWidth, Dialect, Colours, WindowGeometry"},
         {"a stored classic reading is kept", "[Quarnel]\nDialect=CLASSIC\nListingWidth=300\n", "XY", 0, kDialectClassic,
@@ -317,7 +318,7 @@ TEST_F(Window, UnknownSettingValuesFallBackToTheirDefaultsWithOneNotice) {
         EXPECT_EQ(label.split('\n').contains(notice), *c.keys != '\0') << c.what << ": " << label.toStdString();
         EXPECT_EQ(label.contains("settings"), *c.keys != '\0') << c.what << ": " << label.toStdString();
     }
-    StoreSettings("[Quarnel]\nCoordinates=QQ\nDialect=fanuc\nMine=kept\n");
+    StoreSettings("[Quarnel]\nCoordinates=QQ\nDialect=heidenhain\nMine=kept\n");
     {
         CQuarnelDlg dialog;
     }

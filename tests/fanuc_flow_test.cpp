@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: MIT
+// The Fanuc reading end to end: a program of macro B, subprograms and calls draws exactly what the
+// same path written out in RS-274/NGC draws, in both passes; its errors name the line; held-out
+// programs measure as LinuxCNC's rs274 measures hand-made NGC translations of them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "input/dialect_choice.h"
+#include "run/read_ahead.h"
+#include "state/view_state.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+struct FlowCase {
+    const char* what;
+    const char* program;  // Fanuc or Haas
+    const char* written;  // the same path in RS-274/NGC, move by move
+};
+
+const FlowCase kFlowCases[] = {
+    {"WHILE DO END", "#1=0\nWHILE [#1 LT 3] DO1\nG1 X[#1*10] Y#1\n#1=#1+1\nEND1\nG0 X0\n",
+     "G1 X0 Y0\nG1 X10 Y1\nG1 X20 Y2\nG0 X0\n"},
+    {"nested loops of two numbers",
+     "#1=0\nWHILE[#1LT2]DO1\n#2=0\nWHILE[#2LT2]DO2\nG1X#1Y#2\n#2=#2+1\nEND2\n#1=#1+1\nEND1\n",
+     "G1 X0 Y0\nG1 X0 Y1\nG1 X1 Y0\nG1 X1 Y1\n"},
+    {"a WHILE that does not hold is passed over", "WHILE [1 GT 2] DO1\nG1 X40\nEND1\nG1 X1\n", "G1 X1\n"},
+    {"IF GOTO back, GOTO forward and GOTO #i",
+     "#1=0\nN10 G1 X#1\n#1=#1+2\nIF [#1 LE 4] GOTO 10\nGOTO 30\nG1 Y50\nN30 G1 Y1\n#9=40\nGOTO #9\nG1 Y60\nN40 G1 Y2\n",
+     "G1 X0\nG1 X2\nG1 X4\nG1 Y1\nG1 Y2\n"},
+    {"IF THEN", "#1=3\nIF [#1 EQ 3] THEN #2=7\nIF [#1 NE 3] THEN #2=9\nG1 X#2\n", "G1 X7\n"},
+    {"a vacant value leaves its address out", "#1=#0\nG1 X10 Y#1\nG1 Y[#1+4]\n", "G1 X10\nG1 Y4\n"},
+    {"M98 with L, the P31234 form, and a subprogram after M30 drawn only when called",
+     "%\nO1000\nG91\nM98 P2000 L2\nM98 P32000\nG90 G0 X0\nM30\nO2000\nG1 X1 Y1\nM99\n%\n",
+     "G91\nG1 X1 Y1\nG1 X1 Y1\nG1 X1 Y1\nG1 X1 Y1\nG1 X1 Y1\nG90 G0 X0\n"},
+    {"a subprogram called before it is read, then again from where it is known",
+     "O1\nM98 P5\nG1 Y3\nM98 P5\nM30\nO5\nG91 G1 X2\nG90\nM99\n", "G91 G1 X2\nG90\nG1 Y3\nG91 G1 X2\nG90\n"},
+    {"M99 P returns to a sequence of the caller", "O1\nM98 P7\nG1 X50\nN20 G1 Y2\nM30\nO7\nG1 X1\nM99 P20\n",
+     "G1 X1\nG1 Y2\n"},
+    {"Haas M97 runs the program's own sequence, with L", "G91\nM97 P100 L2\nG90 G1 X0\nM30\nN100 G1 X3\nY1\nM99\n",
+     "G91\nG1 X3\nG1 Y1\nG1 X3\nG1 Y1\nG90 G1 X0\n"},
+    {"G65 arguments in a level of their own", "#1=5\nG65 P10 A2. B3. X4.\nG1 X#1\nM30\nO10\nG1 X#1 Y#2 Z#24\nM99\n",
+     "G1 X2 Y3 Z4\nG1 X5\n"},
+    {"G65 with I J K sets", "G65 P11 I1 J2 K3 I4 J5\nM30\nO11\nG1 X#4 Y#5 Z#6\nG1 X#7 Y#8 Z[#9+1]\nM99\n",
+     "G1 X1 Y2 Z3\nG1 X4 Y5 Z1\n"},
+    {"G65 with L repeats", "G65 P12 L3 A1.\nM30\nO12\nG91 G1 X#1\nG90\nM99\n",
+     "G91 G1 X1\nG90\nG91 G1 X1\nG90\nG91 G1 X1\nG90\n"},
+    {"G66 calls after each move until G67",
+     "G66 P20 Z-1.\nG0 X1\nG0 X2\nG67\nG0 X3\nM30\nO20\nG1 Z#26\nG0 Z0\nM99\n",
+     "G0 X1\nG1 Z-1\nG0 Z0\nG0 X2\nG1 Z-1\nG0 Z0\nG0 X3\n"},
+    {"G28 through the intermediate point, incremental and absolute",
+     "G0 X4 Z5\nG91 G28 Z0\nG90 G1 X10 Z2\nG28 X3 Y4\nX1\n",
+     "G0 X4 Z5\nG0 Z5\nG0 Z0\nG1 X10 Z2\nG0 X3 Y4\nG0 X0 Y0\nG1 X1\n"},
+    {"G53 a one-shot rapid, the feed mode kept", "G1 X5 Z3 F100\nG53 Z0\nX8\n", "G1 X5 Z3 F100\nG0 Z0\nG1 X8\n"},
+    {"dwells move nothing", "G1 X1\nG04 X2.\nG04 P500\nG4 U1.5\nG1 X2\n", "G1 X1\nG1 X2\n"},
+    {"cycle repeats K", "G91 G81 X10 Z-5 R-1 K3 F100\nG80\n", "G91 G81 X10 Z-5 R-1 L3 F100\nG80\n"},
+    {"the position in #5001 and #5041", "G0 X7 Y3\nG1 X[#5001+1] Y[#5042*2]\n", "G0 X7 Y3\nG1 X8 Y6\n"},
+    {"#3006 stops and goes on; external output passed over",
+     "G1 X1\n#3006=1 (CHECK)\nPOPEN\nDPRNT[X#1]\nPCLOS\nG1 X2\n", "G1 X1\nG1 X2\n"},
+    {"a work offset set through its variable", "#5221=10.\nG54 G1 X1\n", "G10 L2 P1 X10\nG54 G1 X1\n"},
+    {"; ends a block, / is read, N is no move", "N10 G1 X1 ; to the corner\n/G1 X2\nN30G1Y1\n", "G1 X1\nG1 X2\nG1 Y1\n"},
+    {"lower-case words, calls and statements", "o1\ng0 x1 y2\n#1=2\nif [#1 eq 2] goto 5\ng1 x50\nn5 m98 p2\nm30\no2\ng91 g1 x1\ng90\nm99\n",
+     "G0 X1 Y2\nG91 G1 X1\nG90\n"},
+    {"an O line ends a main program without M30", "O1\nG1 X1\nO2\nG1 X50\nM99\n", "G1 X1\n"},
+    {"G16 polar X radius and Y angle, absolute and incremental, until G15",
+     "G90 G16\nG0 X10 Y0\nG1 Y90\nX20 Y180\nG91 Y90\nG90 G15\nG1 X3 Y4\n",
+     "G0 X10 Y0\nG1 X0 Y10\nG1 X-20 Y0\nG1 X0 Y-20\nG1 X3 Y4\n"},
+    {"G68 turns the plane about its centre, G69 ends it",
+     "G68 X10 Y0 R90\nG1 X20 Y0\nG69\nG1 X5\n", "G1 X10 Y10\nG1 X5 Y10\n"},
+};
+
+class FanucFlow : public ::testing::TestWithParam<FlowCase> {
+protected:
+    std::vector<RecordedCall> Drawn(const std::string& program, int32_t dialect, bool threaded, ViewState* end) {
+        TestRun run;
+        SetReadAheadThreaded(run->ahead.get(), threaded);
+        const std::string path = WriteTempFile(dialect == kDialectFanuc ? "flow.nc" : "flow.ngc", program);
+        ViewRequest request = MakeRequest(path.c_str());
+        request.dialect = dialect;
+        run.Complete(request);
+        *end = run.State();
+        return run.device.calls;
+    }
+};
+
+TEST_P(FanucFlow, DrawsWhatTheWrittenOutPathDraws) {
+    const FlowCase& c = GetParam();
+    ViewState flowEnd{}, writtenEnd{};
+    const std::vector<RecordedCall> written = Drawn(c.written, kDialectModern, true, &writtenEnd);
+    for (bool threaded : {true, false}) {
+        const std::vector<RecordedCall> drawn = Drawn(c.program, kDialectFanuc, threaded, &flowEnd);
+        EXPECT_EQ(flowEnd.failed, 0) << c.what << ": " << flowEnd.programError;
+        ASSERT_EQ(drawn.size(), written.size()) << c.what;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(drawn[i].kind, written[i].kind) << c.what << " call " << i;
+            EXPECT_NEAR(drawn[i].a, written[i].a, 1e-9) << c.what << " call " << i;
+            EXPECT_NEAR(drawn[i].b, written[i].b, 1e-9) << c.what << " call " << i;
+            EXPECT_NEAR(drawn[i].c, written[i].c, 1e-9) << c.what << " call " << i;
+            EXPECT_NEAR(drawn[i].d, written[i].d, 1e-9) << c.what << " call " << i;
+        }
+        EXPECT_EQ(flowEnd.unevaluatedLines, 0) << c.what;
+        EXPECT_STREQ(flowEnd.dimensionsText, writtenEnd.dimensionsText) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, FanucFlow, ::testing::ValuesIn(kFlowCases));
+
+// A lathe's program (a T0101, a G50 S, a cycle by sequence numbers): X a diameter in ZX, U and W
+// steps, a turning cycle's own blocks passed over and its profile drawn as it is read.
+const FlowCase kLatheCases[] = {
+    {"U and W step from where the tool stands, X a diameter", "T0101\nG00 X2. Z0.1\nG01 U-1. W-0.5 F0.01\nW-1.\n",
+     "G18 G7\nT1\nG00 X2 Z0.1\nG01 X1 Z-0.4 F0.01\nZ-1.4\n"},
+    {"G50 S clamps, G71 and G70 pass over, G28 U0 W0 goes home",
+     "G50 S1500\nG0 X4 Z1\nG71 U0.1 R0.05\nG71 P1 Q2 U0.02 W0.01 F0.2\nN1 G0 X1\nN2 G1 Z-2\nG70 P1 Q2\nG28 U0 W0\n",
+     "G18 G7\nG0 X4 Z1\nG0 X1\nG1 Z-2\nG0 X1 Z-2\nG53 G0 X0 Z0\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lathes, FanucFlow, ::testing::ValuesIn(kLatheCases));
+
+struct ErrorCase {
+    const char* program;
+    const char* error;
+};
+
+const ErrorCase kErrorCases[] = {
+    {"G1 X1\n#3000=12 (TOOL BROKEN)\nG1 X2\n", "line 2: alarm 12: TOOL BROKEN"},
+    {"G1 X1\nM98 P77\nG1 X2\n", "line 2: program O0077 not found"},
+    {"G1 X1\nGOTO 5\nN6 G1 X2\n", "line 2: sequence number N5 not found"},
+    {"END1\n", "line 1: END of no open DO of this number"},
+    {"#1=1/0\n", "line 1: division by zero"},
+    {"G1 X1\nIF [1 EQ 1]\n", "line 2: IF without GOTO or THEN"},
+    {"G1 X#50\n", "line 1: variable number out of range"},
+    {"#0=1\n", "line 1: the variable cannot be set"},
+    {"O1\nM98 P1\n", "line 2: calls or loops nested too deep"},  // calls itself without end
+    {"G1 X1\nN5 G1 X2\nGOTO 5\n", "line 3: loop did not end by line 1000"},
+};
+
+TEST(FanucFlowErrors, StopTheRunNamingTheLine) {
+    for (const ErrorCase& c : kErrorCases) {
+        TestRun run;
+        const std::string path = WriteTempFile("flow.nc", c.program);
+        ViewRequest request = MakeRequest(path.c_str());
+        request.dialect = kDialectFanuc;
+        request.mostLinesRun = 1000;
+        run.Complete(request);
+        EXPECT_EQ(run.State().failed, 1) << c.program;
+        EXPECT_EQ(run.State().programErrorLine, c.error[5] - '0') << c.program;
+        EXPECT_STREQ(run.State().programError, c.error) << c.program;
+        // Both passes read every line of the file once to its end, after the error too.
+        const int32_t lines = static_cast<int32_t>(std::count(c.program, c.program + strlen(c.program), '\n'));
+        EXPECT_EQ(run.Figures().lines, lines) << c.program;
+        EXPECT_EQ(run.State().lineNumber - 1, lines) << c.program;
+    }
+}
+
+// A program not in the file is found in the program's folder by its number, its lines counted as
+// the call's line.
+TEST(FanucFlowFiles, ProgramOfTheFolderByItsNumber) {
+    const std::string program = WriteTempFile("main.nc", "G1 X1\nM98 P4321 L2\nG1 Y2\n");
+    WriteTempFile("O4321.nc", "%\nO4321 (SIDE)\nG91 G1 X3\nG90\nM99\n%\n");
+    const std::string written = WriteTempFile("written.ngc", "G1 X1\nG91 G1 X3\nG90\nG91 G1 X3\nG90\nG1 Y2\n");
+    const std::string plain = WriteTempFile("plain.nc", "G1 X1\nG1 X7\nG1 Y2\n");
+    TestRun a, b, c;
+    ViewRequest request = MakeRequest(program.c_str());
+    request.dialect = kDialectFanuc;
+    a.Complete(request);
+    request.fileName = written.c_str();
+    request.dialect = kDialectModern;
+    b.Complete(request);
+    EXPECT_EQ(a.State().failed, 0) << a.State().programError;
+    EXPECT_EQ(a.device.calls.size(), b.device.calls.size());
+    EXPECT_STREQ(a.State().dimensionsText, b.State().dimensionsText);
+    request.fileName = plain.c_str();
+    request.dialect = kDialectFanuc;
+    c.Complete(request);
+    EXPECT_EQ(a.State().lineNumber, c.State().lineNumber);  // the other file's lines are the call's
+}
+
+// Held-out programs (tests/fixtures/fanuc/NAME.nc) and what LinuxCNC's rs274 measured for their
+// hand-made translations (NAME.ngc beside them): bounds, rapid and feed lengths. The automatic
+// choice takes the Fanuc reading for each.
+TEST(FanucFlowMeasures, AsRs274MeasuresTheirTranslations) {
+    struct Case {
+        const char* name;
+        double low[3];
+        double high[3];
+        double rapid;
+        double feed;
+    };
+    const Case cases[] = {
+        {"bolt", {-38.0, 0.0, -5.0}, {59.3185, 49.3185, 50.0}, 931.338907, 62.0},
+        {"subs", {0.0, 0.0, -2.0}, {40.0, 60.0, 5.0}, 226.154759, 259.940948},
+        {"haas", {0.0, 0.0, -0.1}, {3.0, 1.0, 1.0}, 7.8, 15.3},
+        {"jumps", {0.0, 0.0, -7.0}, {45.0, 40.0, 10.0}, 17.0, 77.591458},
+        {"rotate", {0.0, 0.0, -2.0}, {40.0, 40.0, 5.0}, 162.344786, 107.999986},
+        // X as the radius of its diameter; the roughing passes lie within the profile's box and are
+        // not drawn, so the lengths are not rs274's.
+        {"lathe", {0.0, 0.0, -1.8}, {1.3, 0.0, 0.1}, -1, -1},
+    };
+    for (const Case& c : cases) {
+        const std::string path = SourcePath(std::string("tests/fixtures/fanuc/") + c.name + ".nc");
+        TestRun run;
+        ViewRequest request = MakeRequest(path.c_str());
+        request.dialect = ChooseDialect(path.c_str());
+        EXPECT_EQ(request.dialect, kDialectFanuc) << c.name;
+        run.Complete(request);
+        const ProgramFigures& f = run.Figures();
+        EXPECT_EQ(run.State().failed, 0) << c.name << ": " << run.State().programError;
+        for (int32_t i = 0; i < 3; ++i) {
+            EXPECT_NEAR(f.minAxis[i], c.low[i], 1e-3) << c.name << " axis " << i;
+            EXPECT_NEAR(f.maxAxis[i], c.high[i], 1e-3) << c.name << " axis " << i;
+        }
+        if (c.rapid < 0) continue;
+        EXPECT_NEAR(f.rapidLength, c.rapid, 1e-3) << c.name;
+        EXPECT_NEAR(f.feedLength, c.feed, 1e-3) << c.name;
+    }
+}
+
+}  // namespace
