@@ -258,6 +258,8 @@ void Start(ReadAhead* ahead, const RunRecord* run) {
     reader->bytesRead = state->readFrom;
     reader->progressShare = state->pass == kMeasuringPass ? kMeasuringShare : kDrawingShare;
     ahead->reading = ahead->readings.Of(request->dialect);
+    // The figures, layers and views key on the dialect: its reading must make the blocks they expect.
+    assert(ahead->reading->Blocks() == (DialectMakesNgcBlocks(request->dialect) ? kNgcBlocks : kClassicBlocks));
     ahead->reading->BeginPass(*request, state->modal);
     const Rect32& picture = state->layout.picture;
     // Only the reader thread follows the pass: a pass that reads for itself makes its chords.

@@ -73,7 +73,7 @@ std::string ReadingNotes(const ViewState& state, const ViewRequest& request, boo
 }
 
 std::string LayerLine(const ViewState& state, const ProgramFigures& figures, const ViewRequest& request) {
-    if (request.layer <= 0 || request.dialect != kDialectModern || state.failed) return "";
+    if (request.layer <= 0 || !DialectMakesNgcBlocks(request.dialect) || state.failed) return "";
     const int32_t count = LayerCount(figures);
     double low = 0, high = 0;
     if (!LayerRange(figures, request.layer, &low, &high)) return "";
@@ -85,10 +85,10 @@ std::string LayerLine(const ViewState& state, const ProgramFigures& figures, con
 std::string DrawingNotes(const ViewState& state, const ProgramFigures& figures, const ViewRequest& request) {
     if (state.failed) return "";
     const bool asked = request.zRangeOn || request.layer > 0 || request.colourMode != kColourModeDefault;
-    if (asked && request.dialect != kDialectModern)
+    if (asked && !DialectMakesNgcBlocks(request.dialect))
         return "quarnel: --z-range, --layer and --colour need the modern reading (--dialect modern); the path is "
                "drawn as usual\n";
-    if (request.oblique && request.dialect != kDialectModern)
+    if (request.oblique && !DialectMakesNgcBlocks(request.dialect))
         return "quarnel: --axes ISO needs the modern reading (--dialect modern); the path is drawn in XY\n";
     if (request.layer > 0 && request.layer > LayerCount(figures))
         return "quarnel: layer " + std::to_string(request.layer) + " is not there: the program has " +

@@ -74,6 +74,13 @@ constexpr int32_t kDialectModern = 1;   // RS-274/NGC as controllers, CAM and sl
 // A choice made before a run (ChooseDialect): a request that a run sees holds one of the two above.
 constexpr int32_t kDialectAuto = 2;
 
+// Whether the reading of a chosen dialect makes NGC blocks (kNgcBlocks): moves in X Y Z and the
+// rotary axes, tools, units, Z levels and cycles, and so the figures, layers, colouring and oblique
+// view that need them. Every reading does but the classic one, which moves on the viewed pair alone.
+constexpr bool DialectMakesNgcBlocks(int32_t dialect) {
+    return dialect != kDialectClassic && dialect != kDialectAuto;
+}
+
 // Orientation characters of a request.
 constexpr char kOrientationNormal = 0;
 constexpr char kOrientationInverted = 'F';
@@ -85,8 +92,8 @@ constexpr char kOrientationTransposed = '<';
 void MakeViewRequest(ViewRequest* request, const char* fileName, uint16_t width, uint16_t height,
                      const char* axisLetters, char orientation);
 
-// Whether a run draws the oblique view: asked for, and the modern reading (the classic one has no
+// Whether a run draws the oblique view: asked for, and a reading of NGC blocks (the classic one has no
 // third axis); else the run draws the request's pair.
 inline bool ObliqueViewOf(const ViewRequest* request) {
-    return request->oblique != 0 && request->dialect == kDialectModern;
+    return request->oblique != 0 && DialectMakesNgcBlocks(request->dialect);
 }
