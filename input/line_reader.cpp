@@ -232,7 +232,7 @@ int32_t ReadModernLine(LineReader* reader, char* line, int32_t* passedOver) {
 }
 
 int32_t ReadLineText(LineReader* reader, char* line, int32_t dialect) {
-    if (!NgcMachineDialect(dialect)) return ReadNextLine(reader, line);
+    if (!DialectMakesNgcBlocks(dialect)) return ReadNextLine(reader, line);
     int32_t length = 0;
     const int32_t begun = BeginModernLine(reader, line, &length);
     if (begun == kRunEmptyLine) return DeliverLine(reader, line, 0, 0);

@@ -95,7 +95,7 @@ int32_t LegendRows(const PathColouring& colouring, const ProgramFigures& figures
 
 PathColouring PathColouringOf(const ViewRequest* request, const ProgramFigures& figures) {
     PathColouring colouring{};
-    if (!NgcMachineDialect(request->dialect) || !figures.modern) return colouring;
+    if (!DialectMakesNgcBlocks(request->dialect) || !figures.modern) return colouring;
     colouring.mode = request->colourMode;
     colouring.printer = figures.extruding;
     // The ramp spans the levels the feeds cut at, so that plunges from above do not pale the picture;

@@ -201,7 +201,7 @@ void GatherExtrusion(ProgramFigures* figures, const ModalState& modal) {
 void BeginProgramFigures(ProgramFigures* figures, const ViewRequest* request) {
     memset(figures, 0, sizeof *figures);
     figures->known = 1;
-    figures->modern = NgcMachineDialect(request->dialect) ? 1 : 0;
+    figures->modern = DialectMakesNgcBlocks(request->dialect) ? 1 : 0;
     figures->changedTools.current = -1;
     figures->namedTools.current = -1;
     figures->levelLastZ = std::numeric_limits<double>::quiet_NaN();

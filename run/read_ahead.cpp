@@ -258,6 +258,8 @@ void Start(ReadAhead* ahead, const RunRecord* run) {
     reader->bytesRead = state->readFrom;
     reader->progressShare = state->pass == kMeasuringPass ? kMeasuringShare : kDrawingShare;
     ahead->reading = ahead->readings.Of(request->dialect);
+    // The figures, layers and views key on the dialect: its reading must make the blocks they expect.
+    assert(ahead->reading->Blocks() == (DialectMakesNgcBlocks(request->dialect) ? kNgcBlocks : kClassicBlocks));
     // Resumed inside a "%" program (at a checkpoint): its closing "%" still ends it.
     ahead->reading->BeginPass(*request, state->modal, state->readFrom > 0 && state->inProgram != 0);
     const Rect32& picture = state->layout.picture;

@@ -104,7 +104,7 @@ bool WalkOn(RunRecord* run, uint32_t t0, int32_t movesPerLook) {
 void LoadRunTools(RunRecord* run) {
     run->tools.count = 0;
     run->tools.error[0] = '\0';
-    if (run->request.toolTableFile == nullptr || !NgcMachineDialect(run->request.dialect)) return;
+    if (run->request.toolTableFile == nullptr || !DialectMakesNgcBlocks(run->request.dialect)) return;
     ReadToolTable(run->request.toolTableFile, &run->tools);
     run->state.modal.toolTable = &run->tools;
 }

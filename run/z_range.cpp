@@ -25,7 +25,7 @@ bool ZRangeSpan(double za, double zb, double low, double high, double* t0, doubl
 
 ZRange ZRangeOfRequest(const ViewRequest* request, const ProgramFigures& figures) {
     ZRange range{0, 0.0, 0.0};
-    if (!NgcMachineDialect(request->dialect)) return range;
+    if (!DialectMakesNgcBlocks(request->dialect)) return range;
     if (request->layer > 0) {
         range.on = 1;
         if (!LayerRange(figures, request->layer, &range.low, &range.high)) {

@@ -70,7 +70,7 @@ std::string ReadingNotes(const ViewState& state, const ViewRequest& request, boo
     if (sayChoice) notes = "quarnel: " + AutoChoiceText(request.dialect) + "\n";
     const std::string note = ReadingNoteText(request.dialect, state.unevaluatedLines, state.otherDialectHint,
                                              "--dialect modern");
-    if (NgcMachineDialect(request.dialect) && request.toolTableFile == nullptr && state.modal.cutter.untabled)
+    if (DialectMakesNgcBlocks(request.dialect) && request.toolTableFile == nullptr && state.modal.cutter.untabled)
         notes += "quarnel: no tool table was given (--tools): cutter compensation is drawn as programmed\n";
     if (const ToolTable* tools = state.modal.toolTable) {
         const std::string table = std::string("quarnel: tool table ") + request.toolTableFile;
@@ -85,7 +85,7 @@ std::string ReadingNotes(const ViewState& state, const ViewRequest& request, boo
 }
 
 std::string LayerLine(const ViewState& state, const ProgramFigures& figures, const ViewRequest& request) {
-    if (request.layer <= 0 || !NgcMachineDialect(request.dialect) || state.failed) return "";
+    if (request.layer <= 0 || !DialectMakesNgcBlocks(request.dialect) || state.failed) return "";
     const int32_t count = LayerCount(figures);
     double low = 0, high = 0;
     if (!LayerRange(figures, request.layer, &low, &high)) return "";
@@ -97,10 +97,10 @@ std::string LayerLine(const ViewState& state, const ProgramFigures& figures, con
 std::string DrawingNotes(const ViewState& state, const ProgramFigures& figures, const ViewRequest& request) {
     if (state.failed) return "";
     const bool asked = request.zRangeOn || request.layer > 0 || request.colourMode != kColourModeDefault;
-    if (asked && !NgcMachineDialect(request.dialect))
+    if (asked && !DialectMakesNgcBlocks(request.dialect))
         return "quarnel: --z-range, --layer and --colour need the modern reading (--dialect modern); the path is "
                "drawn as usual\n";
-    if (request.oblique && !NgcMachineDialect(request.dialect))
+    if (request.oblique && !DialectMakesNgcBlocks(request.dialect))
         return "quarnel: --axes ISO needs the modern reading (--dialect modern); the path is drawn in XY\n";
     if (request.layer > 0 && request.layer > LayerCount(figures))
         return "quarnel: layer " + std::to_string(request.layer) + " is not there: the program has " +

@@ -55,7 +55,7 @@ std::string ProgramLineText(int32_t lineNumber, const char* text) {
 
 std::string ReadingNoteText(int32_t dialect, int32_t unevaluatedLines, int32_t otherDialectHint,
                             const char* switchKey) {
-    if (NgcMachineDialect(dialect) && unevaluatedLines > 0)
+    if (DialectMakesNgcBlocks(dialect) && unevaluatedLines > 0)
         return std::to_string(unevaluatedLines) + (unevaluatedLines == 1 ? " line" : " lines") +
                " the reading cannot follow (codes RS-274/NGC does not define, lines too long to read) " +
                (unevaluatedLines == 1 ? "was" : "were") + " passed over";

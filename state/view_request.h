@@ -67,16 +67,19 @@ constexpr int32_t kOptionSwappedCentres = 0x1000;
 // The run ends with its measuring pass, for callers that draw nothing (--info).
 constexpr int32_t kOptionMeasureOnly = 0x10000;
 
-// The two readings of a program.
+// The readings of a program.
 constexpr int32_t kDialectClassic = 0;  // the controller's own: quoted comments, G0-G3, G90, G91
 constexpr int32_t kDialectModern = 1;   // RS-274/NGC as controllers, CAM and slicers write it
 // A choice made before a run (ChooseDialect): a request that a run sees holds one of the others.
 constexpr int32_t kDialectAuto = 2;
 constexpr int32_t kDialectFanuc = 3;    // Fanuc and Haas: macro B, O-numbered programs, M98 and G65 calls
 
-// Whether the dialect's blocks run through the NGC machine (the modern reading's moves, offsets and
-// cycles): the modern reading, and the Fanuc reading, which makes its blocks into NGC blocks.
-inline bool NgcMachineDialect(int32_t dialect) { return dialect == kDialectModern || dialect == kDialectFanuc; }
+// Whether the reading of a chosen dialect makes NGC blocks (kNgcBlocks): moves in X Y Z and the
+// rotary axes, tools, units, Z levels and cycles, and so the figures, layers, colouring and oblique
+// view that need them. Every reading does but the classic one, which moves on the viewed pair alone.
+constexpr bool DialectMakesNgcBlocks(int32_t dialect) {
+    return dialect != kDialectClassic && dialect != kDialectAuto;
+}
 
 // Orientation characters of a request.
 constexpr char kOrientationNormal = 0;
@@ -89,8 +92,8 @@ constexpr char kOrientationTransposed = '<';
 void MakeViewRequest(ViewRequest* request, const char* fileName, uint16_t width, uint16_t height,
                      const char* axisLetters, char orientation);
 
-// Whether a run draws the oblique view: asked for, and the modern reading (the classic one has no
+// Whether a run draws the oblique view: asked for, and a reading of NGC blocks (the classic one has no
 // third axis); else the run draws the request's pair.
 inline bool ObliqueViewOf(const ViewRequest* request) {
-    return request->oblique != 0 && NgcMachineDialect(request->dialect);
+    return request->oblique != 0 && DialectMakesNgcBlocks(request->dialect);
 }

@@ -169,6 +169,7 @@ struct ViewState : ReadCounters {
     int32_t movesFreeLine;       // the furthest line that made a move: a line past it makes one free
     int32_t movesStopped;        // the pass stopped at the limit: it makes no more moves
 };
-// One pass's record, copied at each pass's start and into each checkpoint: what the whole run
-// gathers (figures, a lathe profile) and the line reader's buffer live elsewhere.
+// One pass's record, copied into each checkpoint (and, in the classic reading's drawing pass, by the
+// reader that follows it): what the whole run gathers (figures, a lathe profile) and the line
+// reader's buffer live elsewhere.
 static_assert(sizeof(ViewState) <= 8 * 1024, "ViewState holds one pass's fields");

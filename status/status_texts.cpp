@@ -161,7 +161,7 @@ void ShowDimensions(DrawContext* context, ViewState* state, const ProgramFigures
         strcpy(text, "Dimensions:");
         if (ObliqueViewOf(request)) {
             AppendObliqueDimensions(text, state, figures);
-        } else if (NgcMachineDialect(request->dialect)) {
+        } else if (DialectMakesNgcBlocks(request->dialect)) {
             AppendModernDimensions(text, state);
         } else {
             AppendSigned(text, RoundDimension(state->extents.extentFirst));

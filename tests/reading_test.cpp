@@ -49,6 +49,23 @@ double FirstAxis(int32_t dialect, const ReadingLine& line) {
     return dialect == kDialectModern ? line.modern->axis[0] : line.classic->first;
 }
 
+// The figures, layers, colours and oblique view key on DialectMakesNgcBlocks; the run's passes on
+// the reading's own block kind. Both must say the same of each dialect, and the line must carry the
+// words of that kind.
+TEST_F(ReadingTest, EachDialectsReadingMakesTheBlocksItsDialectIsKeyedOn) {
+    for (const int32_t dialect : {kDialectClassic, kDialectModern}) {
+        SCOPED_TRACE(dialect);
+        const bool ngc = DialectMakesNgcBlocks(dialect);
+        EXPECT_EQ(readings.Of(dialect)->Blocks(), ngc ? kNgcBlocks : kClassicBlocks);
+        Begin(dialect, "G1 X1 Y2\n");
+        ReadingLine line{};
+        ASSERT_TRUE(reading->ReadBlock(&reader, 0, &line));
+        EXPECT_EQ(line.modern != nullptr, ngc);
+        EXPECT_EQ(line.classic != nullptr, !ngc);
+    }
+    EXPECT_FALSE(DialectMakesNgcBlocks(kDialectAuto));  // chosen before a run: no reading of its own
+}
+
 TEST_F(ReadingTest, EachLineKeepsItsWordsUntilTheRingComesRoundToItsSlot) {
     for (const int32_t dialect : {kDialectClassic, kDialectModern}) {
         SCOPED_TRACE(dialect);

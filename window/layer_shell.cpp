@@ -46,7 +46,7 @@ void LayerShell::OnRunOver() {
 
 bool LayerShell::LayersRead() const {
     const int32_t dialect = m_dialect == kDialectAuto ? m_runs->Request().dialect : m_dialect;
-    return NgcMachineDialect(dialect);
+    return DialectMakesNgcBlocks(dialect);
 }
 
 int32_t LayerShell::LayersKnown() const { return m_layerFigures.known ? LayerCount(m_layerFigures) : 0; }

@@ -144,7 +144,7 @@ void ModernSpans(const QString& line, std::vector<ListingSpan>* spans) {
 
 std::vector<ListingSpan> ListingSpans(const QString& line, int32_t dialect, const char* pairLetters) {
     std::vector<ListingSpan> spans;
-    if (NgcMachineDialect(dialect)) ModernSpans(line, &spans);
+    if (DialectMakesNgcBlocks(dialect)) ModernSpans(line, &spans);
     else ClassicSpans(line, pairLetters, &spans);
     return spans;
 }

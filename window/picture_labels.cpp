@@ -105,7 +105,7 @@ QString CPictureView::MeasureLabel() const {
 }
 
 QString CPictureView::UnitSuffix() const {
-    if (!NgcMachineDialect(m_runs->Request().dialect)) return QString();
+    if (!DialectMakesNgcBlocks(m_runs->Request().dialect)) return QString();
     return m_runs->ExtentUnits() == kUnitsInch ? QStringLiteral(" in") : QStringLiteral(" mm");
 }
 

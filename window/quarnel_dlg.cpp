@@ -307,7 +307,7 @@ void CQuarnelDlg::ShowReading() {
     m_layerShell->SetDialect(m_dialect);
     m_noteShell->SetDialect(m_dialect);
     // The automatic choice reads Z when it takes a reading of the NGC machine for the program shown.
-    const bool readsZ = NgcMachineDialect(ShownReading());
+    const bool readsZ = DialectMakesNgcBlocks(ShownReading());
     m_actions.oblique->setEnabled(readsZ);
     m_actions.oblique->setText(readsZ ? tr(kObliqueView.menuText) : tr("Oblique view (needs the modern reading, Ctrl+D)"));
 }
