@@ -97,7 +97,7 @@ void BeginCycleWalk(const ModernMove& cycle, CycleWalk* walk) {
 bool NextCyclePiece(CycleWalk* walk, ModernMove* piece, bool* atHole) {
     const ModernMove& cycle = *walk->cycle;
     *atHole = false;
-    if (cycle.cycleOut == kCycleHomeReturn) return NextHomePiece(walk, piece);
+    if (cycle.cycleOut == kCycleHomeReturn || cycle.cycleOut == kCycleRigidTap) return NextHomePiece(walk, piece);
     if (cycle.cycleOut == kCycleThread) return NextThreadPiece(walk, piece);
     if (cycle.cycleOut == kCycleSpline) return NextSplinePiece(walk, piece);
     const int32_t w = cycle.drillAxis;

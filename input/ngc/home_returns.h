@@ -26,6 +26,6 @@ void SetHomePosition(ModalState* modal, const ModernBlockWords& words);
 // Without axis words every axis goes home in one rapid from where the tool is.
 void PlanHomeReturn(const ModalState* modal, const ModernBlockWords& words, ModernMove* move);
 
-// The return's rapids, one at a time, as NextCyclePiece gives a cycle's; one that moves nothing is
+// The return's rapids (or a rigid tap's two feeds), one at a time, as NextCyclePiece gives a cycle's; one that moves nothing is
 // passed over. False once the last is given.
 bool NextHomePiece(CycleWalk* walk, ModernMove* piece);

@@ -89,7 +89,10 @@ bool TakeGCode(int32_t code, ModernBlockWords* words) {
     else if (code == kGLinear || code == kGNurbs) words->motion = kMotionLinear;
     else if (code == kGCubicSpline) words->motion = kMotionCubicSpline;
     else if (code == kGQuadraticSpline) words->motion = kMotionQuadraticSpline;
-    else if (code == kGSpindleSynchronised || code == kGSpindleTapping) words->motion = kMotionLinear;
+    else if (code == kGSpindleSynchronised || code == kGSpindleTapping) {
+        words->motion = kMotionLinear;
+        words->rigidTap = code == kGSpindleTapping;
+    }
     else if (InRange(code, kGProbeFirst, kGProbeLast)) {
         words->motion = kMotionLinear;
         words->probe = code;
@@ -637,6 +640,12 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
         if (spline && !PlanSpline(modal, words, factor, move)) CountPassedOver(passedOver);
         if (moved && !MoveToMachine(*modal, from, move)) CountPassedOver(passedOver);
         if (homeReturn) PlanHomeReturn(modal, words, move);
+        if (words.rigidTap && move->kind == kLinear) {
+            // The tap feeds to its point and back out to where it began, its spindle reversed.
+            move->firstHole = move->end;
+            move->end = move->centre = move->start;
+            move->cycleOut = kCycleRigidTap;
+        }
     }
     // A canned cycle with rotary words is refused by a controller: its holes are drilled, the axes stay.
     if (TurnsRotaryAxes(words)) {

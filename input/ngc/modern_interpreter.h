@@ -20,6 +20,7 @@ constexpr int32_t kCycleFeedOut = 3;   // a feed to the clear level: G74, G84 (t
 constexpr int32_t kCycleHomeReturn = 4;  // not a cycle: G28 or G30's rapids by way of `firstHole` (HomeReturn)
 constexpr int32_t kCycleThread = 5;    // G76's threading passes (`thread`), then a rapid to `end`
 constexpr int32_t kCycleSpline = 6;    // G5, G5.1: a curve (`spline`) walked as straight feeds, like a cycle
+constexpr int32_t kCycleRigidTap = 7;   // G33.1: a feed to `firstHole` and back to `end`, the start, as a tap goes
 
 // What one block does to the tool. Coordinates are X, Y, Z in the unit of the program's first move.
 struct ModernMove {
@@ -108,6 +109,7 @@ struct ModernBlockWords {
     // Flags, together so that the record stays small: the read-ahead ring holds thousands.
     bool nonMoving;        // G10, G52, G92 or a vendor code: axis words are its parameters
     bool machineCoordinates;   // G53: the block's G0 or G1 goes to machine coordinates
+    bool rigidTap;         // G33.1: the feed goes to its point and back
     bool dwell;            // G4: axis words are its parameters unless the block has a motion word too
     bool parameterMCode;   // an M code whose axis words are its settings (IsParameterMCode: M92 X80)
     bool unknownCode;      // a G code RS-274/NGC does not define: it is passed over with its axis words
