@@ -11,6 +11,7 @@
 #include "input/arc_planes.h"
 #include "input/ngc/canned_cycles.h"
 #include "run/move_projection.h"
+#include "run/print_planner.h"
 
 namespace {
 
@@ -320,9 +321,27 @@ void GatherMove(ProgramFigures* figures, const ModernMove& move, const ModalStat
 
 }  // namespace
 
+namespace {
+
+// A print's block through the planner: the limits it sets, its move or its extruder's alone.
+[[gnu::noinline]] void GatherPrintBlock(PrintPlan* plan, const ModernMove& move, const ModernBlockWords* words,
+                                        const ModalState& modal) {
+    if (words && words->firmwareMCode) TakePrintLimitCode(plan, words->firmwareCode, *words);
+    if (words && words->home) PlanPrintHoming(plan, *words, move.start, FeedPerMinute(modal));
+    if (move.kind < kRapid) {
+        if (move.extrusion != 0) PlanPrintMove(plan, move, 0.0, FeedPerMinute(modal));
+        return;
+    }
+    if (move.cycleOut != kNoCycle) return;
+    PlanPrintMove(plan, move, ModernMoveLength(move), FeedPerMinute(modal));
+}
+
+}  // namespace
+
 void GatherModernBlock(ProgramFigures* figures, const ModernMove& move, const ModernBlockWords* words,
                        const ViewState* state, bool arcInView) {
     const ModalState& modal = state->modal;
+    if (figures->print.active) GatherPrintBlock(&figures->print, move, words, modal);
     if (words && (words->dwell || words->speedSeen || words->toolChange || words->toolSeen))
         GatherBlockWords(figures, *words, modal);
     if (move.kind < kRapid) return;
@@ -375,6 +394,11 @@ const ToolSet& ReportedTools(const ProgramFigures& figures) {
 }
 
 double EstimatedSeconds(const ProgramFigures& figures, double rapidRate) {
+    if (figures.print.active) {
+        const PrintPlan& plan = figures.print;
+        const double before = rapidRate > 0 ? plan.beforeRapidLength / rapidRate * 60.0 : 0.0;
+        return plan.beforeFeedSeconds + before + plan.seconds + figures.dwellSeconds;
+    }
     const double rapid = rapidRate > 0 ? figures.rapidLength / rapidRate * 60.0 : 0.0;
     return figures.feedSeconds + figures.dwellSeconds + rapid;
 }

@@ -113,7 +113,7 @@ std::string FiguresText(const ViewState& state, const ProgramFigures& f, double 
         const double rate = RapidRateFor(state, rapidRate);
         const double seconds = EstimatedSeconds(f, rate);
         s += "Time: " + Clock(seconds) + " (" + Short(seconds) + " s; rapids at " + Short(rate) + unit +
-             "/min, acceleration not modelled";
+             (f.print.active ? "/min before the print; the print as its firmware plans it" : "/min, acceleration not modelled");
         if (f.untimedMoves > 0) s += "; " + std::to_string(f.untimedMoves) + " feed moves without a rate left out";
         s += ")\n";
         const ToolSet& tools = ReportedTools(f);

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "state/print_plan.h"
+
 constexpr int32_t kMostFigureTools = 32;     // tools listed; more are counted, not named
 constexpr int32_t kMostLayerLevels = 4096;   // distinct Z levels kept; beyond them, equal bands
 constexpr int32_t kLayerBands = 100;         // bands of the feed moves' Z range when the levels overflow
@@ -66,4 +68,5 @@ struct ProgramFigures {
     double feedZMax;
     double levelLastZ;    // the Z of the level move last looked up, NaN at first: moves at one Z look once
     double levels[kMostLayerLevels];
+    PrintPlan print;      // a print's moves as its firmware plans them, once print.active
 };

@@ -3,6 +3,7 @@
 #include "input/ngc/modern_interpreter.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "input/arc_planes.h"
 #include "input/ngc/canned_cycles.h"
@@ -116,8 +117,10 @@ bool TakeGCode(int32_t code, ModernBlockWords* words) {
     else if (code == kGPerRevolution) words->feedMode = kFeedPerRevolution;
     else if (InRange(code, kGHomeFirst, kGHomeLast) || InRange(code, kGSecondHomeFirst, kGSecondHomeLast) ||
              code == kGToolOffsetAxes || code == kGBedLevelling ||
-             code >= kGVendorFirst)
+             code >= kGVendorFirst) {
         words->nonMoving = true;
+        if (code == kGHomeFirst) words->home = true;
+    }
     else if (InRange(code, kGLatheCycleFirst, kGLatheCycleLast) && IsLatheCycle(code))
         words->cycle = code;
     else if (code == kGThreading)
@@ -134,7 +137,10 @@ void TakeMCode(int32_t code, ModernBlockWords* words) {
     else if (code == 820) words->extrusion = kExtrusionAbsolute;
     else if (code == 830) words->extrusion = kExtrusionRelative;
     else if (code == 700 || code == 710 || code == 720 || code == 730) words->modalStateCode = static_cast<int16_t>(code);
-    else if (code >= 1000) words->firmwareMCode = true;
+    else if (code >= 1000) {
+        words->firmwareMCode = true;
+        words->firmwareCode = static_cast<int16_t>(code / 10 <= INT16_MAX ? code / 10 : 0);
+    }
 }
 
 int32_t AxisIndex(char letter) { return letter == 'X' ? 0 : letter == 'Y' ? 1 : letter == 'Z' ? 2 : -1; }

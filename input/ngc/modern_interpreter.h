@@ -86,8 +86,10 @@ struct ModernBlockWords {
     int16_t modalStateCode;    // 0, or M70 .. M73 in tenths (700 save, 710 forget, 720 restore, 730 save to restore)
     int16_t callLevel;         // set by the reader: the call level the block runs at (0 the main program)
     int16_t returnedFrom;      // set by the reader: 0, or the call level left just before this block
+    int16_t firmwareCode;      // with firmwareMCode: the M code's number (M204 is 204), 0 beyond int16
     // Flags, together so that the record stays small: the read-ahead ring holds thousands.
     bool nonMoving;        // G10, G28, G30, G52, G92 or a vendor code: axis words are its parameters
+    bool home;             // G28: a printer's firmware homes the axes it names, or all
     bool machineCoordinates;   // G53: the block's G0 or G1 goes to machine coordinates
     bool dwell;            // G4: axis words are its parameters unless the block has a motion word too
     bool mWord;
