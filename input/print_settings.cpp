@@ -67,8 +67,9 @@ bool TakePrintSetting(const char* line, PrintLimits* limits, double* filamentDia
     for (const Setting& setting : kSettings) {
         const size_t length = strlen(setting.name);
         if (strncmp(s, setting.name, length) != 0) continue;
+        // The whole name: machine_max_acceleration_e is not machine_max_acceleration_extruding.
         const char* rest = SkipBlanks(s + length);
-        if (*rest != '=') return false;
+        if (*rest != '=') continue;
         char* end = nullptr;
         const double value = strtod(rest + 1, &end);
         // A setting in its unit of time or distance only: a travel acceleration of 0 means "as printing".

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+// A print's time as its firmware plans it: trapezoids, corners, the window, the limits a print
+// sets or its slicer wrote, and milling programs left to the plain estimate.
+#include "run/print_planner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "input/print_settings.h"
+#include "run/program_figures.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+TEST(PrintPlanner, TrapezoidsAreThoseWorkedOutByHand) {
+    struct Case {
+        const char* name;
+        double distance, acceleration, entry, cruise, exit, seconds;
+    } cases[] = {
+        // 10 -> 100 mm/s at 1000 mm/s^2 takes 4.95 mm and 0.09 s each way; 90.1 mm cruise.
+        {"whole trapezoid", 100, 1000, 10, 100, 10, 0.09 + 0.901 + 0.09},
+        // 4 mm from rest to rest at 1000: the peak is sqrt(2 * 1000 * 2) = 63.2 mm/s.
+        {"triangle", 4, 1000, 0, 100, 0, 2 * std::sqrt(4000.0) / 1000},
+        {"cruise throughout", 50, 1000, 100, 100, 100, 0.5},
+        {"exit above the cruise taken as the cruise", 50, 1000, 100, 100, 150, 0.5},
+        {"no acceleration: the cruise alone", 50, 0, 0, 100, 0, 0.5},
+        {"no length", 0, 1000, 0, 100, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(TrapezoidSeconds(c.distance, c.acceleration, c.entry, c.cruise, c.exit), c.seconds, 1e-9) << c.name;
+}
+
+TEST(PrintPlanner, SettingsAreTakenFromTheSlicersComments) {
+    PrintLimits limits{};
+    double diameter = 0, density = 0;
+    EXPECT_TRUE(TakePrintSetting("; machine_max_acceleration_x = 9000,1000", &limits, &diameter, &density));
+    EXPECT_TRUE(TakePrintSetting("; machine_max_feedrate_e = 120", &limits, &diameter, &density));
+    EXPECT_TRUE(TakePrintSetting(";machine_max_jerk_z=0.4", &limits, &diameter, &density));
+    EXPECT_TRUE(TakePrintSetting("; machine_max_acceleration_extruding = 1500,1250", &limits, &diameter, &density));
+    EXPECT_TRUE(TakePrintSetting("; filament_diameter = 1.75", &limits, &diameter, &density));
+    EXPECT_EQ(limits.maxAcceleration[0], 9000);
+    EXPECT_EQ(limits.maxFeed[3], 120);
+    EXPECT_EQ(limits.jerk[2], 0.4);
+    EXPECT_EQ(limits.printAcceleration, 1500);
+    EXPECT_EQ(limits.maxPrintAcceleration, 1500);
+    EXPECT_EQ(diameter, 1.75);
+    // Not settings: another name that begins alike, no value, a negative one, a line of G-code.
+    for (const char* line : {"; machine_max_acceleration_xyz = 5", "; machine_max_jerk_x =", "; machine_max_jerk_x = -1",
+                             "G1 X10 ; machine_max_jerk_x = 5", "; machine_limits_usage = time_estimate_only"})
+        EXPECT_FALSE(TakePrintSetting(line, &limits, &diameter, &density)) << line;
+    EXPECT_EQ(limits.jerk[0], 0);
+}
+
+class PrintTimeTest : public RunTest {
+protected:
+    double Seconds(const std::string& program) {
+        path = WriteTempFile("print.gcode", program);
+        ViewRequest request = MakeRequest(path.c_str(), 400, 300, "XY");
+        request.dialect = kDialectModern;
+        request.options |= kOptionMeasureOnly;
+        run.Complete(request);
+        return EstimatedSeconds(run.Figures(), 5000);
+    }
+    std::string path;
+};
+
+// The limits of the cases below: 1000 mm/s^2 on every axis and kind of move, a jerk of 10 mm/s.
+constexpr const char* kLimits = "M83\nM201 X1000 Y1000 Z1000 E1000\nM204 P1000 T1000 R1000\nM205 X10 Y10 Z10 E10\n";
+// One 100 mm move at 100 mm/s from and to a standstill at the jerk's 10 mm/s (the whole trapezoid above).
+constexpr double kHundred = 0.09 + 0.901 + 0.09;
+// Each leg of 50 mm alike: 0.09 + 0.401 + 0.09.
+constexpr double kFifty = 0.581;
+
+TEST_F(PrintTimeTest, PrintsAreTimedAsTheirFirmwarePlansThem) {
+    std::string pieces = std::string(kLimits) + "G1 F6000\n";
+    for (int i = 1; i <= 200; ++i) pieces += "G1 X" + std::to_string(i * 0.5) + " E0.01\n";
+    struct Case {
+        const char* name;
+        std::string program;
+        double seconds;
+    } cases[] = {
+        {"one move", std::string(kLimits) + "G1 X100 E1 F6000\n", kHundred},
+        // The corner between two moves along X keeps the cruise: as one move.
+        {"two moves in line", std::string(kLimits) + "G1 X50 E1 F6000\nG1 X100 E1\n", kHundred},
+        // Two hundred pieces through a window of 64: still as one move.
+        {"many short moves in line", pieces, kHundred},
+        // A square corner: X stops and Y starts within the jerk, so each leg runs down to 10 mm/s.
+        {"square corner", std::string(kLimits) + "G1 X50 E1 F6000\nG1 Y50 E1\n", 2 * kFifty},
+        // A reversal alike.
+        {"reversal", std::string(kLimits) + "G1 X50 E1 F6000\nG1 X0 E1\n", 2 * kFifty},
+        // The extruder alone at its F, below the jerk: 5 mm at 10 mm/s, a retraction and a prime.
+        {"retraction and prime", std::string(kLimits) + "G1 E-2.5 F600\nG1 E2.5\n", 0.5},
+        // Homing travels from where the print left the nozzle.
+        {"homing", std::string(kLimits) + "G1 X100 E1 F6000\nG28 X0\n", 2 * kHundred},
+        // M203 caps the axis feed: 100 mm at 50 mm/s, 10 -> 50 mm/s over 1.2 mm each way.
+        {"axis feed limit", std::string(kLimits) + "M203 X50\nG1 X100 E1 F6000\n", 2 * 0.04 + 97.6 / 50},
+        // Without limits, Marlin's stock ones: 3000 mm/s^2, jerk 10 mm/s.
+        {"defaults", "M83\nG1 X100 E1 F6000\n", 2 * 0.03 + (100 - 2 * 1.65) / 100},
+        // The limits a slicer wrote at the file's end hold from the first move.
+        {"slicer's limits at the end",
+         "M83\nG1 X100 E1 F6000\n; machine_max_acceleration_extruding = 1000,800\n; machine_max_jerk_x = 10,8\n",
+         kHundred},
+        {"dwell and heating", std::string(kLimits) + "M109 S200\nG4 S2\nG1 X100 E1 F6000\n", 2 + kHundred},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(Seconds(c.program), c.seconds, 1e-6) << c.name;
+}
+
+TEST_F(PrintTimeTest, MillingProgramsKeepThePlainEstimate) {
+    // No extrusion, no extruder mode and no heating: feeds at their rate, no acceleration.
+    EXPECT_NEAR(Seconds("G21 G90\nG1 X100 F6000\nG1 Y50\n"), 1.5, 1e-9);
+    EXPECT_EQ(run.Figures().print.active, 0);
+}
+
+}  // namespace
