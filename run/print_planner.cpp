@@ -148,8 +148,7 @@ void BeginPrintPlan(PrintPlan* plan, const char* fileName, double beforeFeedSeco
     limits.printAcceleration = limits.retractAcceleration = limits.travelAcceleration = 3000;
     plan->beforeFeedSeconds = beforeFeedSeconds;
     plan->beforeRapidLength = beforeRapidLength;
-    double diameter = 0, density = 0;
-    ReadPrintSettings(fileName, &plan->limits, &diameter, &density);
+    ReadPrintSettings(fileName, &plan->limits, &plan->filament.diameter, &plan->filament.density);
 }
 
 void TakePrintLimitCode(PrintPlan* plan, int32_t mCode, const ModernBlockWords& words) {
@@ -246,6 +245,31 @@ void PlanPrintHoming(PrintPlan* plan, const ModernBlockWords& words, const Point
     if (all || words.axisSeen[2]) home.end.z = 0;
     const double dx = home.end.x - home.start.x, dy = home.end.y - home.start.y, dz = home.end.z - home.start.z;
     PlanPrintMove(plan, home, std::sqrt(dx * dx + dy * dy + dz * dz), feedPerMinute);
+}
+
+void CountFilament(PrintPlan* plan, int32_t tool, double extrusion) {
+    if (!std::isfinite(extrusion)) return;
+    const int32_t extruder = std::clamp(tool, 0, kMostExtruders - 1);
+    PrintFilament& filament = plan->filament;
+    filament.length[extruder] += extrusion;
+    if (extrusion < 0) filament.retracted[extruder] -= extrusion;
+    else filament.retracted[extruder] = std::max(0.0, filament.retracted[extruder] - extrusion);
+    filament.extruders = std::max(filament.extruders, extruder + 1);
+}
+
+double ExtruderFilament(const PrintFilament& filament, int32_t extruder) {
+    return filament.length[extruder] + filament.retracted[extruder];
+}
+
+double FilamentLength(const PrintFilament& filament) {
+    double length = 0;
+    for (int32_t i = 0; i < filament.extruders; ++i) length += ExtruderFilament(filament, i);
+    return length;
+}
+
+double FilamentVolume(const PrintFilament& filament, double length) {
+    const double diameter = filament.diameter > 0 ? filament.diameter : kDefaultFilamentDiameter;
+    return length * 3.14159265358979323846 * diameter * diameter / 4.0;
 }
 
 void FinishPrintPlan(PrintPlan* plan) {

@@ -25,6 +25,15 @@ void PlanPrintMove(PrintPlan* plan, const ModernMove& move, double length, doubl
 // A firmware's G28: a travel to 0 on the axes it names (all when it names none), at the feed in force.
 void PlanPrintHoming(PrintPlan* plan, const ModernBlockWords& words, const Point3& position, double feedPerMinute);
 
+// Counts a move's filament to the extruder `tool` (the T in force; -1 none: the first).
+void CountFilament(PrintPlan* plan, int32_t tool, double extrusion);
+// The filament of all extruders, mm; the volume of `length` mm of it, mm^3, at the slicer's
+// diameter or the usual 1.75 mm.
+constexpr double kDefaultFilamentDiameter = 1.75;
+double ExtruderFilament(const PrintFilament& filament, int32_t extruder);
+double FilamentLength(const PrintFilament& filament);
+double FilamentVolume(const PrintFilament& filament, double length);
+
 // Times the moves still in the window: the last one ends at a standstill.
 void FinishPrintPlan(PrintPlan* plan);
 

@@ -325,7 +325,8 @@ namespace {
 
 // A print's block through the planner: the limits it sets, its move or its extruder's alone.
 [[gnu::noinline]] void GatherPrintBlock(PrintPlan* plan, const ModernMove& move, const ModernBlockWords* words,
-                                        const ModalState& modal) {
+                                        const ModalState& modal, int32_t tool) {
+    if (move.extrusion != 0) CountFilament(plan, tool, move.extrusion);
     if (words && words->firmwareMCode) TakePrintLimitCode(plan, words->firmwareCode, *words);
     if (words && words->home) PlanPrintHoming(plan, *words, move.start, FeedPerMinute(modal));
     if (move.kind < kRapid) {
@@ -341,7 +342,11 @@ namespace {
 void GatherModernBlock(ProgramFigures* figures, const ModernMove& move, const ModernBlockWords* words,
                        const ViewState* state, bool arcInView) {
     const ModalState& modal = state->modal;
-    if (figures->print.active) GatherPrintBlock(&figures->print, move, words, modal);
+    if (figures->print.active) {
+        // A printer's T selects its extruder at once; the T of this block counts from it on.
+        const int32_t tool = words && words->toolSeen ? words->tool : figures->namedTools.current;
+        GatherPrintBlock(&figures->print, move, words, modal, tool);
+    }
     if (words && (words->dwell || words->speedSeen || words->toolChange || words->toolSeen))
         GatherBlockWords(figures, *words, modal);
     if (move.kind < kRapid) return;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "services/pointer_label.h"
+#include "run/print_planner.h"
 #include "run/program_figures.h"
 
 namespace {
@@ -98,6 +99,38 @@ std::string JsonString(const std::string& text) {
     return s + "\"";
 }
 
+namespace {
+
+// A print's filament: length (mm), volume (mm^3), weight (g, null without the slicer's density),
+// and the length of each extruder; null for a program that feeds none.
+std::string FilamentJson(const ProgramFigures& f) {
+    if (!f.print.active || f.print.filament.extruders == 0) return "null";
+    const PrintFilament& filament = f.print.filament;
+    const double length = FilamentLength(filament);
+    const double volume = FilamentVolume(filament, length);
+    std::string s = "{\"length\":" + JsonNumber(length) + ",\"volume\":" + JsonNumber(volume) + ",\"weight\":";
+    s += filament.density > 0 ? JsonNumber(volume / 1000.0 * filament.density) : std::string("null");
+    s += ",\"extruders\":[";
+    for (int32_t i = 0; i < filament.extruders; ++i) s += (i ? "," : "") + JsonNumber(ExtruderFilament(filament, i));
+    return s + "]}";
+}
+
+std::string FilamentText(const ProgramFigures& f) {
+    const PrintFilament& filament = f.print.filament;
+    const double length = FilamentLength(filament);
+    const double volume = FilamentVolume(filament, length);
+    std::string s = "Filament: " + Short(length) + " mm (" + Short(volume / 1000.0) + " cm3";
+    if (filament.density > 0) s += ", " + Short(volume / 1000.0 * filament.density) + " g";
+    s += ")";
+    if (filament.extruders > 1) {
+        s += ", by extruder:";
+        for (int32_t i = 0; i < filament.extruders; ++i) s += " T" + std::to_string(i) + " " + Short(ExtruderFilament(filament, i));
+    }
+    return s + "\n";
+}
+
+}  // namespace
+
 std::string FiguresText(const ViewState& state, const ProgramFigures& f, double rapidRate) {
     const bool modern = f.modern != 0;
     const std::string unit = modern ? std::string(" ") + UnitName(state) : "";
@@ -125,6 +158,7 @@ std::string FiguresText(const ViewState& state, const ProgramFigures& f, double 
     } else {
         s += "Time, tools, feed, speed: unknown (the classic reading reads no F, S or T)\n";
     }
+    if (modern && f.print.active && f.print.filament.extruders > 0) s += FilamentText(f);
     s += "Lines: " + std::to_string(f.lines) + "  Moves: " + std::to_string(f.moves) + "  Arcs: " +
          std::to_string(f.arcs);
     if (modern) s += "  Layers: " + std::to_string(LayerCount(f));
@@ -178,5 +212,6 @@ std::string FiguresJson(const ViewState& state, const ProgramFigures& f, const V
     s += ",\"lines\":" + std::to_string(f.lines) + ",\"moves\":" + std::to_string(f.moves) +
          ",\"arcs\":" + std::to_string(f.arcs);
     s += ",\"layers\":" + (modern ? std::to_string(LayerCount(f)) : std::string("null"));
+    s += ",\"filament\":" + FilamentJson(f);
     return s + "}\n";
 }

@@ -35,6 +35,19 @@ struct PlannedMove {
     bool nominalLength;  // long enough to reach its cruise from a standstill
 };
 
+constexpr int32_t kMostExtruders = 8;  // T0 .. T7; a higher T counts as the last
+
+// The filament a print pushes, net of its retractions (one still open at the end counts as used, as
+// the slicers count it), per extruder (the T in force), and its size
+// and weight from the slicer's settings (0 when unknown).
+struct PrintFilament {
+    double length[kMostExtruders];  // mm
+    double retracted[kMostExtruders];  // drawn back and not yet pushed again: still counted as used
+    int32_t extruders;              // the highest extruder used, plus one
+    double diameter;                // mm
+    double density;                 // g/cm^3
+};
+
 struct PrintPlan {
     int32_t active;       // 1 once the program showed itself a print: its moves go through the planner
     PrintLimits limits;
@@ -49,5 +62,6 @@ struct PrintPlan {
     double previousCruise;
     double previousSafe;
     int32_t previousSeen;
+    PrintFilament filament;
     PlannedMove window[kPlanWindow];
 };

@@ -113,3 +113,22 @@ TEST_F(PrintTimeTest, MillingProgramsKeepThePlainEstimate) {
 }
 
 }  // namespace
+
+namespace {
+
+// The filament: pushed net of retractions, one still open at the end counted as used; by the T in
+// force; volume and weight by the slicer's diameter and density.
+TEST_F(PrintTimeTest, FilamentIsCountedPerExtruderNetOfRetractions) {
+    Seconds("M82\nG92 E0\nG1 E-2 F2400\nG92 E0\nG1 X10 E5 F1200\nG1 E3\nG1 E5\nG1 X20 E12\nT1\nG92 E0\nG1 X30 E4\n"
+            "G1 E1\n; filament_diameter = 2\n; filament_density = 1.25\n");
+    const PrintFilament& filament = run.Figures().print.filament;
+    ASSERT_EQ(filament.extruders, 2);
+    // T0: -2, +5, -2, +2, +7: 10, the retractions made good; T1: 4 pushed, 3 drawn back at the end.
+    EXPECT_NEAR(ExtruderFilament(filament, 0), 10, 1e-12);
+    EXPECT_NEAR(ExtruderFilament(filament, 1), 4, 1e-12);
+    EXPECT_NEAR(FilamentLength(filament), 14, 1e-12);
+    EXPECT_NEAR(FilamentVolume(filament, 14), 14 * 3.14159265358979323846, 1e-9);
+    EXPECT_EQ(filament.density, 1.25);
+}
+
+}  // namespace
