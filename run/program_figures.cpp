@@ -244,6 +244,11 @@ namespace {
     if (words.toolSeen) ChangeTool(&figures->namedTools, words.tool, false);
 }
 
+// A print's layers are the levels it extrudes at: a level travel (a z-hop's) is none.
+inline bool PrintLevel(const ProgramFigures& figures, const ModernMove& move) {
+    return !figures.print.active || move.extrusion > 0;
+}
+
 // The depth range and the level of a feed move's end; the start too unless the move runs level.
 // The Z last looked up as a level is in the depth range already (and in the table unless it is
 // full), so a run of level moves at one Z adds nothing after its first.
@@ -278,7 +283,7 @@ void GatherFeedDepth(ProgramFigures* figures, const ModernMove& move, bool level
                  Coordinate(move.centre, p.v) - sv, move.turns > 0);
     }
     // An arc of G17 runs level unless it is a helix; one of G18 or G19 crosses its Z levels.
-    GatherFeedDepth(figures, move, p.w == 2);
+    GatherFeedDepth(figures, move, p.w == 2 && PrintLevel(*figures, move));
 }
 
 // The bounds of a move that feeds filament: its ends, and an arc's extremes in its plane. The first
@@ -316,7 +321,7 @@ void GatherMove(ProgramFigures* figures, const ModernMove& move, const ModalStat
     figures->feedLength += length;
     TimeFeedMove(figures, length, modal);
     if (move.extrusion > 0) GatherExtrusion(figures, modal);
-    GatherFeedDepth(figures, move, true);
+    GatherFeedDepth(figures, move, PrintLevel(*figures, move));
 }
 
 }  // namespace

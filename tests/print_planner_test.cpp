@@ -132,3 +132,18 @@ TEST_F(PrintTimeTest, FilamentIsCountedPerExtruderNetOfRetractions) {
 }
 
 }  // namespace
+
+namespace {
+
+// A print's layers are the levels it extrudes at: the level travel of a z-hop is no layer, in a
+// milling program a level feed is one.
+TEST_F(PrintTimeTest, LayersOfAPrintAreTheLevelsItExtrudesAt) {
+    const std::string hop = "G1 Z0.2 F600\nG1 X10 E1\nG1 Z0.6\nG1 X20 Y5\nG1 Z0.2\nG1 X30 E2\n"
+                            "G1 Z0.4\nG1 X0 E3\nG1 Z0.8\nG1 X10 Y10\nG1 Z0.4\nG1 Y0 E4\n";
+    Seconds("M82\nG92 E0\n" + hop);
+    EXPECT_EQ(LayerCount(run.Figures()), 2);
+    Seconds("G1 Z0.2 F600\nG1 X10\nG1 Z0.6\nG1 X20 Y5\n");
+    EXPECT_EQ(LayerCount(run.Figures()), 2);
+}
+
+}  // namespace
