@@ -18,6 +18,7 @@ struct LineReader {
     uint16_t bufferPos;
     int32_t lineLength;      // the last line's raw length
     int8_t readStatus;       // 1 after a read, 0 once a line is delivered, negative after a failed read
+    int16_t slicerMark;      // ReadModernLine: a slicer's mark on a line read (SlicerMarkOf), until taken
     int32_t lineNumber;      // lines read (calls of ReadNextLine and its kin)
     int32_t errorCode;       // errno of a failed read, 0 if none
     uint64_t bytesRead;      // the file's offset at the buffer's end

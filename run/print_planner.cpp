@@ -45,7 +45,9 @@ void TimeOldest(PrintPlan* plan, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
         const PlannedMove& move = At(plan, i);
         const double exit = i + 1 < plan->count ? At(plan, i + 1).entry : move.safe;
-        plan->seconds += TrapezoidSeconds(move.distance, move.acceleration, move.entry, move.cruise, exit);
+        const double seconds = TrapezoidSeconds(move.distance, move.acceleration, move.entry, move.cruise, exit);
+        plan->seconds += seconds;
+        plan->features.seconds[move.feature] += seconds;
     }
     plan->first = (plan->first + count) % kPlanWindow;
     plan->count -= count;
@@ -136,6 +138,7 @@ double TrapezoidSeconds(double distance, double acceleration, double entry, doub
 void BeginPrintPlan(PrintPlan* plan, const char* fileName, double beforeFeedSeconds, double beforeRapidLength) {
     *plan = PrintPlan{};
     plan->active = 1;
+    plan->features.current = kOtherFeature;
     // Marlin's stock configuration: mm/s, mm/s^2.
     PrintLimits& limits = plan->limits;
     const double feeds[kPlanAxes] = {300, 300, 5, 25}, accelerations[kPlanAxes] = {3000, 3000, 100, 10000},
@@ -227,6 +230,9 @@ void PlanPrintMove(PrintPlan* plan, const ModernMove& move, double length, doubl
     const double allowable = ReachableSpeed(safe, planned.acceleration, distance);
     planned.entry = std::min(planned.maxEntry, allowable);
     planned.nominalLength = cruise <= allowable;
+    const bool extruding = delta[3] > 0 && !(delta[0] == 0 && delta[1] == 0 && delta[2] == 0);
+    planned.feature = static_cast<int8_t>(extruding ? plan->features.current : kTravelFeature);
+    if (extruding) plan->features.length[plan->features.current] += distance;
     AddToWindow(plan, planned);
     for (int32_t axis = 0; axis < kPlanAxes; ++axis) plan->previousAxisFeed[axis] = axisFeed[axis];
     plan->previousCruise = cruise;
@@ -270,6 +276,15 @@ double FilamentLength(const PrintFilament& filament) {
 double FilamentVolume(const PrintFilament& filament, double length) {
     const double diameter = filament.diameter > 0 ? filament.diameter : kDefaultFilamentDiameter;
     return length * 3.14159265358979323846 * diameter * diameter / 4.0;
+}
+
+void TakeSlicerMark(PrintPlan* plan, int16_t mark) {
+    if (mark == kSlicerMarkLayer) {
+        plan->features.layerMarks += 1;
+    } else if (mark >= kSlicerMarkFeature && mark < kSlicerMarkFeature + kMostPrintFeatures) {
+        plan->features.current = mark - kSlicerMarkFeature;
+        plan->features.marked = 1;
+    }
 }
 
 void FinishPrintPlan(PrintPlan* plan) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "input/ngc/modern_interpreter.h"
+#include "input/slicer_marks.h"
 #include "state/print_plan.h"
 #include "state/view_state.h"
 
@@ -33,6 +34,12 @@ constexpr double kDefaultFilamentDiameter = 1.75;
 double ExtruderFilament(const PrintFilament& filament, int32_t extruder);
 double FilamentLength(const PrintFilament& filament);
 double FilamentVolume(const PrintFilament& filament, double length);
+
+// A slicer's mark read with a line: a layer's start, or the feature of the moves that follow.
+void TakeSlicerMark(PrintPlan* plan, int16_t mark);
+constexpr int32_t kTravelFeature = 14;  // SlicerFeatureName's "Travel" and "Other"
+constexpr int32_t kOtherFeature = 15;
+static_assert(kSlicerFeatures == kMostPrintFeatures);
 
 // Times the moves still in the window: the last one ends at a standstill.
 void FinishPrintPlan(PrintPlan* plan);

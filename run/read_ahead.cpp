@@ -150,6 +150,8 @@ bool FillModernLine(ReadAhead* ahead, AheadLine* out) {
     const int32_t levelBefore = flow->parameters.level;
     out->result = NextNgcLine(flow, reader, line, &disposition);
     if (disposition == kNgcLineHeld) return false;
+    out->slicerMark = reader->slicerMark;
+    reader->slicerMark = 0;
     // A return gives back the modes its call saved with M73: the pass is told on this line.
     const int32_t returnedFrom = flow->parameters.level < levelBefore ? levelBefore : 0;
     out->profile = flow->profileFrames > 0;
@@ -229,6 +231,7 @@ bool FillLine(ReadAhead* ahead, AheadLine* out) {
     if (ahead->modern) {
         if (!FillModernLine(ahead, out)) return false;
     } else {
+        out->slicerMark = 0;
         out->result = ReadNextLine(reader, line);
         CleanClassicLine(line);
         out->first = line[0];

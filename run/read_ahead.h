@@ -32,6 +32,7 @@ struct AheadLine {
     bool profileEnd;         // modern: the line that ended the profile: the cycle's passes follow it
     bool profileCut;         // modern: with profileEnd, the program stopped inside the profile: the
                              // cycle makes no passes
+    int16_t slicerMark;      // modern: a slicer's layer or feature mark read with the line (SlicerMarkOf)
     ClassicBlockWords classic;  // the classic reading's words
     ModernBlockWords modern;    // the modern reading's, when not empty
     // An arc of the classic reading's drawing pass with its chord ends made ahead, and what they

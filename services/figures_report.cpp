@@ -115,6 +115,36 @@ std::string FilamentJson(const ProgramFigures& f) {
     return s + "]}";
 }
 
+// A print's features by the slicer's marks: {NAME: {"length": mm extruded, "time": s}} for those it
+// has; null without marks.
+std::string FeaturesJson(const ProgramFigures& f) {
+    const PrintFeatures& features = f.print.features;
+    if (!f.print.active || !features.marked) return "null";
+    std::string s = "{";
+    for (int32_t i = 0; i < kMostPrintFeatures; ++i) {
+        if (features.length[i] <= 0 && features.seconds[i] <= 0) continue;
+        s += (s.size() > 1 ? "," : "") + JsonString(SlicerFeatureName(i)) + ":{\"length\":" +
+             JsonNumber(features.length[i]) + ",\"time\":" + JsonNumber(features.seconds[i]) + "}";
+    }
+    return s + "}";
+}
+
+std::string FeaturesText(const ProgramFigures& f) {
+    const PrintFeatures& features = f.print.features;
+    std::string s = "Features:";
+    for (int32_t i = 0; i < kMostPrintFeatures; ++i) {
+        if (features.length[i] <= 0 && features.seconds[i] <= 0) continue;
+        s += std::string(s.size() > 9 ? ";" : "") + " " + SlicerFeatureName(i) + " " + Short(features.length[i]) +
+             " mm " + Clock(features.seconds[i]);
+    }
+    return s + "\n";
+}
+
+// The layers to report: a print's layer marks where its slicer wrote them, else its levels.
+int64_t ReportedLayers(const ProgramFigures& f) {
+    return f.print.active && f.print.features.layerMarks > 0 ? f.print.features.layerMarks : LayerCount(f);
+}
+
 std::string FilamentText(const ProgramFigures& f) {
     const PrintFilament& filament = f.print.filament;
     const double length = FilamentLength(filament);
@@ -159,9 +189,10 @@ std::string FiguresText(const ViewState& state, const ProgramFigures& f, double 
         s += "Time, tools, feed, speed: unknown (the classic reading reads no F, S or T)\n";
     }
     if (modern && f.print.active && f.print.filament.extruders > 0) s += FilamentText(f);
+    if (modern && f.print.active && f.print.features.marked) s += FeaturesText(f);
     s += "Lines: " + std::to_string(f.lines) + "  Moves: " + std::to_string(f.moves) + "  Arcs: " +
          std::to_string(f.arcs);
-    if (modern) s += "  Layers: " + std::to_string(LayerCount(f));
+    if (modern) s += "  Layers: " + std::to_string(ReportedLayers(f));
     return s + "\n";
 }
 
@@ -211,7 +242,8 @@ std::string FiguresJson(const ViewState& state, const ProgramFigures& f, const V
     }
     s += ",\"lines\":" + std::to_string(f.lines) + ",\"moves\":" + std::to_string(f.moves) +
          ",\"arcs\":" + std::to_string(f.arcs);
-    s += ",\"layers\":" + (modern ? std::to_string(LayerCount(f)) : std::string("null"));
+    s += ",\"layers\":" + (modern ? std::to_string(ReportedLayers(f)) : std::string("null"));
     s += ",\"filament\":" + FilamentJson(f);
+    s += ",\"features\":" + FeaturesJson(f);
     return s + "}\n";
 }

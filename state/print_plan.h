@@ -33,6 +33,19 @@ struct PlannedMove {
     double maxEntry;   // the most the corner before it allows
     double safe;       // a speed it can start or stop at without acceleration (the jerk's)
     bool nominalLength;  // long enough to reach its cruise from a standstill
+    int8_t feature;      // the slicer's feature it prints, whose time it adds to
+};
+
+constexpr int32_t kMostPrintFeatures = 16;  // the slicers' feature names, in one table
+
+// The slicer's marks: the feature of the moves now printed, each feature's extruding length and
+// time (travel and the extruder's own moves count to the feature "Travel"), and its layer marks.
+struct PrintFeatures {
+    int32_t current;
+    int32_t marked;       // 1 once a feature mark was read
+    double length[kMostPrintFeatures];
+    double seconds[kMostPrintFeatures];
+    int64_t layerMarks;
 };
 
 constexpr int32_t kMostExtruders = 8;  // T0 .. T7; a higher T counts as the last
@@ -63,5 +76,6 @@ struct PrintPlan {
     double previousSafe;
     int32_t previousSeen;
     PrintFilament filament;
+    PrintFeatures features;
     PlannedMove window[kPlanWindow];
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "input/print_settings.h"
+#include "input/slicer_marks.h"
 #include "run/program_figures.h"
 #include "tests/support/test_support.h"
 
@@ -144,6 +145,47 @@ TEST_F(PrintTimeTest, LayersOfAPrintAreTheLevelsItExtrudesAt) {
     EXPECT_EQ(LayerCount(run.Figures()), 2);
     Seconds("G1 Z0.2 F600\nG1 X10\nG1 Z0.6\nG1 X20 Y5\n");
     EXPECT_EQ(LayerCount(run.Figures()), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SlicerMarks, SlicersNamesAreMappedToOneTable) {
+    struct Case {
+        const char* line;
+        const char* feature;  // null: a layer mark; "" no mark
+    } cases[] = {
+        {";TYPE:External perimeter", "External perimeter"}, {";TYPE:Perimeter", "Perimeter"},
+        {";TYPE:Skirt/Brim", "Skirt/Brim"},                 {";TYPE:WALL-OUTER", "External perimeter"},
+        {";TYPE:FILL", "Internal infill"},                  {"; FEATURE: Outer wall", "External perimeter"},
+        {"; FEATURE: Sparse infill", "Internal infill"},    {";TYPE:Outer wall", "External perimeter"},
+        {";TYPE:Something new", "Other"},                   {";LAYER_CHANGE", nullptr},
+        {";LAYER:12", nullptr},                             {"; CHANGE_LAYER", nullptr},
+        {";LAYER_COUNT:40", ""},                            {"; external perimeters extrusion width = 0.45mm", ""},
+        {";TYPE", ""},
+    };
+    for (const Case& c : cases) {
+        const int16_t mark = SlicerMarkOf(c.line);
+        if (c.feature == nullptr) EXPECT_EQ(mark, kSlicerMarkLayer) << c.line;
+        else if (c.feature[0] == '\0') EXPECT_EQ(mark, kNoSlicerMark) << c.line;
+        else EXPECT_STREQ(SlicerFeatureName(mark - kSlicerMarkFeature), c.feature) << c.line;
+    }
+}
+
+// The marks through the reading: each feature's extruded length and time, travel apart, adding up to
+// the print's time; the layers by the marks.
+TEST_F(PrintTimeTest, FeaturesAndLayersFollowTheSlicersMarks) {
+    const double seconds = Seconds(std::string(kLimits) + ";LAYER_CHANGE\n;TYPE:External perimeter\nG1 X100 E1 F6000\n"
+                                   "G1 Y50\n;LAYER_CHANGE\n;TYPE:Solid infill\nG1 Y0 E1\n");
+    const PrintFeatures& features = run.Figures().print.features;
+    EXPECT_EQ(features.layerMarks, 2);
+    EXPECT_NEAR(features.length[1], 100, 1e-9);
+    EXPECT_NEAR(features.length[4], 50, 1e-9);
+    EXPECT_NEAR(features.seconds[1], kHundred, 1e-6);
+    EXPECT_NEAR(features.seconds[kTravelFeature], kFifty, 1e-6);
+    EXPECT_NEAR(features.seconds[4], kFifty, 1e-6);
+    EXPECT_NEAR(seconds, kHundred + 2 * kFifty, 1e-6);
 }
 
 }  // namespace
