@@ -245,5 +245,16 @@ std::string FiguresJson(const ViewState& state, const ProgramFigures& f, const V
     s += ",\"layers\":" + (modern ? std::to_string(ReportedLayers(f)) : std::string("null"));
     s += ",\"filament\":" + FilamentJson(f);
     s += ",\"features\":" + FeaturesJson(f);
+    // A print's own bounds: the moves that extrude, without the travel from the bed's corner.
+    s += ",\"print\":";
+    if (modern && f.extruding) {
+        s += "{";
+        for (int axis = 0; axis < 3; ++axis)
+            s += std::string(axis ? "," : "") + "\"" + kAxisNames[axis] + "\":" +
+                 JsonRange(true, f.extrusionMin[axis], f.extrusionMax[axis]);
+        s += "}";
+    } else {
+        s += "null";
+    }
     return s + "}\n";
 }
