@@ -105,7 +105,7 @@ double MoveAcceleration(const PrintLimits& limits, const double* delta, double i
 }
 
 void AddToWindow(PrintPlan* plan, const PlannedMove& move) {
-    if (plan->count == kPlanWindow) TimeOldest(plan, kPlanWindow / 2);
+    if (plan->count == kPlanWindow) TimeOldest(plan, kPlanWindow - kPlanLookAhead);
     At(plan, plan->count) = move;
     plan->count += 1;
 }

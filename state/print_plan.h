@@ -5,7 +5,8 @@
 #pragma once
 #include <cstdint>
 
-constexpr int32_t kPlanWindow = 64;  // moves looked ahead; the older half is timed when it fills
+constexpr int32_t kPlanWindow = 128;  // moves planned together; when it fills, all but the newest
+constexpr int32_t kPlanLookAhead = 32;  // kPlanLookAhead are timed
 
 // Axis order of the limits: X, Y, Z, E.
 constexpr int32_t kPlanAxes = 4;
