@@ -121,18 +121,18 @@ double TrapezoidSeconds(double distance, double acceleration, double entry, doub
     if (acceleration <= kSmallest || cruise <= kSmallest) return cruise > kSmallest ? distance / cruise : 0.0;
     entry = std::min(entry, cruise);
     exit = std::min(exit, cruise);
-    double accelerating = (cruise * cruise - entry * entry) / (2.0 * acceleration);
-    double decelerating = (cruise * cruise - exit * exit) / (2.0 * acceleration);
-    double cruising = distance - accelerating - decelerating;
-    if (cruising < 0) {
-        // Too short to reach the cruise: it accelerates to where it must begin to slow down.
-        accelerating = std::clamp((exit * exit - entry * entry + 2.0 * acceleration * distance) / (4.0 * acceleration),
-                                  0.0, distance);
-        cruise = ReachableSpeed(entry, acceleration, accelerating);
-        cruising = 0;
-        if (cruise <= kSmallest) return 0.0;
-    }
-    return (cruise - entry) / acceleration + cruising / cruise + (cruise - exit) / acceleration;
+    // One division for the acceleration: the figures time every move of a print.
+    const double inverse = 1.0 / acceleration;
+    const double accelerating = (cruise * cruise - entry * entry) * 0.5 * inverse;
+    const double decelerating = (cruise * cruise - exit * exit) * 0.5 * inverse;
+    const double cruising = distance - accelerating - decelerating;
+    if (cruising >= 0) return (2.0 * cruise - entry - exit) * inverse + cruising / cruise;
+    // Too short to reach the cruise: it accelerates to where it must begin to slow down.
+    const double until = std::clamp((exit * exit - entry * entry + 2.0 * acceleration * distance) * 0.25 * inverse,
+                                    0.0, distance);
+    const double peak = ReachableSpeed(entry, acceleration, until);
+    if (peak <= kSmallest) return 0.0;
+    return (2.0 * peak - entry - exit) * inverse;
 }
 
 void BeginPrintPlan(PrintPlan* plan, const char* fileName, double beforeFeedSeconds, double beforeRapidLength) {
@@ -183,24 +183,25 @@ void PlanPrintMove(PrintPlan* plan, const ModernMove& move, double length, doubl
     // From where the planned moves left the nozzle: the reading's path does not follow a homing.
     const Point3 from = plan->atKnown ? Point3{plan->at[0], plan->at[1], plan->at[2]} : move.start;
     double delta[kPlanAxes] = {move.end.x - from.x, move.end.y - from.y, move.end.z - from.z, move.extrusion};
-    const bool moved = from.x != move.start.x || from.y != move.start.y || from.z != move.start.z;
     if (!extruderOnly) {
         plan->at[0] = move.end.x;
         plan->at[1] = move.end.y;
         plan->at[2] = move.end.z;
         plan->atKnown = 1;
     }
-    double distance = extruderOnly ? 0.0 : moved ? std::sqrt(delta[0] * delta[0] + delta[1] * delta[1] + delta[2] * delta[2]) : length;
     if (extruderOnly) delta[0] = delta[1] = delta[2] = 0;
+    const double chord = std::sqrt(delta[0] * delta[0] + delta[1] * delta[1] + delta[2] * delta[2]);
+    // A straight move's length is its chord; an arc's is given, unless a homing moved the start.
+    const bool moved = from.x != move.start.x || from.y != move.start.y || from.z != move.start.z;
+    double distance = extruderOnly ? 0.0 : length < 0 || moved ? chord : length;
     if (distance < 1e-6) {
         // The extruder alone (a retraction, a prime, a multi-material flush): its own length.
         distance = std::fabs(delta[3]);
         delta[0] = delta[1] = delta[2] = 0;
     }
     if (distance <= 1e-6 || !std::isfinite(distance)) return;
-    // An arc's axes along its chord, scaled to its length; a straight move's as they are.
-    const double chord = std::sqrt(delta[0] * delta[0] + delta[1] * delta[1] + delta[2] * delta[2]);
-    if (chord > 1e-9 && std::fabs(chord - distance) > 1e-9 * distance)
+    // An arc's axes along its chord, scaled to its length.
+    if (chord > 1e-9 && distance != chord)
         for (int32_t axis = 0; axis < 3; ++axis) delta[axis] *= distance / chord;
     const PrintLimits& limits = plan->limits;
     const bool rapid = move.kind == kRapid && feedPerMinute <= 0;
@@ -249,8 +250,7 @@ void PlanPrintHoming(PrintPlan* plan, const ModernBlockWords& words, const Point
     if (all || words.axisSeen[0]) home.end.x = 0;
     if (all || words.axisSeen[1]) home.end.y = 0;
     if (all || words.axisSeen[2]) home.end.z = 0;
-    const double dx = home.end.x - home.start.x, dy = home.end.y - home.start.y, dz = home.end.z - home.start.z;
-    PlanPrintMove(plan, home, std::sqrt(dx * dx + dy * dy + dz * dz), feedPerMinute);
+    PlanPrintMove(plan, home, -1.0, feedPerMinute);
 }
 
 void CountFilament(PrintPlan* plan, int32_t tool, double extrusion) {

@@ -20,7 +20,8 @@ void BeginPrintPlan(PrintPlan* plan, const char* fileName, double beforeFeedSeco
 void TakePrintLimitCode(PrintPlan* plan, int32_t mCode, const ModernBlockWords& words);
 
 // One move of the program, or an extruder's move alone (move.kind kEmptyLine, move.extrusion set):
-// its length `length` (an arc's or helix's true length), at the feed in force (mm/min).
+// its length `length` (an arc's or helix's true length; -1 for a straight move, whose length is
+// its chord), at the feed in force (mm/min).
 void PlanPrintMove(PrintPlan* plan, const ModernMove& move, double length, double feedPerMinute);
 
 // A firmware's G28: a travel to 0 on the axes it names (all when it names none), at the feed in force.

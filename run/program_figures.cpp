@@ -339,7 +339,8 @@ namespace {
         return;
     }
     if (move.cycleOut != kNoCycle) return;
-    PlanPrintMove(plan, move, ModernMoveLength(move), FeedPerMinute(modal));
+    const bool straight = move.kind == kRapid || move.kind == kLinear;
+    PlanPrintMove(plan, move, straight ? -1.0 : ModernMoveLength(move), FeedPerMinute(modal));
 }
 
 }  // namespace
