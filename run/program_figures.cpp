@@ -241,7 +241,8 @@ namespace {
         figures->toolChangeSeen = 1;
         ChangeTool(&figures->changedTools, modal.tool, true);
     }
-    if (words.toolSeen) ChangeTool(&figures->namedTools, words.tool, false);
+    // The T of printer firmware's M codes is a parameter (M204 T: the travel acceleration).
+    if (words.toolSeen && !words.firmwareMCode) ChangeTool(&figures->namedTools, words.tool, false);
 }
 
 // A print's layers are the levels it extrudes at: a level travel (a z-hop's) is none.
@@ -350,7 +351,7 @@ void GatherModernBlock(ProgramFigures* figures, const ModernMove& move, const Mo
     const ModalState& modal = state->modal;
     if (figures->print.active) {
         // A printer's T selects its extruder at once; the T of this block counts from it on.
-        const int32_t tool = words && words->toolSeen ? words->tool : figures->namedTools.current;
+        const int32_t tool = words && words->toolSeen && !words->firmwareMCode ? words->tool : figures->namedTools.current;
         GatherPrintBlock(&figures->print, move, words, modal, tool);
     }
     if (words && (words->dwell || words->speedSeen || words->toolChange || words->toolSeen))
