@@ -5,6 +5,8 @@
 #include <cassert>
 #include <climits>
 #include <cstring>
+
+#include "input/slicer_marks.h"
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -227,6 +229,10 @@ int32_t ReadModernLine(LineReader* reader, char* line, int32_t* passedOver) {
     // The usual line: read whole in the buffer's sweep, cleaned as one string.
     TakePairedLineFeed(reader);
     DeliverLine(reader, line, length, length);
+    if (line[0] == ';') {
+        const int16_t mark = SlicerMarkOf(line);
+        if (mark != kNoSlicerMark) reader->slicerMark = mark;
+    }
     CleanModernLine(line);
     return kLineRead;
 }

@@ -19,6 +19,7 @@ struct LineReader : ReadCounters {
     uint8_t readBuffer[kReadBlockSize];
     uint16_t bufferCount;
     uint16_t bufferPos;
+    int16_t slicerMark;      // ReadModernLine: a slicer's mark on a line read (SlicerMarkOf), until taken
     uint64_t bytesRead;      // the file's offset at the buffer's end
     double progressShare;    // the part of the file's bytes this reading counts as its progress
 };

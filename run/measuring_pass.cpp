@@ -14,6 +14,7 @@
 #include "run/line_rules.h"
 #include "run/move_limit.h"
 #include "run/move_projection.h"
+#include "run/print_planner.h"
 #include "run/program_figures.h"
 
 namespace {
@@ -80,6 +81,7 @@ void WidenByModernArc(ViewState* state, const ModernMove& move, ViewedAxes axes,
 // pair take in the extents, which hold its arcs in the viewed plane. The lines are the pass's.
 void EndFigures(const ViewState* state, ProgramFigures* figures, const ViewRequest* request) {
     figures->lines = state->lineNumber > 0 ? state->lineNumber - 1 : 0;
+    if (figures->print.active) FinishPrintPlan(&figures->print);
     const ViewedAxes axes = AxesOfView(request);
     const MeasuredExtents& e = state->extents;
     double* min = figures->minAxis;
@@ -171,6 +173,16 @@ void MeasureModernLine(RunRecord* run, const AheadLine& line) {
     const ViewedAxes axes = AxesOfView(request);
     const bool arc = move.kind == kClockwiseArc || move.kind == kCounterClockwiseArc;
     const MotionKind viewed = arc ? ViewedArcKind(move, axes) : kEmptyLine;
+    // A block that feeds filament, sets the extruder's mode (M82, M83: extrusion not kNoCode) or heats the
+    // nozzle or the bed, or a slicer's mark, shows a print: its firmware's
+    // planner times it from there on.
+    const bool heating = words && words->firmwareMCode &&
+                         (words->firmwareCode == 104 || words->firmwareCode == 109 || words->firmwareCode == 140 ||
+                          words->firmwareCode == 190);
+    const bool printSign = move.extrusion != 0 || (words && words->extrusion != -1) || heating || line.slicerMark != 0;
+    if (printSign && !run->figures.print.active)
+        BeginPrintPlan(&run->figures.print, request->fileName, run->figures.feedSeconds, run->figures.rapidLength);
+    if (line.slicerMark != 0) TakeSlicerMark(&run->figures.print, line.slicerMark);
     GatherModernBlock(&run->figures, move, words, state, viewed != kEmptyLine);
     if (move.kind < kRapid) return;
     if (move.cycleOut != kNoCycle) {

@@ -13,6 +13,7 @@
 #include "input/ngc/rotary_axes.h"
 #include "run/move_projection.h"
 #include "run/rotary_wrap.h"
+#include "run/print_planner.h"
 
 namespace {
 
@@ -272,7 +273,13 @@ namespace {
         figures->toolChangeSeen = 1;
         ChangeTool(&figures->changedTools, modal.tool, true);
     }
-    if (words.toolSeen) ChangeTool(&figures->namedTools, words.tool, false);
+    // The T of printer firmware's M codes is a parameter (M204 T: the travel acceleration).
+    if (words.toolSeen && !words.firmwareMCode) ChangeTool(&figures->namedTools, words.tool, false);
+}
+
+// A print's layers are the levels it extrudes at: a level travel (a z-hop's) is none.
+inline bool PrintLevel(const ProgramFigures& figures, const ModernMove& move) {
+    return !figures.print.active || move.extrusion > 0;
 }
 
 // The depth range and the level of a feed move's end; the start too unless the move runs level.
@@ -309,7 +316,7 @@ void GatherFeedDepth(ProgramFigures* figures, const ModernMove& move, bool level
                  Coordinate(move.centre, p.v) - sv, move.turns > 0);
     }
     // An arc of G17 runs level unless it is a helix; one of G18 or G19 crosses its Z levels.
-    GatherFeedDepth(figures, move, p.w == 2);
+    GatherFeedDepth(figures, move, p.w == 2 && PrintLevel(*figures, move));
 }
 
 // The bounds of a move that feeds filament: its ends, and an arc's extremes in its plane. The first
@@ -361,7 +368,29 @@ void GatherMove(ProgramFigures* figures, const ModernMove& move, const ModalStat
     if (length == 0 && TurnsRotary(move)) TimeRotaryFeed(figures, move, modal);
     else TimeFeedMove(figures, length, modal);
     if (move.extrusion > 0) GatherExtrusion(figures, modal);
-    GatherFeedDepth(figures, move, true);
+    GatherFeedDepth(figures, move, PrintLevel(*figures, move));
+}
+
+}  // namespace
+
+namespace {
+
+// A print's block through the planner: the limits it sets, its move or its extruder's alone.
+[[gnu::noinline]] void GatherPrintBlock(PrintPlan* plan, const ModernMove& move, const ModernBlockWords* words,
+                                        const ModalState& modal, int32_t tool) {
+    if (move.extrusion != 0) CountFilament(plan, tool, move.extrusion);
+    if (words && words->firmwareMCode) TakePrintLimitCode(plan, words->firmwareCode, *words);
+    // G28 with axis words homes the axes it names (the return's rapids are no print move); G28 alone
+    // is the rapid home that the plan times as a travel.
+    if (words && words->homeCode == 280 && move.cycleOut == kCycleHomeReturn)
+        PlanPrintHoming(plan, *words, move.start, FeedPerMinute(modal));
+    if (move.kind < kRapid) {
+        if (move.extrusion != 0) PlanPrintMove(plan, move, 0.0, FeedPerMinute(modal));
+        return;
+    }
+    if (move.cycleOut != kNoCycle) return;
+    const bool straight = move.kind == kRapid || move.kind == kLinear;
+    PlanPrintMove(plan, move, straight ? -1.0 : ModernMoveLength(move), FeedPerMinute(modal));
 }
 
 }  // namespace
@@ -369,6 +398,11 @@ void GatherMove(ProgramFigures* figures, const ModernMove& move, const ModalStat
 void GatherModernBlock(ProgramFigures* figures, const ModernMove& move, const ModernBlockWords* words,
                        const ViewState* state, bool arcInView) {
     const ModalState& modal = state->modal;
+    if (figures->print.active) {
+        // A printer's T selects its extruder at once; the T of this block counts from it on.
+        const int32_t tool = words && words->toolSeen && !words->firmwareMCode ? words->tool : figures->namedTools.current;
+        GatherPrintBlock(&figures->print, move, words, modal, tool);
+    }
     if (words && (words->dwell || words->speedSeen || words->toolChange || words->toolSeen))
         GatherBlockWords(figures, *words, modal);
     if (move.kind < kRapid) return;
@@ -422,6 +456,11 @@ const ToolSet& ReportedTools(const ProgramFigures& figures) {
 }
 
 double EstimatedSeconds(const ProgramFigures& figures, double rapidRate) {
+    if (figures.print.active) {
+        const PrintPlan& plan = figures.print;
+        const double before = rapidRate > 0 ? plan.beforeRapidLength / rapidRate * 60.0 : 0.0;
+        return plan.beforeFeedSeconds + before + plan.seconds + figures.dwellSeconds;
+    }
     const double rapid = rapidRate > 0 ? figures.rapidLength / rapidRate * 60.0 : 0.0;
     return figures.feedSeconds + figures.dwellSeconds + rapid;
 }

@@ -42,5 +42,6 @@ bool LayerRange(const ProgramFigures& figures, int32_t layer, double* low, doubl
 // The tools to report: those put in by M6, or in a program without M6, those named by T words.
 const ToolSet& ReportedTools(const ProgramFigures& figures);
 
-// Estimated seconds: feeds and dwells as gathered, rapids at `rapidRate` units per minute.
+// Estimated seconds: feeds and dwells as gathered, rapids at `rapidRate` units per minute; a print's
+// moves as its planner timed them.
 double EstimatedSeconds(const ProgramFigures& figures, double rapidRate);

@@ -142,6 +142,8 @@ bool FillLine(ReadAhead* ahead, AheadLine* out) {
     if (ahead->programStopped.load(std::memory_order_relaxed)) ahead->reading->Abandon();
     if (!ahead->reading->ReadBlock(reader, ahead->filled, out)) return false;
     static_cast<ReadCounters&>(*out) = *reader;
+    out->slicerMark = reader->slicerMark;  // a slicer's mark read with the line, taken once
+    reader->slicerMark = 0;
     out->chordCount = -1;
     if (ahead->makesChords) FollowBlock(ahead, out);
     out->chordsAfter = ahead->chordFilled;

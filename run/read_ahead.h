@@ -20,6 +20,7 @@ struct AheadLine : ReadingLine, ReadCounters {
     int32_t chordCount;    // -1 when none were made
     uint32_t chordStart;   // of its first point in the chord ring
     uint32_t chordsAfter;  // points the reader had put in the ring after this line
+    int16_t slicerMark;    // NGC: a slicer's layer or feature mark read with the line (SlicerMarkOf)
 };
 // At most 128 bytes a slot, so that the ring's 4,096 slots (and the words of the reading's own
 // slots) stay within one core's L2 cache.

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "services/pointer_label.h"
+#include "run/print_planner.h"
 #include "run/program_figures.h"
 
 namespace {
@@ -101,6 +102,68 @@ std::string JsonString(const std::string& text) {
     return s + "\"";
 }
 
+namespace {
+
+// A print's filament: length (mm), volume (mm^3), weight (g, null without the slicer's density),
+// and the length of each extruder; null for a program that feeds none.
+std::string FilamentJson(const ProgramFigures& f) {
+    if (!f.print.active || f.print.filament.extruders == 0) return "null";
+    const PrintFilament& filament = f.print.filament;
+    const double length = FilamentLength(filament);
+    const double volume = FilamentVolume(filament, length);
+    std::string s = "{\"length\":" + JsonNumber(length) + ",\"volume\":" + JsonNumber(volume) + ",\"weight\":";
+    s += filament.density > 0 ? JsonNumber(volume / 1000.0 * filament.density) : std::string("null");
+    s += ",\"extruders\":[";
+    for (int32_t i = 0; i < filament.extruders; ++i) s += (i ? "," : "") + JsonNumber(ExtruderFilament(filament, i));
+    return s + "]}";
+}
+
+// A print's features by the slicer's marks: {NAME: {"length": mm extruded, "time": s}} for those it
+// has; null without marks.
+std::string FeaturesJson(const ProgramFigures& f) {
+    const PrintFeatures& features = f.print.features;
+    if (!f.print.active || !features.marked) return "null";
+    std::string s = "{";
+    for (int32_t i = 0; i < kMostPrintFeatures; ++i) {
+        if (features.length[i] <= 0 && features.seconds[i] <= 0) continue;
+        s += (s.size() > 1 ? "," : "") + JsonString(SlicerFeatureName(i)) + ":{\"length\":" +
+             JsonNumber(features.length[i]) + ",\"time\":" + JsonNumber(features.seconds[i]) + "}";
+    }
+    return s + "}";
+}
+
+std::string FeaturesText(const ProgramFigures& f) {
+    const PrintFeatures& features = f.print.features;
+    std::string s = "Features:";
+    for (int32_t i = 0; i < kMostPrintFeatures; ++i) {
+        if (features.length[i] <= 0 && features.seconds[i] <= 0) continue;
+        s += std::string(s.size() > 9 ? ";" : "") + " " + SlicerFeatureName(i) + " " + Short(features.length[i]) +
+             " mm " + Clock(features.seconds[i]);
+    }
+    return s + "\n";
+}
+
+// The layers to report: a print's layer marks where its slicer wrote them, else its levels.
+int64_t ReportedLayers(const ProgramFigures& f) {
+    return f.print.active && f.print.features.layerMarks > 0 ? f.print.features.layerMarks : LayerCount(f);
+}
+
+std::string FilamentText(const ProgramFigures& f) {
+    const PrintFilament& filament = f.print.filament;
+    const double length = FilamentLength(filament);
+    const double volume = FilamentVolume(filament, length);
+    std::string s = "Filament: " + Short(length) + " mm (" + Short(volume / 1000.0) + " cm3";
+    if (filament.density > 0) s += ", " + Short(volume / 1000.0 * filament.density) + " g";
+    s += ")";
+    if (filament.extruders > 1) {
+        s += ", by extruder:";
+        for (int32_t i = 0; i < filament.extruders; ++i) s += " T" + std::to_string(i) + " " + Short(ExtruderFilament(filament, i));
+    }
+    return s + "\n";
+}
+
+}  // namespace
+
 std::string FiguresText(const ViewState& state, const ProgramFigures& f, double rapidRate) {
     const bool modern = f.modern != 0;
     const std::string unit = modern ? std::string(" ") + UnitName(state) : "";
@@ -124,7 +187,7 @@ std::string FiguresText(const ViewState& state, const ProgramFigures& f, double 
         const double rate = RapidRateFor(state, rapidRate);
         const double seconds = EstimatedSeconds(f, rate);
         s += "Time: " + Clock(seconds) + " (" + Short(seconds) + " s; rapids at " + Short(rate) + unit +
-             "/min, acceleration not modelled";
+             (f.print.active ? "/min before the print; the print as its firmware plans it" : "/min, acceleration not modelled");
         if (f.untimedMoves > 0) s += "; " + std::to_string(f.untimedMoves) + " feed moves without a rate left out";
         s += ")\n";
         const ToolSet& tools = ReportedTools(f);
@@ -136,9 +199,11 @@ std::string FiguresText(const ViewState& state, const ProgramFigures& f, double 
     } else {
         s += "Time, tools, feed, speed: unknown (the classic reading reads no F, S or T)\n";
     }
+    if (modern && f.print.active && f.print.filament.extruders > 0) s += FilamentText(f);
+    if (modern && f.print.active && f.print.features.marked) s += FeaturesText(f);
     s += "Lines: " + std::to_string(f.lines) + "  Moves: " + std::to_string(f.moves) + "  Arcs: " +
          std::to_string(f.arcs);
-    if (modern) s += "  Layers: " + std::to_string(LayerCount(f));
+    if (modern) s += "  Layers: " + std::to_string(ReportedLayers(f));
     return s + "\n";
 }
 
@@ -202,9 +267,22 @@ std::string FiguresJson(const ViewState& state, const ProgramFigures& f, const V
     }
     s += ",\"lines\":" + std::to_string(f.lines) + ",\"moves\":" + std::to_string(f.moves) +
          ",\"arcs\":" + std::to_string(f.arcs);
-    s += ",\"layers\":" + (modern ? std::to_string(LayerCount(f)) : std::string("null"));
+    s += ",\"layers\":" + (modern ? std::to_string(ReportedLayers(f)) : std::string("null"));
     // G41 or G42 came without a tool table: the path is the programmed one, not the tool's.
     s += ",\"compensation_untabled\":" +
          (modern ? std::string(state.modal.cutter.untabled ? "true" : "false") : std::string("null"));
+    s += ",\"filament\":" + FilamentJson(f);
+    s += ",\"features\":" + FeaturesJson(f);
+    // A print's own bounds: the moves that extrude, without the travel from the bed's corner.
+    s += ",\"print\":";
+    if (modern && f.extruding) {
+        s += "{";
+        for (int axis = 0; axis < 3; ++axis)
+            s += std::string(axis ? "," : "") + "\"" + kAxisNames[axis] + "\":" +
+                 JsonRange(true, f.extrusionMin[axis], f.extrusionMax[axis]);
+        s += "}";
+    } else {
+        s += "null";
+    }
     return s + "}\n";
 }

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "state/print_plan.h"
+
 constexpr int32_t kMostFigureTools = 32;     // tools listed; more are counted, not named
 constexpr int32_t kMostLayerLevels = 4096;   // distinct Z levels kept; beyond them, equal bands
 constexpr int32_t kLayerBands = 100;         // bands of the feed moves' Z range when the levels overflow
@@ -80,4 +82,5 @@ struct ProgramFigures {
     double wrappedMin[3];
     double wrappedMax[3];
     double levels[kMostLayerLevels];
+    PrintPlan print;      // a print's moves as its firmware plans them, once print.active
 };

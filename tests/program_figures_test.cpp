@@ -242,6 +242,7 @@ TEST_F(ProgramFiguresTest, ToolsAreThoseChangedByM6OrNamedWhereThereIsNone) {
         {"T then M6", "T1 M6\nG1 X1 F100\nT2\nG1 X2\nM6\nT1 M06\n", {1, 2}, 3},
         {"lathe and printer T words", "T0\nT0101\nG1 X1 F1\nT0101\nT0\n", {0, 101}, 3},
         {"no tool", "G1 X1 F100\n", {}, 0},
+        {"firmware's T parameter", "M204 P1250 T1250\nT1\nG1 X1 F1\n", {1}, 1},
     };
     for (const ToolCase& c : cases) {
         const ProgramFigures& f = Measure(c.program);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <cstdint>
 
 #include "input/arc_planes.h"
 #include "input/ngc/canned_cycles.h"
@@ -121,8 +122,9 @@ bool TakeGCode(int32_t code, ModernBlockWords* words) {
     else if (code == kGInverseTime) words->feedMode = kFeedInverseTime;
     else if (code == kGPerMinute) words->feedMode = kFeedPerMinute;
     else if (code == kGPerRevolution) words->feedMode = kFeedPerRevolution;
-    else if (code == kGToolOffsetAxes || code == kGBedLevelling || code >= kGVendorFirst)
+    else if (code == kGToolOffsetAxes || code == kGBedLevelling || code >= kGVendorFirst) {
         words->nonMoving = true;
+    }
     else if (InRange(code, kGLatheCycleFirst, kGLatheCycleLast) && IsLatheCycle(code))
         words->cycle = code;
     else if (code == kGThreading)
@@ -143,7 +145,10 @@ void TakeMCode(int32_t code, ModernBlockWords* words) {
     else if (code == 820) words->extrusion = kExtrusionAbsolute;
     else if (code == 830) words->extrusion = kExtrusionRelative;
     else if (code == 700 || code == 710 || code == 720 || code == 730) words->modalStateCode = static_cast<int16_t>(code);
-    else if (code >= 1000) words->firmwareMCode = true;
+    else if (code >= 1000) {
+        words->firmwareMCode = true;
+        words->firmwareCode = static_cast<int16_t>(code / 10 <= INT16_MAX ? code / 10 : 0);
+    }
     if (IsParameterMCode(code)) words->parameterMCode = true;
 }
 

@@ -106,6 +106,7 @@ struct ModernBlockWords {
     int16_t callLevel;         // set by the reader: the call level the block runs at (0 the main program)
     int16_t returnedFrom;      // set by the reader: 0, or the call level left just before this block
     int16_t homeCode;          // kNoCode or G28, G28.1, G30, G30.1 in tenths (280, 281, 300, 301)
+    int16_t firmwareCode;      // with firmwareMCode: the M code's number (M204 is 204), 0 beyond int16
     // Flags, together so that the record stays small: the read-ahead ring holds thousands.
     bool nonMoving;        // G10, G52, G92 or a vendor code: axis words are its parameters
     bool machineCoordinates;   // G53: the block's G0 or G1 goes to machine coordinates

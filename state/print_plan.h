@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// A printer's motion limits and the planner that times a print's moves as its firmware would:
+// trapezoids of acceleration, entry speeds bounded by the jerk at each corner, over a window of a
+// fixed number of moves. Fixed size: nothing grows with the program.
+#pragma once
+#include <cstdint>
+
+constexpr int32_t kPlanWindow = 128;  // moves planned together; when it fills, all but the newest
+constexpr int32_t kPlanLookAhead = 32;  // kPlanLookAhead are timed
+
+// Axis order of the limits: X, Y, Z, E.
+constexpr int32_t kPlanAxes = 4;
+
+// Limits in mm and seconds. BeginPrintPlan starts from Marlin's stock configuration; a print's own
+// limits (M201, M203, M204, M205, or the slicer's machine_max_... settings) replace them.
+struct PrintLimits {
+    double maxFeed[kPlanAxes];          // mm/s
+    double maxAcceleration[kPlanAxes];  // mm/s^2
+    double jerk[kPlanAxes];              // mm/s: the speed change taken at once
+    double printAcceleration;    // M204 S or P: moves that extrude
+    double retractAcceleration;  // M204 R: moves of the extruder alone
+    double travelAcceleration;   // M204 T: moves that do not extrude
+    double maxPrintAcceleration;    // the firmware's cap on M204 S or P; 0 none
+    double minExtrudingFeed;        // M205 S, mm/s
+    double minTravelFeed;           // M205 T, mm/s
+};
+
+// One planned move: its length, speeds (mm/s) and acceleration.
+struct PlannedMove {
+    double distance;
+    double acceleration;
+    double cruise;     // the nominal speed, after the axes' limits
+    double entry;
+    double maxEntry;   // the most the corner before it allows
+    double safe;       // a speed it can start or stop at without acceleration (the jerk's)
+    bool nominalLength;  // long enough to reach its cruise from a standstill
+    int8_t feature;      // the slicer's feature it prints, whose time it adds to
+};
+
+constexpr int32_t kMostPrintFeatures = 16;  // the slicers' feature names, in one table
+
+// The slicer's marks: the feature of the moves now printed, each feature's extruding length and
+// time (travel and the extruder's own moves count to the feature "Travel"), and its layer marks.
+struct PrintFeatures {
+    int32_t current;
+    int32_t marked;       // 1 once a feature mark was read
+    double length[kMostPrintFeatures];
+    double seconds[kMostPrintFeatures];
+    int64_t layerMarks;
+};
+
+constexpr int32_t kMostExtruders = 8;  // T0 .. T7; a higher T counts as the last
+
+// The filament a print pushes, net of its retractions (one still open at the end counts as used, as
+// the slicers count it), per extruder (the T in force), and its size
+// and weight from the slicer's settings (0 when unknown).
+struct PrintFilament {
+    double length[kMostExtruders];  // mm
+    double retracted[kMostExtruders];  // drawn back and not yet pushed again: still counted as used
+    int32_t extruders;              // the highest extruder used, plus one
+    double diameter;                // mm
+    double density;                 // g/cm^3
+};
+
+struct PrintPlan {
+    int32_t active;       // 1 once the program showed itself a print: its moves go through the planner
+    PrintLimits limits;
+    double seconds;       // of the moves timed so far
+    double beforeFeedSeconds;   // the feed time and rapid length of moves before the plan began
+    double beforeRapidLength;
+    int32_t count;        // moves in the window, oldest at `first`
+    int32_t first;
+    double at[3];         // where the planned moves left the nozzle: a firmware's G28 takes it home
+    int32_t atKnown;
+    double previousAxisFeed[kPlanAxes];  // the last move's speed along each axis, signed
+    double previousCruise;
+    double previousSafe;
+    int32_t previousSeen;
+    PrintFilament filament;
+    PrintFeatures features;
+    PlannedMove window[kPlanWindow];
+};
