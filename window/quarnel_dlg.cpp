@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -202,6 +203,7 @@ void CQuarnelDlg::OnInitDialog() {
     // Only this session's view: the stored pair stays.
     if (const AxisPairItem* pair = FindAxisPair(m_cmdInfo.axes)) TakeAxisPair(*pair);
     if (m_cmdInfo.dialectGiven) m_dialect = m_cmdInfo.dialect;
+    if (!m_cmdInfo.toolTable.empty()) m_toolTableShell->UseForSession(QFile::decodeName(m_cmdInfo.toolTable.c_str()));
     m_subroutineFolders = m_cmdInfo.subroutineFolders.empty() ? m_settings.subroutineFolders
                                                               : QByteArray::fromStdString(m_cmdInfo.subroutineFolders);
     ShowReading();

@@ -19,7 +19,8 @@ ToolTableShell::ToolTableShell(FileShell* files, const WindowActions& actions, W
 }
 
 void ToolTableShell::Choose(const QString& path) {
-    if (path == m_settings->toolTable) return;
+    if (path == InUsePath()) return;
+    m_sessionPath.clear();
     m_settings->toolTable = path;
     m_inUse = path.isEmpty() ? nullptr : KeptPath(path);
     UpdateActions();
@@ -41,8 +42,16 @@ const char* ToolTableShell::KeptPath(const QString& path) {
     return m_keptPaths.back().constData();
 }
 
+void ToolTableShell::UseForSession(const QString& path) {
+    m_sessionPath = path;
+    m_inUse = path.isEmpty() ? nullptr : KeptPath(path);
+    UpdateActions();
+}
+
+const QString& ToolTableShell::InUsePath() const { return m_sessionPath.isEmpty() ? m_settings->toolTable : m_sessionPath; }
+
 void ToolTableShell::UpdateActions() {
-    const QString name = QFileInfo(m_settings->toolTable).fileName();
+    const QString name = QFileInfo(InUsePath()).fileName();
     m_choose->setText(name.isEmpty() ? tr("Tool table...") : tr("Tool table (%1)...").arg(name));
     m_clear->setEnabled(!name.isEmpty());
 }

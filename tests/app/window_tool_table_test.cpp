@@ -82,6 +82,25 @@ TEST_F(WindowToolTable, TheTableInUseIsNamedInEachRequestAndStored) {
     EXPECT_TRUE(StoredSettings().contains("\nToolTable=\n")) << "none is stored too";
 }
 
+// The command line's --tools is this session's table: named in the requests, not stored, and a
+// choice from the menu ends it.
+TEST_F(WindowToolTable, TheCommandLinesTableIsTheSessionsAlone) {
+    StoreSettings("[Quarnel]\nToolTable=/shop/mill.tbl\n");
+    {
+        CQuarnelDlg dialog;
+        dialog.m_cmdInfo.fileName = SourcePath("examples/bracket.nc");
+        dialog.m_cmdInfo.toolTable = "/tmp/given.tbl";
+        dialog.show();
+        ASSERT_TRUE(RunOver(dialog));
+        EXPECT_EQ(RequestTable(dialog), "/tmp/given.tbl");
+        EXPECT_EQ(Entries(&dialog), "Tool table (given.tbl)...|No tool table|on");
+        dialog.ToolTable()->Choose("/shop/mill.tbl");  // the stored one, chosen: the session's ends
+        ASSERT_TRUE(RunOver(dialog));
+        EXPECT_EQ(RequestTable(dialog), "/shop/mill.tbl");
+    }
+    EXPECT_TRUE(StoredSettings().contains("\nToolTable=/shop/mill.tbl\n")) << StoredSettings().toStdString();
+}
+
 // Without a table ever chosen the request names none and the file gets no key; the entry's box
 // asks for a table, and a cancel changes nothing.
 TEST_F(WindowToolTable, NoneUntilOneIsChosenAndACancelChangesNothing) {
