@@ -63,6 +63,7 @@ const FlowCase kFlowCases[] = {
     {"#3006 stops and goes on; external output passed over",
      "G1 X1\n#3006=1 (CHECK)\nPOPEN\nDPRNT[X#1]\nPCLOS\nG1 X2\n", "G1 X1\nG1 X2\n"},
     {"a work offset set through its variable", "#5221=10.\nG54 G1 X1\n", "G10 L2 P1 X10\nG54 G1 X1\n"},
+    {"a sequence number of more than nine digits is read over", "N1 0000000000.\nN12345678901 G1 X2\n", "G1 X2\n"},
     {"; ends a block, / is read, N is no move", "N10 G1 X1 ; to the corner\n/G1 X2\nN30G1Y1\n", "G1 X1\nG1 X2\nG1 Y1\n"},
     {"lower-case words, calls and statements", "o1\ng0 x1 y2\n#1=2\nif [#1 eq 2] goto 5\ng1 x50\nn5 m98 p2\nm30\no2\ng91 g1 x1\ng90\nm99\n",
      "G0 X1 Y2\nG91 G1 X1\nG90\n"},
