@@ -34,6 +34,27 @@ constexpr uint32_t kToolColours[kToolColourCount] = {
     Rgb(140, 86, 75),  Rgb(227, 119, 194), Rgb(0, 128, 128), Rgb(188, 189, 34), Rgb(23, 190, 207),
 };
 
+// In the order of the slicers' feature names, in the colours slicers show them in.
+constexpr int32_t kFeatureColourCount = 16;
+constexpr uint32_t kFeatureColours[kFeatureColourCount] = {
+    Rgb(255, 200, 40),   // Perimeter: orange yellow
+    Rgb(230, 110, 0),    // External perimeter: darker orange
+    Rgb(40, 60, 230),    // Overhang perimeter: blue
+    Rgb(160, 30, 30),    // Internal infill: dark red
+    Rgb(150, 80, 200),   // Solid infill: purple
+    Rgb(240, 50, 50),    // Top solid infill: red
+    Rgb(110, 170, 240),  // Bridge infill: light blue
+    Rgb(245, 245, 245),  // Gap fill: white
+    Rgb(0, 140, 140),    // Skirt/Brim: teal
+    Rgb(40, 180, 40),    // Support material: green
+    Rgb(0, 100, 40),     // Support material interface: darker green
+    Rgb(128, 128, 128),  // Wipe tower: grey
+    Rgb(255, 140, 110),  // Ironing: salmon
+    Rgb(96, 96, 96),     // Custom: dark grey
+    Rgb(0, 0, 0),        // Travel: as the path's black
+    Rgb(150, 150, 150),  // Other: grey
+};
+
 }  // namespace
 
 uint32_t DepthColour(double t) {
@@ -47,4 +68,8 @@ uint32_t FeedColour(double t) { return FromHsv(240.0 * (1.0 - Clamp01(t)), 0.9, 
 uint32_t ToolColour(int32_t index) {
     if (index < 0) index = -index;
     return kToolColours[index % kToolColourCount];
+}
+
+uint32_t FeatureColour(int32_t feature) {
+    return kFeatureColours[feature >= 0 && feature < kFeatureColourCount ? feature : kFeatureColourCount - 1];
 }

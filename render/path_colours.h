@@ -13,3 +13,7 @@ uint32_t FeedColour(double t);
 constexpr int32_t kToolColourCount = 10;
 // The colour of the tool at `index` in a program's list of tools; the palette repeats after ten.
 uint32_t ToolColour(int32_t index);
+
+// The colour of a slicer's feature by its index in the table of feature names (Perimeter, External
+// perimeter, ... Other); an index outside it is Other's grey.
+uint32_t FeatureColour(int32_t feature);

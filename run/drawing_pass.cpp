@@ -244,6 +244,7 @@ void DrawModernLine(RunRecord* run, const AheadLine& line) {
     const ViewRequest* request = &run->request;
     assert(state->pass == kDrawingPass);
     if (state->movesStopped) return;
+    if (line.slicerMark != 0) TakeColouringMark(&run->colouring, line.slicerMark);
     ModernMove move;
     const ViewedAxes axes = AxesOfView(request);
     // A lathe cycle's profile is gathered, not drawn; its passes are drawn once it is whole.

@@ -6,15 +6,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "input/slicer_marks.h"
 #include "render/palette.h"
 #include "render/path_colours.h"
 #include "run/legend_place.h"
+#include "run/print_planner.h"
 #include "run/program_figures.h"
 #include "run/run_record.h"
 
 namespace {
 
-constexpr int32_t kMostLegendRows = 12;
+constexpr int32_t kMostLegendRows = kSlicerFeatures + 1;  // a title and all features
 constexpr int32_t kLegendTextSize = 32;
 constexpr int32_t kRampSteps = 5;
 
@@ -87,6 +89,15 @@ int32_t LegendRows(const PathColouring& colouring, const ProgramFigures& figures
             snprintf(rows[count++].text, kLegendTextSize, "+%d more", tools.count + tools.more - shown);
         }
         if (tools.count == 0) title("none");
+    } else if (colouring.mode == kColourModeFeature) {
+        // The features the print extrudes, in the table's order.
+        title("Feature");
+        const PrintFeatures& features = figures.print.features;
+        for (int32_t i = 0; i < kSlicerFeatures && i < kMostPrintFeatures; ++i) {
+            if (!(features.length[i] > 0)) continue;
+            rows[count] = {1, FeatureColour(i), {}};
+            snprintf(rows[count++].text, kLegendTextSize, "%s", SlicerFeatureName(i));
+        }
     }
     return count;
 }
@@ -97,6 +108,10 @@ PathColouring PathColouringOf(const ViewRequest* request, const ProgramFigures& 
     PathColouring colouring{};
     if (!DialectMakesNgcBlocks(request->dialect) || !figures.modern) return colouring;
     colouring.mode = request->colourMode;
+    // A program without the slicer's feature marks draws as the plain picture does.
+    if (colouring.mode == kColourModeFeature && !(figures.print.active && figures.print.features.marked))
+        colouring.mode = kColourModeDefault;
+    colouring.feature = kOtherFeature;  // until a mark says
     colouring.printer = figures.extruding;
     // The ramp spans the levels the feeds cut at, so that plunges from above do not pale the picture;
     // a program without levels (a surface) spans its feeds' Z range.
@@ -115,6 +130,11 @@ PathColouring PathColouringOf(const ViewRequest* request, const ProgramFigures& 
         colouring.feedHigh = figures.extrudeFeedMax;
     }
     return colouring;
+}
+
+void TakeColouringMark(PathColouring* colouring, int16_t mark) {
+    if (mark >= kSlicerMarkFeature && mark < kSlicerMarkFeature + kSlicerFeatures)
+        colouring->feature = mark - kSlicerMarkFeature;
 }
 
 MoveLook LookOfMove(const PathColouring& colouring, const ProgramFigures& figures, const ModernMove& move,
@@ -140,6 +160,9 @@ MoveLook LookOfMove(const PathColouring& colouring, const ProgramFigures& figure
             look.colourOn = 1;
             look.rgb = FeedColour(Fraction(rate, colouring.feedLow, colouring.feedHigh));
         }
+    } else if (colouring.mode == kColourModeFeature) {
+        look.colourOn = 1;
+        look.rgb = FeatureColour(colouring.feature);
     }
     return look;
 }

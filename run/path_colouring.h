@@ -19,9 +19,13 @@ struct PathColouring {
     double zBottom;
     double feedLow;    // the feed ramp's ends, units per minute
     double feedHigh;
+    int32_t feature;   // the slicer's feature of the moves now drawn, by its last mark (the feature mode)
 };
 
 PathColouring PathColouringOf(const ViewRequest* request, const ProgramFigures& figures);
+
+// A slicer's mark read with a line of the drawing pass: a feature's mark sets the feature drawn.
+void TakeColouringMark(PathColouring* colouring, int16_t mark);
 
 // How a move is drawn: dashed as travel or solid, and in which colour (colourOn 0: the palette's black).
 struct MoveLook {

@@ -51,8 +51,8 @@ CommandLine Failed(CommandLine line, const std::string& error) {
 }  // namespace
 
 bool ColourModeNamed(const std::string& name, int32_t* mode) {
-    static const char* const kNames[] = {"default", "depth", "tool", "feed"};
-    for (int32_t i = 0; i < 4; ++i) {
+    static const char* const kNames[kColourModeCount] = {"default", "depth", "tool", "feed", "feature"};
+    for (int32_t i = 0; i < kColourModeCount; ++i) {
         if (name == kNames[i]) {
             *mode = i;
             return true;
@@ -116,7 +116,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.layer = static_cast<int32_t>(layer);
         } else if (!strcmp(arg, "--colour") || !strcmp(arg, "--color")) {
             if (!ColourModeNamed(argv[++i], &line.colourMode))
-                return Failed(line, std::string("bad colour mode \"") + argv[i] + "\": give default, depth, tool or feed");
+                return Failed(line, std::string("bad colour mode \"") + argv[i] + "\": give default, depth, tool, feed or feature");
         } else if (!strcmp(arg, "--png") || !strcmp(arg, "--svg")) {
             line.mode = !strcmp(arg, "--png") ? LaunchMode::Png : LaunchMode::Svg;
             line.outputName = argv[++i];
@@ -202,9 +202,9 @@ const char* UsageText() {
            "  --z-range LO:HI    draw only the parts of moves with LO <= Z <= HI (modern reading)\n"
            "  --layer N          draw only layer N (1 the lowest) of the Z levels of the feed moves, or\n"
            "                     of 100 equal bands when there are more than 4096 levels (modern)\n"
-           "  --colour MODE      default (all black), depth (feeds by Z, deep darker), tool (by T) or\n"
-           "                     feed (by F), with a legend; printer programs: moves without E are\n"
-           "                     drawn as travel (dashed)\n"
+           "  --colour MODE      default (all black), depth (feeds by Z, deep darker), tool (by T),\n"
+           "                     feed (by F) or feature (a print's slicer features), with a legend;\n"
+           "                     printer programs: moves without E are drawn as travel (dashed)\n"
            "  --version          print the version\n"
            "  --help             print this help\n"
            "  --                 end of options: the next argument is the file even if it begins with -\n"

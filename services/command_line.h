@@ -33,7 +33,7 @@ struct CommandLine {
     std::string error;       // what was wrong, for UsageError
 };
 
-// The colour mode named "default", "depth", "tool" or "feed"; false for any other name.
+// The colour mode named "default", "depth", "tool", "feed" or "feature"; false for any other name.
 bool ColourModeNamed(const std::string& name, int32_t* mode);
 
 // Returns the parsed line; mode UsageError with `error` set when an option or its value is wrong.

@@ -26,7 +26,7 @@ struct ViewRequest {
     double zLow;
     double zHigh;
     int32_t layer;            // 1 and up: only that layer of the measured Z levels (modern); 0 all
-    int32_t colourMode;       // kColourModeDefault, kColourModeDepth, kColourModeTool, kColourModeFeed
+    int32_t colourMode;       // kColourModeDefault, kColourModeDepth, kColourModeTool, kColourModeFeed, kColourModeFeature
     const char* subroutineFolders;  // modern: ':'-separated folders of outside subroutines NAME.ngc, or
                                     // null; the program's own folder is looked in first. Kept alive as fileName
     int64_t mostLinesRun;     // modern: lines a pass may read again after its loops jump back; 0 the
@@ -59,7 +59,8 @@ constexpr int32_t kColourModeDefault = 0;  // rapids dashed, everything else sol
 constexpr int32_t kColourModeDepth = 1;    // feeds on a ramp over the feeds' Z range, deep darker
 constexpr int32_t kColourModeTool = 2;     // feeds in a fixed colour per tool
 constexpr int32_t kColourModeFeed = 3;     // feeds on a ramp over the feed range
-constexpr int32_t kColourModeCount = 4;
+constexpr int32_t kColourModeFeature = 4;  // a print's extrusion in its slicer feature's colour
+constexpr int32_t kColourModeCount = 5;
 
 constexpr uint16_t kViewRequestSize = 52;
 constexpr int32_t kOptionReversedArcs = 0x1;

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "input/slicer_marks.h"
 #include "render/palette.h"
 #include "render/path_colours.h"
 #include "render/recording_device.h"
@@ -173,6 +176,68 @@ TEST_F(ZRangeDrawing, PrinterMovesWithoutExtrusionAreTravel) {
     for (size_t i = 0; i < coloured.size(); ++i) {
         EXPECT_EQ(plain[i].style, PS_SOLID) << i;
         EXPECT_EQ(coloured[i].style, styles[i]) << i;
+    }
+}
+
+// Each extruding move in the colour of the feature its slicer's mark names, whichever slicer's form
+// the mark takes; travel stays black and dashed; the legend lists the features extruded, in order.
+TEST_F(ZRangeDrawing, FeatureModeColoursExtrusionByTheSlicersMarks) {
+    const std::string program =
+        "M83\nG1 Z0.2 F600\n;TYPE:External perimeter\nG1 X10 E0.5 F1200\nG1 Y10 E0.5\n"
+        "; FEATURE: Sparse infill\nG1 X0 E0.5\nG0 X5 Y5\n;TYPE:SUPPORT\nG1 X8 E0.3\n";
+    auto feature = [](const char* mark) { return SlicerMarkOf(mark) - kSlicerMarkFeature; };
+    const int32_t outer = feature(";TYPE:External perimeter"), infill = feature(";TYPE:Internal infill"),
+                  support = feature(";TYPE:Support material");
+    const auto lines = PathLines(program, [](ViewRequest* r) { r->colourMode = kColourModeFeature; });
+    struct Expected {
+        int32_t style;
+        uint32_t rgb;
+    };
+    const Expected expected[] = {
+        {PS_DASH, Palette[kColourBlack]}, {PS_SOLID, FeatureColour(outer)},   {PS_SOLID, FeatureColour(outer)},
+        {PS_SOLID, FeatureColour(infill)}, {PS_DASH, Palette[kColourBlack]}, {PS_SOLID, FeatureColour(support)},
+    };
+    ASSERT_EQ(lines.size(), std::size(expected));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].style, expected[i].style) << i;
+        EXPECT_EQ(lines[i].rgb, expected[i].rgb) << i;
+    }
+    EXPECT_NE(FeatureColour(outer), FeatureColour(infill));
+    EXPECT_NE(FeatureColour(infill), FeatureColour(support));
+
+    // The legend: its title, then a swatch and a name for each feature extruded.
+    const Rect32 legend = run->legend;
+    std::vector<std::string> texts;
+    std::vector<uint32_t> swatches;
+    for (const RecordedCall& call : run.device.calls) {
+        if (call.kind == RecordedCall::TEXT) texts.push_back(call.text);
+        const bool inLegend = call.a > legend.left && call.c < legend.right && call.b > legend.top &&
+                              call.d < legend.bottom;
+        if (call.kind == RecordedCall::FILL && inLegend) swatches.push_back(call.rgb);
+    }
+    const std::vector<std::string> rows = {"Feature", "External perimeter", "Internal infill", "Support material"};
+    const auto at = std::search(texts.begin(), texts.end(), rows.begin(), rows.end());
+    EXPECT_NE(at, texts.end()) << "legend rows";
+    const std::vector<uint32_t> colours = {FeatureColour(outer), FeatureColour(infill), FeatureColour(support)};
+    EXPECT_EQ(swatches, colours);
+}
+
+// A program without feature marks, a print or not, draws as the plain picture does, with no legend.
+TEST_F(ZRangeDrawing, FeatureModeWithoutMarksDrawsThePlainPicture) {
+    const std::string programs[] = {
+        "M83\nG1 Z0.2 F600\nG1 X10 E0.5 F1200\nG0 X20\nG1 Y10 E0.3\n",
+        "G0 X5\nG1 Z-1 F100\nG1 X10\nG0 Z5\n",
+    };
+    for (const std::string& program : programs) {
+        const auto plain = PathLines(program);
+        const size_t plainCalls = run.device.calls.size();
+        const auto featured = PathLines(program, [](ViewRequest* r) { r->colourMode = kColourModeFeature; });
+        ASSERT_EQ(featured.size(), plain.size()) << program;
+        for (size_t i = 0; i < plain.size(); ++i) {
+            EXPECT_EQ(featured[i].style, plain[i].style) << program << i;
+            EXPECT_EQ(featured[i].rgb, plain[i].rgb) << program << i;
+        }
+        EXPECT_EQ(run.device.calls.size(), plainCalls) << "no legend: " << program;
     }
 }
 

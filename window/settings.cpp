@@ -197,7 +197,7 @@ private:
 };
 
 constexpr const char* kDialectNames[] = {"classic", "modern", "auto", "fanuc"};  // in kDialect order
-constexpr const char* kColourNames[kColourModeCount] = {"default", "depth", "tool", "feed"};
+constexpr const char* kColourNames[kColourModeCount] = {"default", "depth", "tool", "feed", "feature"};
 constexpr const char* kPairLetters[] = {"XY", "XZ"};
 
 }  // namespace

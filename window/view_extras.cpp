@@ -20,6 +20,7 @@ const char* const kColourTexts[kColourModeCount] = {
     QT_TRANSLATE_NOOP("ViewExtras", "By depth"),
     QT_TRANSLATE_NOOP("ViewExtras", "By tool"),
     QT_TRANSLATE_NOOP("ViewExtras", "By feed"),
+    QT_TRANSLATE_NOOP("ViewExtras", "By feature"),
 };
 
 }  // namespace

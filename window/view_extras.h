@@ -21,7 +21,7 @@ public:
     // Made by the window with its settings, which the entries change; the panel shows as they say.
     ViewExtras(QWidget* owner, WindowSettings* settings);
 
-    // The colour mode of the next picture run: kColourModeDefault ... kColourModeFeed.
+    // The colour mode of the next picture run: kColourModeDefault ... kColourModeFeature.
     int32_t ColourMode() const { return m_settings->colourMode; }
     // Adds "Figures" and the "Colours" submenu to the window's menu right after `after` (the last of
     // the marks; at the end when it is not in the menu).
