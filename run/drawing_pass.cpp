@@ -185,10 +185,12 @@ void DrawLine(RunRecord* run, const AheadLine& line) {
 
 namespace {
 
-// Travel the request hides: in a program that extrudes, a move that feeds no filament; else a rapid.
+// Travel the request hides: in a program that extrudes, a move that feeds no filament; else a rapid
+// (kHideTravel) or nothing (kHidePrintTravel).
 bool HiddenTravel(const RunRecord* run, const ModernMove& move) {
-    if (!run->request.hideTravel) return false;
-    return run->figures.extruding ? !(move.extrusion > 0) : move.kind == kRapid;
+    if (run->request.hideTravel == kShowTravel) return false;
+    if (run->figures.extruding) return !(move.extrusion > 0);
+    return run->request.hideTravel == kHideTravel && move.kind == kRapid;
 }
 
 // One move of the modern reading: the pen to its end, drawn as the run's Z range and colours say.

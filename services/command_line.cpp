@@ -97,6 +97,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.mode = LaunchMode::Version;
         } else if (!strcmp(arg, "--info")) {
             line.mode = LaunchMode::Info;
+        } else if (!strcmp(arg, "--travel")) {
+            line.travel = true;
         } else if (!strcmp(arg, "--json")) {
             line.mode = LaunchMode::Json;
         } else if (!strcmp(arg, "--figures")) {
@@ -205,6 +207,8 @@ const char* UsageText() {
            "  --colour MODE      default (all black), depth (feeds by Z, deep darker), tool (by T),\n"
            "                     feed (by F) or feature (a print's slicer features), with a legend;\n"
            "                     printer programs: moves without E are drawn as travel (dashed)\n"
+           "  --travel           draw a print's travel too; without it a print (a program that feeds\n"
+           "                     filament) is drawn by its extruding moves, fitted to them\n"
            "  --version          print the version\n"
            "  --help             print this help\n"
            "  --                 end of options: the next argument is the file even if it begins with -\n"

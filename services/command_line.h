@@ -26,6 +26,7 @@ struct CommandLine {
     double zHigh = 0;
     int32_t layer = 0;       // --layer N; 0 none
     int32_t colourMode = kColourModeDefault;  // --colour
+    bool travel = false;                      // --travel: a print's travel drawn too
     std::string subroutineFolders;  // --subroutines DIR, each one given, ':' between them
     std::string toolTable;   // --tools FILE: empty, none
     // --thumbnail without --axes: XY, or XZ for a program that never moves Y (a lathe's).

@@ -89,7 +89,7 @@ bool ChooseThumbnailView(const ViewState& state, const ProgramFigures& figures, 
     if (figures.extruding) {
         ApplyAxisPair(request, kObliqueView);
         request->fitExtrusion = 1;
-        request->hideTravel = 1;
+        request->hideTravel = kHideTravel;
         return true;
     }
     const bool neverMovesY = state.extents.extentSecond == 0.0;

@@ -42,8 +42,9 @@ struct ViewRequest {
     // A print's picture (modern), in the pairs and the oblique view:
     int32_t fitExtrusion;     // 1: a program that extrudes is fitted to the bounds of its extruding
                               // moves, not of all its moves: the travel may leave the picture
-    int32_t hideTravel;       // 1: travel is not drawn: in a program that extrudes, the moves that feed
-                              // no filament (rapids too); in any other, its rapids
+    int32_t hideTravel;       // kHideTravel: travel is not drawn: in a program that extrudes, the moves
+                              // that feed no filament (rapids too); in any other, its rapids.
+                              // kHidePrintTravel: only a print's (a program that extrudes)
     const char* toolTableFile = nullptr;  // modern: a tool table (LinuxCNC's format) for tool lengths and
                                           // cutter compensation, read once a run; null: none, every tool of zero size
 };
@@ -67,6 +68,11 @@ constexpr int32_t kOptionReversedArcs = 0x1;
 constexpr int32_t kOptionSwappedCentres = 0x1000;
 // The run ends with its measuring pass, for callers that draw nothing (--info).
 constexpr int32_t kOptionMeasureOnly = 0x10000;
+
+// ViewRequest::hideTravel.
+constexpr int32_t kShowTravel = 0;
+constexpr int32_t kHideTravel = 1;
+constexpr int32_t kHidePrintTravel = 2;
 
 // The readings of a program.
 constexpr int32_t kDialectClassic = 0;  // the controller's own: quoted comments, G0-G3, G90, G91

@@ -335,6 +335,8 @@ void CQuarnelDlg::FillRequest(ViewRequest* request, const char* fileName) const 
     request->oblique = m_oblique ? 1 : 0;
     request->dialect = m_dialect == kDialectAuto ? ChooseDialect(fileName) : m_dialect;
     request->colourMode = m_settings.colourMode;
+    request->fitExtrusion = 1;  // a print by what it extrudes
+    request->hideTravel = kHidePrintTravel;
     request->subroutineFolders = m_subroutineFolders.isEmpty() ? nullptr : m_subroutineFolders.constData();
     m_layerShell->FillRequest(request);
     m_toolTableShell->FillRequest(request);

@@ -37,11 +37,13 @@ struct GoldenCase {
     const char* axes;
     const char* colour = nullptr;  // a colour mode, read in the modern reading; nullptr: classic, default colours
     bool modern = false;           // read in the modern reading with the default colours
+    bool travel = false;           // --travel: a print's travel drawn too, the whole path fitted
 };
 
 std::string GoldenName(const GoldenCase& c) {
     const std::string mode = c.colour ? std::string("_") + c.colour : c.modern ? "_modern" : "";
-    return std::string(c.example) + "_" + c.axes + mode + "_" + std::to_string(kWidth) + "x" + std::to_string(kHeight);
+    return std::string(c.example) + "_" + c.axes + mode + (c.travel ? "_travel" : "") + "_" + std::to_string(kWidth) +
+           "x" + std::to_string(kHeight);
 }
 
 // The line of the command line for the case.
@@ -50,6 +52,7 @@ CommandLine LineOf(const GoldenCase& c) {
     line.fileName = SourcePath(std::string("examples/") + c.example + ".nc");
     line.axes = c.axes;
     if (c.modern) line.dialect = kDialectModern;
+    line.travel = c.travel;
     if (c.colour) {
         line.dialect = kDialectModern;
         EXPECT_TRUE(ColourModeNamed(c.colour, &line.colourMode));
@@ -182,6 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, Golden,
                                          GoldenCase{"turning", "XZ"}, GoldenCase{"turning", "ZX"},
                                          GoldenCase{"pocket", "XY", "depth"}, GoldenCase{"pocket", "XY", "tool"},
                                          GoldenCase{"printer", "XY", "feed"},
+                                         GoldenCase{"printer", "XY", "feed", false, true},
                                          GoldenCase{"inch_plate", "XY", nullptr, true},
                                          GoldenCase{"pocket", "ISO", nullptr, true},
                                          GoldenCase{"rotary", "ISO", nullptr, true}),
