@@ -139,6 +139,8 @@ const ErrorCase kErrorCases[] = {
     {"#0=1\n", "line 1: the variable cannot be set"},
     {"O1\nM98 P1\n", "line 2: calls or loops nested too deep"},  // calls itself without end
     {"G1 X1\nN5 G1 X2\nGOTO 5\n", "line 3: loop did not end by line 1000"},
+    // A comma ends the call's block: the drawing pass reads no word past it from the line before.
+    {"G65 P9 X1,\nM30\nO9\nG1 X[1+\nM99\nG1 X2 Y2 Z2 F100 P325\n", "line 4: bad expression"},
 };
 
 TEST(FanucFlowErrors, StopTheRunNamingTheLine) {

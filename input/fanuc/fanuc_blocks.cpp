@@ -381,7 +381,8 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
             continue;
         }
         const bool comma = letter == ',';
-        at += comma ? 2 : 1;
+        at += 1;
+        if (comma && text[at] != '\0') at += 1;  // its letter; a comma may end the block
         WordValue word{};
         const int32_t result = ReadWordValue(variables, text, &at, &word);
         if (result != kMacroOk) return result;
