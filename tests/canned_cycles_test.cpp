@@ -78,4 +78,36 @@ TEST(CannedCycles, PecksTooManyToWalkAreReckonedFromTheDepth) {
     EXPECT_GT(CycleMoveCount(cycle), int64_t{1} << 59);
 }
 
+// So far from zero that the numbers there are spaced wider than Q, a peck less Q is the same depth: the
+// walk must still reach the bottom and end, and the moves reckoned must be the moves walked.
+TEST(CannedCycles, PecksFinerThanTheNumbersAtTheirDepthEnd) {
+    for (const int32_t peck : {830, 730}) {
+        ModernMove cycle{};
+        cycle.kind = kRapid;
+        cycle.cycleOut = kCycleRapidOut;
+        cycle.drillAxis = 2;
+        cycle.start = {0, 0, 3e16};
+        cycle.firstHole = {10, 10, 3e16};
+        cycle.rLevel = 3e16;
+        cycle.bottom = 3e16 - 12;  // four apart there; a Q of 1 leaves a depth as it was
+        cycle.clearLevel = 3e16;
+        cycle.peck = peck;
+        cycle.peckDepth = 1;
+        cycle.peckClearance = 0.254;
+        CycleWalk walk;
+        BeginCycleWalk(cycle, &walk);
+        ModernMove piece;
+        bool atHole = false;
+        int64_t walked = 0;
+        double deepest = cycle.rLevel;
+        while (walked < 1000 && NextCyclePiece(&walk, &piece, &atHole)) {
+            ++walked;
+            if (piece.end.z < deepest) deepest = piece.end.z;
+        }
+        ASSERT_LT(walked, 1000) << peck;
+        EXPECT_EQ(deepest, cycle.bottom) << peck;
+        EXPECT_EQ(CycleMoveCount(cycle), walked) << peck;
+    }
+}
+
 }  // namespace

@@ -58,8 +58,12 @@ bool NextPeck(CycleWalk* walk, MotionKind* kind, Point3* to) {
     else SetAxis(to, w, walk->peckAt + cycle.peckClearance);
     const bool last = step == 2 || (step == 1 && cycle.peck == kPeckChipBreak);
     walk->peckStep = last ? 0 : step + 1;
-    // As a controller steps it: each peck's depth the one before less Q.
-    if (last) walk->peckAt = walk->peckAt - cycle.peckDepth;
+    // As a controller steps it: each peck's depth the one before less Q. So far from zero that Q is less
+    // than the spacing of the numbers there, that depth is this one again: the next feed is the last.
+    if (last) {
+        const double next = walk->peckAt - cycle.peckDepth;
+        walk->peckAt = next < walk->peckAt ? next : cycle.bottom;
+    }
     return true;
 }
 
