@@ -125,4 +125,27 @@ TEST_F(ReadingTest, NgcProgramStoppedByThePassPassesTheRestOver) {
     EXPECT_EQ(reader.lineNumber, 4);
 }
 
+// A block left open at the file's end stops the program there: the end is counted once, as the
+// end of any other program is.
+TEST_F(ReadingTest, NgcBlockOpenAtTheEndCountsTheEndOnce) {
+    for (const char* program : {"G0 X1\no1 repeat [2]\nG0 X2\n", "o1 while [1]\nG0 X2\n"}) {
+        SCOPED_TRACE(program);
+        Begin(kDialectModern, program);
+        ReadingLine line{};
+        uint32_t slot = 0;
+        for (; slot < 10; ++slot) {
+            if (!reading->ReadBlock(&reader, slot, &line)) {
+                reading->Follow(ModalState{});
+                ASSERT_TRUE(reading->ReadBlock(&reader, slot, &line));
+            }
+            if (line.result != kLineRead) break;
+        }
+        EXPECT_EQ(line.result, kEndOfFile);
+        const int32_t lines = program[0] == 'G' ? 3 : 2;
+        EXPECT_EQ(reader.lineNumber, lines + 1);
+        EXPECT_EQ(slot, static_cast<uint32_t>(lines));
+        EXPECT_STRNE(reading->Error().text, "");
+    }
+}
+
 }  // namespace

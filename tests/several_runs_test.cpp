@@ -106,4 +106,26 @@ TEST_F(SeveralRuns, RunsSteppedInTurnGiveWhatEachGivesAlone) {
     }
 }
 
+// A record run again and again, as the window runs it, its reader on the pass's thread or its own:
+// a block left open at the end counts the end once, so the lines are the same whether the pass
+// stops the program before its reader gets there or not.
+TEST_F(SeveralRuns, OneRecordCountsTheSameLinesRunAfterRun) {
+    const std::string path = WriteTempFile("open_loop.ngc",
+                                           "G0 X0 Y0\nG17\nG1 X1\n#1=0\n"
+                                           "o1 while [#1 LT 3]\nG1 X[#1]\n#1=[#1+1]\no1 endwhile\n"
+                                           "o2 repeat [2]\nG1 Y1\n");
+    TestRun run;
+    for (bool threaded : {false, true, false}) {
+        SCOPED_TRACE(threaded ? "threaded" : "inline");
+        SetReadAheadThreaded(run->ahead.get(), threaded);
+        for (int i = 0; i < 3; ++i) {
+            ViewRequest request = MakeRequest(path.c_str(), 640, 480, "XY");
+            request.dialect = kDialectModern;
+            run.Complete(request);
+            EXPECT_EQ(run.State().lineNumber, 11);
+            EXPECT_EQ(run.Figures().lines, 10);
+        }
+    }
+}
+
 }  // namespace

@@ -634,7 +634,15 @@ int32_t NextNgcLine(NgcFlow* flow, LineReader* reader, char* line, int32_t* disp
         if (result == kEndOfFile) {
             if (flow->fileDepth > 0) reader->lineNumber = flow->outside[flow->fileDepth - 1].callLine;
             if (flow->error == kNgcOk && !flow->ended && AtEnd(flow, reader)) continue;
-            if ((flow->error != kNgcOk || flow->ended) && !flow->errorHandled) continue;  // read on to the program's end
+            if ((flow->error != kNgcOk || flow->ended) && !flow->errorHandled) {
+                // Stopped at the program's own end (a block left open there): nothing is left to pass
+                // over, and reading the end again would count a line more. Else read on to the end.
+                if (flow->fileDepth == 0 && reader->lineNumber > flow->furthestLine) {
+                    flow->errorHandled = 1;
+                    return result;
+                }
+                continue;
+            }
             return result;
         }
         if (flow->error != kNgcOk || flow->ended) return result;
