@@ -32,6 +32,8 @@ struct CommandLine {
     // --thumbnail without --axes: XY, or XZ for a program that never moves Y (a lathe's).
     bool choosePair = false;
     std::string error;       // what was wrong, for UsageError
+    const char* errorFormat = "";  // its untranslated form, %1 standing for errorValue
+    std::string errorValue;
 };
 
 // The colour mode named "default", "depth", "tool", "feed" or "feature"; false for any other name.
@@ -43,5 +45,5 @@ CommandLine ParseCommandLine(int argc, const char* const* argv);
 // The reading named "classic", "modern" or "auto"; false for any other name.
 bool DialectNamed(const std::string& name, int32_t* dialect);
 
-// Returns the text of --help.
+// Returns the text of --help, untranslated (context "CommandLine").
 const char* UsageText();

@@ -6,14 +6,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include <QtGlobal>
+
 #include "platform/file.h"
 #include "state/view_request.h"
 
-const char* const kStartHint = "No program shown.\nOpen one with Ctrl+O, or drop a file here.";
+const char* const kStartHint =
+    QT_TRANSLATE_NOOP("CPictureView", "No program shown.\nOpen one with Ctrl+O, or drop a file here.");
 
 const char* ProgramTextNote(int32_t textKind) {
-    if (textKind == kProgramEmpty) return "the file is empty";
-    if (textKind == kProgramNotText) return "this is not a text program";
+    if (textKind == kProgramEmpty) return QT_TRANSLATE_NOOP("CPictureView", "the file is empty");
+    if (textKind == kProgramNotText) return QT_TRANSLATE_NOOP("CPictureView", "this is not a text program");
     return "";
 }
 
