@@ -301,6 +301,7 @@ void CQuarnelDlg::OnRunOver() {
 
 void CQuarnelDlg::OnContextMenu(const QPoint& screenPos) {
     QMenu menu(this);
+    menu.setTitle(tr("Quarnel menu"));  // the name a screen reader gives the popup
     FillContextMenu(&menu);
     menu.exec(screenPos);
 }
