@@ -27,6 +27,7 @@ CLayerBar::CLayerBar(QWidget* parent)
     close->setAutoRaise(true);
     close->setText(QStringLiteral("\u00d7"));
     close->setToolTip(tr("All of Z (Ctrl+Alt+0)"));
+    NameForScreenReader(this, tr("Layers"));
     NameForScreenReader(m_slider, tr("Layer shown"));
     NameForScreenReader(close, tr("Close the layer bar: all of Z"));
     layout->addWidget(m_slider, 1);

@@ -301,7 +301,7 @@ void CQuarnelDlg::OnRunOver() {
 
 void CQuarnelDlg::OnContextMenu(const QPoint& screenPos) {
     QMenu menu(this);
-    menu.setTitle(tr("Quarnel menu"));  // the name a screen reader gives the popup
+    menu.setAccessibleName(tr("Quarnel menu"));
     FillContextMenu(&menu);
     menu.exec(screenPos);
 }

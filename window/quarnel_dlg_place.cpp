@@ -11,6 +11,7 @@
 #include "window/listing_shell.h"
 #include "window/picture_view.h"
 #include "window/quarnel_dlg.h"
+#include "window/screen_reader.h"
 #include "window/view_extras.h"
 #include "window/window_place.h"
 
@@ -20,6 +21,7 @@ void CQuarnelDlg::SetWindowKind() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     m_hIcon = AppIcon();
+    InstallScreenReaderRoles();
 }
 
 void CQuarnelDlg::ReadSettings() {

@@ -6,6 +6,10 @@
 
 class QWidget;
 
+// Makes the picture a graphic to a screen reader, and lets the window's open context menu be found
+// under the window (Qt's tree leaves popups out); installed once, before the window is made.
+void InstallScreenReaderRoles();
+
 // Gives `widget` an accessible name (the tool tip stays what the mouse shows).
 void NameForScreenReader(QWidget* widget, const QString& name);
 

@@ -45,6 +45,7 @@ CStepBar::CStepBar(QWidget* parent)
     close->setAutoRaise(true);
     close->setText(QStringLiteral("\u00d7"));
     close->setToolTip(tr("End the step-through"));
+    NameForScreenReader(this, tr("Step-through"));
     NameForScreenReader(m_slider, tr("Line shown"));
     NameForScreenReader(m_pace, tr("Pace of the play"));
     NameForScreenReader(close, tr("End the step-through"));

@@ -257,6 +257,18 @@
         <source>All of Z (Ctrl+Alt+0)</source>
         <translation>Ganz Z (Strg+Alt+0)</translation>
     </message>
+    <message>
+        <source>Layer shown</source>
+        <translation>Gezeigte Schicht</translation>
+    </message>
+    <message>
+        <source>Close the layer bar: all of Z</source>
+        <translation>Schichtleiste schließen: ganz Z</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Schichten</translation>
+    </message>
 </context>
 <context>
     <name>CListingPane</name>
@@ -299,6 +311,29 @@
     <message>
         <source>line %1</source>
         <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Suchleiste schließen</translation>
+    </message>
+    <message>
+        <source>Find bar</source>
+        <translation>Suchleiste</translation>
+    </message>
+    <message>
+        <source>Clear the find text</source>
+        <translation>Suchtext löschen</translation>
+    </message>
+</context>
+<context>
+    <name>CListingView</name>
+    <message>
+        <source>Program text</source>
+        <translation>Programmtext</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>
@@ -356,6 +391,10 @@ Mit Strg+O öffnen oder eine Datei hierher ziehen.</translation>
     <message>
         <source>this is not a text program</source>
         <translation>das ist kein Programm in Textform</translation>
+    </message>
+    <message>
+        <source>Tool path</source>
+        <translation>Werkzeugbahn</translation>
     </message>
 </context>
 <context>
@@ -575,6 +614,10 @@ Mit Strg+O öffnen oder eine Datei hierher ziehen.</translation>
         <source>Oblique view</source>
         <translation>Schrägansicht</translation>
     </message>
+    <message>
+        <source>Quarnel menu</source>
+        <translation>Quarnel-Menü</translation>
+    </message>
 </context>
 <context>
     <name>CStepBar</name>
@@ -605,6 +648,26 @@ Mit Strg+O öffnen oder eine Datei hierher ziehen.</translation>
     <message>
         <source>line %1 of %2</source>
         <translation>Zeile %1 von %2</translation>
+    </message>
+    <message>
+        <source>Line shown</source>
+        <translation>Gezeigte Zeile</translation>
+    </message>
+    <message>
+        <source>Pace of the play</source>
+        <translation>Abspieltempo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Step-through</source>
+        <translation>Schrittweises Durchgehen</translation>
     </message>
 </context>
 <context>

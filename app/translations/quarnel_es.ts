@@ -257,6 +257,18 @@
         <source>All of Z (Ctrl+Alt+0)</source>
         <translation>Todo Z (Ctrl+Alt+0)</translation>
     </message>
+    <message>
+        <source>Layer shown</source>
+        <translation>Capa mostrada</translation>
+    </message>
+    <message>
+        <source>Close the layer bar: all of Z</source>
+        <translation>Cerrar la barra de capas: todo Z</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Capas</translation>
+    </message>
 </context>
 <context>
     <name>CListingPane</name>
@@ -299,6 +311,29 @@
     <message>
         <source>line %1</source>
         <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Cerrar la barra de búsqueda</translation>
+    </message>
+    <message>
+        <source>Find bar</source>
+        <translation>Barra de búsqueda</translation>
+    </message>
+    <message>
+        <source>Clear the find text</source>
+        <translation>Borrar el texto buscado</translation>
+    </message>
+</context>
+<context>
+    <name>CListingView</name>
+    <message>
+        <source>Program text</source>
+        <translation>Texto del programa</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
     </message>
 </context>
 <context>
@@ -356,6 +391,10 @@ Abra uno con Ctrl+O o suelte aquí un archivo.</translation>
     <message>
         <source>this is not a text program</source>
         <translation>esto no es un programa de texto</translation>
+    </message>
+    <message>
+        <source>Tool path</source>
+        <translation>Trayectoria de herramienta</translation>
     </message>
 </context>
 <context>
@@ -575,6 +614,10 @@ Abra uno con Ctrl+O o suelte aquí un archivo.</translation>
         <source>Oblique view</source>
         <translation>Vista oblicua</translation>
     </message>
+    <message>
+        <source>Quarnel menu</source>
+        <translation>Menú de Quarnel</translation>
+    </message>
 </context>
 <context>
     <name>CStepBar</name>
@@ -605,6 +648,26 @@ Abra uno con Ctrl+O o suelte aquí un archivo.</translation>
     <message>
         <source>line %1 of %2</source>
         <translation>línea %1 de %2</translation>
+    </message>
+    <message>
+        <source>Line shown</source>
+        <translation>Línea mostrada</translation>
+    </message>
+    <message>
+        <source>Pace of the play</source>
+        <translation>Ritmo de reproducción</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Step-through</source>
+        <translation>Paso a paso</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,18 @@
         <source>All of Z (Ctrl+Alt+0)</source>
         <translation>Tout Z (Ctrl+Alt+0)</translation>
     </message>
+    <message>
+        <source>Layer shown</source>
+        <translation>Couche affichée</translation>
+    </message>
+    <message>
+        <source>Close the layer bar: all of Z</source>
+        <translation>Fermer la barre des couches : tout Z</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Couches</translation>
+    </message>
 </context>
 <context>
     <name>CListingPane</name>
@@ -299,6 +311,29 @@
     <message>
         <source>line %1</source>
         <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Fermer la barre de recherche</translation>
+    </message>
+    <message>
+        <source>Find bar</source>
+        <translation>Barre de recherche</translation>
+    </message>
+    <message>
+        <source>Clear the find text</source>
+        <translation>Effacer le texte cherché</translation>
+    </message>
+</context>
+<context>
+    <name>CListingView</name>
+    <message>
+        <source>Program text</source>
+        <translation>Texte du programme</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -356,6 +391,10 @@ Ouvrez-en un avec Ctrl+O, ou déposez un fichier ici.</translation>
     <message>
         <source>this is not a text program</source>
         <translation>ce n&apos;est pas un programme en texte</translation>
+    </message>
+    <message>
+        <source>Tool path</source>
+        <translation>Trajectoire d&apos;outil</translation>
     </message>
 </context>
 <context>
@@ -575,6 +614,10 @@ Ouvrez-en un avec Ctrl+O, ou déposez un fichier ici.</translation>
         <source>Oblique view</source>
         <translation>Vue oblique</translation>
     </message>
+    <message>
+        <source>Quarnel menu</source>
+        <translation>Menu de Quarnel</translation>
+    </message>
 </context>
 <context>
     <name>CStepBar</name>
@@ -605,6 +648,26 @@ Ouvrez-en un avec Ctrl+O, ou déposez un fichier ici.</translation>
     <message>
         <source>line %1 of %2</source>
         <translation>ligne %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Line shown</source>
+        <translation>Ligne affichée</translation>
+    </message>
+    <message>
+        <source>Pace of the play</source>
+        <translation>Vitesse de lecture</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Step-through</source>
+        <translation>Pas à pas</translation>
     </message>
 </context>
 <context>
