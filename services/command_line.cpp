@@ -94,7 +94,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                                 !strcmp(arg, "--svg") || !strcmp(arg, "--dialect") ||
                                 !strcmp(arg, "--rapid-rate") || !strcmp(arg, "--z-range") ||
                                 !strcmp(arg, "--layer") || !strcmp(arg, "--colour") || !strcmp(arg, "--color") ||
-                                !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools");
+                                !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools") || !strcmp(arg, "--theme");
         if (takesValue && i + 1 >= argc) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), arg);
         if (!strcmp(arg, "--")) {
             optionsEnded = true;
@@ -155,6 +155,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.subroutineFolders += argv[++i];
         } else if (!strcmp(arg, "--tools")) {
             line.toolTable = argv[++i];
+        } else if (!strcmp(arg, "--theme")) {
+            const std::string theme = argv[++i];
+            if (theme != "light" && theme != "dark")
+                return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "bad theme \"%1\": give light or dark"), theme);
+            line.theme = theme == "dark" ? kThemeDark : kThemeLight;
         } else if (!strcmp(arg, "--dialect")) {
             if (!DialectNamed(argv[++i], &line.dialect))
                 return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "bad dialect \"%1\": give classic, modern, fanuc or auto"), argv[i]);
@@ -217,6 +222,8 @@ const char* UsageText() {
            "                     printer programs: moves without E are drawn as travel (dashed)\n"
            "  --travel           draw a print's travel too; without it a print (a program that feeds\n"
            "                     filament) is drawn by its extruding moves, fitted to them\n"
+           "  --theme THEME      --png, --svg: light (the classic colours, the default) or dark (the\n"
+           "                     dark rendition the window shows on a dark desktop)\n"
            "  --version          print the version\n"
            "  --help             print this help\n"
            "  --                 end of options: the next argument is the file even if it begins with -\n"
