@@ -725,6 +725,10 @@ Mit Strg+O öffnen oder eine Datei hierher ziehen.</translation>
         <translation>entweder --z-range oder --layer angeben, nicht beide</translation>
     </message>
     <message>
+        <source>bad theme &quot;%1&quot;: give light or dark</source>
+        <translation>ungültiges Farbschema &quot;%1&quot;: light oder dark angeben</translation>
+    </message>
+    <message>
         <source>Usage: quarnel [OPTIONS] [FILE]
 Shows the tool path of an NC program (ISO G-code) in a window.
 
@@ -768,6 +772,8 @@ Shows the tool path of an NC program (ISO G-code) in a window.
                      printer programs: moves without E are drawn as travel (dashed)
   --travel           draw a print&apos;s travel too; without it a print (a program that feeds
                      filament) is drawn by its extruding moves, fitted to them
+  --theme THEME      --png, --svg: light (the classic colours, the default) or dark (the
+                     dark rendition the window shows on a dark desktop)
   --version          print the version
   --help             print this help
   --                 end of options: the next argument is the file even if it begins with -
@@ -826,6 +832,8 @@ Zeigt die Werkzeugbahn eines NC-Programms (ISO-G-Code) in einem Fenster.
   --travel           auch die Leerfahrten eines Drucks zeichnen; ohne diese Option wird ein
                      Druck (ein Programm, das Filament fördert) durch seine extrudierenden
                      Bewegungen gezeichnet, auf sie eingepasst
+  --theme THEMA      --png, --svg: light (die klassischen Farben, Vorgabe) oder dark (die
+                     dunkle Darstellung, die das Fenster auf einem dunklen Desktop zeigt)
   --version          die Version ausgeben
   --help             diese Hilfe ausgeben
   --                 Ende der Optionen: das nächste Argument ist die Datei, auch wenn es mit -
@@ -885,6 +893,17 @@ gezeichneten Teil.
     </message>
 </context>
 <context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Open recent</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there</source>
+        <translation>%1 ist nicht mehr vorhanden</translation>
+    </message>
+</context>
+<context>
     <name>SaveShell</name>
     <message>
         <source>saved as %1</source>
@@ -899,6 +918,25 @@ gezeichneten Teil.
 %1</source>
         <translation>Das Bild wurde nicht gespeichert.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeShell</name>
+    <message>
+        <source>Automatic (as the desktop)</source>
+        <translation>Automatisch (wie der Desktop)</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Farbschema</translation>
     </message>
 </context>
 <context>

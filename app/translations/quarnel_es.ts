@@ -725,6 +725,10 @@ Abra uno con Ctrl+O o suelte aquí un archivo.</translation>
         <translation>indique --z-range o --layer, no ambos</translation>
     </message>
     <message>
+        <source>bad theme &quot;%1&quot;: give light or dark</source>
+        <translation>tema &quot;%1&quot; no válido: indique light o dark</translation>
+    </message>
+    <message>
         <source>Usage: quarnel [OPTIONS] [FILE]
 Shows the tool path of an NC program (ISO G-code) in a window.
 
@@ -768,6 +772,8 @@ Shows the tool path of an NC program (ISO G-code) in a window.
                      printer programs: moves without E are drawn as travel (dashed)
   --travel           draw a print&apos;s travel too; without it a print (a program that feeds
                      filament) is drawn by its extruding moves, fitted to them
+  --theme THEME      --png, --svg: light (the classic colours, the default) or dark (the
+                     dark rendition the window shows on a dark desktop)
   --version          print the version
   --help             print this help
   --                 end of options: the next argument is the file even if it begins with -
@@ -831,6 +837,8 @@ Muestra la trayectoria de herramienta de un programa CN (código G ISO) en una v
   --travel           dibujar también los desplazamientos en vacío de una impresión; sin esta
                      opción una impresión (un programa que empuja filamento) se dibuja por sus
                      movimientos de extrusión, ajustada a ellos
+  --theme TEMA       --png, --svg: light (los colores clásicos, por defecto) o dark (la
+                     versión oscura que muestra la ventana en un escritorio oscuro)
   --version          mostrar la versión
   --help             mostrar esta ayuda
   --                 fin de las opciones: el argumento siguiente es el archivo aunque empiece
@@ -889,6 +897,17 @@ uso, 3 (--thumbnail) se agotó el tiempo y la miniatura muestra la parte dibujad
     </message>
 </context>
 <context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Open recent</source>
+        <translation>Abiertos recientemente</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there</source>
+        <translation>%1 ya no existe</translation>
+    </message>
+</context>
+<context>
     <name>SaveShell</name>
     <message>
         <source>saved as %1</source>
@@ -903,6 +922,25 @@ uso, 3 (--thumbnail) se agotó el tiempo y la miniatura muestra la parte dibujad
 %1</source>
         <translation>La imagen no se ha guardado.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeShell</name>
+    <message>
+        <source>Automatic (as the desktop)</source>
+        <translation>Automático (como el escritorio)</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
     </message>
 </context>
 <context>

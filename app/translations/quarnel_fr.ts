@@ -725,6 +725,10 @@ Ouvrez-en un avec Ctrl+O, ou déposez un fichier ici.</translation>
         <translation>donnez --z-range ou --layer, pas les deux</translation>
     </message>
     <message>
+        <source>bad theme &quot;%1&quot;: give light or dark</source>
+        <translation>thème « %1 » incorrect : donnez light ou dark</translation>
+    </message>
+    <message>
         <source>Usage: quarnel [OPTIONS] [FILE]
 Shows the tool path of an NC program (ISO G-code) in a window.
 
@@ -768,6 +772,8 @@ Shows the tool path of an NC program (ISO G-code) in a window.
                      printer programs: moves without E are drawn as travel (dashed)
   --travel           draw a print&apos;s travel too; without it a print (a program that feeds
                      filament) is drawn by its extruding moves, fitted to them
+  --theme THEME      --png, --svg: light (the classic colours, the default) or dark (the
+                     dark rendition the window shows on a dark desktop)
   --version          print the version
   --help             print this help
   --                 end of options: the next argument is the file even if it begins with -
@@ -831,6 +837,8 @@ Affiche la trajectoire d&apos;outil d&apos;un programme CN (code G ISO) dans une
   --travel           tracer aussi les déplacements à vide d&apos;une impression ; sans cette
                      option une impression (un programme qui pousse du filament) est tracée
                      par ses déplacements d&apos;extrusion, ajustée sur eux
+  --theme THÈME      --png, --svg : light (les couleurs classiques, par défaut) ou dark (le
+                     rendu sombre que montre la fenêtre sur un bureau sombre)
   --version          afficher la version
   --help             afficher cette aide
   --                 fin des options : l&apos;argument suivant est le fichier, même s&apos;il commence
@@ -889,6 +897,17 @@ d&apos;utilisation, 3 (--thumbnail) le temps est écoulé et la vignette montre 
     </message>
 </context>
 <context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Open recent</source>
+        <translation>Ouverts récemment</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there</source>
+        <translation>%1 n&apos;existe plus</translation>
+    </message>
+</context>
+<context>
     <name>SaveShell</name>
     <message>
         <source>saved as %1</source>
@@ -903,6 +922,25 @@ d&apos;utilisation, 3 (--thumbnail) le temps est écoulé et la vignette montre 
 %1</source>
         <translation>L&apos;image n&apos;a pas été enregistrée.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeShell</name>
+    <message>
+        <source>Automatic (as the desktop)</source>
+        <translation>Automatique (comme le bureau)</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
     </message>
 </context>
 <context>
