@@ -6,6 +6,7 @@
 
 #include "services/command_line.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -244,10 +245,11 @@ WindowSettings ReadWindowSettings() {
 QString SettingsNotice(const WindowSettings& settings) {
     QStringList parts;
     if (!settings.readWhole)
-        parts << QStringLiteral("the settings file is over %1 KiB: only its start was read, and it is not written back")
+        parts << QCoreApplication::translate("SettingsNotice",
+                                             "the settings file is over %1 KiB: only its start was read, and it is not written back")
                      .arg(kSettingsReadLimit / 1024);
     if (!settings.unknownValues.isEmpty())
-        parts << QStringLiteral("settings not understood, their defaults used: %1")
+        parts << QCoreApplication::translate("SettingsNotice", "settings not understood, their defaults used: %1")
                      .arg(QString::fromLatin1(settings.unknownValues.join(", ")));
     return parts.join(QStringLiteral("; "));
 }

@@ -893,6 +893,33 @@ gezeichneten Teil.
     </message>
 </context>
 <context>
+    <name>NoteShell</name>
+    <message>
+        <source>1 line the reading cannot follow (codes RS-274/NGC does not define, lines too long to read) was passed over</source>
+        <translation>1 Zeile, der die Lesart nicht folgen kann (Codes, die RS-274/NGC nicht kennt, zu lange Zeilen), wurde übergangen</translation>
+    </message>
+    <message>
+        <source>%1 lines the reading cannot follow (codes RS-274/NGC does not define, lines too long to read) were passed over</source>
+        <translation>%1 Zeilen, denen die Lesart nicht folgen kann (Codes, die RS-274/NGC nicht kennt, zu lange Zeilen), wurden übergangen</translation>
+    </message>
+    <message>
+        <source>this program has ( ) or ; comments; %2 reads it as an RS-274/NGC program</source>
+        <translation>dieses Programm hat ( )- oder ;-Kommentare; %2 liest es als RS-274/NGC-Programm</translation>
+    </message>
+    <message>
+        <source>automatic choice: the Fanuc reading (Fanuc / Haas)</source>
+        <translation>automatisch gewählt: die Fanuc-Lesart (Fanuc / Haas)</translation>
+    </message>
+    <message>
+        <source>automatic choice: the modern reading (RS-274/NGC)</source>
+        <translation>automatisch gewählt: die moderne Lesart (RS-274/NGC)</translation>
+    </message>
+    <message>
+        <source>automatic choice: the classic reading</source>
+        <translation>automatisch gewählt: die klassische Lesart</translation>
+    </message>
+</context>
+<context>
     <name>RecentFiles</name>
     <message>
         <source>Open recent</source>
@@ -918,6 +945,17 @@ gezeichneten Teil.
 %1</source>
         <translation>Das Bild wurde nicht gespeichert.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsNotice</name>
+    <message>
+        <source>the settings file is over %1 KiB: only its start was read, and it is not written back</source>
+        <translation>die Einstellungsdatei ist größer als %1 KiB: nur ihr Anfang wurde gelesen, und sie wird nicht zurückgeschrieben</translation>
+    </message>
+    <message>
+        <source>settings not understood, their defaults used: %1</source>
+        <translation>nicht verstandene Einstellungen, ihre Vorgaben gelten: %1</translation>
     </message>
 </context>
 <context>

@@ -897,6 +897,33 @@ uso, 3 (--thumbnail) se agotó el tiempo y la miniatura muestra la parte dibujad
     </message>
 </context>
 <context>
+    <name>NoteShell</name>
+    <message>
+        <source>1 line the reading cannot follow (codes RS-274/NGC does not define, lines too long to read) was passed over</source>
+        <translation>se ha saltado 1 línea que la lectura no puede seguir (códigos que RS-274/NGC no define, líneas demasiado largas)</translation>
+    </message>
+    <message>
+        <source>%1 lines the reading cannot follow (codes RS-274/NGC does not define, lines too long to read) were passed over</source>
+        <translation>se han saltado %1 líneas que la lectura no puede seguir (códigos que RS-274/NGC no define, líneas demasiado largas)</translation>
+    </message>
+    <message>
+        <source>this program has ( ) or ; comments; %2 reads it as an RS-274/NGC program</source>
+        <translation>este programa tiene comentarios «( )» o «;»; %2 lo lee como un programa RS-274/NGC</translation>
+    </message>
+    <message>
+        <source>automatic choice: the Fanuc reading (Fanuc / Haas)</source>
+        <translation>elección automática: la lectura Fanuc (Fanuc / Haas)</translation>
+    </message>
+    <message>
+        <source>automatic choice: the modern reading (RS-274/NGC)</source>
+        <translation>elección automática: la lectura moderna (RS-274/NGC)</translation>
+    </message>
+    <message>
+        <source>automatic choice: the classic reading</source>
+        <translation>elección automática: la lectura clásica</translation>
+    </message>
+</context>
+<context>
     <name>RecentFiles</name>
     <message>
         <source>Open recent</source>
@@ -922,6 +949,17 @@ uso, 3 (--thumbnail) se agotó el tiempo y la miniatura muestra la parte dibujad
 %1</source>
         <translation>La imagen no se ha guardado.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsNotice</name>
+    <message>
+        <source>the settings file is over %1 KiB: only its start was read, and it is not written back</source>
+        <translation>el archivo de ajustes supera los %1 KiB: solo se ha leído su comienzo y no se volverá a escribir</translation>
+    </message>
+    <message>
+        <source>settings not understood, their defaults used: %1</source>
+        <translation>ajustes no entendidos, se usan sus valores por defecto: %1</translation>
     </message>
 </context>
 <context>

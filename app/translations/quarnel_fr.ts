@@ -897,6 +897,33 @@ d&apos;utilisation, 3 (--thumbnail) le temps est écoulé et la vignette montre 
     </message>
 </context>
 <context>
+    <name>NoteShell</name>
+    <message>
+        <source>1 line the reading cannot follow (codes RS-274/NGC does not define, lines too long to read) was passed over</source>
+        <translation>1 ligne que la lecture ne peut suivre (codes que RS-274/NGC ne définit pas, lignes trop longues) a été ignorée</translation>
+    </message>
+    <message>
+        <source>%1 lines the reading cannot follow (codes RS-274/NGC does not define, lines too long to read) were passed over</source>
+        <translation>%1 lignes que la lecture ne peut suivre (codes que RS-274/NGC ne définit pas, lignes trop longues) ont été ignorées</translation>
+    </message>
+    <message>
+        <source>this program has ( ) or ; comments; %2 reads it as an RS-274/NGC program</source>
+        <translation>ce programme a des commentaires « ( ) » ou « ; » ; %2 le lit comme un programme RS-274/NGC</translation>
+    </message>
+    <message>
+        <source>automatic choice: the Fanuc reading (Fanuc / Haas)</source>
+        <translation>choix automatique : la lecture Fanuc (Fanuc / Haas)</translation>
+    </message>
+    <message>
+        <source>automatic choice: the modern reading (RS-274/NGC)</source>
+        <translation>choix automatique : la lecture moderne (RS-274/NGC)</translation>
+    </message>
+    <message>
+        <source>automatic choice: the classic reading</source>
+        <translation>choix automatique : la lecture classique</translation>
+    </message>
+</context>
+<context>
     <name>RecentFiles</name>
     <message>
         <source>Open recent</source>
@@ -922,6 +949,17 @@ d&apos;utilisation, 3 (--thumbnail) le temps est écoulé et la vignette montre 
 %1</source>
         <translation>L&apos;image n&apos;a pas été enregistrée.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsNotice</name>
+    <message>
+        <source>the settings file is over %1 KiB: only its start was read, and it is not written back</source>
+        <translation>le fichier de réglages dépasse %1 Kio : seul son début a été lu, et il ne sera pas réécrit</translation>
+    </message>
+    <message>
+        <source>settings not understood, their defaults used: %1</source>
+        <translation>réglages non compris, valeurs par défaut utilisées : %1</translation>
     </message>
 </context>
 <context>
