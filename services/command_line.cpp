@@ -112,20 +112,24 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.figures = true;
         } else if (!strcmp(arg, "--rapid-rate")) {
             if (!ParseDouble(argv[++i], &line.rapidRate) || !(line.rapidRate > 0))
-                return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "bad rapid rate \"%1\": give units per minute above 0"), argv[i]);
+                return Failed(line,
+                              QT_TRANSLATE_NOOP("CommandLine", "bad rapid rate \"%1\": give units per minute above 0"), argv[i]);
         } else if (!strcmp(arg, "--z-range")) {
             if (!ParseZRange(argv[++i], &line.zLow, &line.zHigh))
-                return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "bad Z range \"%1\": give LOW:HIGH, such as -5:0"), argv[i]);
+                return Failed(line,
+                              QT_TRANSLATE_NOOP("CommandLine", "bad Z range \"%1\": give LOW:HIGH, such as -5:0"), argv[i]);
             line.zRangeGiven = true;
         } else if (!strcmp(arg, "--layer")) {
             char* end = nullptr;
             const long layer = strtol(argv[++i], &end, 10);
             if (end == argv[i] || *end != '\0' || layer < 1 || layer > 1000000)
-                return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "bad layer \"%1\": give 1 (the lowest) or more"), argv[i]);
+                return Failed(line,
+                              QT_TRANSLATE_NOOP("CommandLine", "bad layer \"%1\": give 1 (the lowest) or more"), argv[i]);
             line.layer = static_cast<int32_t>(layer);
         } else if (!strcmp(arg, "--colour") || !strcmp(arg, "--color")) {
             if (!ColourModeNamed(argv[++i], &line.colourMode))
-                return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "bad colour mode \"%1\": give default, depth, tool, feed or feature"), argv[i]);
+                return Failed(line,
+                              QT_TRANSLATE_NOOP("CommandLine", "bad colour mode \"%1\": give default, depth, tool, feed or feature"), argv[i]);
         } else if (!strcmp(arg, "--png") || !strcmp(arg, "--svg")) {
             line.mode = !strcmp(arg, "--png") ? LaunchMode::Png : LaunchMode::Svg;
             line.outputName = argv[++i];
@@ -135,7 +139,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             char* end = nullptr;
             const long size = strtol(argv[i + 1], &end, 10);
             if (end == argv[i + 1] || *end != '\0' || size < 1 || size > 1024)
-                return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "bad thumbnail size \"%1\": give 1 to 1024"), argv[i + 1]);
+                return Failed(line,
+                              QT_TRANSLATE_NOOP("CommandLine", "bad thumbnail size \"%1\": give 1 to 1024"), argv[i + 1]);
             line.mode = LaunchMode::Thumbnail;
             line.thumbnailSize = static_cast<int>(size);
             line.fileName = argv[i + 2];
@@ -144,11 +149,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             i += 3;
         } else if (!strcmp(arg, "--size")) {
             if (!ParseSize(argv[++i], &line.width, &line.height))
-                return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "bad size \"%1\": give WIDTHxHEIGHT, 1 to 16000 each"), argv[i]);
+                return Failed(line,
+                              QT_TRANSLATE_NOOP("CommandLine", "bad size \"%1\": give WIDTHxHEIGHT, 1 to 16000 each"), argv[i]);
             line.sizeGiven = true;
         } else if (!strcmp(arg, "--axes")) {
             if (!FindAxisPair(argv[++i]))
-                return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "bad axes \"%1\": give XY, YX, XZ, ZX or ISO"), argv[i]);
+                return Failed(line,
+                              QT_TRANSLATE_NOOP("CommandLine", "bad axes \"%1\": give XY, YX, XZ, ZX or ISO"), argv[i]);
             line.axes = argv[i];
         } else if (!strcmp(arg, "--subroutines")) {
             if (!line.subroutineFolders.empty()) line.subroutineFolders += ':';
@@ -162,7 +169,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.theme = theme == "dark" ? kThemeDark : kThemeLight;
         } else if (!strcmp(arg, "--dialect")) {
             if (!DialectNamed(argv[++i], &line.dialect))
-                return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "bad dialect \"%1\": give classic, modern, fanuc or auto"), argv[i]);
+                return Failed(line,
+                              QT_TRANSLATE_NOOP("CommandLine", "bad dialect \"%1\": give classic, modern, fanuc or auto"), argv[i]);
             line.dialectGiven = true;
         } else {
             return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), arg);

@@ -81,9 +81,10 @@ std::string ReadingNoteText(int32_t dialect, int32_t unevaluatedLines, int32_t o
 }
 
 std::string AutoChoiceText(int32_t chosenDialect) {
-    if (chosenDialect == kDialectFanuc) return QT_TRANSLATE_NOOP("NoteShell", "automatic choice: the Fanuc reading (Fanuc / Haas)");
-    return chosenDialect == kDialectModern ? QT_TRANSLATE_NOOP("NoteShell", "automatic choice: the modern reading (RS-274/NGC)")
-                                           : QT_TRANSLATE_NOOP("NoteShell", "automatic choice: the classic reading");
+    if (chosenDialect == kDialectFanuc)
+        return QT_TRANSLATE_NOOP("NoteShell", "automatic choice: the Fanuc reading (Fanuc / Haas)");
+    if (chosenDialect == kDialectModern) return QT_TRANSLATE_NOOP("NoteShell", "automatic choice: the modern reading (RS-274/NGC)");
+    return QT_TRANSLATE_NOOP("NoteShell", "automatic choice: the classic reading");
 }
 
 std::string FailureText(const char* fileName, int32_t errorCode) {

@@ -13,8 +13,9 @@ const QColor kHighlight(230, 0, 140);  // magenta: not a colour the picture uses
 constexpr int kInk = 0, kFrame = 1, kLabelBack = 2, kMeasure = 3, kOrigin = 4;
 // The marks' colours on the classic picture, then on its dark rendition.
 const QColor kMarkColours[2][5] = {
-    {Qt::black, QColor(90, 90, 90), QColor(255, 255, 240, 225), QColor(0, 90, 220), QColor(200, 0, 0)},
-    {QColor(232, 232, 232), QColor(150, 150, 150), QColor(30, 30, 36, 225), QColor(110, 170, 255), QColor(255, 96, 96)},
+    {QColor(0, 0, 0), QColor(90, 90, 90), QColor(255, 255, 240, 225), QColor(0, 90, 220), QColor(200, 0, 0)},
+    {QColor(232, 232, 232), QColor(150, 150, 150), QColor(30, 30, 36, 225), QColor(110, 170, 255),
+     QColor(255, 96, 96)},
 };
 QColor Colour(const PictureMarks& marks, int which) { return kMarkColours[marks.dark ? 1 : 0][which]; }
 constexpr int kInset = 4;

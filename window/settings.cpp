@@ -245,8 +245,8 @@ WindowSettings ReadWindowSettings() {
 QString SettingsNotice(const WindowSettings& settings) {
     QStringList parts;
     if (!settings.readWhole)
-        parts << QCoreApplication::translate("SettingsNotice",
-                                             "the settings file is over %1 KiB: only its start was read, and it is not written back")
+        parts << QCoreApplication::translate(
+                     "SettingsNotice", "the settings file is over %1 KiB: only its start was read, and it is not written back")
                      .arg(kSettingsReadLimit / 1024);
     if (!settings.unknownValues.isEmpty())
         parts << QCoreApplication::translate("SettingsNotice", "settings not understood, their defaults used: %1")
@@ -300,7 +300,8 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
     // The recent files once there are any; a place left empty is written empty.
     for (int i = 1; i <= kRecentFileCount; ++i) {
         const QByteArray key = "RecentFile" + QByteArray::number(i);
-        const QByteArray path = i <= settings.recentFiles.size() ? QFile::encodeName(settings.recentFiles[i - 1]) : QByteArray();
+        const QByteArray path =
+            i <= settings.recentFiles.size() ? QFile::encodeName(settings.recentFiles[i - 1]) : QByteArray();
         if (path.contains('\n') || path.contains('\r')) continue;
         if (!path.isEmpty() || !ProfileValue(text, kWindowSection, key.constData(), "").isEmpty())
             text = WithProfileValue(text, kWindowSection, key.constData(), path);

@@ -49,8 +49,8 @@ void ThemeShell::AddToMenu(QMenu* menu, QAction* next) {
 }
 
 bool ThemeShell::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window && (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange))
-        Update();
+    const bool palette = event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange;
+    if (watched == m_window && palette) Update();
     return QObject::eventFilter(watched, event);
 }
 
