@@ -14,7 +14,7 @@ toolchain=(
   pkg-config qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  xvfb xauth xdotool fonts-dejavu-core dbus at-spi2-core python3-pyatspi
+  xvfb xauth xdotool fonts-dejavu-core dbus-daemon at-spi2-core python3-pyatspi
   time
   dpkg-dev debhelper devscripts appstream desktop-file-utils shared-mime-info libglib2.0-bin xdg-utils lintian man-db file
   mandoc
