@@ -26,7 +26,10 @@ void RecentFiles::AddToMenu(QMenu* menu, QAction* before) {
     for (const QString& path : m_settings->recentFiles) {
         // The number is the item's key; the name first, its folder after it, as a reader scans them.
         const QFileInfo file(path);
-        const QString text = QStringLiteral("&%1 %2  (%3)").arg(++number % 10).arg(file.fileName(), file.absolutePath());
+        QString name = file.fileName(), folder = file.absolutePath();
+        name.replace(QLatin1Char('&'), QLatin1String("&&"));  // a name's & is no shortcut mark
+        folder.replace(QLatin1Char('&'), QLatin1String("&&"));
+        const QString text = QStringLiteral("&%1 %2  (%3)").arg(++number % 10).arg(name, folder);
         QAction* item = recent->addAction(text);
         item->setEnabled(file.isFile());
         if (!item->isEnabled()) item->setToolTip(tr("%1 is no longer there").arg(path));
