@@ -238,7 +238,8 @@ const char* UsageText() {
            "\n"
            "--info, --json, --png, --svg and --thumbnail read nothing from the settings file: their output\n"
            "depends on the command line alone. The window keeps its axis pair, reading, last folder,\n"
-           "marks, figures window, colours and place in $XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).\n"
+           "marks, figures window, colours, theme, recent files and place in\n"
+           "$XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).\n"
            "\n"
            "Exit status: 0 the run completed, 1 the file could not be read or written, 2 usage error,\n"
            "3 (--thumbnail) the time ran out and the thumbnail shows the part drawn so far.\n");

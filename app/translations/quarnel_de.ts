@@ -780,7 +780,8 @@ Shows the tool path of an NC program (ISO G-code) in a window.
 
 --info, --json, --png, --svg and --thumbnail read nothing from the settings file: their output
 depends on the command line alone. The window keeps its axis pair, reading, last folder,
-marks, figures window, colours and place in $XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).
+marks, figures window, colours, theme, recent files and place in
+$XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).
 
 Exit status: 0 the run completed, 1 the file could not be read or written, 2 usage error,
 3 (--thumbnail) the time ran out and the thumbnail shows the part drawn so far.
@@ -841,8 +842,8 @@ Zeigt die Werkzeugbahn eines NC-Programms (ISO-G-Code) in einem Fenster.
 
 --info, --json, --png, --svg und --thumbnail lesen nichts aus der Einstellungsdatei: ihre Ausgabe
 hängt allein von der Befehlszeile ab. Das Fenster speichert Achsenpaar, Lesart, letzten Ordner,
-Marken, Kennzahlenfenster, Farben und Position in $XDG_CONFIG_HOME/quarnel/quarnel.ini
-(~/.config/quarnel/quarnel.ini).
+Marken, Kennzahlenfenster, Farben, Farbschema, zuletzt geöffnete Dateien und Position in
+$XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).
 
 Rückgabewert: 0 der Lauf ist vollständig, 1 die Datei ließ sich nicht lesen oder schreiben,
 2 Aufruffehler, 3 (--thumbnail) die Zeit lief ab und die Vorschau zeigt den bis dahin

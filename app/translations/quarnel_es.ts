@@ -780,7 +780,8 @@ Shows the tool path of an NC program (ISO G-code) in a window.
 
 --info, --json, --png, --svg and --thumbnail read nothing from the settings file: their output
 depends on the command line alone. The window keeps its axis pair, reading, last folder,
-marks, figures window, colours and place in $XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).
+marks, figures window, colours, theme, recent files and place in
+$XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).
 
 Exit status: 0 the run completed, 1 the file could not be read or written, 2 usage error,
 3 (--thumbnail) the time ran out and the thumbnail shows the part drawn so far.
@@ -846,8 +847,8 @@ Muestra la trayectoria de herramienta de un programa CN (código G ISO) en una v
 
 --info, --json, --png, --svg y --thumbnail no leen nada del archivo de ajustes: su resultado solo
 depende de la línea de órdenes. La ventana guarda su par de ejes, la lectura, la última carpeta,
-las marcas, la ventana de cifras, los colores y su posición en $XDG_CONFIG_HOME/quarnel/quarnel.ini
-(~/.config/quarnel/quarnel.ini).
+las marcas, la ventana de cifras, los colores, el tema, los archivos recientes y su posición en
+$XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).
 
 Estado de salida: 0 la ejecución se completó, 1 no se pudo leer o escribir el archivo, 2 error de
 uso, 3 (--thumbnail) se agotó el tiempo y la miniatura muestra la parte dibujada hasta entonces.

@@ -780,7 +780,8 @@ Shows the tool path of an NC program (ISO G-code) in a window.
 
 --info, --json, --png, --svg and --thumbnail read nothing from the settings file: their output
 depends on the command line alone. The window keeps its axis pair, reading, last folder,
-marks, figures window, colours and place in $XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).
+marks, figures window, colours, theme, recent files and place in
+$XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).
 
 Exit status: 0 the run completed, 1 the file could not be read or written, 2 usage error,
 3 (--thumbnail) the time ran out and the thumbnail shows the part drawn so far.
@@ -846,8 +847,9 @@ Affiche la trajectoire d&apos;outil d&apos;un programme CN (code G ISO) dans une
 
 --info, --json, --png, --svg et --thumbnail ne lisent rien dans le fichier de réglages : leur
 résultat ne dépend que de la ligne de commande. La fenêtre garde son couple d&apos;axes, sa lecture,
-le dernier dossier, les repères, la fenêtre des chiffres clés, les couleurs et sa position dans
-$XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).
+le dernier dossier, les repères, la fenêtre des chiffres clés, les couleurs, le thème, les
+fichiers récents et sa position dans $XDG_CONFIG_HOME/quarnel/quarnel.ini
+(~/.config/quarnel/quarnel.ini).
 
 Code de sortie : 0 le traitement est complet, 1 le fichier n&apos;a pu être lu ou écrit, 2 erreur
 d&apos;utilisation, 3 (--thumbnail) le temps est écoulé et la vignette montre la partie tracée.
