@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/app_language.h"
 #include "app/quarnel_app.h"
 #include "services/command_line.h"
 #include "services/picture_export.h"
@@ -19,14 +20,19 @@ int main(int argc, char** argv) {
     CommandLine line = ParseCommandLine(argc, argv);
     switch (line.mode) {
     case LaunchMode::Help:
-        fputs(UsageText(), stdout);
+        fputs(AppLanguage().Text("CommandLine", UsageText()).toLocal8Bit().constData(), stdout);
         return 0;
     case LaunchMode::Version:
         puts(VersionText());
         return 0;
-    case LaunchMode::UsageError:
-        fprintf(stderr, "quarnel: %s\n%s", line.error.c_str(), UsageText());
+    case LaunchMode::UsageError: {
+        const AppLanguage language;
+        const QString error = language.Text("CommandLine", line.errorFormat)
+                                  .replace(QLatin1String("%1"), QString::fromLocal8Bit(line.errorValue.c_str()));
+        fprintf(stderr, "quarnel: %s\n%s", error.toLocal8Bit().constData(),
+                language.Text("CommandLine", UsageText()).toLocal8Bit().constData());
         return 2;
+    }
     case LaunchMode::Info:
         return RunInfo(line);
     case LaunchMode::Json:

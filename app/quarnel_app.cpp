@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "app/app_language.h"
+
 #include "window/app_icon.h"
 #include "window/quarnel_dlg.h"
 
@@ -32,10 +34,12 @@ bool DisplayAvailable() {
 
 int RunWindow(int argc, char** argv, const CommandLine& line) {
     // Checked first: QApplication aborts the process when it finds no display.
+    AppLanguage language;  // outlives the application, which uses its translators
     if (!DisplayAvailable()) {
-        fputs("quarnel: no display (DISPLAY and WAYLAND_DISPLAY are not set); use --png OUT.png or --info "
-              "to run without a window\n",
-              stderr);
+        const QString text = language.Text("CQuarnelApp", QT_TRANSLATE_NOOP("CQuarnelApp",
+            "quarnel: no display (DISPLAY and WAYLAND_DISPLAY are not set); use --png OUT.png or --info "
+            "to run without a window\n"));
+        fputs(text.toLocal8Bit().constData(), stderr);
         return 1;
     }
     // On X11 alone Qt would abort when the server cannot be reached; with the offscreen platform
@@ -43,11 +47,13 @@ int RunWindow(int argc, char** argv, const CommandLine& line) {
     const bool x11Only = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (x11Only) qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
     CQuarnelApp app(argc, argv);
+    language.Install(&app);
     if (x11Only) {
         qunsetenv("QT_QPA_PLATFORM");
         if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            fprintf(stderr, "quarnel: cannot open the display \"%s\"; use --png OUT.png or --info to run without a window\n",
-                    qgetenv("DISPLAY").constData());
+            const QString text = language.Text("CQuarnelApp", QT_TRANSLATE_NOOP("CQuarnelApp",
+                "quarnel: cannot open the display \"%1\"; use --png OUT.png or --info to run without a window\n"));
+            fputs(text.arg(QString::fromLocal8Bit(qgetenv("DISPLAY"))).toLocal8Bit().constData(), stderr);
             return 1;
         }
     }

@@ -115,11 +115,11 @@ struct PixelRun {
 
 RasterDevice::RasterDevice(QImage* image, double textScale) : m_image(image), m_textScale(textScale) {}
 
-void RasterDevice::SetBkColor(uint32_t rgb) { m_bkColor = rgb; }
+void RasterDevice::SetBkColor(uint32_t rgb) { m_bkColor = m_dark ? DarkColour(rgb) : rgb; }
 
 void RasterDevice::SetBkMode(int32_t opaque) { m_opaque = opaque; }
 
-void RasterDevice::SetTextColor(uint32_t rgb) { m_textColor = rgb; }
+void RasterDevice::SetTextColor(uint32_t rgb) { m_textColor = m_dark ? DarkColour(rgb) : rgb; }
 
 uint32_t* RasterDevice::Pixels() const {
     if (!m_image || m_image->isNull() || m_image->depth() != 32) return nullptr;
@@ -140,6 +140,7 @@ bool RasterDevice::RefreshPixels() {
 }
 
 void RasterDevice::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t penStyle, uint32_t rgb) {
+    if (m_dark) rgb = m_darkLines.Of(rgb);
     if (penStyle < PS_SOLID || penStyle >= PS_NULL) return;
     if (!PreparePixels()) return;
     const int64_t width = m_width;
@@ -231,6 +232,7 @@ void RasterDevice::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
 }
 
 void RasterDevice::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t brush, uint32_t rgb) {
+    if (m_dark) rgb = m_darkFills.Of(rgb);
     if (!PreparePixels()) return;
     uint32_t* const pixels = m_pixels;
     const int32_t x0 = std::max<int32_t>(left, 0);

@@ -5,12 +5,16 @@
 #include <QFont>
 #include <QImage>
 
+#include "render/dark_palette.h"
 #include "render/device.h"
 
 class RasterDevice : public DrawDevice {
 public:
     // `textScale`: the status font's size times this, for an image of a dense screen's pixels.
     explicit RasterDevice(QImage* image, double textScale = 1.0);
+
+    // Draws every colour in its dark rendition from now on (off: as given).
+    void SetDark(bool dark) { m_dark = dark; }
 
     void SetBkColor(uint32_t rgb) override;
     void SetBkMode(int32_t opaque) override;
@@ -41,6 +45,9 @@ private:
     int32_t m_opaque = 1;
     uint32_t m_textColor = 0;
     double m_textScale = 1.0;
+    bool m_dark = false;
+    DarkColours m_darkLines;
+    DarkColours m_darkFills;
     // The status font, looked up once: a lookup asks fontconfig, and each slice draws two texts.
     QFont m_font;
     bool m_fontMade = false;

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "devices/text_font.h"
+#include "render/dark_palette.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void SvgDevice::PutNumber(double value) {
 }
 
 void SvgDevice::PutColour(uint32_t rgb) {
+    if (m_dark) rgb = DarkColour(rgb);
     char text[8];
     snprintf(text, sizeof text, "#%06x", rgb & 0xFFFFFFu);
     Put(text, 7);

@@ -20,6 +20,9 @@ public:
     // False once a write to the output device has failed.
     bool Good() const { return m_good; }
 
+    // Writes every colour in its dark rendition (off: as given); before Begin.
+    void SetDark(bool dark) { m_dark = dark; }
+
     void SetBkColor(uint32_t rgb) override;
     void SetBkMode(int32_t opaque) override;
     void SetTextColor(uint32_t rgb) override;
@@ -62,4 +65,5 @@ private:
     int32_t m_points = 0;
     int32_t m_used = 0;
     char m_buffer[kBufferSize];
+    bool m_dark = false;
 };

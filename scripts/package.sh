@@ -24,7 +24,7 @@ fi
 if [ "${QUARNEL_PACKAGE_SOURCE:-}" = 1 ]; then
   (cd "$work" && dpkg-source --build quarnel >/dev/null)
 fi
-export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=$(nproc)}"
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=${QUARNEL_JOBS:-$(nproc)}}"
 if ! (cd "$work/quarnel" && dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1); then
   tail -n 60 "$work/build.log" >&2
   echo "dpkg-buildpackage failed" >&2

@@ -10,12 +10,12 @@ export QT_QPA_PLATFORM=offscreen
 
 echo "== build and unit tests"
 QUARNEL_BUILD_DIR=build scripts/build.sh
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure -j"${QUARNEL_JOBS:-$(nproc)}"
 
 echo "== sanitizer build and unit tests"
 QUARNEL_BUILD_DIR=build-asan scripts/build.sh -DQUARNEL_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+  ctest --test-dir build-asan --output-on-failure -j"${QUARNEL_JOBS:-$(nproc)}"
 
 echo "== ThreadSanitizer build: the tests of the reader thread"
 # Run control, the read-ahead, the modern reading's flow (whose reader waits for the pass before it
@@ -27,7 +27,7 @@ tsan_targets="run_control_test read_ahead_test ngc_flow_test move_limit_test sev
   window_hidpi_test window_keep_test window_place_test window_tells_test window_listing_test"
 QUARNEL_BUILD_DIR=build-tsan QUARNEL_TARGETS="$tsan_targets" scripts/build.sh -DQUARNEL_TSAN=ON
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp" \
-  ctest --test-dir build-tsan --output-on-failure -j"$(nproc)" \
+  ctest --test-dir build-tsan --output-on-failure -j"${QUARNEL_JOBS:-$(nproc)}" \
   -R '^(RunControl|ReadAhead|Programs/NgcFlow|NgcFlow[A-Za-z]*|MoveLimit|SeveralRuns|NearestMove|Window[A-Za-z]*)\.'
 
 echo "== fuzz targets: a one-minute smoke run each"
@@ -35,7 +35,7 @@ echo "== fuzz targets: a one-minute smoke run each"
 # and a crashing input is kept in build-fuzz/crashes/.
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUARNEL_FUZZ=ON -DQUARNEL_BUILD_TESTS=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target input_pipeline_fuzzer whole_run_fuzzer whole_run_raster_fuzzer
+cmake --build build-fuzz -j"${QUARNEL_JOBS:-$(nproc)}" --target input_pipeline_fuzzer whole_run_fuzzer whole_run_raster_fuzzer
 mkdir -p build-fuzz/crashes
 corpora="$(mktemp -d)"
 trap 'rm -rf "$corpora"' EXIT

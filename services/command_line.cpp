@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include <QtGlobal>
+
 #include "services/axis_pairs.h"
 
 namespace {
@@ -42,9 +44,14 @@ bool ParseZRange(const char* text, double* low, double* high) {
     return true;
 }
 
-CommandLine Failed(CommandLine line, const std::string& error) {
+// The message's form stays for a translation; the error is the English text with the value in it.
+CommandLine Failed(CommandLine line, const char* format, const std::string& value = std::string()) {
     line.mode = LaunchMode::UsageError;
-    line.error = error;
+    line.errorFormat = format;
+    line.errorValue = value;
+    line.error = format;
+    const size_t at = line.error.find("%1");
+    if (at != std::string::npos) line.error.replace(at, 2, value);
     return line;
 }
 
@@ -87,8 +94,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                                 !strcmp(arg, "--svg") || !strcmp(arg, "--dialect") ||
                                 !strcmp(arg, "--rapid-rate") || !strcmp(arg, "--z-range") ||
                                 !strcmp(arg, "--layer") || !strcmp(arg, "--colour") || !strcmp(arg, "--color") ||
-                                !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools");
-        if (takesValue && i + 1 >= argc) return Failed(line, std::string(arg) + " needs a value");
+                                !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools") || !strcmp(arg, "--theme");
+        if (takesValue && i + 1 >= argc) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), arg);
         if (!strcmp(arg, "--")) {
             optionsEnded = true;
         } else if (!strcmp(arg, "--help") || !strcmp(arg, "-h")) {
@@ -105,30 +112,35 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.figures = true;
         } else if (!strcmp(arg, "--rapid-rate")) {
             if (!ParseDouble(argv[++i], &line.rapidRate) || !(line.rapidRate > 0))
-                return Failed(line, std::string("bad rapid rate \"") + argv[i] + "\": give units per minute above 0");
+                return Failed(line,
+                              QT_TRANSLATE_NOOP("CommandLine", "bad rapid rate \"%1\": give units per minute above 0"), argv[i]);
         } else if (!strcmp(arg, "--z-range")) {
             if (!ParseZRange(argv[++i], &line.zLow, &line.zHigh))
-                return Failed(line, std::string("bad Z range \"") + argv[i] + "\": give LOW:HIGH, such as -5:0");
+                return Failed(line,
+                              QT_TRANSLATE_NOOP("CommandLine", "bad Z range \"%1\": give LOW:HIGH, such as -5:0"), argv[i]);
             line.zRangeGiven = true;
         } else if (!strcmp(arg, "--layer")) {
             char* end = nullptr;
             const long layer = strtol(argv[++i], &end, 10);
             if (end == argv[i] || *end != '\0' || layer < 1 || layer > 1000000)
-                return Failed(line, std::string("bad layer \"") + argv[i] + "\": give 1 (the lowest) or more");
+                return Failed(line,
+                              QT_TRANSLATE_NOOP("CommandLine", "bad layer \"%1\": give 1 (the lowest) or more"), argv[i]);
             line.layer = static_cast<int32_t>(layer);
         } else if (!strcmp(arg, "--colour") || !strcmp(arg, "--color")) {
             if (!ColourModeNamed(argv[++i], &line.colourMode))
-                return Failed(line, std::string("bad colour mode \"") + argv[i] + "\": give default, depth, tool, feed or feature");
+                return Failed(line,
+                              QT_TRANSLATE_NOOP("CommandLine", "bad colour mode \"%1\": give default, depth, tool, feed or feature"), argv[i]);
         } else if (!strcmp(arg, "--png") || !strcmp(arg, "--svg")) {
             line.mode = !strcmp(arg, "--png") ? LaunchMode::Png : LaunchMode::Svg;
             line.outputName = argv[++i];
         } else if (!strcmp(arg, "--thumbnail")) {
             // SIZE IN OUT, in the order of a thumbnailer's %s %i %o; names taken as they are.
-            if (i + 3 >= argc) return Failed(line, "--thumbnail needs SIZE, the program file and the PNG file");
+            if (i + 3 >= argc) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "--thumbnail needs SIZE, the program file and the PNG file"));
             char* end = nullptr;
             const long size = strtol(argv[i + 1], &end, 10);
             if (end == argv[i + 1] || *end != '\0' || size < 1 || size > 1024)
-                return Failed(line, std::string("bad thumbnail size \"") + argv[i + 1] + "\": give 1 to 1024");
+                return Failed(line,
+                              QT_TRANSLATE_NOOP("CommandLine", "bad thumbnail size \"%1\": give 1 to 1024"), argv[i + 1]);
             line.mode = LaunchMode::Thumbnail;
             line.thumbnailSize = static_cast<int>(size);
             line.fileName = argv[i + 2];
@@ -137,36 +149,45 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             i += 3;
         } else if (!strcmp(arg, "--size")) {
             if (!ParseSize(argv[++i], &line.width, &line.height))
-                return Failed(line, std::string("bad size \"") + argv[i] + "\": give WIDTHxHEIGHT, 1 to 16000 each");
+                return Failed(line,
+                              QT_TRANSLATE_NOOP("CommandLine", "bad size \"%1\": give WIDTHxHEIGHT, 1 to 16000 each"), argv[i]);
             line.sizeGiven = true;
         } else if (!strcmp(arg, "--axes")) {
             if (!FindAxisPair(argv[++i]))
-                return Failed(line, std::string("bad axes \"") + argv[i] + "\": give XY, YX, XZ, ZX or ISO");
+                return Failed(line,
+                              QT_TRANSLATE_NOOP("CommandLine", "bad axes \"%1\": give XY, YX, XZ, ZX or ISO"), argv[i]);
             line.axes = argv[i];
         } else if (!strcmp(arg, "--subroutines")) {
             if (!line.subroutineFolders.empty()) line.subroutineFolders += ':';
             line.subroutineFolders += argv[++i];
         } else if (!strcmp(arg, "--tools")) {
             line.toolTable = argv[++i];
+        } else if (!strcmp(arg, "--theme")) {
+            const std::string theme = argv[++i];
+            if (theme != "light" && theme != "dark")
+                return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "bad theme \"%1\": give light or dark"), theme);
+            line.theme = theme == "dark" ? kThemeDark : kThemeLight;
         } else if (!strcmp(arg, "--dialect")) {
             if (!DialectNamed(argv[++i], &line.dialect))
-                return Failed(line, std::string("bad dialect \"") + argv[i] + "\": give classic, modern, fanuc or auto");
+                return Failed(line,
+                              QT_TRANSLATE_NOOP("CommandLine", "bad dialect \"%1\": give classic, modern, fanuc or auto"), argv[i]);
             line.dialectGiven = true;
         } else {
-            return Failed(line, std::string("unknown option ") + arg);
+            return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), arg);
         }
     }
     if (line.mode == LaunchMode::Help || line.mode == LaunchMode::Version) return line;
     if (line.mode == LaunchMode::Thumbnail) line.choosePair = line.axes.empty();
     const bool headless = line.mode == LaunchMode::Info || line.mode == LaunchMode::Json ||
                           line.mode == LaunchMode::Png || line.mode == LaunchMode::Svg;
-    if (headless && !fileSeen) return Failed(line, "no program file given");
-    if (line.zRangeGiven && line.layer > 0) return Failed(line, "give --z-range or --layer, not both");
+    if (headless && !fileSeen) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "no program file given"));
+    if (line.zRangeGiven && line.layer > 0) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "give --z-range or --layer, not both"));
     return line;
 }
 
 const char* UsageText() {
-    return "Usage: quarnel [OPTIONS] [FILE]\n"
+    return QT_TRANSLATE_NOOP("CommandLine",
+           "Usage: quarnel [OPTIONS] [FILE]\n"
            "Shows the tool path of an NC program (ISO G-code) in a window.\n"
            "\n"
            "  --info             run without a window and print the two status lines\n"
@@ -209,14 +230,17 @@ const char* UsageText() {
            "                     printer programs: moves without E are drawn as travel (dashed)\n"
            "  --travel           draw a print's travel too; without it a print (a program that feeds\n"
            "                     filament) is drawn by its extruding moves, fitted to them\n"
+           "  --theme THEME      --png, --svg: light (the classic colours, the default) or dark (the\n"
+           "                     dark rendition the window shows on a dark desktop)\n"
            "  --version          print the version\n"
            "  --help             print this help\n"
            "  --                 end of options: the next argument is the file even if it begins with -\n"
            "\n"
            "--info, --json, --png, --svg and --thumbnail read nothing from the settings file: their output\n"
            "depends on the command line alone. The window keeps its axis pair, reading, last folder,\n"
-           "marks, figures window, colours and place in $XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).\n"
+           "marks, figures window, colours, theme, recent files and place in\n"
+           "$XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).\n"
            "\n"
            "Exit status: 0 the run completed, 1 the file could not be read or written, 2 usage error,\n"
-           "3 (--thumbnail) the time ran out and the thumbnail shows the part drawn so far.\n";
+           "3 (--thumbnail) the time ran out and the thumbnail shows the part drawn so far.\n");
 }

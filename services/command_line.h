@@ -6,6 +6,11 @@
 
 #include "state/view_request.h"
 
+// The picture's colours: the classic ones, their dark rendition, or (the window) as the desktop is.
+constexpr int32_t kThemeAuto = 0;
+constexpr int32_t kThemeLight = 1;
+constexpr int32_t kThemeDark = 2;
+
 enum class LaunchMode { Window, Info, Json, Png, Svg, Thumbnail, Help, Version, UsageError };
 
 struct CommandLine {
@@ -27,11 +32,14 @@ struct CommandLine {
     int32_t layer = 0;       // --layer N; 0 none
     int32_t colourMode = kColourModeDefault;  // --colour
     bool travel = false;                      // --travel: a print's travel drawn too
+    int32_t theme = kThemeLight;              // --theme light|dark: the exports' colours
     std::string subroutineFolders;  // --subroutines DIR, each one given, ':' between them
     std::string toolTable;   // --tools FILE: empty, none
     // --thumbnail without --axes: XY, or XZ for a program that never moves Y (a lathe's).
     bool choosePair = false;
     std::string error;       // what was wrong, for UsageError
+    const char* errorFormat = "";  // its untranslated form, %1 standing for errorValue
+    std::string errorValue;
 };
 
 // The colour mode named "default", "depth", "tool", "feed" or "feature"; false for any other name.
@@ -43,5 +51,5 @@ CommandLine ParseCommandLine(int argc, const char* const* argv);
 // The reading named "classic", "modern" or "auto"; false for any other name.
 bool DialectNamed(const std::string& name, int32_t* dialect);
 
-// Returns the text of --help.
+// Returns the text of --help, untranslated (context "CommandLine").
 const char* UsageText();

@@ -15,6 +15,7 @@
 #include "services/figures_report.h"
 #include "services/headless_run.h"
 #include "services/pointer_label.h"
+#include "render/dark_palette.h"
 #include "render/palette.h"
 #include "run/run_control.h"
 
@@ -40,9 +41,9 @@ QString ReadFailure(const ViewState& state, const ViewRequest& request) {
 
 // *state gets the run's final state, for its status texts, and *figures (when not null) its figures.
 Outcome ExportSvg(const ViewRequest& request, const QString& outPath, FifoReader fifo, QString* error,
-                  ViewState* state, ProgramFigures* figures) {
+                  ViewState* state, ProgramFigures* figures, bool dark) {
     SvgExport job;
-    job.Begin(request, outPath, fifo);
+    job.Begin(request, outPath, fifo, dark);
     while (job.Step()) {
     }
     const SvgExport::Result result = job.Finish(error);
@@ -65,14 +66,14 @@ constexpr int kPngQuality = 80;
 
 // *state gets the run's final state, for its status texts, and *figures (when not null) its figures.
 Outcome Export(const ViewRequest& request, const QString& outPath, PictureFormat format, FifoReader fifo,
-               QString* error, ViewState* state, ProgramFigures* figures) {
-    if (format == PictureFormat::Svg) return ExportSvg(request, outPath, fifo, error, state, figures);
+               QString* error, ViewState* state, ProgramFigures* figures, bool dark = false) {
+    if (format == PictureFormat::Svg) return ExportSvg(request, outPath, fifo, error, state, figures, dark);
     ExportFile file(outPath, fifo);
     const bool opened = !AreaSize(request).isEmpty() && file.open(QIODevice::WriteOnly);
     // The run goes on even when the file cannot be opened: its status lines are still wanted.
     QImage image;
     const auto run = std::make_unique<RunRecord>();
-    int status = DrawPicture(run.get(), request, &image);
+    int status = DrawPicture(run.get(), request, &image, dark);
     *state = run->state;
     if (figures) *figures = run->figures;
     const bool drawn = status == 0 || PictureStands(*state);
@@ -96,7 +97,7 @@ SvgExport::SvgExport() : m_run(std::make_unique<RunRecord>()) {}
 
 SvgExport::~SvgExport() { Cancel(); }
 
-void SvgExport::Begin(const ViewRequest& request, const QString& outPath, FifoReader fifo) {
+void SvgExport::Begin(const ViewRequest& request, const QString& outPath, FifoReader fifo, bool dark) {
     m_request = request;
     m_outPath = outPath;
     m_file = std::make_unique<ExportFile>(outPath, fifo);
@@ -104,6 +105,7 @@ void SvgExport::Begin(const ViewRequest& request, const QString& outPath, FifoRe
     m_device.reset();
     if (m_opened) {
         m_device = std::make_unique<SvgDevice>(m_file.get());
+        m_device->SetDark(dark);
         m_device->Begin(request.areaRight, request.areaBottom,
                         QFileInfo(QFile::decodeName(request.fileName)).fileName(), Palette[9]);
     }
@@ -164,11 +166,12 @@ bool WritePng(const QImage& image, const QString& outPath, QString* error, FifoR
     return false;
 }
 
-int DrawPicture(RunRecord* run, const ViewRequest& request, QImage* image) {
+int DrawPicture(RunRecord* run, const ViewRequest& request, QImage* image, bool dark) {
     *image = QImage(AreaSize(request), QImage::Format_RGB32);
     if (image->isNull()) return RunToEnd(run, request, nullptr);
-    image->fill(QColor::fromRgb(0xFF000000u | Palette[9]));
+    image->fill(QColor::fromRgb(0xFF000000u | (dark ? DarkColour(Palette[9]) : Palette[9])));
     RasterDevice device(image);
+    device.SetDark(dark);
     return RunToEnd(run, request, &device);
 }
 
@@ -199,7 +202,7 @@ int ExportPicture(int argc, char** argv, const CommandLine& line) {
     ViewState state;
     ProgramFigures figures;
     const Outcome outcome = Export(request, QFile::decodeName(line.outputName.c_str()), format, FifoReader::Wait,
-                                   &error, &state, &figures);
+                                   &error, &state, &figures, line.theme == kThemeDark);
     fputs(FinalStatusLines(state).c_str(), stdout);
     if (!state.failed && line.figures) fputs(FiguresText(state, figures, line.rapidRate).c_str(), stdout);
     fputs(LayerLine(state, figures, request).c_str(), stdout);

@@ -28,7 +28,9 @@ public:
 
     // Opens the file (see ExportFile), writes the document's head and begins the run. The request's
     // strings must outlive the export.
-    void Begin(const ViewRequest& request, const QString& outPath, FifoReader fifo = FifoReader::Refuse);
+    // `dark`: in the dark rendition of the colours.
+    void Begin(const ViewRequest& request, const QString& outPath, FifoReader fifo = FifoReader::Refuse,
+               bool dark = false);
     // Runs one slice on the SVG device; returns false once the run is over.
     bool Step();
     // Ends the document and renames the file into place when the run's picture stands (it completed,
@@ -63,7 +65,7 @@ PictureFormat PictureFormatFor(const QString& path);
 
 // Runs a whole run for `request` in *run into a new image as large as the request's drawing area.
 // Returns 0 when the run completed, 1 when the program could not be read.
-int DrawPicture(RunRecord* run, const ViewRequest& request, QImage* image);
+int DrawPicture(RunRecord* run, const ViewRequest& request, QImage* image, bool dark = false);
 // The same with a run of its own.
 int DrawPicture(const ViewRequest& request, QImage* image);
 

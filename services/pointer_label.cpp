@@ -5,15 +5,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+
+#include <QtGlobal>
 
 #include "platform/file.h"
 #include "state/view_request.h"
 
-const char* const kStartHint = "No program shown.\nOpen one with Ctrl+O, or drop a file here.";
+const char* const kStartHint =
+    QT_TRANSLATE_NOOP("CPictureView", "No program shown.\nOpen one with Ctrl+O, or drop a file here.");
 
 const char* ProgramTextNote(int32_t textKind) {
-    if (textKind == kProgramEmpty) return "the file is empty";
-    if (textKind == kProgramNotText) return "this is not a text program";
+    if (textKind == kProgramEmpty) return QT_TRANSLATE_NOOP("CPictureView", "the file is empty");
+    if (textKind == kProgramNotText) return QT_TRANSLATE_NOOP("CPictureView", "this is not a text program");
     return "";
 }
 
@@ -53,22 +57,34 @@ std::string ProgramLineText(int32_t lineNumber, const char* text) {
     return out;
 }
 
-std::string ReadingNoteText(int32_t dialect, int32_t unevaluatedLines, int32_t otherDialectHint,
-                            const char* switchKey) {
+const char* ReadingNoteForm(int32_t dialect, int32_t unevaluatedLines, int32_t otherDialectHint) {
     if (DialectMakesNgcBlocks(dialect) && unevaluatedLines > 0)
-        return std::to_string(unevaluatedLines) + (unevaluatedLines == 1 ? " line" : " lines") +
-               " the reading cannot follow (codes RS-274/NGC does not define, lines too long to read) " +
-               (unevaluatedLines == 1 ? "was" : "were") + " passed over";
+        return unevaluatedLines == 1
+                   ? QT_TRANSLATE_NOOP("NoteShell", "1 line the reading cannot follow (codes RS-274/NGC does not "
+                                                    "define, lines too long to read) was passed over")
+                   : QT_TRANSLATE_NOOP("NoteShell", "%1 lines the reading cannot follow (codes RS-274/NGC does not "
+                                                    "define, lines too long to read) were passed over");
     if (dialect == kDialectClassic && otherDialectHint)
-        return std::string("this program has ( ) or ; comments; ") + switchKey +
-               " reads it as an RS-274/NGC program";
+        return QT_TRANSLATE_NOOP("NoteShell", "this program has ( ) or ; comments; %2 reads it as an RS-274/NGC program");
     return "";
 }
 
+std::string ReadingNoteText(int32_t dialect, int32_t unevaluatedLines, int32_t otherDialectHint,
+                            const char* switchKey) {
+    std::string text = ReadingNoteForm(dialect, unevaluatedLines, otherDialectHint);
+    for (const auto& [mark, value] : {std::pair<const char*, std::string>{"%1", std::to_string(unevaluatedLines)},
+                                      std::pair<const char*, std::string>{"%2", switchKey}}) {
+        const size_t at = text.find(mark);
+        if (at != std::string::npos) text.replace(at, 2, value);
+    }
+    return text;
+}
+
 std::string AutoChoiceText(int32_t chosenDialect) {
-    if (chosenDialect == kDialectFanuc) return "automatic choice: the Fanuc reading (Fanuc / Haas)";
-    return chosenDialect == kDialectModern ? "automatic choice: the modern reading (RS-274/NGC)"
-                                           : "automatic choice: the classic reading";
+    if (chosenDialect == kDialectFanuc)
+        return QT_TRANSLATE_NOOP("NoteShell", "automatic choice: the Fanuc reading (Fanuc / Haas)");
+    if (chosenDialect == kDialectModern) return QT_TRANSLATE_NOOP("NoteShell", "automatic choice: the modern reading (RS-274/NGC)");
+    return QT_TRANSLATE_NOOP("NoteShell", "automatic choice: the classic reading");
 }
 
 std::string FailureText(const char* fileName, int32_t errorCode) {

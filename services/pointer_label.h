@@ -26,6 +26,9 @@ std::string RunFailureText(const char* fileName, const ViewState& state);
 std::string ReadingNoteText(int32_t dialect, int32_t unevaluatedLines, int32_t otherDialectHint,
                             const char* switchKey);
 
+// The same note's untranslated form (context "NoteShell"): %1 stands for the lines, %2 for the key.
+const char* ReadingNoteForm(int32_t dialect, int32_t unevaluatedLines, int32_t otherDialectHint);
+
 // Which reading the automatic choice took for a program: "automatic choice: the modern reading
 // (RS-274/NGC)" or "automatic choice: the classic reading".
 std::string AutoChoiceText(int32_t chosenDialect);

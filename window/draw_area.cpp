@@ -7,11 +7,12 @@
 #include <QRegion>
 #include <algorithm>
 
+#include "render/dark_palette.h"
 #include "render/palette.h"
 
 namespace {
 
-QColor AreaColour() { return QColor::fromRgb(0xFF000000u | Palette[9]); }
+QColor AreaColour(bool dark) { return QColor::fromRgb(0xFF000000u | (dark ? DarkColour(Palette[9]) : Palette[9])); }
 
 }  // namespace
 
@@ -34,17 +35,17 @@ QRect CDrawArea::WidgetRect(const QRect& device) const {
 
 namespace {
 
-void SizeImage(QImage* image, QSize device) {
+void SizeImage(QImage* image, QSize device, bool dark) {
     if (image->size() == device) return;
     *image = device.isEmpty() ? QImage() : QImage(device, QImage::Format_RGB32);
-    image->fill(AreaColour());
+    image->fill(AreaColour(dark));
 }
 
 }  // namespace
 
 QImage* CDrawArea::PrepareImage() {
     m_drawingBack = false;
-    SizeImage(&m_image, DeviceSize());
+    SizeImage(&m_image, DeviceSize(), m_dark);
     return &m_image;
 }
 
@@ -54,7 +55,7 @@ QImage* CDrawArea::PrepareBack() {
     if (m_image.size() == DeviceSize())
         m_back = m_image.copy();
     else
-        SizeImage(&m_back, DeviceSize());
+        SizeImage(&m_back, DeviceSize(), m_dark);
     return &m_back;
 }
 
@@ -125,6 +126,7 @@ void CDrawArea::ClearPreview() {
 
 void CDrawArea::SetMarks(const PictureMarks& marks) {
     m_marks = marks;
+    m_marks.dark = m_dark;
     update();  // the label and the lines may be anywhere in the band: cheap next to a run's slice
 }
 
@@ -142,14 +144,14 @@ void CDrawArea::paintEvent(QPaintEvent* event) {
     }
     // Grown by a resize whose run has not begun yet: the area's colour until it begins.
     const QRegion rest = QRegion(event->rect()) - QRegion(imageArea);
-    for (const QRect& r : rest) painter.fillRect(r, AreaColour());
+    for (const QRect& r : rest) painter.fillRect(r, AreaColour(m_dark));
 
     const QRect target = m_preview.isNull() ? QRect() : PreviewTarget();
     if (!target.isEmpty() && m_previewShown && event->rect().intersects(WidgetRect(target))) {
         painter.save();
         painter.scale(1.0 / scale, 1.0 / scale);  // the preview's band and map are in device pixels
         painter.setClipRect(target);
-        painter.fillRect(target, AreaColour());
+        painter.fillRect(target, AreaColour(m_dark));
         // Resized: the old band scaled to fit the new one about their centres (the identity otherwise).
         QTransform fit;
         if (target.size() != m_previewBand.size()) {
@@ -187,9 +189,16 @@ void CDrawArea::PaintStepImage(QPainter* painter) const {
     painter->setClipRect(band);
     // The whole path faded; the darker of it and the step's picture shows the path up to the line
     // at full strength over the rest, faded (both pictures share the area's colour).
-    painter->fillRect(band, QColor(255, 255, 255, 160));
-    painter->setCompositionMode(QPainter::CompositionMode_Darken);
+    // Dark: the path is the lighter, so the fading darkens and the lighter of the two shows.
+    painter->fillRect(band, m_dark ? QColor(0, 0, 0, 160) : QColor(255, 255, 255, 160));
+    painter->setCompositionMode(m_dark ? QPainter::CompositionMode_Lighten : QPainter::CompositionMode_Darken);
     painter->drawImage(QRectF(band), *m_stepImage,
                        QRectF(band.x() * scale, band.y() * scale, band.width() * scale, band.height() * scale));
     painter->restore();
+}
+
+void CDrawArea::SetDark(bool dark) {
+    m_dark = dark;
+    m_marks.dark = dark;
+    update();
 }

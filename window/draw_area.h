@@ -52,6 +52,11 @@ public:
     // Whether a paint now shows the step-through's picture over the dimmed one.
     bool StepImageShown() const;
 
+    // The area's ground and the step-through's fading in the dark rendition (the runs' pictures
+    // are drawn dark by their devices).
+    void SetDark(bool dark);
+    bool Dark() const { return m_dark; }
+
     // What is shown over the picture, in widget pixels; repaints the area.
     void SetMarks(const PictureMarks& marks);
     const PictureMarks& Marks() const { return m_marks; }
@@ -89,4 +94,5 @@ private:
     bool m_previewShown = true;
     bool m_previewMovable = false;
     PictureMarks m_marks;
+    bool m_dark = false;
 };

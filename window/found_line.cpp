@@ -19,13 +19,17 @@ QString FoundLineLabel(const MoveFinder& finder, const std::function<QString(QPo
     const NearestMoveDevice& found = finder.Device();
     if (finder.ForLine()) {
         const LineWatch& watch = finder.Watch();
-        if (!watch.seen) return Tr("line %1: not read in this view").arg(finder.LineNumber());
+        if (!watch.seen) return Tr(QT_TRANSLATE_NOOP("CPictureView", "line %1: not read in this view")).arg(finder.LineNumber());
         const QString from = modelText(QPointF(watch.before.x, watch.before.y));
         const QString to = modelText(QPointF(watch.after.x, watch.after.y));
-        if (!found.Found()) return Tr("line %1: no move drawn here; the tool at %2").arg(finder.LineNumber()).arg(to);
-        return Tr("line %1: from %2 to %3").arg(finder.LineNumber()).arg(from, to);
+        if (!found.Found())
+            return Tr(QT_TRANSLATE_NOOP("CPictureView", "line %1: no move drawn here; the tool at %2"))
+                .arg(finder.LineNumber())
+                .arg(to);
+        return Tr(QT_TRANSLATE_NOOP("CPictureView", "line %1: from %2 to %3")).arg(finder.LineNumber()).arg(from, to);
     }
-    if (finder.LineNumber() <= 0) return Tr("no move drawn within %1 pixels").arg(MoveFinder::kReach);
+    if (finder.LineNumber() <= 0)
+        return Tr(QT_TRANSLATE_NOOP("CPictureView", "no move drawn within %1 pixels")).arg(MoveFinder::kReach);
     const std::string text = ProgramLineText(finder.LineNumber(), finder.LineText().c_str());
     return DecodeText(text.data(), static_cast<int>(text.size()));
 }

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "window/screen_reader.h"
+
 CLayerBar::CLayerBar(QWidget* parent)
     : QWidget(parent),
       m_slider(new QSlider(Qt::Horizontal, this)),
@@ -25,6 +27,9 @@ CLayerBar::CLayerBar(QWidget* parent)
     close->setAutoRaise(true);
     close->setText(QStringLiteral("\u00d7"));
     close->setToolTip(tr("All of Z (Ctrl+Alt+0)"));
+    NameForScreenReader(this, tr("Layers"));
+    NameForScreenReader(m_slider, tr("Layer shown"));
+    NameForScreenReader(close, tr("Close the layer bar: all of Z"));
     layout->addWidget(m_slider, 1);
     layout->addWidget(m_below);
     layout->addWidget(m_where);

@@ -13,6 +13,7 @@
 
 #include "run/line_search.h"
 #include "run/run_control.h"
+#include "window/screen_reader.h"
 
 CListingPane::CListingPane(QWidget* parent)
     : QWidget(parent),
@@ -29,6 +30,10 @@ CListingPane::CListingPane(QWidget* parent)
     close->setAutoRaise(true);
     close->setText(QStringLiteral("\u00d7"));
     close->setToolTip(tr("Close the find bar (Esc)"));
+    NameForScreenReader(m_findBar, tr("Find bar"));
+    NameForScreenReader(m_findText, tr("Find in the program"));
+    for (QToolButton* clear : m_findText->findChildren<QToolButton*>()) NameForScreenReader(clear, tr("Clear the find text"));
+    NameForScreenReader(close, tr("Close the find bar"));
     bar->addWidget(m_findText, 1);
     bar->addWidget(m_findState);
     bar->addWidget(close);

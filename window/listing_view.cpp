@@ -12,6 +12,7 @@
 
 #include "devices/text_font.h"
 #include "window/listing_syntax.h"
+#include "window/screen_reader.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ QColor WordColour(ListingWord kind, bool dark) {
 CListingView::CListingView(QWidget* parent) : QAbstractScrollArea(parent), m_reader(std::make_unique<IndexedLines>()) {
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setFocusPolicy(Qt::StrongFocus);
+    NameForScreenReader(this, tr("Program text"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalScrollBar()->setSingleStep(1);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), [this] { viewport()->update(); });
@@ -183,6 +185,7 @@ void CListingView::changeEvent(QEvent* event) {
 void CListingView::SelectLine(int32_t lineNumber) {
     if (lineNumber < 1 || lineNumber > LineCount()) return;
     m_selected = lineNumber;
+    TellScreenReader(this, tr("line %1: %2").arg(lineNumber).arg(LineText(lineNumber)));
     const int32_t first = FirstShown();
     const int rows = VisibleRows();
     if (lineNumber < first) verticalScrollBar()->setValue(lineNumber - 1);

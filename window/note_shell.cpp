@@ -24,11 +24,14 @@ void NoteShell::OnRunOver() {
 
 void NoteShell::NoteReading() {
     QString key = QStringLiteral("|");  // a failed run notes no reading
-    std::string note;
+    QString note;
     if (!m_runs->Failed()) {
         const int32_t dialect = m_runs->Request().dialect;
-        note = ReadingNoteText(dialect, m_runs->UnevaluatedLines(), m_runs->OtherDialectHint(), "Ctrl+D");
-        if (m_dialect == kDialectAuto) note = AutoChoiceText(dialect) + (note.empty() ? "" : "; " + note);
+        const char* form = ReadingNoteForm(dialect, m_runs->UnevaluatedLines(), m_runs->OtherDialectHint());
+        if (*form) note = tr(form).replace(QLatin1String("%1"), QString::number(m_runs->UnevaluatedLines()))
+                              .replace(QLatin1String("%2"), QStringLiteral("Ctrl+D"));
+        if (m_dialect == kDialectAuto)
+            note = tr(AutoChoiceText(dialect).c_str()) + (note.isEmpty() ? QString() : QStringLiteral("; ") + note);
         key = QString::fromStdString(m_runs->RunFileName()) + QLatin1Char('|') + QString::number(m_dialect) +
               QLatin1Char('|') + QString::number(dialect);
     }
@@ -38,7 +41,7 @@ void NoteShell::NoteReading() {
     if (!m_settingsNotice.isEmpty()) rows << m_settingsNotice;  // once, at the first run's end
     m_settingsNotice.clear();
     // Said once for each file and reading.
-    if (!note.empty() && !m_notedReadings.contains(key)) rows << QString::fromStdString(note);
+    if (!note.isEmpty() && !m_notedReadings.contains(key)) rows << note;
     m_notedReadings.insert(key);
     m_view->SetNote(rows.join(QLatin1Char('\n')));
 }

@@ -31,6 +31,7 @@ void PathStepper::Begin(const ViewRequest& request, QSize size, double deviceSca
     m_request.fileName = m_fileName.c_str();
     if (m_image.size() != size) m_image = QImage(size, QImage::Format_RGB32);
     m_dc.emplace(&m_image, deviceScale);
+    m_dc->SetDark(m_dark);
     m_run->draw.dc = &*m_dc;
     BeginRun(m_run.get(), &m_request);
     m_fresh = true;

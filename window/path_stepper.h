@@ -23,6 +23,9 @@ public:
     PathStepper();
     ~PathStepper();
 
+    // Its runs draw in the dark rendition from the next one on.
+    void SetDark(bool dark) { m_dark = dark; }
+
     // The extents the picture's runs keep: the stepper's runs then skip the measuring pass.
     void UseExtents(ExtentsCache* cache) { m_run->extentsCache = cache; }
     // The picture's run's checkpoints, and its picture drawn up to some of them.
@@ -62,6 +65,7 @@ private:
     void ResumeAt(int32_t index);
 
     std::unique_ptr<RunRecord> m_run;
+    bool m_dark = false;
     std::optional<RasterDevice> m_dc;
     QImage m_image;
     ViewRequest m_request{};

@@ -12,6 +12,7 @@
 #include "state/view_request.h"
 #include "window/picture_marks.h"
 #include "window/run_driver.h"
+#include "window/screen_reader.h"
 
 namespace {
 
@@ -155,4 +156,6 @@ void CPictureView::UpdateMarks() {
         }
     }
     SetMarks(marks);
+    const ViewState& state = m_runs->PictureRun().state;
+    TellScreenReader(this, PictureDescription(state.progressText, state.dimensionsText, marks.message, marks.info));
 }

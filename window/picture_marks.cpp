@@ -10,8 +10,14 @@
 namespace {
 
 const QColor kHighlight(230, 0, 140);  // magenta: not a colour the picture uses
-const QColor kMeasure(0, 90, 220);
-const QColor kLabelBack(255, 255, 240, 225);
+constexpr int kInk = 0, kFrame = 1, kLabelBack = 2, kMeasure = 3, kOrigin = 4;
+// The marks' colours on the classic picture, then on its dark rendition.
+const QColor kMarkColours[2][5] = {
+    {QColor(0, 0, 0), QColor(90, 90, 90), QColor(255, 255, 240, 225), QColor(0, 90, 220), QColor(200, 0, 0)},
+    {QColor(232, 232, 232), QColor(150, 150, 150), QColor(30, 30, 36, 225), QColor(110, 170, 255),
+     QColor(255, 96, 96)},
+};
+QColor Colour(const PictureMarks& marks, int which) { return kMarkColours[marks.dark ? 1 : 0][which]; }
 constexpr int kInset = 4;
 constexpr int kPadding = 3;
 constexpr int kClearance = 8;  // pixels the label keeps from the pointer and the measured points
@@ -33,10 +39,10 @@ void PaintLabel(QPainter* painter, const PictureMarks& marks) {
     if (marks.pointer) keepClear << *marks.pointer;
     if (marks.measure) keepClear << marks.measure->p1() << marks.measure->p2();
     const QRect box = PlaceLabel(marks.band, QSize(width + 2 * kPadding, height + 2 * kPadding), keepClear);
-    painter->fillRect(box, kLabelBack);
-    painter->setPen(QColor(90, 90, 90));
+    painter->fillRect(box, Colour(marks, kLabelBack));
+    painter->setPen(Colour(marks, kFrame));
     painter->drawRect(box.adjusted(0, 0, -1, -1));
-    painter->setPen(Qt::black);
+    painter->setPen(Colour(marks, kInk));
     int y = box.top() + kPadding;
     for (const QString& row : rows) {
         painter->drawText(QRect(box.left() + kPadding, y, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
@@ -45,8 +51,8 @@ void PaintLabel(QPainter* painter, const PictureMarks& marks) {
     }
 }
 
-void PaintOrigin(QPainter* painter, QPointF at) {
-    painter->setPen(QPen(QColor(200, 0, 0), 1));
+void PaintOrigin(QPainter* painter, QPointF at, const QColor& colour) {
+    painter->setPen(QPen(colour, 1));
     painter->drawLine(at + QPointF(-8, 0), at + QPointF(8, 0));
     painter->drawLine(at + QPointF(0, -8), at + QPointF(0, 8));
     painter->drawEllipse(at, 4, 4);
@@ -58,7 +64,7 @@ void PaintScaleBar(QPainter* painter, const PictureMarks& marks) {
     const double bottom = marks.band.bottom() - 2 * kInset;
     const QPointF a(right - marks.scaleBarPixels, bottom);
     const QPointF b(right, bottom);
-    painter->setPen(QPen(Qt::black, 1));
+    painter->setPen(QPen(Colour(marks, kInk), 1));
     painter->drawLine(a, b);
     painter->drawLine(a, a + QPointF(0, -5));
     painter->drawLine(b, b + QPointF(0, -5));
@@ -68,7 +74,7 @@ void PaintScaleBar(QPainter* painter, const PictureMarks& marks) {
     const double x = std::max<double>(marks.band.left() + kInset, std::min<double>(centred, marks.band.right() - kInset - textWidth));
     const QPointF at(x, bottom - 4 - metrics.descent());
     // On the label's ground, so that the path under it does not garble the length.
-    painter->fillRect(QRectF(at.x() - 2, at.y() - metrics.ascent(), textWidth + 4, metrics.height()), kLabelBack);
+    painter->fillRect(QRectF(at.x() - 2, at.y() - metrics.ascent(), textWidth + 4, metrics.height()), Colour(marks, kLabelBack));
     painter->drawText(at, marks.scaleBarText);
 }
 
@@ -98,7 +104,7 @@ void PaintPictureMarks(QPainter* painter, const PictureMarks& marks) {
     painter->save();
     painter->setClipRect(marks.band);
     painter->setRenderHint(QPainter::Antialiasing, false);
-    if (marks.origin) PaintOrigin(painter, *marks.origin);
+    if (marks.origin) PaintOrigin(painter, *marks.origin, Colour(marks, kOrigin));
     if (!marks.highlight.isEmpty()) {
         painter->setPen(QPen(kHighlight, 3, Qt::SolidLine, Qt::RoundCap));
         painter->drawLines(marks.highlight);
@@ -112,15 +118,15 @@ void PaintPictureMarks(QPainter* painter, const PictureMarks& marks) {
         painter->setRenderHint(QPainter::Antialiasing, false);
     }
     if (marks.measure) {
-        painter->setPen(QPen(kMeasure, 1, Qt::DashLine));
+        painter->setPen(QPen(Colour(marks, kMeasure), 1, Qt::DashLine));
         painter->drawLine(*marks.measure);
-        painter->setPen(QPen(kMeasure, 1));
+        painter->setPen(QPen(Colour(marks, kMeasure), 1));
         painter->drawEllipse(marks.measure->p1(), 3, 3);
         painter->drawEllipse(marks.measure->p2(), 3, 3);
     }
     if (marks.scaleBarPixels > 0) PaintScaleBar(painter, marks);
     if (!marks.message.isEmpty()) {
-        painter->setPen(Qt::black);
+        painter->setPen(Colour(marks, kInk));
         painter->drawText(marks.band.adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap, marks.message);
     }
     PaintLabel(painter, marks);

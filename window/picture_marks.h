@@ -22,6 +22,7 @@ struct PictureMarks {
     QString scaleBarText;
     std::optional<QPointF> pointer;  // the label keeps clear of it, and of the measured points
     std::optional<QPointF> tool;     // the step-through's tool, after the line reached
+    bool dark = false;               // painted for the picture's dark rendition
 };
 
 class QPainter;

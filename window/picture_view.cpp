@@ -20,6 +20,7 @@
 #include "window/move_finder.h"
 #include "window/picture_marks.h"
 #include "window/run_driver.h"
+#include "window/screen_reader.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ CPictureView::CPictureView(const RunDriver* runs, QWidget* parent)
     : CDrawArea(parent), m_runs(runs), m_turn(kIsoTurn), m_tilt(kIsoTilt) {
     setFocusPolicy(Qt::StrongFocus);  // the view's keys come here; the others go on to the window
     setMouseTracking(true);           // the pointer's coordinates follow it without a button down
+    NameForScreenReader(this, tr("Tool path"));
     parent->window()->installEventFilter(this);
     connect(runs, &RunDriver::sliceDone, this, &CPictureView::OnSlice);
     connect(runs, &RunDriver::searchBegun, this, &CPictureView::OnSearchBegun);

@@ -30,9 +30,11 @@
 #include "window/listing_shell.h"
 #include "window/note_shell.h"
 #include "window/picture_view.h"
+#include "window/recent_files.h"
 #include "window/save_shell.h"
 #include "window/step_bar.h"
 #include "window/step_shell.h"
+#include "window/theme_shell.h"
 #include "window/tool_table_shell.h"
 #include "window/view_extras.h"
 #include "window/window_place.h"
@@ -48,6 +50,7 @@ CQuarnelDlg::CQuarnelDlg(QWidget* parent) : QWidget(parent) {
     CreateFiles();
     CreateToolTable();
     CreateNotes();
+    CreateDesktop();
     ShowReading();
     // The first run waits for the first show: OnInitDialog.
 }
@@ -188,6 +191,7 @@ void CQuarnelDlg::OnInitDialog() {
         return target;
     });
     m_fileShell->SetWindowShown();
+    m_recent->Note(m_fileShell->ShownPath());
     m_runs.Restart();
 }
 
@@ -301,6 +305,7 @@ void CQuarnelDlg::OnRunOver() {
 
 void CQuarnelDlg::OnContextMenu(const QPoint& screenPos) {
     QMenu menu(this);
+    menu.setAccessibleName(tr("Quarnel menu"));
     FillContextMenu(&menu);
     menu.exec(screenPos);
 }
@@ -315,6 +320,8 @@ void CQuarnelDlg::FillContextMenu(QMenu* menu) {
     if (m_oblique && m_actions.oblique->isEnabled()) shown = kAxisPairCount;
     FillWindowMenu(menu, m_actions, shown);
     m_extras->AddToMenu(menu, m_actions.scaleBar);
+    m_themeShell->AddToMenu(menu, m_actions.listing);
+    m_recent->AddToMenu(menu, m_actions.save);
 }
 
 void CQuarnelDlg::contextMenuEvent(QContextMenuEvent* event) {

@@ -29,6 +29,8 @@ class SaveShell;
 class StepShell;
 class ToolTableShell;
 class ViewExtras;
+class ThemeShell;
+class RecentFiles;
 class QMenu;
 class QSplitter;
 
@@ -105,6 +107,8 @@ private:
     void CreateToolTable();
     // The notes' shell: what the label says once a run is over.
     void CreateNotes();
+    // The theme's shell (the picture dark or light) and the recent files, both in the menu.
+    void CreateDesktop();
     // The listing shows the program, the reading and the pair of the next run.
     void ListProgram();
     // The picture view's size changed (the window's or the splitter's): the run for the new size.
@@ -156,6 +160,8 @@ private:
     QSize m_viewSize;                  // the view's size when its last run began or was due
     WindowActions m_actions;
     ViewExtras* m_extras = nullptr;    // the figures panel and the colour modes
+    ThemeShell* m_themeShell = nullptr;
+    RecentFiles* m_recent = nullptr;
     // The window's other jobs, made by the constructor in this order. They drive widgets of the
     // window and read the runs and the settings above, and are gone before any of them.
     std::unique_ptr<ListingShell> m_listingShell;
@@ -170,4 +176,5 @@ public:
     // The figures window and the colour modes, and the tool table's shell, for a test to work.
     ViewExtras* Extras() const { return m_extras; }
     ToolTableShell* ToolTable() const { return m_toolTableShell.get(); }
+    ThemeShell* Theme() const { return m_themeShell; }
 };

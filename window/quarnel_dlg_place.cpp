@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The main window's kind, its place on the screen, and the settings it reads at its start and
-// writes at its end.
+// The main window's kind, its place on the screen, the settings it reads at its start and writes
+// at its end, and what it keeps for the desktop: the theme and the recent files.
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,9 +8,13 @@
 
 #include "devices/text_font.h"
 #include "window/app_icon.h"
+#include "window/file_shell.h"
 #include "window/listing_shell.h"
 #include "window/picture_view.h"
 #include "window/quarnel_dlg.h"
+#include "window/recent_files.h"
+#include "window/theme_shell.h"
+#include "window/screen_reader.h"
 #include "window/view_extras.h"
 #include "window/window_place.h"
 
@@ -20,6 +24,23 @@ void CQuarnelDlg::SetWindowKind() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     m_hIcon = AppIcon();
+    InstallScreenReaderRoles();
+}
+
+void CQuarnelDlg::CreateDesktop() {
+    m_themeShell = new ThemeShell(this, &m_settings);
+    const auto applyTheme = [this](bool dark) {
+        m_runs.SetDark(dark);
+        m_view->SetDark(dark);
+    };
+    applyTheme(m_themeShell->Dark());
+    connect(m_themeShell, &ThemeShell::changed, this, [this, applyTheme](bool dark) {
+        applyTheme(dark);
+        if (m_shown) RestartWithNewPicture(false);
+    });
+    m_recent = new RecentFiles(this, &m_settings);
+    connect(m_fileShell.get(), &FileShell::opened, m_recent, [this] { m_recent->Note(m_fileShell->ShownPath()); });
+    connect(m_recent, &RecentFiles::openAsked, m_fileShell.get(), &FileShell::Open);
 }
 
 void CQuarnelDlg::ReadSettings() {

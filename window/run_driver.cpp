@@ -129,6 +129,7 @@ void RunDriver::OnTimer() {
         m_imageSize = target.image->size();
         m_deviceScale = target.deviceScale;
         m_dc.emplace(target.image, target.deviceScale);
+        m_dc->SetDark(m_dark);
         m_run->draw.dc = &*m_dc;
         BeginRun(m_run.get(), &m_request);
         m_pictureOver = false;
@@ -153,6 +154,11 @@ void RunDriver::OnTimer() {
     emit runOver();
     BeginWaitingSearch();
     if (m_stepper.Active()) StepTo(m_stepper.Target());  // the step-through in the new view
+}
+
+void RunDriver::SetDark(bool dark) {
+    m_dark = dark;
+    m_stepper.SetDark(dark);
 }
 
 // ---- The step-through

@@ -50,6 +50,8 @@ public:
 
     // The next tick begins a new picture run; a burst of restarts costs one run.
     void Restart();
+    // The runs from the next one on, the step-through's too, draw in the dark rendition.
+    void SetDark(bool dark);
     // Restarts for another view, drawn in `frame` (the zoom, the pan, the angles; or the fit of
     // another pair, reading or program): a click that waits for the run was on the picture as it
     // was, and is forgotten.
@@ -178,6 +180,7 @@ private:
     PictureSaveRun m_save;
     MoveFinder m_finder;
     PathStepper m_stepper;
+    bool m_dark = false;
     QSize m_imageSize;           // of the picture's image, which the step-through's matches
     double m_deviceScale = 1.0;
     std::optional<WaitingSearch> m_searchAt;  // a click waiting for the picture's run or a save to end

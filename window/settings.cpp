@@ -4,6 +4,9 @@
 
 #include "window/window_place.h"
 
+#include "services/command_line.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -199,6 +202,7 @@ private:
 constexpr const char* kDialectNames[] = {"classic", "modern", "auto", "fanuc"};  // in kDialect order
 constexpr const char* kColourNames[kColourModeCount] = {"default", "depth", "tool", "feed", "feature"};
 constexpr const char* kPairLetters[] = {"XY", "XZ"};
+constexpr const char* kThemeNames[] = {"auto", "light", "dark"};  // in kTheme order
 
 }  // namespace
 
@@ -225,6 +229,11 @@ WindowSettings ReadWindowSettings() {
     settings.colourMode = read.Named("Colours", kColourNames, kColourModeCount, kColourModeDefault);
     settings.subroutineFolders = read.Value("SubroutineFolders", kPathValueLimit);
     settings.toolTable = QFile::decodeName(read.Value("ToolTable", kPathValueLimit));
+    settings.theme = read.Named("Theme", kThemeNames, 3, kThemeAuto);
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        const QByteArray path = read.Value(("RecentFile" + QByteArray::number(i)).constData(), kPathValueLimit);
+        if (!path.isEmpty()) settings.recentFiles << QFile::decodeName(path);
+    }
     settings.geometry = read.Value("WindowGeometry");
     if (!ParseGeometry(settings.geometry.constData())) {
         read.Unknown("WindowGeometry", settings.geometry);
@@ -236,10 +245,11 @@ WindowSettings ReadWindowSettings() {
 QString SettingsNotice(const WindowSettings& settings) {
     QStringList parts;
     if (!settings.readWhole)
-        parts << QStringLiteral("the settings file is over %1 KiB: only its start was read, and it is not written back")
+        parts << QCoreApplication::translate(
+                     "SettingsNotice", "the settings file is over %1 KiB: only its start was read, and it is not written back")
                      .arg(kSettingsReadLimit / 1024);
     if (!settings.unknownValues.isEmpty())
-        parts << QStringLiteral("settings not understood, their defaults used: %1")
+        parts << QCoreApplication::translate("SettingsNotice", "settings not understood, their defaults used: %1")
                      .arg(QString::fromLatin1(settings.unknownValues.join(", ")));
     return parts.join(QStringLiteral("; "));
 }
@@ -284,6 +294,18 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
     const bool stored = !ProfileValue(text, kWindowSection, "ToolTable", "").isEmpty();
     if ((!table.isEmpty() || stored) && !table.contains('\n') && !table.contains('\r'))
         text = WithProfileValue(text, kWindowSection, "ToolTable", table);
+    const int32_t theme = settings.theme >= kThemeAuto && settings.theme <= kThemeDark ? settings.theme : kThemeAuto;
+    if (theme != kThemeAuto || !ProfileValue(text, kWindowSection, "Theme", "").isEmpty())
+        text = WithProfileValue(text, kWindowSection, "Theme", kThemeNames[theme]);
+    // The recent files once there are any; a place left empty is written empty.
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        const QByteArray key = "RecentFile" + QByteArray::number(i);
+        const QByteArray path =
+            i <= settings.recentFiles.size() ? QFile::encodeName(settings.recentFiles[i - 1]) : QByteArray();
+        if (path.contains('\n') || path.contains('\r')) continue;
+        if (!path.isEmpty() || !ProfileValue(text, kWindowSection, key.constData(), "").isEmpty())
+            text = WithProfileValue(text, kWindowSection, key.constData(), path);
+    }
     if (!settings.geometry.isEmpty()) text = WithProfileValue(text, kWindowSection, "WindowGeometry", settings.geometry);
     return WriteSettingsText(path, text, error);
 }

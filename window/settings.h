@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "state/view_request.h"
@@ -36,6 +37,8 @@ QByteArray ProfileValue(const QByteArray& text, const char* section, const char*
 // the section's last line, else the section appended; every other line kept byte for byte.
 QByteArray WithProfileValue(const QByteArray& text, const char* section, const char* key, const QByteArray& value);
 
+constexpr int kRecentFileCount = 10;  // the programs "Open recent" offers
+
 // What the window keeps between sessions, in the file's [Quarnel] section.
 struct WindowSettings {
     bool inverted = false;          // the pair is shown inverted: YX or ZX
@@ -52,6 +55,8 @@ struct WindowSettings {
     int32_t colourMode = 0;         // kColourMode...: the path's colours ("Colours=depth")
     QByteArray subroutineFolders;   // folders of outside subroutines, ':' between them; read, never written
     QString toolTable;              // the tool table the modern reading takes tools from; empty: none
+    int32_t theme = 0;              // kTheme...: the picture's colours ("Theme=auto", "light", "dark")
+    QStringList recentFiles;        // the programs opened last, the latest first ("RecentFile1"...)
 
     // What the read found, never written: a file over the read limit is left as it is for the
     // session; a key whose value is not understood has its default.

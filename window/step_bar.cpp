@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "window/screen_reader.h"
+
 namespace {
 
 constexpr int kFrameMs = 17;  // at most about 60 frames a second
@@ -43,6 +45,10 @@ CStepBar::CStepBar(QWidget* parent)
     close->setAutoRaise(true);
     close->setText(QStringLiteral("\u00d7"));
     close->setToolTip(tr("End the step-through"));
+    NameForScreenReader(this, tr("Step-through"));
+    NameForScreenReader(m_slider, tr("Line shown"));
+    NameForScreenReader(m_pace, tr("Pace of the play"));
+    NameForScreenReader(close, tr("End the step-through"));
     layout->addWidget(m_playButton);
     layout->addWidget(m_slider, 1);
     layout->addWidget(m_where);
@@ -87,6 +93,7 @@ void CStepBar::SetPlaying(bool playing) {
         m_play.stop();
     }
     m_playButton->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    NameForScreenReader(m_playButton, playing ? tr("Pause") : tr("Play"));
 }
 
 void CStepBar::timerEvent(QTimerEvent* event) {

@@ -16,6 +16,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 desktop="$resources/$app_id.desktop"
 metainfo="$resources/$app_id.metainfo.xml"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
+# The window's X11 class (WM_CLASS) is the program's name, as Qt takes it from the application's
+# name: the desktop groups the window under this entry.
+grep -qx 'StartupWMClass=quarnel' "$desktop" || fail "the desktop entry's StartupWMClass is not the window's class, quarnel"
 # Pedantic, offline; the one note allowed is that the validator does not know the .invalid domain.
 report="$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1)" || fail "appstreamcli validate: $report"
 notes="$(echo "$report" | grep -E '^[EWI]:' | grep -v "cid-maybe-not-rdns $app_id\$" || true)"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Debian package made by dpkg-buildpackage: its fields, the files it holds, the DEP-5 copyright
-# with the Expat licence, a stripped and hardened binary, and lintian --pedantic on the binary and
-# the source package with nothing left but the notes explained in lintian_expected.
+# with the Expat licence, a stripped and hardened binary, and lintian -E --pedantic on the binary
+# and the source package with nothing left but the notes explained in lintian_expected.
 set -euo pipefail
 folder="$1"
 source="$2"
@@ -34,6 +34,9 @@ expected=(
   /usr/share/doc/quarnel/copyright
   /usr/share/doc/quarnel/changelog.gz
 )
+for ts in "$source"/app/translations/quarnel_*.ts; do
+  expected+=("/usr/share/quarnel/translations/$(basename "${ts%.ts}").qm")
+done
 for size in 16 24 32 48 64 128 256; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/quarnel.png"); done
 for example in "$source"/examples/*.nc; do expected+=("/usr/share/doc/quarnel/examples/$(basename "$example")"); done
 for path in "${expected[@]}"; do
@@ -59,8 +62,9 @@ head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-
   fail "copyright is not in the machine-readable format"
 grep -qx 'License: Expat' "$copyright" || fail "copyright names no Expat licence"
 
-# lintian at --pedantic: every tag it gives must be one of those explained in lintian_expected.
-report="$(lintian --pedantic --display-info "$deb" "$dsc" 2>&1 | { grep -v 'running with root privileges' || true; })"
+# lintian at --pedantic with the experimental tags (-E): every tag it gives must be one of those
+# explained in lintian_expected.
+report="$(lintian -E --pedantic --display-info "$deb" "$dsc" 2>&1 | { grep -v 'running with root privileges' || true; })"
 [ -z "$report" ] || echo "$report"
 tags="$(echo "$report" | { grep -E '^[EWIPX]: ' || true; } | sed -E 's/^[EWIPX]: [^:]+: ([^ ]+).*/\1/' | sort -u)"
 allowed="$({ grep -v -e '^#' -e '^$' "$(dirname "$0")/lintian_expected" || true; } | cut -d' ' -f1 | sort -u)"
