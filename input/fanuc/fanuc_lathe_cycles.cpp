@@ -68,6 +68,15 @@ double Increments(const CycleWords& w, char c, bool inch) {
     return w.Point(c) ? w.Of(c) : w.Of(c) * (inch ? 1e-4 : 1e-3);
 }
 
+// Whether the block names the G code (in tenths), or repeats the one in force.
+bool CodeGiven(const char* text, int32_t tenths) {
+    char code[16];
+    snprintf(code, sizeof code, "G%d", tenths / 10);
+    for (const char* at = strstr(text, code); at; at = strstr(at + 1, code))
+        if (!Digit(at[strlen(code)])) return true;
+    return false;
+}
+
 struct Blocks {
     char (*text)[kLineBufferSize];
     int32_t* count;
@@ -272,12 +281,21 @@ void Pecks(FanucLatheModes* modes, const CycleWords& w, int32_t tenths, bool inc
 
 // G90 (turning), G92 (threading) and G94 (facing): in to the cut at a rapid, the cut (from the taper R
 // on), out along the other axis (a feed, G92's a rapid) and back to the start.
-void SinglePass(FanucLatheModes* modes, const CycleWords& w, int32_t code, Place start, int32_t motion,
+void SinglePass(FanucLatheModes* modes, const CycleWords& w, int32_t code, bool repeat, Place start, int32_t motion,
                 Blocks* out) {
-    modes->singlePass = code;
+    if (!repeat) {
+        modes->singlePass = code;
+        modes->passEnd[0] = start.x;
+        modes->passEnd[1] = start.z;
+        modes->passTaper = 0;
+    }
+    if (w.Has('R')) modes->passTaper = w.Of('R');
     if (!(w.Has('X') || w.Has('U') || w.Has('Z') || w.Has('W'))) return;
-    const Place end = EndOf(w, start);
-    const double taper = w.Has('R') ? w.Of('R') : 0.0;
+    // A repeat keeps the cycle's other end: X66 after G90 X70 Z-30 cuts to Z-30 again.
+    const Place end = EndOf(w, repeat ? Place{modes->passEnd[0], modes->passEnd[1]} : start);
+    modes->passEnd[0] = end.x;
+    modes->passEnd[1] = end.z;
+    const double taper = modes->passTaper;
     const bool facing = code == 94;
     BeginBlock(out);
     Feeds(out, w);
@@ -334,7 +352,7 @@ int32_t TranslateFanucLatheCycle(FanucLatheModes* modes, const MacroVariables* v
     case 740:
     case 750: Pecks(modes, w, tenths, inch, start, &out); break;
     case 760: Threading(modes, w, inch, start, &out); break;
-    default: SinglePass(modes, w, tenths / 10, start, motion, &out); break;
+    default: SinglePass(modes, w, tenths / 10, !CodeGiven(text, tenths), start, motion, &out); break;
     }
     return kMacroOk;
 }

@@ -11,7 +11,9 @@
 
 // What a cycle's first block (the two-block form) leaves for its second, and the single pass in force.
 struct FanucLatheModes {
-    int32_t singlePass;       // 90, 92 or 94 while that cycle is modal: a block of axis words alone cuts again
+    int32_t singlePass;       // 90, 92 or 94 while that cycle is modal: a block of axis words alone cuts again,
+    double passEnd[2];        //   to this X (a diameter) and Z where it does not give them,
+    double passTaper;         //   with this taper R
     double roughDepth;        // G71 U, G72 W: each roughing pass's depth (a radius); 0 none given
     double roughRetract;      // their R: how far each pass backs off; 0 none given
     double relief[2];         // G73 U W: how far the first pattern pass lies off the profile in X (a radius), Z
