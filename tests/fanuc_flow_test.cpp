@@ -112,13 +112,32 @@ TEST_P(FanucFlow, DrawsWhatTheWrittenOutPathDraws) {
 INSTANTIATE_TEST_SUITE_P(Programs, FanucFlow, ::testing::ValuesIn(kFlowCases));
 
 // A lathe's program (a T0101, a G50 S, a cycle by sequence numbers): X a diameter in ZX, U and W
-// steps, a turning cycle's own blocks passed over and its profile drawn as it is read.
+// steps; the cycles cut as the NGC machine's of the same profile in a subroutine, the tool back at
+// the cycle's start afterwards, the program going on after the profile (G70: after its own block).
 const FlowCase kLatheCases[] = {
     {"U and W step from where the tool stands, X a diameter", "T0101\nG00 X2. Z0.1\nG01 U-1. W-0.5 F0.01\nW-1.\n",
      "G18 G7\nT1\nG00 X2 Z0.1\nG01 X1 Z-0.4 F0.01\nZ-1.4\n"},
-    {"G50 S clamps, G71 and G70 pass over, G28 U0 W0 goes home",
+    {"G71 and G70 in two blocks, G28 U0 W0 home",
      "G50 S1500\nG0 X4 Z1\nG71 U0.1 R0.05\nG71 P1 Q2 U0.02 W0.01 F0.2\nN1 G0 X1\nN2 G1 Z-2\nG70 P1 Q2\nG28 U0 W0\n",
-     "G18 G7\nG0 X4 Z1\nG0 X1\nG1 Z-2\nG0 X1 Z-2\nG53 G0 X0 Z0\n"},
+     "G18 G7\no1 sub\nG0 X1\nG1 Z-2\no1 endsub\nG0 X4 Z1\nG71 Q1 I0.1 R0.05 D0.01 F0.2\nG0 X4 Z1\nG70 Q1\n"
+     "G0 X4 Z1\nG0 X4 Z1\nG53 G0 X0 Z0\n"},
+    {"Haas's G71 in one block, D the depth, the motion before it kept",
+     "G0 X4 Z1\nG1 Z0.5 F0.3\nG71 P10 Q20 U0.02 W0.01 D0.1 F0.2\nN10 G0 X1\nZ-2\nN20 G1 X4\nZ-3\n",
+     "G18 G7\no1 sub\nG0 X1\nZ-2\nG1 X4\no1 endsub\nG0 X4 Z1\nG1 Z0.5 F0.3\nG71 Q1 I0.1 R0.5 D0.01 F0.2\n"
+     "G0 X4 Z0.5\nG1\nZ-3\n"},
+    {"G72 facing", "G0 X4 Z1\nG72 W0.2 R0.05\nG72 P5 Q6 U0 W0 F0.2\nN5 G0 Z-1\nG1 X2\nN6 X0 Z0\n",
+     "G18 G7\no1 sub\nG0 Z-1\nG1 X2\nX0 Z0\no1 endsub\nG0 X4 Z1\nG72 Q1 I0.2 R0.05 D0 F0.2\nG0 X4 Z1\n"},
+    {"G73 pattern repeat: passes from the relief to the finishing stock",
+     "G0 X4 Z1\nG73 U0.3 W0.1 R3\nG73 P7 Q8 U0.02 W0.01 F0.2\nN7 G0 X1 Z0.5\nG1 Z-2\nN8 X4\n",
+     "G18 G7\no1 sub\nG0 X1 Z0.5\nG1 Z-2\nX4\no1 endsub\nG0 X4 Z1\nG70 Q1 P3 D0.31 E0.01 F0.2\nG0 X4 Z1\n"},
+    {"G76 in two blocks: P mmrraa, then the root, height and first depth in thousandths",
+     "G97 S500 M3\nG0 X13 Z1\nG76 P021060 Q50 R0.02\nG76 X10.8 Z-10 P600 Q150 F1\n",
+     "G18 G7\nG97 S500 M3\nG0 X13 Z1\nG76 P1 Z-10 I-1 J0.3 K1.2 Q30 R2 H1 E1 L2 F1\n"},
+    {"G90, G94 and G92 single passes, repeated by axis words alone until a motion code",
+     "T0101\nG0 X50 Z2\nG90 X40 Z-20 F0.3\nX36\nG0 X50 Z2\nG94 X20 Z-2 F0.2\nZ-4\nG92 X38 Z-15 F1.5\nG1 X60\n",
+     "G18 G7\nT1\nG0 X50 Z2\nG0 X40 F0.3\nG1 X40 Z-20\nG1 X50\nG0 Z2\nG0 X36\nG1 X36 Z-20\nG1 X50\nG0 Z2\n"
+     "G0 X50 Z2\nG0 Z-2 F0.2\nG1 X20 Z-2\nG1 Z2\nG0 X50\nG0 Z-4\nG1 X20 Z-4\nG1 Z2\nG0 X50\n"
+     "G0 X38 F1.5\nG1 X38 Z-15\nG0 X50\nG0 Z2\nG1 X60\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lathes, FanucFlow, ::testing::ValuesIn(kLatheCases));
@@ -141,6 +160,8 @@ const ErrorCase kErrorCases[] = {
     {"G1 X1\nN5 G1 X2\nGOTO 5\n", "line 3: loop did not end by line 1000"},
     // A comma ends the call's block: the drawing pass reads no word past it from the line before.
     {"G65 P9 X1,\nM30\nO9\nG1 X[1+\nM99\nG1 X2 Y2 Z2 F100 P325\n", "line 4: bad expression"},
+    {"G0 X4 Z1\nG71 P1 Q2 U0 W0 F0.2\nN2 G1 Z-2\n", "line 2: sequence number N1 not found"},
+    {"G0 X4 Z1\nG71 P1 Q2 F0.2\nN1 G0 X1\nG70 P1 Q2\nN2 G1 Z-2\n", "line 4: a lathe cycle inside a cycle's profile"},
 };
 
 TEST(FanucFlowErrors, StopTheRunNamingTheLine) {
@@ -201,9 +222,13 @@ TEST(FanucFlowMeasures, AsRs274MeasuresTheirTranslations) {
         {"haas", {0.0, 0.0, -0.1}, {3.0, 1.0, 1.0}, 7.8, 15.3},
         {"jumps", {0.0, 0.0, -7.0}, {45.0, 40.0, 10.0}, 17.0, 77.591458},
         {"rotate", {0.0, 0.0, -2.0}, {40.0, 40.0, 5.0}, 162.344786, 107.999986},
-        // X as the radius of its diameter; the roughing passes lie within the profile's box and are
-        // not drawn, so the lengths are not rs274's.
+        // X as the radius of its diameter. Its finishing stock U W is a shift of the profile, which the
+        // NGC translation's D cannot say: the bounds alone.
         {"lathe", {0.0, 0.0, -1.8}, {1.3, 0.0, 0.1}, -1, -1},
+        // G71 type I and G70 with no stock, G76 in two blocks, G28 U0 W0: the passes are rs274's.
+        {"lathe_shaft", {0.0, 0.0, -40.0}, {26.5, 0.0, 4.0}, 694.091813, 586.778687},
+        // G71 type II over a neck, which rs274 roughs pocket by pocket: the bounds alone.
+        {"lathe_neck", {0.0, 0.0, -45.0}, {50.0, 0.0, 50.0}, -1, -1},
     };
     for (const Case& c : cases) {
         const std::string path = SourcePath(std::string("tests/fixtures/fanuc/") + c.name + ".nc");

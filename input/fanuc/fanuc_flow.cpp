@@ -506,6 +506,7 @@ void EndProfile(FanucFlow* flow, const LineReader* reader) {
     flow->blocks[flow->blockCount++][0] = '\0';
     strcpy(flow->blocks[flow->blockCount++], flow->profileCall.back);
     if (flow->profileCall.motion[0] != '\0') strcpy(flow->blocks[flow->blockCount++], flow->profileCall.motion);
+    flow->modes.motion = flow->profileCall.motionBefore;
     if (flow->profileCall.finishing || ThisLinePlace(flow, reader).lineNumber < flow->profileLine)
         Jump(flow, flow->profileReturn);
 }

@@ -134,6 +134,7 @@ void NoteProfile(FanucProfileCall* call, const CycleWords& w, bool finishing, Pl
     FormatMacroNumber(start.z, z);
     snprintf(call->back, sizeof call->back, "G0X%sZ%s", x, z);
     call->motion[0] = '\0';
+    call->motionBefore = motion;
     if (motion >= 1 && motion <= 3) snprintf(call->motion, sizeof call->motion, "G%d", motion);
 }
 

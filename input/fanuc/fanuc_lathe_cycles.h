@@ -33,6 +33,7 @@ struct FanucProfileCall {
     int32_t finishing;        // G70
     char back[112];           // "G0 X.. Z..": back to the cycle's start
     char motion[8];           // then the modal motion as it was ("G1"), or ""
+    int32_t motionBefore;     // that motion, 0 .. 3
 
 };
 
