@@ -205,6 +205,29 @@ TEST(FanucFlowFiles, ProgramOfTheFolderByItsNumber) {
     EXPECT_EQ(a.State().lineNumber, c.State().lineNumber);  // the other file's lines are the call's
 }
 
+// A lathe's feed per revolution (G99) is timed at S rpm under G97 and at the surface speed S m/min
+// at the tool's radius under G96, up to G50's clamp given before or after it; G98 per minute.
+TEST(FanucLatheTimes, FeedsPerRevolutionAtTheSpindleSpeedOrTheSurfaceSpeed) {
+    const struct {
+        const char* program;
+        double feedSeconds;
+    } cases[] = {
+        {"T0101\nG97 S500 M3\nG99\nG0 X50 Z0\nG1 Z-50 F0.2\n", 50 / 0.2 / 500 * 60},
+        {"T0101\nG98\nG0 X50 Z0\nG1 Z-50 F100\n", 50 / 100.0 * 60},
+        {"T0101\nG96 S100 M3\nG99\nG0 X50 Z0\nG1 Z-50 F0.2\n", 50 / 0.2 * (2 * std::acos(-1.0) * 25 / 100000) * 60},
+        {"T0101\nG50 S2000\nG96 S100 M3\nG99\nG0 X2 Z0\nG1 Z-50 F0.2\n", 50 / 0.2 / 2000 * 60},
+        {"T0101\nG96 S100 M3\nG50 S2000\nG99\nG0 X2 Z0\nG1 Z-50 F0.2\n", 50 / 0.2 / 2000 * 60},
+    };
+    for (const auto& c : cases) {
+        TestRun run;
+        const std::string path = WriteTempFile("lathe.nc", c.program);
+        ViewRequest request = MakeRequest(path.c_str());
+        request.dialect = kDialectFanuc;
+        run.Complete(request);
+        EXPECT_NEAR(run.Figures().feedSeconds, c.feedSeconds, 1e-9) << c.program;
+    }
+}
+
 // Held-out programs (tests/fixtures/fanuc/NAME.nc) and what LinuxCNC's rs274 measured for their
 // hand-made translations (NAME.ngc beside them): bounds, rapid and feed lengths. The automatic
 // choice takes the Fanuc reading for each.

@@ -438,6 +438,11 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
                 else if (tenths == 990) PutText(&out, "G95");
                 else if (tenths == 500 && latheAxes) PutText(&out, "G92");
                 else if (tenths == 320) PutText(&out, "G1");
+                else if (tenths == 960 || tenths == 970) {
+                    modes->surfaceSpeed = tenths == 960;
+                    PutWord(&out, letter, word);
+                    if (tenths == 960 && modes->speedClamp > 0) PutNumberWord(&out, 'D', modes->speedClamp);
+                }
                 else if (tenths != 500) PutWord(&out, letter, word);
                 break;
             }
@@ -505,7 +510,16 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
             else PutWord(&out, letter, word);
             break;
         case 'S':
-            if (!clamp) PutWord(&out, letter, word);  // G50 S clamps the speed: no speed of its own
+            if (!clamp) {
+                PutWord(&out, letter, word);
+            } else {
+                // G50 S clamps the speed: no speed of its own; under G96 the clamp holds from here.
+                modes->speedClamp = v;
+                if (modes->surfaceSpeed) {
+                    PutText(&out, "G96");
+                    PutNumberWord(&out, 'D', v);
+                }
+            }
             break;
         case 'N': case 'O': case 'E': case 'D': case 'H':
             break;  // sequence numbers, thread leads, offset numbers: nothing the NGC machine moves by

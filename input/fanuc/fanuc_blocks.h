@@ -52,6 +52,8 @@ struct FanucModes {
     int32_t lathe;
     int32_t latheBegun;
     FanucLatheModes turning;
+    int32_t surfaceSpeed;   // G96 in force (G97 ends it)
+    double speedClamp;      // G50 S: the highest spindle speed under G96, given to the NGC machine as G96 D
 };
 
 // What a line's bytes hold, marked as it is put in upper case (CleanFanucText).
