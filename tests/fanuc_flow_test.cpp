@@ -162,6 +162,8 @@ const ErrorCase kErrorCases[] = {
     {"G65 P9 X1,\nM30\nO9\nG1 X[1+\nM99\nG1 X2 Y2 Z2 F100 P325\n", "line 4: bad expression"},
     {"G0 X4 Z1\nG71 P1 Q2 U0 W0 F0.2\nN2 G1 Z-2\n", "line 2: sequence number N1 not found"},
     {"G0 X4 Z1\nG71 P1 Q2 F0.2\nN1 G0 X1\nG70 P1 Q2\nN2 G1 Z-2\n", "line 4: a lathe cycle inside a cycle's profile"},
+    // Its Q never reached: a loop's single passes run into the profile until it is full.
+    {"G0 X4 Z1\nG71 P1 Q2 F0.2\nN1 G0 X1\nN3 G90 X2 Z-1\nGOTO 3\n", "line 4: lathe cycle's profile of more than 1024 blocks"},
 };
 
 TEST(FanucFlowErrors, StopTheRunNamingTheLine) {

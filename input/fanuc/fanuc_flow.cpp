@@ -10,6 +10,7 @@
 #include "input/fanuc/lathe_form.h"
 #include "input/fanuc/macro_expression.h"
 #include "platform/file.h"
+#include "state/lathe_profile.h"
 
 namespace {
 
@@ -495,6 +496,7 @@ void OpenProfile(FanucFlow* flow, const LineReader* reader, const FanucProfileCa
     flow->profileReturn = NextLinePlace(flow, reader);
     flow->profileLine = ThisLinePlace(flow, reader).lineNumber;
     flow->profileEndBlock = -1;
+    flow->profileBlocks = 0;
     GoToSequence(flow, reader, call.from, ThisLinePlace(flow, reader));
 }
 
@@ -783,8 +785,16 @@ void Take(FanucFlow* flow, LineReader* reader, const char* text) {
         return;
     }
     ActLine(flow, reader, text, at, sequence);
-    if (flow->profile == kFanucProfileLines && sequence >= 0 && sequence == flow->profileCall.to && flow->error == 0)
-        EndProfile(flow, reader);
+    if (flow->profile != kFanucProfileLines || flow->error != 0) return;
+    // A profile's blocks are kept for its passes: a longer one than they hold (a Q never reached) stops.
+    flow->profileBlocks += flow->blockCount;
+    if (flow->profileBlocks > kLatheMostSegments) {
+        char reason[80];
+        snprintf(reason, sizeof reason, "lathe cycle's profile of more than %d blocks", kLatheMostSegments);
+        Fail(flow, reader, kFanucTooDeep, reason);
+        return;
+    }
+    if (sequence >= 0 && sequence == flow->profileCall.to) EndProfile(flow, reader);
 }
 
 }  // namespace

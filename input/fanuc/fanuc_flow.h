@@ -114,6 +114,7 @@ struct FanucFlow {
     FanucPlace profileReturn; // the line after the cycle's
     int32_t profileLine;      // the cycle's line
     int32_t profileEndBlock;  // of blocks: the empty one that ends the profile; -1 none
+    int32_t profileBlocks;    // the profile's blocks so far: at most kLatheMostSegments
     // G66: the macro called after each move, with its arguments.
     int32_t modalCall;
     int32_t modalCallDepth;
