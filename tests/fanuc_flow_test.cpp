@@ -251,9 +251,9 @@ TEST(FanucFlowMeasures, AsRs274MeasuresTheirTranslations) {
         // NGC translation's D cannot say: the bounds alone.
         {"lathe", {0.0, 0.0, -1.8}, {1.3, 0.0, 0.1}, -1, -1},
         // G71 type I and G70 with no stock, G76 in two blocks, G28 U0 W0: the passes are rs274's.
-        {"lathe_shaft", {0.0, 0.0, -40.0}, {26.5, 0.0, 4.0}, 694.091813, 586.778687},
+        {"turned_shaft", {0.0, 0.0, -40.0}, {26.5, 0.0, 4.0}, 694.091813, 586.778687},
         // G71 type II over a neck, which rs274 roughs pocket by pocket: the bounds alone.
-        {"lathe_neck", {0.0, 0.0, -45.0}, {50.0, 0.0, 50.0}, -1, -1},
+        {"turned_neck", {0.0, 0.0, -45.0}, {50.0, 0.0, 50.0}, -1, -1},
     };
     for (const Case& c : cases) {
         const std::string path = SourcePath(std::string("tests/fixtures/fanuc/") + c.name + ".nc");
