@@ -29,6 +29,7 @@ bool NgcReading::ReadBlock(LineReader* reader, uint32_t slot, ReadingLine* out) 
     out->classic = nullptr;
     out->modern = words;
     if (stopped) {
+        out->profile = out->profileEnd = out->profileCut = false;  // the stop ends the program, not the profile
         out->empty = true;
         out->parametric = true;
         out->programError = true;
