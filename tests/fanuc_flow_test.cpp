@@ -230,6 +230,30 @@ TEST(FanucLatheTimes, FeedsPerRevolutionAtTheSpindleSpeedOrTheSurfaceSpeed) {
     }
 }
 
+// The roughing passes feed at the cycle's F (or the one in force before it), the profile's own F
+// being the finishing pass's: timed as the NGC translation whose profile ends by setting it again.
+TEST(FanucLatheTimes, RoughingFeedsAtTheCyclesRate) {
+    const char* const programs[][2] = {
+        {"T0101\nG97 S600 M3\nG99\nG0 X4 Z1\nG71 U0.5 R0.1\nG71 P1 Q2 U0 W0 F0.4\nN1 G0 X2\nN2 G1 Z-3 F0.1\n",
+         "G18 G7 G95\nS600 M3\no1 sub\nG0 X2\nG1 Z-3 F0.1\nF0.4\no1 endsub\nG0 X4 Z1\nG71 Q1 I0.5 R0.1 D0\nG0 X4 Z1\n"},
+        {"T0101\nG97 S600 M3\nG99 F0.3\nG0 X4 Z1\nG71 P1 Q2 U0 W0 D0.5\nN1 G0 X2\nN2 G1 Z-3 F0.1\n",
+         "G18 G7 G95\nS600 M3 F0.3\no1 sub\nG0 X2\nG1 Z-3 F0.1\nF0.3\no1 endsub\nG0 X4 Z1\nG71 Q1 I0.5 R0.5 D0\nG0 X4 Z1\n"},
+    };
+    for (const auto& pair : programs) {
+        double seconds[2];
+        for (int32_t i = 0; i < 2; ++i) {
+            TestRun run;
+            const std::string path = WriteTempFile(i == 0 ? "rough.nc" : "rough.ngc", pair[i]);
+            ViewRequest request = MakeRequest(path.c_str());
+            request.dialect = i == 0 ? kDialectFanuc : kDialectModern;
+            run.Complete(request);
+            seconds[i] = run.Figures().feedSeconds;
+        }
+        EXPECT_GT(seconds[1], 0) << pair[1];
+        EXPECT_NEAR(seconds[0], seconds[1], 1e-9) << pair[0];
+    }
+}
+
 // Held-out programs (tests/fixtures/fanuc/NAME.nc) and what LinuxCNC's rs274 measured for their
 // hand-made translations (NAME.ngc beside them): bounds, rapid and feed lengths. The automatic
 // choice takes the Fanuc reading for each.

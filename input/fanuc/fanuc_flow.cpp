@@ -500,10 +500,12 @@ void OpenProfile(FanucFlow* flow, const LineReader* reader, const FanucProfileCa
     GoToSequence(flow, reader, call.from, ThisLinePlace(flow, reader));
 }
 
-// The profile's last block was read: an empty block ends it, the tool goes back to the cycle's start,
-// and the program goes on after the cycle's block (G70, or a profile before the cycle) or here.
+// The profile's last block was read: the roughing feed is set again, an empty block ends it, the tool
+// goes back to the cycle's start, and the program goes on after the cycle's block (G70, or a profile
+// before the cycle) or here.
 void EndProfile(FanucFlow* flow, const LineReader* reader) {
-    if (flow->blockCount > kFanucMostBlocks - 3) flow->blockCount = kFanucMostBlocks - 3;
+    if (flow->blockCount > kFanucMostBlocks - 4) flow->blockCount = kFanucMostBlocks - 4;
+    if (flow->profileCall.feed[0] != '\0') strcpy(flow->blocks[flow->blockCount++], flow->profileCall.feed);
     flow->profileEndBlock = flow->blockCount;
     flow->blocks[flow->blockCount++][0] = '\0';
     strcpy(flow->blocks[flow->blockCount++], flow->profileCall.back);

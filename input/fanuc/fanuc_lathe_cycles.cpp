@@ -125,7 +125,13 @@ Place EndOf(const CycleWords& w, Place from) {
             w.Has('Z') ? w.Of('Z') : w.Has('W') ? from.z + w.Of('W') : from.z};
 }
 
-void NoteProfile(FanucProfileCall* call, const CycleWords& w, bool finishing, Place start, int32_t motion) {
+void NoteProfile(FanucProfileCall* call, const CycleWords& w, bool finishing, Place start, int32_t motion,
+                 double feedBefore) {
+    call->feed[0] = '\0';
+    if (!finishing) {
+        call->feed[0] = 'F';
+        FormatMacroNumber(w.Has('F') ? w.Of('F') : feedBefore, call->feed + 1);
+    }
     call->from = static_cast<int32_t>(std::lround(w.Of('P')));
     call->to = static_cast<int32_t>(std::lround(w.Of('Q')));
     call->finishing = finishing ? 1 : 0;
@@ -152,7 +158,7 @@ bool ByNumbers(const CycleWords& w) { return w.Has('P') && w.Has('Q'); }
 // retract R; the cycle's block its profile P Q, finishing stock U W and F (Haas: the depth as D,
 // R1 the type II, which the passes need not know).
 void Roughing(FanucLatheModes* modes, const CycleWords& w, int32_t tenths, bool inch, Place start, int32_t motion,
-              Blocks* out, FanucProfileCall* call) {
+              double feedBefore, Blocks* out, FanucProfileCall* call) {
     if (!ByNumbers(w)) {
         const char depth = tenths == 710 ? 'U' : 'W';
         if (w.Has(depth)) modes->roughDepth = std::fabs(w.Of(depth));
@@ -168,12 +174,12 @@ void Roughing(FanucLatheModes* modes, const CycleWords& w, int32_t tenths, bool 
     Word(out, 'R', retract);
     Word(out, 'D', StockOf(w));
     EndBlock(out);
-    NoteProfile(call, w, false, start, motion);
+    NoteProfile(call, w, false, start, motion, feedBefore);
 }
 
 // G73: the profile cut again and again, each pass nearer, from the relief (U W of the first block,
 // Haas I K) to the finishing stock, in R passes (Haas D): the NGC machine's G70 passes from D to E.
-void Pattern(FanucLatheModes* modes, const CycleWords& w, Place start, int32_t motion, Blocks* out,
+void Pattern(FanucLatheModes* modes, const CycleWords& w, Place start, int32_t motion, double feedBefore, Blocks* out,
              FanucProfileCall* call) {
     if (!ByNumbers(w)) {
         if (w.Has('U')) modes->relief[0] = std::fabs(w.Of('U'));
@@ -192,7 +198,7 @@ void Pattern(FanucLatheModes* modes, const CycleWords& w, Place start, int32_t m
     Word(out, 'D', stock + (reliefX > reliefZ ? reliefX : reliefZ));
     Word(out, 'E', stock);
     EndBlock(out);
-    NoteProfile(call, w, false, start, motion);
+    NoteProfile(call, w, false, start, motion, feedBefore);
 }
 
 void Finishing(const CycleWords& w, Place start, int32_t motion, Blocks* out, FanucProfileCall* call) {
@@ -201,7 +207,7 @@ void Finishing(const CycleWords& w, Place start, int32_t motion, Blocks* out, Fa
     Feeds(out, w);
     Code(out, "G70");
     EndBlock(out);
-    NoteProfile(call, w, true, start, motion);
+    NoteProfile(call, w, true, start, motion, 0.0);
 }
 
 // G76: the first of two blocks gives P mmrraa (finishing passes, the pull-out in tenths of the lead,
@@ -344,12 +350,13 @@ int32_t TranslateFanucLatheCycle(FanucLatheModes* modes, const MacroVariables* v
     if (result != kMacroOk) return result;
     const bool inch = variables->machine && variables->machine->units == kUnitsInch;
     const Place start{2 * Position(variables, 5001), Position(variables, 5003)};
+    const double feed = variables->machine ? variables->machine->feedRate : 0.0;  // in force before the cycle
     Blocks out{blocks, count};
     switch (tenths) {
     case 700: Finishing(w, start, motion, &out, call); break;
     case 710:
-    case 720: Roughing(modes, w, tenths, inch, start, motion, &out, call); break;
-    case 730: Pattern(modes, w, start, motion, &out, call); break;
+    case 720: Roughing(modes, w, tenths, inch, start, motion, feed, &out, call); break;
+    case 730: Pattern(modes, w, start, motion, feed, &out, call); break;
     case 740:
     case 750: Pecks(modes, w, tenths, inch, start, &out); break;
     case 760: Threading(modes, w, inch, start, &out); break;

@@ -31,6 +31,8 @@ struct FanucProfileCall {
     int32_t from;             // -1: no profile called
     int32_t to;
     int32_t finishing;        // G70
+    char feed[56];            // "F..": the roughing feed, the cycle's or the one in force before it, after the
+                              // profile's own (which only G70 cuts at); "" for G70
     char back[112];           // "G0 X.. Z..": back to the cycle's start
     char motion[8];           // then the modal motion as it was ("G1"), or ""
     int32_t motionBefore;     // that motion, 0 .. 3
