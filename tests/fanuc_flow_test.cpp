@@ -133,6 +133,10 @@ const FlowCase kLatheCases[] = {
     {"G76 in two blocks: P mmrraa, then the root, height and first depth in thousandths",
      "G97 S500 M3\nG0 X13 Z1\nG76 P021060 Q50 R0.02\nG76 X10.8 Z-10 P600 Q150 F1\n",
      "G18 G7\nG97 S500 M3\nG0 X13 Z1\nG76 P1 Z-10 I-1 J0.3 K1.2 Q30 R2 H1 E1 L2 F1\n"},
+    {"G74 pecks along Z as a chip-breaking G73, G75 plunges and comes out",
+     "T0101\nG0 X0 Z2\nG74 R0.5\nG74 Z-10 Q3000 F0.1\nG1 X5\nG0 X30 Z-5\nG75 R0.5\nG75 X20 P3000 F0.05\n",
+     "G18 G7\nT1\nG0 X0 Z2\nG17 G98 G73 X0 Z-10 R2 Q3 F0.1\nG80 G18\nG0\nG1 X5\nG0 X30 Z-5\nG1 X20 Z-5 F0.05\n"
+     "G0 X30 Z-5\n"},
     {"G90, G94 and G92 single passes, repeated by axis words alone until a motion code",
      "T0101\nG0 X50 Z2\nG90 X40 Z-20 F0.3\nX36\nG0 X50 Z2\nG94 X20 Z-2 F0.2\nZ-4\nG92 X38 Z-15 F1.5\nG1 X60\n",
      "G18 G7\nT1\nG0 X50 Z2\nG0 X40 F0.3\nG1 X40 Z-20\nG1 X50\nG0 Z2\nG0 X36\nG1 X36 Z-20\nG1 X50\nG0 Z2\n"

@@ -57,7 +57,8 @@ int32_t ReadCycleWords(const MacroVariables* variables, const char* text, CycleW
         if (i < 0) continue;
         w->seen[i] = true;
         w->value[i] = sign * v.value;
-        w->point[i] = text[start] == '#' || text[start] == '[' || memchr(text + start, '.', at - start) != nullptr;
+        const char first = text[start] == '-' || text[start] == '+' ? text[start + 1] : text[start];
+        w->point[i] = first == '#' || first == '[' || Letter(first) || memchr(text + start, '.', at - start) != nullptr;
     }
     return kMacroOk;
 }
@@ -82,7 +83,7 @@ struct Blocks {
     int32_t* count;
 };
 
-// Appends a word to the block being written, `block` (starting a new one when it is the count).
+// Appends a word to the block being written, the one at the count (BeginBlock ... EndBlock).
 void Word(Blocks* out, char letter, double value) {
     char* block = out->text[*out->count];
     const size_t length = strlen(block);
@@ -213,7 +214,8 @@ void Finishing(const CycleWords& w, Place start, int32_t motion, Blocks* out, Fa
 // G76: the first of two blocks gives P mmrraa (finishing passes, the pull-out in tenths of the lead,
 // the tool's angle); the second the thread's root X Z, its height P and first depth Q (radii) and
 // the lead F. Haas writes one block: height K, first depth D, angle A. The NGC machine's G76 measures
-// from the drive line, where the tool stands: its I, J, K are diameters under G7.
+// from the drive line, where the tool stands: its I, J, K are diameters under G7. A taper (R, Haas I)
+// is not followed: the thread is cut straight.
 void Threading(FanucLatheModes* modes, const CycleWords& w, bool inch, Place start, Blocks* out) {
     const bool haas = w.Has('K') || w.Has('D');
     if (!haas && !(w.Has('X') || w.Has('U') || w.Has('Z') || w.Has('W'))) {
@@ -225,7 +227,7 @@ void Threading(FanucLatheModes* modes, const CycleWords& w, bool inch, Place sta
         }
         return;
     }
-    const double height = std::fabs(haas ? w.Of('K') : Increments(w, 'P', inch));
+    const double height = std::fabs(Increments(w, haas ? 'K' : 'P', inch));
     const double first = std::fabs(haas ? Increments(w, 'D', inch) : Increments(w, 'Q', inch));
     const double lead = w.Has('F') ? w.Of('F') : w.Has('E') ? w.Of('E') : 0.0;
     const double angle = haas ? (w.Has('A') ? w.Of('A') : 60.0) : modes->threadAngle > 0 ? modes->threadAngle : 60.0;
@@ -253,11 +255,19 @@ void Threading(FanucLatheModes* modes, const CycleWords& w, bool inch, Place sta
 // G74 (along Z) and G75 (along X): pecks from where the tool stands to the block's end, each Q (G75:
 // P) deep with a back-off of R between; drawn as one hole of the NGC machine's chip-breaking G73,
 // along Z in G17 for G74; a G75 groove is drawn as its plunge and way out.
-void Pecks(FanucLatheModes* modes, const CycleWords& w, int32_t tenths, bool inch, Place start, Blocks* out) {
-    if (!(w.Has('X') || w.Has('U') || w.Has('Z') || w.Has('W'))) {
-        if (w.Has('R')) modes->peckRetract = std::fabs(w.Of('R'));
-        return;
-    }
+// The modal motion given back after a cycle's own moves (0 .. 3; G0 is what they leave).
+void RestoreMotion(Blocks* out, int32_t motion) {
+    if (motion < 1 || motion > 3) return;
+    char code[8];
+    snprintf(code, sizeof code, "G%d", motion);
+    BeginBlock(out);
+    Code(out, code);
+    EndBlock(out);
+}
+
+void Pecks(const CycleWords& w, int32_t tenths, bool inch, Place start, int32_t motion, Blocks* out) {
+    // The first of two blocks gives the back-off R alone, which the NGC machine's G73 keeps its own.
+    if (!(w.Has('X') || w.Has('U') || w.Has('Z') || w.Has('W'))) return;
     const Place end = EndOf(w, start);
     BeginBlock(out);
     Feeds(out, w);
@@ -272,6 +282,14 @@ void Pecks(FanucLatheModes* modes, const CycleWords& w, int32_t tenths, bool inc
         BeginBlock(out);
         Code(out, "G80G18");
         EndBlock(out);
+        // G80 leaves no motion: the one before the cycle again.
+        if (motion >= 1 && motion <= 3) {
+            RestoreMotion(out, motion);
+        } else {
+            BeginBlock(out);
+            Code(out, "G0");
+            EndBlock(out);
+        }
         return;
     }
     Code(out, "G1");
@@ -283,7 +301,7 @@ void Pecks(FanucLatheModes* modes, const CycleWords& w, int32_t tenths, bool inc
     Word(out, 'X', start.x);
     Word(out, 'Z', start.z);
     EndBlock(out);
-    (void)modes;
+    RestoreMotion(out, motion);
 }
 
 // G90 (turning), G92 (threading) and G94 (facing): in to the cut at a rapid, the cut (from the taper R
@@ -325,13 +343,7 @@ void SinglePass(FanucLatheModes* modes, const CycleWords& w, int32_t code, bool 
     if (facing) Word(out, 'X', start.x);
     else Word(out, 'Z', start.z);
     EndBlock(out);
-    if (motion >= 1 && motion <= 3) {
-        char back[8];
-        snprintf(back, sizeof back, "G%d", motion);
-        BeginBlock(out);
-        Code(out, back);
-        EndBlock(out);
-    }
+    RestoreMotion(out, motion);
 }
 
 }  // namespace
@@ -358,7 +370,7 @@ int32_t TranslateFanucLatheCycle(FanucLatheModes* modes, const MacroVariables* v
     case 720: Roughing(modes, w, tenths, inch, start, motion, feed, &out, call); break;
     case 730: Pattern(modes, w, start, motion, feed, &out, call); break;
     case 740:
-    case 750: Pecks(modes, w, tenths, inch, start, &out); break;
+    case 750: Pecks(w, tenths, inch, start, motion, &out); break;
     case 760: Threading(modes, w, inch, start, &out); break;
     default: SinglePass(modes, w, tenths / 10, !CodeGiven(text, tenths), start, motion, &out); break;
     }

@@ -21,7 +21,6 @@ struct FanucLatheModes {
     int32_t threadFinishes;   // G76 P mm: passes at the full depth; 0 none given
     double threadPullOut;     // G76 P rr: the pull-out at the thread's end, in tenths of the lead
     double threadAngle;       // G76 P aa: the tool's angle, degrees
-    double peckRetract;       // G74, G75 R: the back-off after each peck; 0 none given
 };
 
 // What a cycle of sequence numbers asks of the program's flow: its profile is the blocks from N<from>
