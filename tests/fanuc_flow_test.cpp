@@ -130,9 +130,9 @@ const FlowCase kLatheCases[] = {
     {"G73 pattern repeat: passes from the relief to the finishing stock",
      "G0 X4 Z1\nG73 U0.3 W0.1 R3\nG73 P7 Q8 U0.02 W0.01 F0.2\nN7 G0 X1 Z0.5\nG1 Z-2\nN8 X4\n",
      "G18 G7\no1 sub\nG0 X1 Z0.5\nG1 Z-2\nX4\no1 endsub\nG0 X4 Z1\nG70 Q1 P3 D0.31 E0.01 F0.2\nG0 X4 Z1\n"},
-    {"G76 in two blocks: P mmrraa, then the root, height and first depth in thousandths",
-     "G97 S500 M3\nG0 X13 Z1\nG76 P021060 Q50 R0.02\nG76 X10.8 Z-10 P600 Q150 F1\n",
-     "G18 G7\nG97 S500 M3\nG0 X13 Z1\nG76 P1 Z-10 I-1 J0.3 K1.2 Q30 R2 H1 E1 L2 F1\n"},
+    {"G76 in two blocks: P mmrraa, then the root, height and first depth in thousandths; the motion kept",
+     "G97 S500 M3\nG1 X13 Z1 F0.2\nG76 P021060 Q50 R0.02\nG76 X10.8 Z-10 P600 Q150 F1\nX20\n",
+     "G18 G7\nG97 S500 M3\nG1 X13 Z1 F0.2\nG76 P1 Z-10 I-1 J0.3 K1.2 Q30 R2 H1 E1 L2 F1\nG1 X20\n"},
     {"G74 pecks along Z as a chip-breaking G73, G75 plunges and comes out",
      "T0101\nG0 X0 Z2\nG74 R0.5\nG74 Z-10 Q3000 F0.1\nG1 X5\nG0 X30 Z-5\nG75 R0.5\nG75 X20 P3000 F0.05\n",
      "G18 G7\nT1\nG0 X0 Z2\nG17 G98 G73 X0 Z-10 R2 Q3 F0.1\nG80 G18\nG0\nG1 X5\nG0 X30 Z-5\nG1 X20 Z-5 F0.05\n"

@@ -109,6 +109,17 @@ void Feeds(Blocks* out, const CycleWords& w) {
     if (w.Has('T')) Word(out, 'T', w.Of('T') >= 100 ? std::floor(w.Of('T') / 100) : w.Of('T'));
 }
 
+// The modal motion given back after a cycle's own moves (0 .. 3; G0 is what most leave, so it is
+// written only when `always`).
+void RestoreMotion(Blocks* out, int32_t motion, bool always = false) {
+    if (motion < 0 || motion > 3 || (motion == 0 && !always)) return;
+    char code[8];
+    snprintf(code, sizeof code, "G%d", motion);
+    BeginBlock(out);
+    Code(out, code);
+    EndBlock(out);
+}
+
 double Position(const MacroVariables* variables, int32_t number) {
     MacroValue v{};
     ReadMacroVariable(variables, number, &v);
@@ -216,7 +227,7 @@ void Finishing(const CycleWords& w, Place start, int32_t motion, Blocks* out, Fa
 // the lead F. Haas writes one block: height K, first depth D, angle A. The NGC machine's G76 measures
 // from the drive line, where the tool stands: its I, J, K are diameters under G7. A taper (R, Haas I)
 // is not followed: the thread is cut straight.
-void Threading(FanucLatheModes* modes, const CycleWords& w, bool inch, Place start, Blocks* out) {
+void Threading(FanucLatheModes* modes, const CycleWords& w, bool inch, Place start, int32_t motion, Blocks* out) {
     const bool haas = w.Has('K') || w.Has('D');
     if (!haas && !(w.Has('X') || w.Has('U') || w.Has('Z') || w.Has('W'))) {
         if (w.Has('P')) {
@@ -250,21 +261,12 @@ void Threading(FanucLatheModes* modes, const CycleWords& w, bool inch, Place sta
     }
     if (lead > 0) Word(out, 'F', lead);
     EndBlock(out);
+    RestoreMotion(out, motion, true);  // the NGC machine's G76 leaves its threading motion in force
 }
 
 // G74 (along Z) and G75 (along X): pecks from where the tool stands to the block's end, each Q (G75:
 // P) deep with a back-off of R between; drawn as one hole of the NGC machine's chip-breaking G73,
 // along Z in G17 for G74; a G75 groove is drawn as its plunge and way out.
-// The modal motion given back after a cycle's own moves (0 .. 3; G0 is what they leave).
-void RestoreMotion(Blocks* out, int32_t motion) {
-    if (motion < 1 || motion > 3) return;
-    char code[8];
-    snprintf(code, sizeof code, "G%d", motion);
-    BeginBlock(out);
-    Code(out, code);
-    EndBlock(out);
-}
-
 void Pecks(const CycleWords& w, int32_t tenths, bool inch, Place start, int32_t motion, Blocks* out) {
     // The first of two blocks gives the back-off R alone, which the NGC machine's G73 keeps its own.
     if (!(w.Has('X') || w.Has('U') || w.Has('Z') || w.Has('W'))) return;
@@ -282,14 +284,7 @@ void Pecks(const CycleWords& w, int32_t tenths, bool inch, Place start, int32_t 
         BeginBlock(out);
         Code(out, "G80G18");
         EndBlock(out);
-        // G80 leaves no motion: the one before the cycle again.
-        if (motion >= 1 && motion <= 3) {
-            RestoreMotion(out, motion);
-        } else {
-            BeginBlock(out);
-            Code(out, "G0");
-            EndBlock(out);
-        }
+        RestoreMotion(out, motion, true);  // G80 leaves no motion: the one before the cycle again
         return;
     }
     Code(out, "G1");
@@ -371,7 +366,7 @@ int32_t TranslateFanucLatheCycle(FanucLatheModes* modes, const MacroVariables* v
     case 730: Pattern(modes, w, start, motion, feed, &out, call); break;
     case 740:
     case 750: Pecks(w, tenths, inch, start, motion, &out); break;
-    case 760: Threading(modes, w, inch, start, &out); break;
+    case 760: Threading(modes, w, inch, start, motion, &out); break;
     default: SinglePass(modes, w, tenths / 10, !CodeGiven(text, tenths), start, motion, &out); break;
     }
     return kMacroOk;
