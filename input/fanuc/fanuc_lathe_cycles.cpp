@@ -190,7 +190,8 @@ void Roughing(FanucLatheModes* modes, const CycleWords& w, int32_t tenths, bool 
 }
 
 // G73: the profile cut again and again, each pass nearer, from the relief (U W of the first block,
-// Haas I K) to the finishing stock, in R passes (Haas D): the NGC machine's G70 passes from D to E.
+// Haas I K) beyond the finishing stock to that stock, in R passes (Haas D): the NGC machine's G70
+// passes, whose P passes leave (P - 1 - k) (D - E) / P + E, so that D - E is the relief's P / (P - 1).
 void Pattern(FanucLatheModes* modes, const CycleWords& w, Place start, int32_t motion, double feedBefore, Blocks* out,
              FanucProfileCall* call) {
     if (!ByNumbers(w)) {
@@ -201,13 +202,15 @@ void Pattern(FanucLatheModes* modes, const CycleWords& w, Place start, int32_t m
     }
     const double reliefX = w.Has('I') ? std::fabs(w.Of('I')) : modes->relief[0];
     const double reliefZ = w.Has('K') ? std::fabs(w.Of('K')) : modes->relief[1];
-    const double passes = w.Has('D') ? w.Of('D') : modes->patternPasses > 0 ? modes->patternPasses : 1.0;
+    const double given = w.Has('D') ? w.Of('D') : modes->patternPasses > 0 ? modes->patternPasses : 1.0;
+    const double passes = std::fmax(1.0, std::round(given));
+    const double relief = reliefX > reliefZ ? reliefX : reliefZ;
     const double stock = StockOf(w);
     BeginBlock(out);
     Feeds(out, w);
     Code(out, "G70");
-    Word(out, 'P', std::fmax(1.0, std::round(passes)));
-    Word(out, 'D', stock + (reliefX > reliefZ ? reliefX : reliefZ));
+    Word(out, 'P', passes);
+    Word(out, 'D', stock + (passes > 1 ? relief * passes / (passes - 1) : relief));
     Word(out, 'E', stock);
     EndBlock(out);
     NoteProfile(call, w, false, start, motion, feedBefore);
