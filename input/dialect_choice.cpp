@@ -152,9 +152,10 @@ bool FanucFormText(const char* text, size_t length) {
     bool blockStart = true;
     // A lathe's words on the line: G50 with S, a turning cycle G70-G73 with P and Q, G76's first
     // block (P of six digits, mmrraa). In the program: a tool and offset of four digits (T0101) with
-    // the feed per minute or per revolution of G98 or G99.
+    // the feed per minute or per revolution of G98 or G99, and no Y (a mill's G98 and G99 are its
+    // cycles' return levels).
     bool clamp = false, turning = false, p = false, q = false, threading = false, threadCode = false;
-    bool latheTool = false, feedMode = false;
+    bool latheTool = false, feedMode = false, yWord = false;
     for (size_t i = 0; i < length;) {
         const char c = static_cast<char>(toupper(static_cast<unsigned char>(text[i])));
         if (c == '\n' || c == '\r') {
@@ -208,6 +209,8 @@ bool FanucFormText(const char* text, size_t length) {
             if (c == 'G' && (code == 980 || code == 990)) feedMode = true;
         } else if (c == 'T') {
             latheTool = latheTool || WholeDigits(text, length, i) == 4;
+        } else if (c == 'Y') {
+            yWord = yWord || NumberFollows(text, length, i);
         } else if ((c == 'S' && clamp) || c == 'P' || c == 'Q') {
             if (c == 'P' && WholeDigits(text, length, i) == 6) threadCode = true;
             if (NumberFollows(text, length, i)) {
@@ -217,7 +220,7 @@ bool FanucFormText(const char* text, size_t length) {
             }
         }
     }
-    return fanuc || (turning && p && q) || (threading && threadCode) || (latheTool && feedMode);
+    return fanuc || (turning && p && q) || (threading && threadCode) || (latheTool && feedMode && !yWord);
 }
 
 int32_t ChooseDialect(const char* fileName) {

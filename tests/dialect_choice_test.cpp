@@ -129,6 +129,7 @@ TEST(DialectChoice, FanucFormByItsCallsAndStatements) {
         "G50\nS2000\n",            // scaling off, then a speed
         "G18 G8\nT0101 M3 S1200\nG0 X30 Z2\n",  // a tool of four digits alone
         "G76 P1.5 Z-20 I-1 J0.2 K0.92 Q29.5\n",  // the NGC reading's threading cycle
+        "T0101 M6\nG98 G81 X1 Y2 Z-3 R1\n",      // a mill's return level
     };
     for (const char* text : others) EXPECT_FALSE(FanucFormText(text, strlen(text))) << text;
 }
