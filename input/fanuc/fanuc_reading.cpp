@@ -25,9 +25,7 @@ int32_t FanucReading::NextLine(LineReader* reader, int32_t* disposition, bool* s
 }
 
 // The cycle's block opened its profile, the program's own blocks, as the Fanuc flow read it.
-bool FanucReading::CallProfile(LineReader* reader, const ModernBlockWords& words) {
-    (void)reader;
-    (void)words;
+bool FanucReading::CallProfile(LineReader*, const ModernBlockWords&) {
     return fanuc_.profile == kFanucProfileOpened;
 }
 
