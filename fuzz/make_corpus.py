@@ -81,6 +81,17 @@ FANUC_PROGRAMS = {
     "fanuc_bad_macro": b"#1=[1+\n#[#[#[99999]]]=1\nG1 X[ATAN[1,0]/#0] Y[SQRT[-1]]\nGOTO #[1/0]\nM98 P-5\nG65 P#0 L1e9\n",
 }
 
+# A lathe's cycles in the Fanuc form: both forms of each, macro values and absurd words in them, a
+# profile before its cycle, one whose program ends inside it, single passes repeated.
+LATHE_CYCLES = {
+    "fanuc_turning_cycles": b"%\nO1\nT0101\nG50 S3000\nG96 S200 M3\nG99\nG0 X50 Z2\nG71 U#1 R[1/3]\n"
+                            b"G71 P10 Q20 U0.4 W-0.1 F0.2\nN10 G0 X20\nG1 Z-20\nG2 U10 W-5 R5\nN20 X52\nG70 P10 Q20\n"
+                            b"G73 U3 W1 R0\nG73 P10 Q20 U1e9 F0.1\nG72 P10 Q20 D-1\nG76 P999999 Q0 R0\n"
+                            b"G76 X1e300 Z-5 P0 Q0 F0\nG76 U-1 W-10 K1 D0 F1 A0\nG74 R1\nG74 Z-20 Q0 F0.1\n"
+                            b"G75 X10 P-1 F0.1\nG90 X40 Z-10 R-2 F0.2\nU-2\nW-1\nG94 X0 Z-1\nG92 X48 Z-9 F1.5\nG0 X60\n"
+                            b"G71 P30 Q40 U0 W0 D0.5\nN30 G0 X10\nM30\nN40 G1 Z-3\n%\n",
+}
+
 # Headers of the whole-run target: drawing area (left, top, right, bottom); the settings byte
 # (bit 0 XZ, bits 1-2 orientation, bit 3 reversed arcs, bit 4 swapped centres, bits 5-7 clock step);
 # zoom (0 none, else 2 ** ((byte - 128) / 4); an odd byte reads the modern dialect); pan x and y (signed bytes of 128 pixels).
@@ -122,7 +133,8 @@ def main():
     pipeline = FUZZ / "corpus" / "input_pipeline"
     whole = FUZZ / "corpus" / "whole_run"
     for i, (name, data) in enumerate(sorted(programs.items()) + sorted(expanding.items()) + sorted(real.items())
-                                     + sorted(MANY_MOVES.items()) + sorted(fanuc.items())):
+                                     + sorted(MANY_MOVES.items()) + sorted(fanuc.items())
+                                     + sorted(LATHE_CYCLES.items())):
         write(pipeline, name, data)
         (left, top, right, bottom), settings, zoom, pan_x, pan_y = HEADERS[i % len(HEADERS)]
         if name.startswith("modern_") or name.startswith("fanuc_") or name[len("example_"):] in MODERN_EXAMPLES:

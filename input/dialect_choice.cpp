@@ -139,16 +139,28 @@ int32_t DialectOfText(const char* text, size_t length) {
     return kDialectClassic;
 }
 
+// The digits of a plain whole number at text[at] (blanks before it), or -1 for one with a point.
+int32_t WholeDigits(const char* text, size_t length, size_t at) {
+    while (at < length && IsBlank(text[at])) ++at;
+    int32_t digits = 0;
+    while (at < length && IsDigit(text[at])) ++at, ++digits;
+    return at < length && text[at] == '.' ? -1 : digits;
+}
+
 bool FanucFormText(const char* text, size_t length) {
     bool fanuc = false;
     bool blockStart = true;
-    // A lathe's words on the line: G50 with S, a turning cycle G70-G73 with P and Q.
-    bool clamp = false, turning = false, p = false, q = false;
+    // A lathe's words on the line: G50 with S, a turning cycle G70-G73 with P and Q, G76's first
+    // block (P of six digits, mmrraa). In the program: a tool and offset of four digits (T0101) with
+    // the feed per minute or per revolution of G98 or G99, and no Y (a mill's G98 and G99 are its
+    // cycles' return levels).
+    bool clamp = false, turning = false, p = false, q = false, threading = false, threadCode = false;
+    bool latheTool = false, feedMode = false, yWord = false;
     for (size_t i = 0; i < length;) {
         const char c = static_cast<char>(toupper(static_cast<unsigned char>(text[i])));
         if (c == '\n' || c == '\r') {
-            if (turning && p && q) fanuc = true;
-            clamp = turning = p = q = false;
+            if ((turning && p && q) || (threading && threadCode)) fanuc = true;
+            clamp = turning = p = q = threading = threadCode = false;
             blockStart = true;
             ++i;
             continue;
@@ -193,7 +205,14 @@ bool FanucFormText(const char* text, size_t length) {
             if (c == 'G' && (code == 650 || code == 660)) fanuc = true;
             if (c == 'G' && code == 500) clamp = true;
             if (c == 'G' && code >= 700 && code <= 730 && code % 10 == 0) turning = true;
+            if (c == 'G' && code == 760) threading = true;
+            if (c == 'G' && (code == 980 || code == 990)) feedMode = true;
+        } else if (c == 'T') {
+            latheTool = latheTool || WholeDigits(text, length, i) == 4;
+        } else if (c == 'Y') {
+            yWord = yWord || NumberFollows(text, length, i);
         } else if ((c == 'S' && clamp) || c == 'P' || c == 'Q') {
+            if (c == 'P' && WholeDigits(text, length, i) == 6) threadCode = true;
             if (NumberFollows(text, length, i)) {
                 fanuc = fanuc || c == 'S';
                 p = p || c == 'P';
@@ -201,7 +220,7 @@ bool FanucFormText(const char* text, size_t length) {
             }
         }
     }
-    return fanuc || (turning && p && q);
+    return fanuc || (turning && p && q) || (threading && threadCode) || (latheTool && feedMode && !yWord);
 }
 
 int32_t ChooseDialect(const char* fileName) {

@@ -13,6 +13,7 @@
 #include "input/ngc/rotary_axes.h"
 #include "run/move_projection.h"
 #include "run/rotary_wrap.h"
+#include "run/surface_speed.h"
 #include "run/print_planner.h"
 
 namespace {
@@ -111,7 +112,15 @@ double FeedUnitFactor(int32_t feedUnits, int32_t firstMoveUnits) {
     return feedInch ? kMillimetresPerInch : 1.0 / kMillimetresPerInch;
 }
 
-void TimeFeedMove(ProgramFigures* figures, double length, const ModalState& modal) {
+// A feed per revolution under G96: the speed follows the radius along the move.
+[[gnu::noinline]] void TimeSurfaceSpeedFeed(ProgramFigures* figures, double length, const ModernMove& move,
+                                            const ModalState& modal, double feed) {
+    const double minutes = SurfaceSpeedMinutes(modal, length, move.start.x, move.end.x, feed);
+    if (minutes >= 0) figures->feedSeconds += minutes * 60.0;
+    else figures->untimedMoves += 1;
+}
+
+void TimeFeedMove(ProgramFigures* figures, double length, const ModernMove& move, const ModalState& modal) {
     double seconds = -1;
     if (modal.feedMode == kFeedInverseTime) {
         if (modal.feedRate > 0) seconds = 60.0 / modal.feedRate;
@@ -119,7 +128,13 @@ void TimeFeedMove(ProgramFigures* figures, double length, const ModalState& moda
         // Most programs keep one unit: the product by 1 gives the rate itself, so it is left out.
         double rate = modal.feedRate;
         if (modal.feedUnits != modal.firstMoveUnits) rate *= FeedUnitFactor(modal.feedUnits, modal.firstMoveUnits);
-        if (modal.feedMode == kFeedPerRevolution) rate *= modal.spindleSpeed;
+        if (modal.feedMode == kFeedPerRevolution) {
+            if (modal.spindleMode == kSpindleSurface) {
+                TimeSurfaceSpeedFeed(figures, length, move, modal, rate);
+                return;
+            }
+            rate *= modal.spindleSpeed;
+        }
         if (rate > 0 && std::isfinite(rate)) {
             seconds = length / rate * 60.0;
             if (modal.feedMode == kFeedPerMinute) {
@@ -306,7 +321,7 @@ void GatherFeedDepth(ProgramFigures* figures, const ModernMove& move, bool level
     const PlaneAxes p = move.plane == kPlaneXY ? PlaneAxes{0, 1, 2} : AxesOfPlane(move.plane);
     const double length = ArcLength(move, p);
     figures->feedLength += length;
-    TimeFeedMove(figures, length, modal);
+    TimeFeedMove(figures, length, move, modal);
     if (move.extrusion > 0) GatherExtrusion(figures, modal);
     figures->arcs += 1;
     if (!arcInView) {
@@ -366,7 +381,7 @@ void GatherMove(ProgramFigures* figures, const ModernMove& move, const ModalStat
     figures->feedLength += length;
     // With X, Y or Z moving the feed is along their path, as if the rotary axes stood still.
     if (length == 0 && TurnsRotary(move)) TimeRotaryFeed(figures, move, modal);
-    else TimeFeedMove(figures, length, modal);
+    else TimeFeedMove(figures, length, move, modal);
     if (move.extrusion > 0) GatherExtrusion(figures, modal);
     GatherFeedDepth(figures, move, PrintLevel(*figures, move));
 }

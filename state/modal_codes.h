@@ -51,6 +51,10 @@ constexpr int32_t kFeedPerMinute = 0;      // G94: F in units per minute
 constexpr int32_t kFeedInverseTime = 1;    // G93: F in moves per minute, one move taking 1/F minutes
 constexpr int32_t kFeedPerRevolution = 2;  // G95: F in units per spindle revolution
 
+// spindleMode
+constexpr int32_t kSpindleRevolutions = 0;  // G97: S in revolutions per minute
+constexpr int32_t kSpindleSurface = 1;      // G96: S the surface speed, m/min (ft/min under G20), on a lathe
+
 // retractMode: the level a canned cycle leaves each hole for
 constexpr int32_t kRetractToR = 0;        // G99: the R level (the mode a controller starts in)
 constexpr int32_t kRetractToInitial = 1;  // G98: the level the cycles began at, or R where that is higher

@@ -81,7 +81,9 @@ struct ModalState {
     int32_t feedMode = kFeedPerMinute;           // kFeedPerMinute G94, kFeedInverseTime G93, kFeedPerRevolution G95
     double feedRate = 0.0;                       // the last F word, as written
     int32_t feedUnits = kUnitsUnset;             // the unit in force when it was written
-    double spindleSpeed = 0.0;                   // the last S word, revolutions per minute
+    double spindleSpeed = 0.0;                   // the last S word, revolutions per minute (G96: surface speed)
+    int32_t spindleMode = kSpindleRevolutions;   // kSpindleRevolutions G97, kSpindleSurface G96
+    double speedClamp = 0.0;                     // G96 D (a lathe's G50 S): its highest speed, rpm; 0 none
     int32_t selectedTool = -1;                   // the last T word; -1 none yet
     int32_t tool = -1;                           // the tool the last M6 put in the spindle; -1 none yet
     int32_t extrusionMode = kExtrusionAbsolute;  // kExtrusionAbsolute M82, kExtrusionRelative M83

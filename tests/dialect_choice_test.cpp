@@ -110,6 +110,7 @@ TEST(DialectChoice, FanucFormByItsCallsAndStatements) {
         "M97 P100 L2\n",         "G1 X1\nM99\n",             "IF [#1 GT 0] GOTO 10\n", "N10 IF[#1EQ#0]THEN#1=1\n",
         "WHILE [#1 LT 3] DO1\n", "/N5 GOTO 20\n",             "END1\n",                ":1234\nG0 X0\n",
         "%\nO0100 (MAIN)\nG0 X0\nM98 P200\n", "G50 S2000\n",              "G71 P10 Q20 U0.01 W0.005\n",
+        "G99\nT0303\nG90 X40. Z-20. F0.2\n", "G76 P021060 Q50 R0.02\n",
     };
     for (const char* text : fanuc) {
         EXPECT_TRUE(FanucFormText(text, strlen(text))) << text;
@@ -126,6 +127,9 @@ TEST(DialectChoice, FanucFormByItsCallsAndStatements) {
         "IF1\n",
         "G71 Q100 I0.05 D0.01\n",  // the NGC reading's turning cycle, its profile a subroutine
         "G50\nS2000\n",            // scaling off, then a speed
+        "G18 G8\nT0101 M3 S1200\nG0 X30 Z2\n",  // a tool of four digits alone
+        "G76 P1.5 Z-20 I-1 J0.2 K0.92 Q29.5\n",  // the NGC reading's threading cycle
+        "T0101 M6\nG98 G81 X1 Y2 Z-3 R1\n",      // a mill's return level
     };
     for (const char* text : others) EXPECT_FALSE(FanucFormText(text, strlen(text))) << text;
 }

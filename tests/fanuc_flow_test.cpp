@@ -112,13 +112,36 @@ TEST_P(FanucFlow, DrawsWhatTheWrittenOutPathDraws) {
 INSTANTIATE_TEST_SUITE_P(Programs, FanucFlow, ::testing::ValuesIn(kFlowCases));
 
 // A lathe's program (a T0101, a G50 S, a cycle by sequence numbers): X a diameter in ZX, U and W
-// steps, a turning cycle's own blocks passed over and its profile drawn as it is read.
+// steps; the cycles cut as the NGC machine's of the same profile in a subroutine, the tool back at
+// the cycle's start afterwards, the program going on after the profile (G70: after its own block).
 const FlowCase kLatheCases[] = {
     {"U and W step from where the tool stands, X a diameter", "T0101\nG00 X2. Z0.1\nG01 U-1. W-0.5 F0.01\nW-1.\n",
      "G18 G7\nT1\nG00 X2 Z0.1\nG01 X1 Z-0.4 F0.01\nZ-1.4\n"},
-    {"G50 S clamps, G71 and G70 pass over, G28 U0 W0 goes home",
+    {"G71 and G70 in two blocks, G28 U0 W0 home",
      "G50 S1500\nG0 X4 Z1\nG71 U0.1 R0.05\nG71 P1 Q2 U0.02 W0.01 F0.2\nN1 G0 X1\nN2 G1 Z-2\nG70 P1 Q2\nG28 U0 W0\n",
-     "G18 G7\nG0 X4 Z1\nG0 X1\nG1 Z-2\nG0 X1 Z-2\nG53 G0 X0 Z0\n"},
+     "G18 G7\no1 sub\nG0 X1\nG1 Z-2\no1 endsub\nG0 X4 Z1\nG71 Q1 I0.1 R0.05 D0.01 F0.2\nG0 X4 Z1\nG70 Q1\n"
+     "G0 X4 Z1\nG0 X4 Z1\nG53 G0 X0 Z0\n"},
+    {"Haas's G71 in one block, D the depth, the motion before it kept",
+     "G0 X4 Z1\nG1 Z0.5 F0.3\nG71 P10 Q20 U0.02 W0.01 D0.1 F0.2\nN10 G0 X1\nZ-2\nN20 G1 X4\nZ-3\n",
+     "G18 G7\no1 sub\nG0 X1\nZ-2\nG1 X4\no1 endsub\nG0 X4 Z1\nG1 Z0.5 F0.3\nG71 Q1 I0.1 R0.5 D0.01 F0.2\n"
+     "G0 X4 Z0.5\nG1\nZ-3\n"},
+    {"G72 facing", "G0 X4 Z1\nG72 W0.2 R0.05\nG72 P5 Q6 U0 W0 F0.2\nN5 G0 Z-1\nG1 X2\nN6 X0 Z0\n",
+     "G18 G7\no1 sub\nG0 Z-1\nG1 X2\nX0 Z0\no1 endsub\nG0 X4 Z1\nG72 Q1 I0.2 R0.05 D0 F0.2\nG0 X4 Z1\n"},
+    {"G73 pattern repeat: passes from the relief beyond the finishing stock to that stock",
+     "G0 X4 Z1\nG73 U0.3 W0.1 R3\nG73 P7 Q8 U0.02 W0.01 F0.2\nN7 G0 X1 Z0.5\nG1 Z-2\nN8 X4\n",
+     "G18 G7\no1 sub\nG0 X1 Z0.5\nG1 Z-2\nX4\no1 endsub\nG0 X4 Z1\nG70 Q1 P3 D0.46 E0.01 F0.2\nG0 X4 Z1\n"},
+    {"G76 in two blocks: P mmrraa, then the root, height and first depth in thousandths; the motion kept",
+     "G97 S500 M3\nG1 X13 Z1 F0.2\nG76 P021060 Q50 R0.02\nG76 X10.8 Z-10 P600 Q150 F1\nX20\n",
+     "G18 G7\nG97 S500 M3\nG1 X13 Z1 F0.2\nG76 P1 Z-10 I-1 J0.3 K1.2 Q30 R2 H1 E1 L2 F1\nG1 X20\n"},
+    {"G74 pecks along Z as a chip-breaking G73, G75 plunges and comes out",
+     "T0101\nG0 X0 Z2\nG74 R0.5\nG74 Z-10 Q3000 F0.1\nG1 X5\nG0 X30 Z-5\nG75 R0.5\nG75 X20 P3000 F0.05\n",
+     "G18 G7\nT1\nG0 X0 Z2\nG17 G98 G73 X0 Z-10 R2 Q3 F0.1\nG80 G18\nG0\nG1 X5\nG0 X30 Z-5\nG1 X20 Z-5 F0.05\n"
+     "G0 X30 Z-5\n"},
+    {"G90, G94 and G92 single passes, repeated by axis words alone until a motion code",
+     "T0101\nG0 X50 Z2\nG90 X40 Z-20 F0.3\nX36\nG0 X50 Z2\nG94 X20 Z-2 F0.2\nZ-4\nG92 X38 Z-15 F1.5\nG1 X60\n",
+     "G18 G7\nT1\nG0 X50 Z2\nG0 X40 F0.3\nG1 X40 Z-20\nG1 X50\nG0 Z2\nG0 X36\nG1 X36 Z-20\nG1 X50\nG0 Z2\n"
+     "G0 X50 Z2\nG0 Z-2 F0.2\nG1 X20 Z-2\nG1 Z2\nG0 X50\nG0 Z-4\nG1 X20 Z-4\nG1 Z2\nG0 X50\n"
+     "G0 X38 F1.5\nG1 X38 Z-15\nG0 X50\nG0 Z2\nG1 X60\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lathes, FanucFlow, ::testing::ValuesIn(kLatheCases));
@@ -141,6 +164,10 @@ const ErrorCase kErrorCases[] = {
     {"G1 X1\nN5 G1 X2\nGOTO 5\n", "line 3: loop did not end by line 1000"},
     // A comma ends the call's block: the drawing pass reads no word past it from the line before.
     {"G65 P9 X1,\nM30\nO9\nG1 X[1+\nM99\nG1 X2 Y2 Z2 F100 P325\n", "line 4: bad expression"},
+    {"G0 X4 Z1\nG71 P1 Q2 U0 W0 F0.2\nN2 G1 Z-2\n", "line 2: sequence number N1 not found"},
+    {"G0 X4 Z1\nG71 P1 Q2 F0.2\nN1 G0 X1\nG70 P1 Q2\nN2 G1 Z-2\n", "line 4: a lathe cycle inside a cycle's profile"},
+    // Its Q never reached: a loop's single passes run into the profile until it is full.
+    {"G0 X4 Z1\nG71 P1 Q2 F0.2\nN1 G0 X1\nN3 G90 X2 Z-1\nGOTO 3\n", "line 4: lathe cycle's profile of more than 1024 blocks"},
 };
 
 TEST(FanucFlowErrors, StopTheRunNamingTheLine) {
@@ -184,6 +211,53 @@ TEST(FanucFlowFiles, ProgramOfTheFolderByItsNumber) {
     EXPECT_EQ(a.State().lineNumber, c.State().lineNumber);  // the other file's lines are the call's
 }
 
+// A lathe's feed per revolution (G99) is timed at S rpm under G97 and at the surface speed S m/min
+// at the tool's radius under G96, up to G50's clamp given before or after it; G98 per minute.
+TEST(FanucLatheTimes, FeedsPerRevolutionAtTheSpindleSpeedOrTheSurfaceSpeed) {
+    const struct {
+        const char* program;
+        double feedSeconds;
+    } cases[] = {
+        {"T0101\nG97 S500 M3\nG99\nG0 X50 Z0\nG1 Z-50 F0.2\n", 50 / 0.2 / 500 * 60},
+        {"T0101\nG98\nG0 X50 Z0\nG1 Z-50 F100\n", 50 / 100.0 * 60},
+        {"T0101\nG96 S100 M3\nG99\nG0 X50 Z0\nG1 Z-50 F0.2\n", 50 / 0.2 * (2 * std::acos(-1.0) * 25 / 100000) * 60},
+        {"T0101\nG50 S2000\nG96 S100 M3\nG99\nG0 X2 Z0\nG1 Z-50 F0.2\n", 50 / 0.2 / 2000 * 60},
+        {"T0101\nG96 S100 M3\nG50 S2000\nG99\nG0 X2 Z0\nG1 Z-50 F0.2\n", 50 / 0.2 / 2000 * 60},
+    };
+    for (const auto& c : cases) {
+        TestRun run;
+        const std::string path = WriteTempFile("lathe.nc", c.program);
+        ViewRequest request = MakeRequest(path.c_str());
+        request.dialect = kDialectFanuc;
+        run.Complete(request);
+        EXPECT_NEAR(run.Figures().feedSeconds, c.feedSeconds, 1e-9) << c.program;
+    }
+}
+
+// The roughing passes feed at the cycle's F (or the one in force before it), the profile's own F
+// being the finishing pass's: timed as the NGC translation whose profile ends by setting it again.
+TEST(FanucLatheTimes, RoughingFeedsAtTheCyclesRate) {
+    const char* const programs[][2] = {
+        {"T0101\nG97 S600 M3\nG99\nG0 X4 Z1\nG71 U0.5 R0.1\nG71 P1 Q2 U0 W0 F0.4\nN1 G0 X2\nN2 G1 Z-3 F0.1\n",
+         "G18 G7 G95\nS600 M3\no1 sub\nG0 X2\nG1 Z-3 F0.1\nF0.4\no1 endsub\nG0 X4 Z1\nG71 Q1 I0.5 R0.1 D0\nG0 X4 Z1\n"},
+        {"T0101\nG97 S600 M3\nG99 F0.3\nG0 X4 Z1\nG71 P1 Q2 U0 W0 D0.5\nN1 G0 X2\nN2 G1 Z-3 F0.1\n",
+         "G18 G7 G95\nS600 M3 F0.3\no1 sub\nG0 X2\nG1 Z-3 F0.1\nF0.3\no1 endsub\nG0 X4 Z1\nG71 Q1 I0.5 R0.5 D0\nG0 X4 Z1\n"},
+    };
+    for (const auto& pair : programs) {
+        double seconds[2];
+        for (int32_t i = 0; i < 2; ++i) {
+            TestRun run;
+            const std::string path = WriteTempFile(i == 0 ? "rough.nc" : "rough.ngc", pair[i]);
+            ViewRequest request = MakeRequest(path.c_str());
+            request.dialect = i == 0 ? kDialectFanuc : kDialectModern;
+            run.Complete(request);
+            seconds[i] = run.Figures().feedSeconds;
+        }
+        EXPECT_GT(seconds[1], 0) << pair[1];
+        EXPECT_NEAR(seconds[0], seconds[1], 1e-9) << pair[0];
+    }
+}
+
 // Held-out programs (tests/fixtures/fanuc/NAME.nc) and what LinuxCNC's rs274 measured for their
 // hand-made translations (NAME.ngc beside them): bounds, rapid and feed lengths. The automatic
 // choice takes the Fanuc reading for each.
@@ -201,9 +275,13 @@ TEST(FanucFlowMeasures, AsRs274MeasuresTheirTranslations) {
         {"haas", {0.0, 0.0, -0.1}, {3.0, 1.0, 1.0}, 7.8, 15.3},
         {"jumps", {0.0, 0.0, -7.0}, {45.0, 40.0, 10.0}, 17.0, 77.591458},
         {"rotate", {0.0, 0.0, -2.0}, {40.0, 40.0, 5.0}, 162.344786, 107.999986},
-        // X as the radius of its diameter; the roughing passes lie within the profile's box and are
-        // not drawn, so the lengths are not rs274's.
+        // X as the radius of its diameter. Its finishing stock U W is a shift of the profile, which the
+        // NGC translation's D cannot say: the bounds alone.
         {"lathe", {0.0, 0.0, -1.8}, {1.3, 0.0, 0.1}, -1, -1},
+        // G71 type I and G70 with no stock, G76 in two blocks, G28 U0 W0: the passes are rs274's.
+        {"turned_shaft", {0.0, 0.0, -40.0}, {26.5, 0.0, 4.0}, 694.091813, 586.778687},
+        // G71 type II over a neck, which rs274 roughs pocket by pocket: the bounds alone.
+        {"turned_neck", {0.0, 0.0, -45.0}, {50.0, 0.0, 50.0}, -1, -1},
     };
     for (const Case& c : cases) {
         const std::string path = SourcePath(std::string("tests/fixtures/fanuc/") + c.name + ".nc");

@@ -105,9 +105,6 @@ bool Dropped(int32_t code) {
 
 bool IsCycle(int32_t code) { return code == 73 || code == 74 || code == 76 || (code >= 81 && code <= 89); }
 
-// A lathe's cycles, in tenths: G70-G76, and the single-pass G90 (turning), G92 (threading), G94 (facing).
-bool LatheCycle(int32_t code) { return (code >= 700 && code <= 760) || code == 900 || code == 920 || code == 940; }
-
 // G68 X Y R: the system in force turned by R about the centre X Y (where the tool stands when not
 // given): a program point p then goes to R0 (c + Ra (p - c)) + O0, which is a turn of a + r0 and an
 // offset of O0 + R0 (c - Ra c). G69: the system as it was.
@@ -287,10 +284,12 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         actions->moves = (marks.marks & kFanucMarkAxis) != 0;
         actions->pSeen = actions->lSeen = false;
         actions->plain = 1;
+        actions->profile.from = -1;
         *count = 1;
         return kMacroOk;
     }
     *actions = FanucBlockActions{};
+    actions->profile.from = -1;
     for (MacroValue& argument : actions->arguments) argument = MacroValue{0.0, true};
     // First sweep: the codes that decide what the other words mean.
     int32_t g[16];
@@ -300,9 +299,10 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
     bool machine = false;    // G53
     bool dwell = false;
     bool cycle = false;
-    bool drop = false;       // data blocks a viewer has no use for (G10 L3 and up, G10 L20), a lathe's cycles
+    bool drop = false;       // data blocks a viewer has no use for (G10 L3 and up, G10 L20)
     bool clamp = false;      // a lathe's G50: coordinate setting with X Z, the speed clamp with S
     bool latheAxes = false;  // X Z U or W in the block
+    int32_t latheCycle = 0;  // a lathe's cycle G70-G76, G90, G92, G94, in tenths
     int32_t gMotion = -1;
     int32_t rotation = 0;    // 1 G68, -1 G69
     double centre[2] = {0, 0};
@@ -327,7 +327,7 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         if (letter == 'G' && gCount < 16) {
             const int32_t tenths = static_cast<int32_t>(std::lround(v * 10));
             g[gCount++] = tenths;
-            if (modes->lathe && LatheCycle(tenths)) drop = true;
+            if (modes->lathe && FanucLatheCycleCode(tenths)) latheCycle = tenths;
             else if (modes->lathe && tenths == 500) clamp = true;
             else if (tenths == 280 || tenths == 300) home = tenths / 10;
             else if (tenths == 530) machine = true;
@@ -362,6 +362,15 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         if (g[i] == 100 && !(actions->lSeen && std::lround(actions->l) == 2)) drop = true;
     if (dwell) actions->moves = 0;
     if (gMotion >= 0) modes->motion = gMotion == 80 ? 0 : gMotion;
+    if (modes->lathe) {
+        // A lathe's cycle, or a block of axis words alone while a single pass is modal, cuts it again.
+        if (latheCycle == 0 && gMotion < 0 && home == 0 && actions->moves) latheCycle = modes->turning.singlePass * 10;
+        else if (latheCycle == 0 && gMotion >= 0) modes->turning.singlePass = 0;
+        if (latheCycle != 0) {
+            return TranslateFanucLatheCycle(&modes->turning, variables, latheCycle, modes->motion, text, blocks, count,
+                                            &actions->profile);
+        }
+    }
     const bool cycleModal = cycle || (gMotion < 0 && IsCycle(modes->motion));
     const bool calling = actions->call == kFanucCallMacro || actions->call == kFanucModalCallOn;
     const bool subCall = actions->call == kFanucCallSubprogram || actions->call == kFanucCallLocal;
@@ -429,6 +438,11 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
                 else if (tenths == 990) PutText(&out, "G95");
                 else if (tenths == 500 && latheAxes) PutText(&out, "G92");
                 else if (tenths == 320) PutText(&out, "G1");
+                else if (tenths == 960 || tenths == 970) {
+                    modes->surfaceSpeed = tenths == 960;
+                    PutWord(&out, letter, word);
+                    if (tenths == 960 && modes->speedClamp > 0) PutNumberWord(&out, 'D', modes->speedClamp);
+                }
                 else if (tenths != 500) PutWord(&out, letter, word);
                 break;
             }
@@ -496,7 +510,16 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
             else PutWord(&out, letter, word);
             break;
         case 'S':
-            if (!clamp) PutWord(&out, letter, word);  // G50 S clamps the speed: no speed of its own
+            if (!clamp) {
+                PutWord(&out, letter, word);
+            } else {
+                // G50 S clamps the speed: no speed of its own; under G96 the clamp holds from here.
+                modes->speedClamp = v;
+                if (modes->surfaceSpeed) {
+                    PutText(&out, "G96");
+                    PutNumberWord(&out, 'D', v);
+                }
+            }
             break;
         case 'N': case 'O': case 'E': case 'D': case 'H':
             break;  // sequence numbers, thread leads, offset numbers: nothing the NGC machine moves by

@@ -5,10 +5,11 @@
 #pragma once
 #include <cstdint>
 
+#include "input/fanuc/fanuc_lathe_cycles.h"
 #include "input/fanuc/macro_variables.h"
 #include "state/view_state.h"
 
-constexpr int32_t kFanucMostBlocks = 4;  // NGC blocks one Fanuc block may make
+constexpr int32_t kFanucMostBlocks = 8;  // NGC blocks one Fanuc block may make (a lathe cycle's pass, the end of its profile)
 
 // What the block asks of the program's flow, which acts on it after the block's moves.
 constexpr int32_t kFanucNoCall = 0;
@@ -29,6 +30,7 @@ struct FanucBlockActions {
     double p;
     double l;
     MacroValue arguments[kMacroLocalCount];  // G65, G66: #1 .. #33 from the argument letters
+    FanucProfileCall profile;                // a lathe cycle of sequence numbers: from -1 none
 };
 
 // The modes the translation needs, kept from block to block.
@@ -46,10 +48,12 @@ struct FanucModes {
     double polarAngle;
     // A lathe's program (FanucLatheFile): X a diameter in ZX (G18 G7 before its first block), U and
     // W steps in X and Z, G98/G99 the feed per minute or per revolution, T0101 tool 1, G50 X Z as
-    // G92 and G50 S a speed clamp; the turning cycles G70-G76, G90, G92 and G94 are passed over,
-    // their profile's blocks drawn as they are read.
+    // G92 and G50 S a speed clamp; the turning cycles G70-G76, G90, G92 and G94 (fanuc_lathe_cycles.*).
     int32_t lathe;
     int32_t latheBegun;
+    FanucLatheModes turning;
+    int32_t surfaceSpeed;   // G96 in force (G97 ends it)
+    double speedClamp;      // G50 S: the highest spindle speed under G96, given to the NGC machine as G96 D
 };
 
 // What a line's bytes hold, marked as it is put in upper case (CleanFanucText).

@@ -10,6 +10,7 @@
 #include "input/fanuc/lathe_form.h"
 #include "input/fanuc/macro_expression.h"
 #include "platform/file.h"
+#include "state/lathe_profile.h"
 
 namespace {
 
@@ -483,6 +484,37 @@ void Assign(FanucFlow* flow, LineReader* reader, const char* text, int32_t at) {
     if (text[at] != '\0') FailMacro(flow, reader, kMacroSyntax);
 }
 
+// A lathe cycle of sequence numbers: its profile's first block is looked for, and the lines from it on
+// are the profile's.
+void OpenProfile(FanucFlow* flow, const LineReader* reader, const FanucProfileCall& call) {
+    if (flow->profile != kFanucProfileNone) {
+        Fail(flow, reader, kFanucBadStatement, "a lathe cycle inside a cycle's profile");
+        return;
+    }
+    flow->profile = kFanucProfileOpened;
+    flow->profileCall = call;
+    flow->profileReturn = NextLinePlace(flow, reader);
+    flow->profileLine = ThisLinePlace(flow, reader).lineNumber;
+    flow->profileEndBlock = -1;
+    flow->profileBlocks = 0;
+    GoToSequence(flow, reader, call.from, ThisLinePlace(flow, reader));
+}
+
+// The profile's last block was read: the roughing feed is set again, an empty block ends it, the tool
+// goes back to the cycle's start, and the program goes on after the cycle's block (G70, or a profile
+// before the cycle) or here.
+void EndProfile(FanucFlow* flow, const LineReader* reader) {
+    if (flow->blockCount > kFanucMostBlocks - 4) flow->blockCount = kFanucMostBlocks - 4;
+    if (flow->profileCall.feed[0] != '\0') strcpy(flow->blocks[flow->blockCount++], flow->profileCall.feed);
+    flow->profileEndBlock = flow->blockCount;
+    flow->blocks[flow->blockCount++][0] = '\0';
+    strcpy(flow->blocks[flow->blockCount++], flow->profileCall.back);
+    if (flow->profileCall.motion[0] != '\0') strcpy(flow->blocks[flow->blockCount++], flow->profileCall.motion);
+    flow->modes.motion = flow->profileCall.motionBefore;
+    if (flow->profileCall.finishing || ThisLinePlace(flow, reader).lineNumber < flow->profileLine)
+        Jump(flow, flow->profileReturn);
+}
+
 void ActBlock(FanucFlow* flow, LineReader* reader, const char* text, int32_t sequence);
 
 // A statement of macro B at text[at]; false when the line is an NC block instead.
@@ -615,6 +647,11 @@ void ActBlock(FanucFlow* flow, LineReader* reader, const char* text, int32_t seq
     if (queued + count > kFanucMostBlocks) count = kFanucMostBlocks - queued;
     flow->blockCount = queued + count;
     if (sequence >= 0) flow->variables.words.n = sequence;
+    if (actions.profile.from >= 0) {
+        flow->used = 1;
+        OpenProfile(flow, reader, actions.profile);
+        return;
+    }
     const double p = actions.p;
     const double repeats = actions.lSeen ? actions.l : 1;
     switch (actions.call) {
@@ -725,6 +762,7 @@ void Take(FanucFlow* flow, LineReader* reader, const char* text) {
         else flow->ended = 1;
         return;
     }
+    if (flow->profile == kFanucProfileOpened) flow->profile = kFanucProfileLines;
     if (text[0] == '\0') return;
     flow->begun = 1;
     int32_t sequence = -1;
@@ -749,6 +787,16 @@ void Take(FanucFlow* flow, LineReader* reader, const char* text) {
         return;
     }
     ActLine(flow, reader, text, at, sequence);
+    if (flow->profile != kFanucProfileLines || flow->error != 0) return;
+    // A profile's blocks are kept for its passes: a longer one than they hold (a Q never reached) stops.
+    flow->profileBlocks += flow->blockCount;
+    if (flow->profileBlocks > kLatheMostSegments) {
+        char reason[80];
+        snprintf(reason, sizeof reason, "lathe cycle's profile of more than %d blocks", kLatheMostSegments);
+        Fail(flow, reader, kFanucTooDeep, reason);
+        return;
+    }
+    if (sequence >= 0 && sequence == flow->profileCall.to) EndProfile(flow, reader);
 }
 
 }  // namespace
@@ -772,6 +820,8 @@ void BeginFanucFlow(FanucFlow* flow, const char* programFile, int64_t mostLinesR
     flow->blockCount = flow->blockNext = 0;
     flow->plainBlock = nullptr;
     flow->modalCall = 0;
+    flow->profile = kFanucProfileNone;
+    flow->profileEndBlock = -1;
     flow->fileDepth = 0;
     flow->linesRun = 0;
     flow->mostLinesRun = mostLinesRun > 0 ? mostLinesRun : kNgcMostLinesRun;
@@ -797,11 +847,13 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
     *disposition = kNgcLinePassedOver;
     flow->variables.machine = machine;
     if (flow->blockNext < flow->blockCount && flow->error == 0) {
+        if (flow->blockNext == flow->profileEndBlock) flow->profile = kFanucProfileNone;
         strcpy(line, flow->blocks[flow->blockNext++]);
         *disposition = kNgcLineWords;
         return kLineRead;
     }
     flow->blockCount = flow->blockNext = 0;
+    flow->profileEndBlock = -1;
     for (;;) {
         if (!flow->held) line[0] = '\0';  // a held line is still there, to be read again
         if ((flow->error != 0 || flow->ended) && !flow->errorHandled) LeaveForTheRest(flow, reader);
@@ -849,7 +901,8 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
             // The machine's state is followed from the first line that reads it: a macro's values,
             // or the system in force that G68 turns and G69 gives back.
             const uint32_t marks = flow->marks.marks;
-            const bool reads = (marks & kFanucMarkValue) != 0 || (flow->modes.lathe && (marks & kFanucMarkStep) != 0) ||
+            // A lathe's every line: its steps, cycles and returns are written from where the tool stands.
+            const bool reads = (marks & kFanucMarkValue) != 0 || flow->modes.lathe ||
                                ((marks & kFanucMarkSix) != 0 && (strstr(line, "G68") || strstr(line, "G69")));
             if (tooLong) {
                 line[0] = '\0';
@@ -891,6 +944,7 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
         if (flow->error != 0 || flow->blockCount == 0) {
             line[0] = '\0';
         } else {
+            if (flow->profileEndBlock == 0) flow->profile = kFanucProfileNone;
             if (!flow->plainBlock) strcpy(line, flow->blocks[0]);
             else if (flow->plainBlock != line) memmove(line, flow->plainBlock, strlen(flow->plainBlock) + 1);
             flow->blockNext = 1;

@@ -29,6 +29,11 @@ constexpr int32_t kFanucAlarm = 25;            // #3000: the program's own alarm
 constexpr int32_t kFanucBadStatement = 26;
 constexpr int32_t kFanucStoppedByPass = 27;
 
+// A lathe cycle's profile (FanucFlow::profile).
+constexpr int32_t kFanucProfileNone = 0;
+constexpr int32_t kFanucProfileOpened = 1;  // the cycle's line was read: its profile is looked for next
+constexpr int32_t kFanucProfileLines = 2;   // the lines read are the profile's, until its end block is given
+
 struct FanucPlace {
     uint64_t offset;
     int32_t lineNumber;
@@ -102,6 +107,14 @@ struct FanucFlow {
     int32_t blockCount;
     int32_t blockNext;
     const char* plainBlock;   // the line's block as it is written, given in place of blocks[0]; or null
+    // A lathe cycle's profile, the program's blocks N<from> .. N<to>: looked for, given as the profile's
+    // lines, and ended by an empty block after the last, which the cycle's passes follow.
+    int32_t profile;          // kFanucProfile...
+    FanucProfileCall profileCall;
+    FanucPlace profileReturn; // the line after the cycle's
+    int32_t profileLine;      // the cycle's line
+    int32_t profileEndBlock;  // of blocks: the empty one that ends the profile; -1 none
+    int32_t profileBlocks;    // the profile's blocks so far: at most kLatheMostSegments
     // G66: the macro called after each move, with its arguments.
     int32_t modalCall;
     int32_t modalCallDepth;

@@ -17,7 +17,16 @@ int32_t FanucReading::NextLine(LineReader* reader, int32_t* disposition, bool* s
     if (*disposition == kNgcLineHeld) return result;  // the Fanuc flow gives it again once following
     flow_.used = 1;  // the flow's state (programs, calls, the main program's end) is no checkpoint's
     *stopped = fanuc_.error != 0 && stoppedBefore == 0;
+    // A lathe cycle's profile: its lines are gathered by the pass; the line after the program's end
+    // inside it cuts it short.
+    flow_.profileFrames = fanuc_.profile == kFanucProfileLines ? 1 : 0;
+    if (fanuc_.profile != kFanucProfileNone && (fanuc_.ended || fanuc_.error != 0)) fanuc_.profile = kFanucProfileNone;
     return result;
+}
+
+// The cycle's block opened its profile, the program's own blocks, as the Fanuc flow read it.
+bool FanucReading::CallProfile(LineReader*, const ModernBlockWords&) {
+    return fanuc_.profile == kFanucProfileOpened;
 }
 
 void FanucReading::Follow(const ModalState& modal) {

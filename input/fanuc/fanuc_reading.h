@@ -18,6 +18,7 @@ public:
 
 protected:
     int32_t NextLine(LineReader* reader, int32_t* disposition, bool* stopped) override;
+    bool CallProfile(LineReader* reader, const ModernBlockWords& words) override;
 
 private:
     FanucFlow fanuc_;  // the programs, their calls and the macro variables, from the pass's start

@@ -12,7 +12,7 @@ bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 // The lathe's words in one line (comments already out of the way).
 bool LatheLine(const char* line, size_t length) {
-    bool cycle = false, p = false, q = false, g50 = false;
+    bool cycle = false, p = false, q = false, g50 = false, threading = false;
     for (size_t i = 0; i < length; ++i) {
         const char c = static_cast<char>(toupper(static_cast<unsigned char>(line[i])));
         size_t at = i + 1;
@@ -28,6 +28,8 @@ bool LatheLine(const char* line, size_t length) {
         if (c == 'G' && !decimal && value == 96 && digits > 0) return true;
         if (c == 'G' && !decimal && value == 50) g50 = true;
         if (c == 'G' && !decimal && value >= 70 && value <= 73) cycle = true;
+        if (c == 'G' && !decimal && value == 76) threading = true;
+        if (threading && c == 'P' && digits == 6 && !decimal) return true;  // G76 P mmrraa
         if (g50 && (c == 'S' || c == 'X' || c == 'Z') && digits > 0) return true;
         if (c == 'P' && digits > 0) p = true;
         if (c == 'Q' && digits > 0) q = true;

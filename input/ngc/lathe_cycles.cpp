@@ -233,6 +233,18 @@ void PlanProfilePass(LatheWalk* walk) {
     if (ClosingCut(p, end.endX, end.endZ, &to)) walk->passMoves[walk->passMoveCount++] = {kLinear, to.x, to.z, to.x, to.z};
 }
 
+// The feed coordinate the passes cut towards: the profile's end's, or, for a profile that comes back to
+// the start's (a way out along Z written as its last move), the one furthest from the start.
+double FeedReach(const LatheProfile& p, Pair start, Pair last) {
+    if (last.feed != start.feed) return last.feed;
+    double reach = start.feed;
+    for (int32_t i = 0; i < p.count; ++i) {
+        const double feed = PairOf(p, p.segments[i].endX, p.segments[i].endZ).feed;
+        if (std::fabs(feed - start.feed) > std::fabs(reach - start.feed)) reach = feed;
+    }
+    return reach;
+}
+
 }  // namespace
 
 void BeginLatheProfile(LatheProfile* p, const ModalState* modal, const ModernBlockWords& words, double factor) {
@@ -317,7 +329,7 @@ void BeginLatheWalk(const LatheProfile* profile, LatheWalk* walk) {
     const Pair first = PairOf(p, p.segments[0].endX, p.segments[0].endZ);
     const Pair last = PairOf(p, p.segments[p.count - 1].endX, p.segments[p.count - 1].endZ);
     walk->levelSign = SignOf(first.level - start.level);
-    walk->feedSign = SignOf(last.feed - start.feed);
+    walk->feedSign = SignOf(FeedReach(p, start, last) - start.feed);
     // The levels go as far as the profile's furthest point, less the stock left on it.
     double furthest = walk->levelSign * first.level;
     for (int32_t i = 1; i < p.count; ++i) {

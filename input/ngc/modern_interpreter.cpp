@@ -59,6 +59,8 @@ constexpr int32_t kGRetractR = 990;            // G99
 constexpr int32_t kGVendorFirst = 1000;        // G100 and up: printer firmware settings (G130, G161)
 constexpr int32_t kGBedLevelling = 290;        // G29: printer firmware probes its bed, axis words its own
 constexpr int32_t kGToolOffsetAxes = 431;      // G43.1: axis words are the tool's offsets
+constexpr int32_t kGSurfaceSpeed = 960;        // G96: constant surface speed, D its highest rpm
+constexpr int32_t kGSpindleSpeed = 970;        // G97
 
 constexpr int32_t kNoCode = -1;
 
@@ -71,10 +73,10 @@ int32_t GCodeTenths(double value) {
 bool InRange(int32_t code, int32_t first, int32_t last) { return code >= first && code <= last; }
 
 // Codes that change nothing drawn: path control G61 G61.1 G64, the UVW planes G17.1-G19.1, G5.3
-// (the end of a NURBS block) and the spindle modes G96 G97.
+// (the end of a NURBS block).
 bool IsQuietSetting(int32_t code) {
     switch (code) {
-    case 53: case 171: case 181: case 191: case 610: case 611: case 640: case 960: case 970:
+    case 53: case 171: case 181: case 191: case 610: case 611: case 640:
         return true;
     default:
         return false;
@@ -125,6 +127,8 @@ bool TakeGCode(int32_t code, ModernBlockWords* words) {
     else if (code == kGToolOffsetAxes || code == kGBedLevelling || code >= kGVendorFirst) {
         words->nonMoving = true;
     }
+    else if (code == kGSurfaceSpeed || code == kGSpindleSpeed)
+        words->spindleCode = static_cast<int8_t>(1 + (code == kGSurfaceSpeed ? kSpindleSurface : kSpindleRevolutions));
     else if (InRange(code, kGLatheCycleFirst, kGLatheCycleLast) && IsLatheCycle(code))
         words->cycle = code;
     else if (code == kGThreading)
@@ -294,6 +298,10 @@ void ApplyModalWords(ModalState* modal, const ModernBlockWords& words) {
         modal->feedUnits = modal->units;
     }
     if (words.speedSeen && !words.dwell && !words.firmwareMCode) modal->spindleSpeed = words.speed;
+    if (words.spindleCode != 0) {
+        modal->spindleMode = words.spindleCode - 1;
+        if (modal->spindleMode == kSpindleSurface && words.dSeen) modal->speedClamp = std::fabs(words.d);
+    }
     if (words.toolSeen) modal->selectedTool = words.tool;
     if (words.toolChange) modal->tool = modal->selectedTool;
 }

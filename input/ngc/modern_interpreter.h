@@ -140,6 +140,7 @@ struct ModernBlockWords {
     bool toolWords;        // a cutter or tool length code, a T word, a program stop or M6: ApplyToolWords looks
     int8_t cutterCode;     // 0, or G40 .. G42.1 as kCutterCodeOff .. (input/ngc/cutter_compensation.h)
     int8_t toolLengthCode; // 0, or G43 .. G49 as kLengthFromTool ..
+    int8_t spindleCode;    // 0, or G96 as 1 + kSpindleSurface, G97 as 1 + kSpindleRevolutions
 };
 
 // G70 .. G72.2, in tenths.

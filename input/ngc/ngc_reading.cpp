@@ -29,6 +29,7 @@ bool NgcReading::ReadBlock(LineReader* reader, uint32_t slot, ReadingLine* out) 
     out->classic = nullptr;
     out->modern = words;
     if (stopped) {
+        out->profile = out->profileEnd = out->profileCut = false;  // the stop ends the program, not the profile
         out->empty = true;
         out->parametric = true;
         out->programError = true;
@@ -79,6 +80,10 @@ int32_t NgcReading::NextLine(LineReader* reader, int32_t* disposition, bool* sto
     return NextNgcLine(&flow_, reader, line_, disposition);
 }
 
+bool NgcReading::CallProfile(LineReader* reader, const ModernBlockWords& words) {
+    return words.qSeen && CallNgcProfile(&flow_, reader, words.q);
+}
+
 bool NgcReading::ReadWords(LineReader* reader, ModernBlockWords* words, ReadingLine* out, int32_t returnedFrom) {
     NgcFlow* flow = &flow_;
     // Read as plain words first, at the plain cost: a line they cannot value is read again with the
@@ -106,7 +111,7 @@ bool NgcReading::ReadWords(LineReader* reader, ModernBlockWords* words, ReadingL
             HoldNgcLine(flow, out->result);
             return false;
         }
-        if (words->qSeen && CallNgcProfile(flow, reader, words->q)) {
+        if (CallProfile(reader, *words)) {
             flow->used = 1;
             FollowNgcBlock(&flow->parameters, &follower_, &lathe_, *words);
         } else {

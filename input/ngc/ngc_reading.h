@@ -26,6 +26,9 @@ protected:
     // stopped at it with an error of the line source's own. A reading that runs its programs another
     // way (the Fanuc one) gives its lines here and keeps the rest of the NGC reading.
     virtual int32_t NextLine(LineReader* reader, int32_t* disposition, bool* stopped);
+    // Runs the profile of the lathe cycle just read, whose lines come next: its Q subroutine here.
+    // False: it has none, and the cycle's block is passed over.
+    virtual bool CallProfile(LineReader* reader, const ModernBlockWords& words);
 
     NgcFlow flow_;         // the parameters and the O-word flow, followed from the pass's start
     ModalState follower_;  // the machine's modal state, as the pass will have it, once following
