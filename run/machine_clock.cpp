@@ -50,6 +50,13 @@ double ElapsedSeconds(const MachineClock& clock, const ProgramFigures& figures, 
     return plain / plainWhole * EstimatedSeconds(figures, rapidRate);
 }
 
+double PlainSecondsAt(const ProgramFigures& figures, double rapidRate, double elapsed) {
+    if (!figures.print.active) return elapsed;
+    const MachineClock whole{figures.feedSeconds + figures.dwellSeconds, figures.rapidLength, 0};
+    const double planned = EstimatedSeconds(figures, rapidRate);
+    return planned > 0 ? elapsed / planned * PlainSeconds(whole, rapidRate) : elapsed;
+}
+
 double RemainingSeconds(const ProgramFigures& figures, double rapidRate, double elapsed) {
     const double left = EstimatedSeconds(figures, rapidRate) - elapsed;
     return left > 0 ? left : 0;

@@ -20,6 +20,9 @@ void ClockMove(MachineClock* clock, const ModernMove& move, const ModalState& mo
 // last line's is the planner's too.
 double ElapsedSeconds(const MachineClock& clock, const ProgramFigures& figures, double rapidRate);
 
+// The plain seconds (PlainSeconds) at which ElapsedSeconds gives `elapsed`.
+double PlainSecondsAt(const ProgramFigures& figures, double rapidRate, double elapsed);
+
 // The figures' estimate of the whole program, and what is left of it after `elapsed` seconds.
 double RemainingSeconds(const ProgramFigures& figures, double rapidRate, double elapsed);
 

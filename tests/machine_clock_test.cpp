@@ -111,6 +111,41 @@ TEST(MachineClock, ARunResumedAtACheckpointEndsWithTheWholeRunsTime) {
     EXPECT_EQ(resumed->state.clock.rapidLength, whole.State().clock.rapidLength);
 }
 
+// A play by machine time: the drawing pass stops after the first line whose time reaches the time due.
+TEST(MachineClock, ARunPausedAtATimeStandsAfterTheFirstLineThatReachesIt) {
+    // Each feed takes a second at 600 mm/min; the rapid 0.1 s at 6000; the dwell 2 s.
+    const std::string path = WriteTempFile("timed.ngc",
+                                           "G21 G90 G94 F600\n"        // 1
+                                           "G1 X10\nG1 X20\nG1 X30\n"  // 2 3 4: 1 2 3 s
+                                           "G0 X40\n"                  // 5: 3.1 s
+                                           "G4 P2\n"                   // 6: 5.1 s
+                                           "G1 X50\n"                  // 7: 6.1 s
+                                           "M2\n");                    // 8
+    struct Case {
+        double seconds;
+        int32_t line;  // the line the run stands after; 0: the program's end
+    };
+    const Case cases[] = {{0.5, 2}, {1.0, 2}, {1.01, 3}, {3.05, 5}, {3.1, 5}, {4, 6}, {6.1, 7}, {6.2, 0}};
+    ViewRequest request = MakeRequest(path.c_str());
+    request.dialect = kDialectModern;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        auto run = std::make_unique<RunRecord>();
+        BeginRun(run.get(), &request);
+        run->pauseAtSeconds = c.seconds;
+        run->pauseRapidRate = 6000;
+        while (StepRun(run.get()) == 0 &&
+               !(run->state.pass == kDrawingPass && PlainSeconds(run->state.clock, 6000) >= c.seconds)) {
+        }
+        if (c.line == 0) {
+            EXPECT_TRUE(run->state.finished);
+            continue;
+        }
+        EXPECT_EQ(run->state.lineNumber, c.line);
+        EXPECT_GE(PlainSeconds(run->state.clock, 6000), c.seconds);
+    }
+}
+
 TEST(MachineState, TheModalGroupsReadAsGCodes) {
     struct Case {
         const char* setUp;  // applied to a reset modal state

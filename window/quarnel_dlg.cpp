@@ -28,6 +28,7 @@
 #include "window/layer_shell.h"
 #include "window/listing_pane.h"
 #include "window/listing_shell.h"
+#include "window/machine_state_shell.h"
 #include "window/note_shell.h"
 #include "window/picture_view.h"
 #include "window/save_shell.h"
@@ -113,6 +114,7 @@ void CQuarnelDlg::CreateListing() {
     m_listing = new CListingPane(m_splitter);
     m_listingShell =
         std::make_unique<ListingShell>(this, m_splitter, m_listing, m_view, m_actions, &m_runs, &m_settings);
+    m_machineStateShell = std::make_unique<MachineStateShell>(m_listing, m_actions, &m_runs, &m_settings);
 }
 
 void CQuarnelDlg::CreateStepping() {
@@ -315,6 +317,7 @@ void CQuarnelDlg::FillContextMenu(QMenu* menu) {
     if (m_oblique && m_actions.oblique->isEnabled()) shown = kAxisPairCount;
     FillWindowMenu(menu, m_actions, shown);
     m_extras->AddToMenu(menu, m_actions.scaleBar);
+    m_machineStateShell->AddToMenu(menu, m_actions.listing);
 }
 
 void CQuarnelDlg::contextMenuEvent(QContextMenuEvent* event) {

@@ -182,6 +182,7 @@ TEST_F(Window, ContextMenuListsOpenSaveThePairsWithShortcutsThenAboutWithTheShow
                                                "Colours (modern reading)|",
                                                "-",
                                                "Program text|Ctrl+L",
+                                               "Machine state|",
                                                "Go to line...|Ctrl+G",
                                                "Find...|Ctrl+F",
                                                "Step through|Ctrl+T",
@@ -204,7 +205,7 @@ TEST_F(Window, MenuKeyAndShiftF10OpenTheMenuOnce) {
         QTest::keyClick(&dialog, c.key, c.modifiers);
         QTest::qWait(50);
         EXPECT_EQ(closer.opened, 1) << c.key;
-        EXPECT_EQ(closer.menuItems, 29) << c.key;
+        EXPECT_EQ(closer.menuItems, 30) << c.key;
         EXPECT_TRUE(dialog.isVisible());
     }
 }
