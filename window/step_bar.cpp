@@ -42,17 +42,18 @@ CStepBar::CStepBar(QWidget* parent)
     m_playButton->setAutoRaise(true);
     m_playButton->setToolTip(tr("Play or pause (Space)"));
     m_slider->setRange(1, 1);
+    m_slider->setMinimumWidth(80);  // the labels beside it never squeeze it away
     m_slider->setFocusPolicy(Qt::NoFocus);  // the window's keys step; the slider is for the mouse
     m_slider->setToolTip(tr("The path up to this line (Ctrl+Left, Ctrl+Right)"));
     m_pace->setRange(1, kMostPace);
     m_pace->setValue(20);
     m_pace->setSuffix(tr(" lines/s"));
     m_pace->setToolTip(tr("The pace of the play"));
-    m_mode->addItem(tr("lines/s"));
-    for (int32_t multiple : kPlayMultiples) m_mode->addItem(tr("%1\u00d7 machine time").arg(multiple));
+    m_mode->addItem(tr("by lines"));
+    for (int32_t multiple : kPlayMultiples) m_mode->addItem(tr("%1\u00d7 time").arg(multiple));
     m_mode->setToolTip(tr("Play at a pace of lines, or at a multiple of the machine's time"));
     m_mode->setFocusPolicy(Qt::NoFocus);
-    m_times->setToolTip(tr("Machine time elapsed after the line, and left of the program's estimate"));
+    m_times->setToolTip(tr("The machine time elapsed after the line, and what is left of the program's estimate"));
     auto* close = new QToolButton(this);
     close->setAutoRaise(true);
     close->setText(QStringLiteral("\u00d7"));
@@ -105,7 +106,7 @@ void CStepBar::SetMultipleIndex(int32_t index) { m_mode->setCurrentIndex(index +
 
 void CStepBar::ShowTimes(double elapsed, double remaining, double playFrom) {
     m_shownSeconds = playFrom;
-    m_times->setText(tr("%1 elapsed, %2 left").arg(ClockText(elapsed), ClockText(remaining)));
+    m_times->setText(tr("%1, %2 left").arg(ClockText(elapsed), ClockText(remaining)));
 }
 
 void CStepBar::ShowNoTimes() {

@@ -101,7 +101,7 @@ TEST_F(WindowMachineState, APlayByMachineTimeGoesOnToTheEndWithTheToolAtItsSize)
     EXPECT_TRUE(std::is_sorted(reached.begin(), reached.end())) << ::testing::PrintToString(reached);
     bool timesShown = false;
     for (QLabel* label : dialog.StepBar()->findChildren<QLabel*>())
-        timesShown |= label->text() == "0:03:20 elapsed, 0:00:00 left";
+        timesShown |= label->text() == "0:03:20, 0:00:00 left";
     EXPECT_TRUE(timesShown);
 }
 
