@@ -203,6 +203,10 @@ int32_t RunSlice(RunRecord* run) {
                 measure(run, line);
             } else {
                 if (state->lineNumber == run->watch.lineNumber) run->watch.before = state->trace.lastModel;
+                if (run->pauseAtSeconds != kNoPauseSeconds) {
+                    run->pauseLineFrom = state->trace.lastModel;
+                    run->pauseLineFromSeconds = PlainSeconds(state->clock, run->pauseRapidRate);
+                }
                 draw(run, line);
             }
             if (run->walk.kind != kWalkNone) {

@@ -57,6 +57,10 @@ struct RunRecord {
     // pauseRapidRate units per minute, PlainSeconds) reaches pauseAtSeconds: a play by machine time.
     double pauseAtSeconds = kNoPauseSeconds;
     double pauseRapidRate = 0;
+    // While pausing by time: where the trace and the machine time stood when the last line began,
+    // so that the owner can place the tool along it.
+    Point3 pauseLineFrom{};
+    double pauseLineFromSeconds = 0;
     RunCheckpoints* checkpoints = nullptr;  // the owner's: kept by the drawing pass when it has an index
     int32_t nextCheckpointLine = INT32_MAX;  // the line after which the next checkpoint is kept
     OpenedFile opened{};        // the identity of the run's file when it was opened

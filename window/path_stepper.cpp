@@ -109,7 +109,17 @@ int32_t PathStepper::Reached() const {
 }
 
 QPointF PathStepper::ToolAt() const {
-    Point3 p = m_run->state.trace.lastModel;
+    const ViewState& state = m_run->state;
+    Point3 p = state.trace.lastModel;
+    // A play by machine time part way along a straight move: the tool where the time has taken it.
+    const int32_t motion = state.modal.modernMotion;
+    const double from = m_run->pauseLineFromSeconds, to = PlainSeconds(state.clock, m_run->pauseRapidRate);
+    if (m_timed && !state.finished && (motion == kMotionSeek || motion == kMotionLinear) &&
+        m_run->pauseAtSeconds < to && to > from) {
+        const double f = std::clamp((m_run->pauseAtSeconds - from) / (to - from), 0.0, 1.0);
+        const Point3& a = m_run->pauseLineFrom;
+        p = {a.x + (p.x - a.x) * f, a.y + (p.y - a.y) * f, a.z + (p.z - a.z) * f};
+    }
     ProjectPoint(m_run->transform, &p);
     return QPointF(m_run->transform.originX + p.x, m_run->transform.originY - p.y);
 }

@@ -13,16 +13,17 @@
 #include "tests/support/test_support.h"
 #include "window/listing_pane.h"
 #include "window/machine_state_pane.h"
+#include "window/path_stepper.h"
 #include "window/picture_view.h"
 #include "window/quarnel_dlg.h"
 #include "window/step_bar.h"
 
 namespace {
 
-// Each feed takes a second at 600 mm/min: 200 s in all.
-std::string TimedProgram() {
+// Each feed takes a second at 600 mm/min: `moves` seconds in all.
+std::string TimedProgram(int moves = 200) {
     std::string text = "G21 G90 G94 F600\nT1 M6\n";
-    for (int i = 1; i <= 200; ++i) text += "G1 X" + std::to_string(i % 2 ? 10 : 0) + "\n";
+    for (int i = 1; i <= moves; ++i) text += "G1 X" + std::to_string(i % 2 ? 10 : 0) + "\n";
     return text;
 }
 
@@ -73,10 +74,10 @@ TEST_F(WindowMachineState, ThePaneShowsTheStateAfterTheSelectedAndTheSteppedLine
     EXPECT_TRUE(again.findChild<CMachineStatePane*>()->isVisibleTo(&again));
 }
 
-// At 1000 times the machine's time the 200 s program plays through in a fifth of a second, each frame
-// on to the line its time reaches; the tool is drawn at its table's diameter.
+// At 1000 times the machine's time the 2000 s program plays through in two seconds, each frame on to
+// the line its time reaches; the tool is drawn at its table's diameter.
 TEST_F(WindowMachineState, APlayByMachineTimeGoesOnToTheEndWithTheToolAtItsSize) {
-    const std::string path = WriteTempFile("play.ngc", TimedProgram());
+    const std::string path = WriteTempFile("play.ngc", TimedProgram(2000));
     const std::string tools = WriteTempFile("tools.tbl", ";units: mm\nT1 P1 D6 ;six millimetres\n");
     CQuarnelDlg dialog;
     dialog.m_cmdInfo.toolTable = tools;
@@ -101,8 +102,33 @@ TEST_F(WindowMachineState, APlayByMachineTimeGoesOnToTheEndWithTheToolAtItsSize)
     EXPECT_TRUE(std::is_sorted(reached.begin(), reached.end())) << ::testing::PrintToString(reached);
     bool timesShown = false;
     for (QLabel* label : dialog.StepBar()->findChildren<QLabel*>())
-        timesShown |= label->text() == "0:03:20, 0:00:00 left";
+        timesShown |= label->text() == "0:33:20, 0:00:00 left";
     EXPECT_TRUE(timesShown);
+}
+
+// Part way through a line's time the tool stands part way along its move: at 4.25 s the feed of
+// line 7 (X0 to X10 from 4 s to 5 s) has gone a quarter of its way.
+TEST_F(WindowMachineState, APlayByTimeDrawsTheToolWhereTheTimeHasTakenIt) {
+    CQuarnelDlg dialog;
+    Start(&dialog, WriteTempFile("along.ngc", TimedProgram()));
+    const QSize size(400, 300);
+    const auto toolAfter = [&](int32_t line) {
+        PathStepper stepper;
+        stepper.Aim(dialog.Runs().Request(), size, 1.0, line);
+        while (!stepper.Step()) {
+        }
+        return stepper.ToolAt();
+    };
+    const QPointF x0 = toolAfter(6), x10 = toolAfter(7);
+    ASSERT_NE(x10, x0);
+    PathStepper stepper;
+    stepper.AimAtTime(dialog.Runs().Request(), size, 1.0, 4.25, 5000);
+    while (!stepper.Step()) {
+    }
+    EXPECT_EQ(stepper.Reached(), 7);
+    const QPointF at = stepper.ToolAt(), expected = x0 + (x10 - x0) * 0.25;
+    EXPECT_NEAR(at.x(), expected.x(), 1e-6);
+    EXPECT_NEAR(at.y(), expected.y(), 1e-6);
 }
 
 }  // namespace
