@@ -106,12 +106,14 @@ void CStepBar::SetMultipleIndex(int32_t index) { m_mode->setCurrentIndex(index +
 
 void CStepBar::ShowTimes(double elapsed, double remaining, double playFrom) {
     m_shownSeconds = playFrom;
+    m_mode->setEnabled(true);
     m_times->setText(tr("%1, %2 left").arg(ClockText(elapsed), ClockText(remaining)));
 }
 
 void CStepBar::ShowNoTimes() {
     m_shownSeconds = -1;
     m_times->clear();
+    m_mode->setEnabled(false);  // no machine time to play by: the lines' pace
 }
 
 void CStepBar::SetPlaying(bool playing) {
