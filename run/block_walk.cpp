@@ -68,7 +68,7 @@ void TakeCutterPieces(RunRecord* run) {
 
 int32_t NextWalkPiece(RunRecord* run, ModernMove* piece, bool* atHole) {
     BlockWalk* walk = &run->walk;
-    assert(walk->kind == kWalkCanned || walk->kind == kWalkLathe);
+    assert(walk->kind == kWalkCanned || walk->kind == kWalkLathe || walk->kind == kWalkCutter);
     *atHole = false;
     if (walk->kind == kWalkCutter) {
         if (NextCutterPiece(&run->state.modal, piece)) return kWalkMove;

@@ -15,6 +15,7 @@
 #include "run/classic_move.h"
 #include "run/fit.h"
 #include "run/line_rules.h"
+#include "run/machine_clock.h"
 #include "run/move_limit.h"
 #include "run/move_projection.h"
 #include "run/oblique_view.h"
@@ -255,9 +256,15 @@ void DrawModernLine(RunRecord* run, const AheadLine& line) {
                          &move);
     if (run->lathe.cycle != 0) NoteLatheCycleLine(run);
     if (CutterPiecesWaiting(state->modal)) TakeCutterPieces(run);
-    if (move.kind < kRapid) return;
+    const ModernBlockWords* words = line.empty ? nullptr : line.modern;
+    if (move.kind < kRapid) {
+        if (words && words->dwell && BlockCounts(state)) ClockDwell(&state->clock, *words);
+        return;
+    }
     // Counted whether the block counts or not, as the measuring pass counts them.
     if (!CountBlockMoves(run, move.cycleOut != kNoCycle ? CycleMoveCount(move) : 1) || !BlockCounts(state)) return;
+    if (words && words->dwell) ClockDwell(&state->clock, *words);
+    ClockMove(&state->clock, move, state->modal);
     if (move.cycleOut == kNoCycle) {
         DrawModernMove(run, move, axes);
         return;
@@ -276,6 +283,7 @@ void DrawWalk(RunRecord* run, int32_t most) {
         if (given == kWalkDone) return;
         if (given != kWalkMove) continue;
         if (!canned) {
+            ClockMove(&run->state.clock, piece, run->state.modal);
             DrawModernMove(run, piece, axes);
             continue;
         }

@@ -112,59 +112,20 @@ double FeedUnitFactor(int32_t feedUnits, int32_t firstMoveUnits) {
     return feedInch ? kMillimetresPerInch : 1.0 / kMillimetresPerInch;
 }
 
-// A feed per revolution under G96: the speed follows the radius along the move.
-[[gnu::noinline]] void TimeSurfaceSpeedFeed(ProgramFigures* figures, double length, const ModernMove& move,
-                                            const ModalState& modal, double feed) {
-    const double minutes = SurfaceSpeedMinutes(modal, length, move.start.x, move.end.x, feed);
-    if (minutes >= 0) figures->feedSeconds += minutes * 60.0;
-    else figures->untimedMoves += 1;
-}
-
 void TimeFeedMove(ProgramFigures* figures, double length, const ModernMove& move, const ModalState& modal) {
-    double seconds = -1;
-    if (modal.feedMode == kFeedInverseTime) {
-        if (modal.feedRate > 0) seconds = 60.0 / modal.feedRate;
-    } else {
-        // Most programs keep one unit: the product by 1 gives the rate itself, so it is left out.
-        double rate = modal.feedRate;
-        if (modal.feedUnits != modal.firstMoveUnits) rate *= FeedUnitFactor(modal.feedUnits, modal.firstMoveUnits);
-        if (modal.feedMode == kFeedPerRevolution) {
-            if (modal.spindleMode == kSpindleSurface) {
-                TimeSurfaceSpeedFeed(figures, length, move, modal, rate);
-                return;
-            }
-            rate *= modal.spindleSpeed;
-        }
-        if (rate > 0 && std::isfinite(rate)) {
-            seconds = length / rate * 60.0;
-            if (modal.feedMode == kFeedPerMinute) {
-                if (!figures->feedSeen || rate < figures->feedMin) figures->feedMin = rate;
-                if (!figures->feedSeen || rate > figures->feedMax) figures->feedMax = rate;
-                figures->feedSeen = 1;
-            }
-        }
+    double rate = -1;
+    const double seconds = FeedSeconds(length, move, modal, &rate);
+    if (rate >= 0) {
+        if (!figures->feedSeen || rate < figures->feedMin) figures->feedMin = rate;
+        if (!figures->feedSeen || rate > figures->feedMax) figures->feedMax = rate;
+        figures->feedSeen = 1;
     }
     if (seconds >= 0) figures->feedSeconds += seconds;
     else figures->untimedMoves += 1;
 }
 
-// A feed that turns rotary axes alone: F in degrees per minute (per revolution under G95) whatever
-// the units, over the angle all of them turn together; under G93 the move takes 1/F minutes.
 [[gnu::noinline]] void TimeRotaryFeed(ProgramFigures* figures, const ModernMove& move, const ModalState& modal) {
-    double turned = 0;
-    for (int32_t axis = 0; axis < 3; ++axis) {
-        const double d = static_cast<double>(move.rotaryEnd[axis]) - move.rotaryStart[axis];
-        turned += d * d;
-    }
-    turned = std::sqrt(turned);
-    double rate = modal.feedRate;
-    if (modal.feedMode == kFeedPerRevolution) rate *= modal.spindleSpeed;
-    double seconds = -1;
-    if (modal.feedMode == kFeedInverseTime) {
-        if (modal.feedRate > 0) seconds = 60.0 / modal.feedRate;
-    } else if (rate > 0 && std::isfinite(rate)) {
-        seconds = turned / rate * 60.0;
-    }
+    const double seconds = RotaryFeedSeconds(move, modal);
     if (seconds >= 0) figures->feedSeconds += seconds;
     else figures->untimedMoves += 1;
 }
@@ -264,6 +225,57 @@ double FeedPerMinute(const ModalState& modal) {
     return modal.feedMode == kFeedPerMinute && rate > 0 && std::isfinite(rate) ? rate : -1.0;
 }
 
+double FeedSeconds(double length, const ModernMove& move, const ModalState& modal, double* perMinute) {
+    *perMinute = -1;
+    if (modal.feedMode == kFeedInverseTime) return modal.feedRate > 0 ? 60.0 / modal.feedRate : -1;
+    // Most programs keep one unit: the product by 1 gives the rate itself, so it is left out.
+    double rate = modal.feedRate;
+    if (modal.feedUnits != modal.firstMoveUnits) rate *= FeedUnitFactor(modal.feedUnits, modal.firstMoveUnits);
+    if (modal.feedMode == kFeedPerRevolution) {
+        // Under G96 the speed follows the radius along the move.
+        if (modal.spindleMode == kSpindleSurface) {
+            const double minutes = SurfaceSpeedMinutes(modal, length, move.start.x, move.end.x, rate);
+            return minutes >= 0 ? minutes * 60.0 : -1;
+        }
+        rate *= modal.spindleSpeed;
+    }
+    if (!(rate > 0 && std::isfinite(rate))) return -1;
+    if (modal.feedMode == kFeedPerMinute) *perMinute = rate;
+    return length / rate * 60.0;
+}
+
+// F in degrees per minute (per revolution under G95) whatever the units, over the angle all of the
+// axes turn together; under G93 the move takes 1/F minutes.
+double RotaryFeedSeconds(const ModernMove& move, const ModalState& modal) {
+    double turned = 0;
+    for (int32_t axis = 0; axis < 3; ++axis) {
+        const double d = static_cast<double>(move.rotaryEnd[axis]) - move.rotaryStart[axis];
+        turned += d * d;
+    }
+    turned = std::sqrt(turned);
+    double rate = modal.feedRate;
+    if (modal.feedMode == kFeedPerRevolution) rate *= modal.spindleSpeed;
+    if (modal.feedMode == kFeedInverseTime) return modal.feedRate > 0 ? 60.0 / modal.feedRate : -1;
+    if (rate > 0 && std::isfinite(rate)) return turned / rate * 60.0;
+    return -1;
+}
+
+double FeedMoveSeconds(const ModernMove& move, const ModalState& modal) {
+    double rate = -1;
+    if (move.kind != kLinear) return FeedSeconds(ModernMoveLength(move), move, modal, &rate);
+    const double length = StraightLength(move);
+    // With X, Y or Z moving the feed is along their path, as if the rotary axes stood still.
+    if (length == 0 && TurnsRotary(move)) return RotaryFeedSeconds(move, modal);
+    return FeedSeconds(length, move, modal, &rate);
+}
+
+double DwellSeconds(const ModernBlockWords& words) {
+    if (!words.dwell || words.nonMoving) return 0;
+    // G4 P seconds (RS-274/NGC); printer firmware's G4 S seconds.
+    const double seconds = words.pSeen ? words.turns : words.speedSeen ? words.speed : 0.0;
+    return seconds > 0 && std::isfinite(seconds) ? seconds : 0;
+}
+
 double ModernMoveLength(const ModernMove& move) {
     if (move.kind == kRapid || move.kind == kLinear) return StraightLength(move);
     return ArcLength(move, AxesOfPlane(move.plane));
@@ -274,11 +286,7 @@ namespace {
 // The dwells, speeds and tools of a block that has a G4, S or T word or an M6.
 [[gnu::noinline]] void GatherBlockWords(ProgramFigures* figures, const ModernBlockWords& words,
                                         const ModalState& modal) {
-    if (words.dwell && !words.nonMoving) {
-        // G4 P seconds (RS-274/NGC); printer firmware's G4 S seconds.
-        const double seconds = words.pSeen ? words.turns : words.speedSeen ? words.speed : 0.0;
-        if (seconds > 0 && std::isfinite(seconds)) figures->dwellSeconds += seconds;
-    }
+    if (words.dwell) figures->dwellSeconds += DwellSeconds(words);
     if (words.speedSeen && !words.dwell && !words.firmwareMCode && std::isfinite(words.speed)) {
         if (!figures->speedSeen || words.speed < figures->speedMin) figures->speedMin = words.speed;
         if (!figures->speedSeen || words.speed > figures->speedMax) figures->speedMax = words.speed;

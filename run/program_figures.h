@@ -30,6 +30,17 @@ void GatherModernBlock(ProgramFigures* figures, const ModernMove& move, const Mo
 // The feed rate in force in units of the first move per minute: under G94 with F above 0, else -1.
 double FeedPerMinute(const ModalState& modal);
 
+// The seconds a feed of `length` along `move` takes at the rate in force (G94, G93, G95, G96 with
+// G95), -1 when the rate is not known (no F, or G95 without S); *perMinute is the G94 rate it runs
+// at, else -1.
+double FeedSeconds(double length, const ModernMove& move, const ModalState& modal, double* perMinute);
+// The seconds of a feed that turns rotary axes alone, -1 when the rate is not known.
+double RotaryFeedSeconds(const ModernMove& move, const ModalState& modal);
+// The seconds of a feed move (straight, arc or helix) as the figures time it, -1 when not known.
+double FeedMoveSeconds(const ModernMove& move, const ModalState& modal);
+// The seconds a block's G4 dwells; 0 for any other block.
+double DwellSeconds(const ModernBlockWords& words);
+
 // The true length of a move of the modern reading: a helix by its turns and rise.
 double ModernMoveLength(const ModernMove& move);
 

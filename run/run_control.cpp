@@ -15,6 +15,7 @@
 #include "run/drawing_pass.h"
 #include "run/extents_cache.h"
 #include "run/line_rules.h"
+#include "run/machine_clock.h"
 #include "run/measuring_pass.h"
 #include "run/program_figures.h"
 #include "run/read_ahead.h"
@@ -84,7 +85,8 @@ bool EndLine(RunRecord* run, const AheadLine& line) {
     }
     // A checkpoint holds no parameters or flow: a program that has had them is not resumed.
     if (state->lineNumber == run->nextCheckpointLine && !line.parametric) KeepRunCheckpoint(run);
-    return state->lineNumber >= run->pauseAfterLine;
+    if (state->lineNumber >= run->pauseAfterLine) return true;
+    return run->pauseAtSeconds != kNoPauseSeconds && PlainSeconds(state->clock, run->pauseRapidRate) >= run->pauseAtSeconds;
 }
 
 bool TimeIsUp(uint32_t t0) { return !ElapsedSurelyBelow(t0, kSliceMilliseconds) && Elapsed(t0) >= kSliceMilliseconds; }
@@ -201,6 +203,10 @@ int32_t RunSlice(RunRecord* run) {
                 measure(run, line);
             } else {
                 if (state->lineNumber == run->watch.lineNumber) run->watch.before = state->trace.lastModel;
+                if (run->pauseAtSeconds != kNoPauseSeconds) {
+                    run->pauseLineFrom = state->trace.lastModel;
+                    run->pauseLineFromSeconds = PlainSeconds(state->clock, run->pauseRapidRate);
+                }
                 draw(run, line);
             }
             if (run->walk.kind != kWalkNone) {

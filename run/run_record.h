@@ -22,7 +22,8 @@
 #include "state/view_request.h"
 #include "state/view_state.h"
 
-constexpr int kRunLettersSize = kStatusTextSize;  // as long as the dimensions strip can show
+constexpr int kRunLettersSize = kStatusTextSize;
+constexpr double kNoPauseSeconds = 1e300;  // RunRecord::pauseAtSeconds: no pause by machine time  // as long as the dimensions strip can show
 
 // A line whose drawing a run watches: where the drawing stood before it and after it, in model units
 // of the viewed pair.
@@ -52,6 +53,14 @@ struct RunRecord {
     LineIndex* lineIndex = nullptr;        // the owner's index of line starts, noted while measuring; null: none
     LineWatch watch{};          // its line is the owner's choice; BeginRun forgets what was seen
     int32_t pauseAfterLine = INT32_MAX;  // the drawing pass stops its slice after this line: a step-through
+    // The drawing pass also stops its slice after the line whose machine time (MachineClock, rapids at
+    // pauseRapidRate units per minute, PlainSeconds) reaches pauseAtSeconds: a play by machine time.
+    double pauseAtSeconds = kNoPauseSeconds;
+    double pauseRapidRate = 0;
+    // While pausing by time: where the trace and the machine time stood when the last line began,
+    // so that the owner can place the tool along it.
+    Point3 pauseLineFrom{};
+    double pauseLineFromSeconds = 0;
     RunCheckpoints* checkpoints = nullptr;  // the owner's: kept by the drawing pass when it has an index
     int32_t nextCheckpointLine = INT32_MAX;  // the line after which the next checkpoint is kept
     OpenedFile opened{};        // the identity of the run's file when it was opened

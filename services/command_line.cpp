@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <climits>
 #include <cstring>
 #include <utility>
 
@@ -94,7 +95,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                                 !strcmp(arg, "--svg") || !strcmp(arg, "--dialect") ||
                                 !strcmp(arg, "--rapid-rate") || !strcmp(arg, "--z-range") ||
                                 !strcmp(arg, "--layer") || !strcmp(arg, "--colour") || !strcmp(arg, "--color") ||
-                                !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools") || !strcmp(arg, "--theme");
+                                !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools") || !strcmp(arg, "--theme") ||
+                                !strcmp(arg, "--at-line");
         if (takesValue && i + 1 >= argc) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), arg);
         if (!strcmp(arg, "--")) {
             optionsEnded = true;
@@ -167,6 +169,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             if (theme != "light" && theme != "dark")
                 return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "bad theme \"%1\": give light or dark"), theme);
             line.theme = theme == "dark" ? kThemeDark : kThemeLight;
+        } else if (!strcmp(arg, "--at-line")) {
+            char* end = nullptr;
+            const long at = strtol(argv[++i], &end, 10);
+            if (end == argv[i] || *end != '\0' || at < 1)
+                return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "bad line \"%1\": give 1 (the first line) or more"), argv[i]);
+            line.atLine = at > INT32_MAX ? INT32_MAX : static_cast<int32_t>(at);
         } else if (!strcmp(arg, "--dialect")) {
             if (!DialectNamed(argv[++i], &line.dialect))
                 return Failed(line,
@@ -181,6 +189,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     const bool headless = line.mode == LaunchMode::Info || line.mode == LaunchMode::Json ||
                           line.mode == LaunchMode::Png || line.mode == LaunchMode::Svg;
     if (headless && !fileSeen) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "no program file given"));
+    if (line.atLine > 0 && line.mode != LaunchMode::Json) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "--at-line needs --json"));
     if (line.zRangeGiven && line.layer > 0) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "give --z-range or --layer, not both"));
     return line;
 }
@@ -219,6 +228,9 @@ const char* UsageText() {
            "  --json             run without a window and print the status texts and the figures as\n"
            "                     one JSON object (names in the manual page); the classic reading sees\n"
            "                     the viewed pair only and no F, S or T: what it cannot see is null\n"
+           "  --at-line N        with --json: also the machine's state after line N (the last line\n"
+           "                     when the program is shorter) as \"at_line\": position, F, S, T, modes\n"
+           "                     and the machine time elapsed and remaining\n"
            "  --rapid-rate R     rapids' rate for the estimated time, program units per minute (default\n"
            "                     5000 mm/min, or the same in in/min); feeds run at their F, dwells (G4 P)\n"
            "                     count; acceleration is not modelled, so real runs take longer\n"

@@ -35,6 +35,7 @@ struct CommandLine {
     int32_t theme = kThemeLight;              // --theme light|dark: the exports' colours
     std::string subroutineFolders;  // --subroutines DIR, each one given, ':' between them
     std::string toolTable;   // --tools FILE: empty, none
+    int32_t atLine = 0;      // --at-line N with --json: the machine's state after line N; 0 none
     // --thumbnail without --axes: XY, or XZ for a program that never moves Y (a lathe's).
     bool choosePair = false;
     std::string error;       // what was wrong, for UsageError

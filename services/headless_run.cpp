@@ -8,6 +8,7 @@
 
 #include "services/axis_pairs.h"
 #include "services/figures_report.h"
+#include "services/line_state_report.h"
 #include "services/pointer_label.h"
 #include "run/program_figures.h"
 #include "input/dialect_choice.h"
@@ -130,10 +131,23 @@ int RunJson(const CommandLine& line) {
     ViewRequest request = RequestFor(line, line.width, line.height);
     request.options |= kOptionMeasureOnly;
     const auto run = std::make_unique<RunRecord>();
+    // The run to --at-line's line takes the extents kept by the first: it does not measure again.
+    const auto kept = line.atLine > 0 ? std::make_unique<ExtentsCache>() : nullptr;
+    run->extentsCache = kept.get();
     int status = RunToEnd(run.get(), request, nullptr);
     // The classic reading draws ISO's pair: the axes named are those drawn.
     const std::string axes = line.axes.empty() || (request.oblique && !ObliqueViewOf(&request)) ? "XY" : line.axes;
-    fputs(FiguresJson(run->state, run->figures, request, axes, line.rapidRate).c_str(), stdout);
+    std::string json = FiguresJson(run->state, run->figures, request, axes, line.rapidRate);
+    if (status == 0 && kept) {
+        ViewRequest drawn = request;
+        drawn.options &= ~kOptionMeasureOnly;
+        const auto at = std::make_unique<RunRecord>();
+        at->extentsCache = kept.get();
+        MachineState machine;
+        RunToLine(at.get(), drawn, line.atLine, RapidRateFor(run->state, line.rapidRate), &machine);
+        json.insert(json.rfind('}'), ",\"at_line\":" + MachineStateJson(machine));
+    }
+    fputs(json.c_str(), stdout);
     fputs(ProgramTextMessage(run->state, request).c_str(), stderr);
     if (status != 0) fputs(FailureMessage(run->state, request).c_str(), stderr);
     else fputs(ReadingNotes(run->state, request, AutoChoiceAskedFor(line)).c_str(), stderr);

@@ -8,6 +8,7 @@
 #include "platform/file.h"
 #include "render/path_segments.h"
 #include "state/layout.h"
+#include "state/machine_clock.h"
 #include "state/cutter_state.h"
 #include "state/modal_codes.h"
 #include "state/read_counters.h"
@@ -170,6 +171,7 @@ struct ViewState : ReadCounters {
     int64_t movesRun;            // counted so far
     int32_t movesFreeLine;       // the furthest line that made a move: a line past it makes one free
     int32_t movesStopped;        // the pass stopped at the limit: it makes no more moves
+    MachineClock clock;          // modern, drawing pass: the machine's time up to the pass's line
 };
 // One pass's record, copied into each checkpoint (and, in the classic reading's drawing pass, by the
 // reader that follows it): what the whole run gathers (figures, a lathe profile) and the line

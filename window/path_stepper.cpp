@@ -3,9 +3,12 @@
 #include "window/path_stepper.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
+#include "input/tool_table.h"
 #include "render/view_transform.h"
+#include "run/machine_clock.h"
 #include "run/run_control.h"
 
 namespace {
@@ -49,9 +52,32 @@ void PathStepper::Aim(const ViewRequest& request, QSize size, double deviceScale
         if (snapshot >= 0 && m_image.rect().contains(m_snapshotBand)) ResumeAt(snapshot);
     }
     m_target = target;
+    m_timed = false;
     m_run->pauseAfterLine = target;
+    m_run->pauseAtSeconds = kNoPauseSeconds;
     m_active = true;
     m_running = !(m_run->state.finished || (m_run->state.pass == kDrawingPass && m_run->state.lineNumber >= target));
+}
+
+void PathStepper::AimAtTime(const ViewRequest& request, QSize size, double deviceScale, double seconds,
+                            double rapidRate) {
+    // A play goes on from the line shown: a run that stands past the time has just drawn the line
+    // that reaches it, and waits there.
+    const int32_t shown = m_active ? m_target : 1;
+    if (!m_active || !m_fresh || m_image.size() != size) {
+        Begin(request, size, deviceScale);
+        const int32_t snapshot = SnapshotBeforeTime(seconds, rapidRate);
+        if (snapshot >= 0 && m_image.rect().contains(m_snapshotBand)) ResumeAt(snapshot);
+    }
+    // The target stays the line shown until the run stands at the time: a new view goes back there.
+    m_target = shown;
+    m_timed = true;
+    m_run->pauseAfterLine = INT32_MAX;
+    m_run->pauseAtSeconds = seconds;
+    m_run->pauseRapidRate = rapidRate;
+    m_active = true;
+    const ViewState& state = m_run->state;
+    m_running = !(state.finished || (state.pass == kDrawingPass && PlainSeconds(state.clock, rapidRate) >= seconds));
 }
 
 void PathStepper::Stop() {
@@ -66,9 +92,13 @@ void PathStepper::Stop() {
 bool PathStepper::Step() {
     if (!m_running) return true;
     const bool over = StepRun(m_run.get()) != 0;
-    const bool there = m_run->state.pass == kDrawingPass && m_run->state.lineNumber >= m_target;
+    const ViewState& state = m_run->state;
+    const bool there = state.pass == kDrawingPass && m_run->walk.kind == kWalkNone &&
+                       (m_timed ? PlainSeconds(state.clock, m_run->pauseRapidRate) >= m_run->pauseAtSeconds
+                                : state.lineNumber >= m_target);
     if (!over && !there) return false;
     m_running = false;
+    if (m_timed) m_target = std::max(1, Reached());
     return true;
 }
 
@@ -80,9 +110,34 @@ int32_t PathStepper::Reached() const {
 }
 
 QPointF PathStepper::ToolAt() const {
-    Point3 p = m_run->state.trace.lastModel;
+    const ViewState& state = m_run->state;
+    Point3 p = state.trace.lastModel;
+    // A play by machine time part way along a straight move: the tool where the time has taken it.
+    const int32_t motion = state.modal.modernMotion;
+    const double from = m_run->pauseLineFromSeconds, to = PlainSeconds(state.clock, m_run->pauseRapidRate);
+    if (m_timed && !state.finished && (motion == kMotionSeek || motion == kMotionLinear) &&
+        m_run->pauseAtSeconds < to && to > from) {
+        const double f = std::clamp((m_run->pauseAtSeconds - from) / (to - from), 0.0, 1.0);
+        const Point3& a = m_run->pauseLineFrom;
+        p = {a.x + (p.x - a.x) * f, a.y + (p.y - a.y) * f, a.z + (p.z - a.z) * f};
+    }
     ProjectPoint(m_run->transform, &p);
     return QPointF(m_run->transform.originX + p.x, m_run->transform.originY - p.y);
+}
+
+double PathStepper::ToolRadius() const {
+    const ModalState& modal = m_run->state.modal;
+    const ToolEntry* entry = FindTool(modal.toolTable, modal.tool >= 0 ? modal.tool : modal.selectedTool);
+    if (!entry || !(entry->diameter > 0)) return 0;
+    const int32_t units = modal.firstMoveUnits != kUnitsUnset ? modal.firstMoveUnits : modal.units;
+    return entry->diameter * ToolUnitFactor(modal.toolTable, units) / 2 * m_run->transform.scale;
+}
+
+int32_t PathStepper::ToolSide() const {
+    const char* letters = m_request.axisLetters;
+    if (m_request.oblique || !letters || !letters[0]) return kToolSeenFromAbove;
+    if (letters[1] == 'Z') return kToolBodyUp;
+    return letters[0] == 'Z' ? kToolBodyRight : kToolSeenFromAbove;
 }
 
 bool PathStepper::WantsSnapshot(int32_t index, QRect band) const {
@@ -109,6 +164,14 @@ int32_t PathStepper::SnapshotBefore(int32_t target) const {
     int32_t best = -1;
     for (int32_t i = 0; i < m_checkpoints->count; ++i)
         if (m_checkpoints->points[i].lineNumber < target && !m_snapshots[i].isNull()) best = i;
+    return best;
+}
+
+int32_t PathStepper::SnapshotBeforeTime(double seconds, double rapidRate) const {
+    if (!m_checkpoints) return -1;
+    int32_t best = -1;
+    for (int32_t i = 0; i < m_checkpoints->count; ++i)
+        if (PlainSeconds(m_checkpoints->points[i].state.clock, rapidRate) < seconds && !m_snapshots[i].isNull()) best = i;
     return best;
 }
 

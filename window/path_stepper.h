@@ -18,6 +18,10 @@
 #include "run/run_record.h"
 #include "state/view_request.h"
 
+constexpr int32_t kToolSeenFromAbove = 0;
+constexpr int32_t kToolBodyUp = 1;
+constexpr int32_t kToolBodyRight = 2;
+
 class PathStepper {
 public:
     PathStepper();
@@ -40,6 +44,9 @@ public:
     // Aims at line `target` of `request`'s view, drawn on an image of `size` device pixels. The run
     // goes on from where it stands when it is of that view and not beyond the target; else it begins anew.
     void Aim(const ViewRequest& request, QSize size, double deviceScale, int32_t target);
+    // Aims at the first line whose machine time reaches `seconds` (PlainSeconds, rapids at
+    // `rapidRate` units per minute): a play by machine time, which goes on from where the run stands.
+    void AimAtTime(const ViewRequest& request, QSize size, double deviceScale, double seconds, double rapidRate);
     // The view changed: the next Aim begins anew.
     void Forget() { m_fresh = false; }
     // Ends the step-through: no image is shown.
@@ -54,13 +61,23 @@ public:
     int32_t Reached() const;
     bool AtEnd() const { return m_run->state.finished != 0; }
     const QImage& Image() const { return m_image; }
+    // The run standing at the line reached: its modal state and machine time.
+    const RunRecord& Run() const { return *m_run; }
     // Where the tool stands after the line reached, in device pixels of the image.
     QPointF ToolAt() const;
+    // The radius of the tool in the spindle, in device pixels of the image: 0 when the tool table
+    // gives it no diameter (or there is none).
+    double ToolRadius() const;
+    // Where the tool's body lies from its tip in the picture: kToolSeenFromAbove, or along the
+    // screen's up or right where the pair shows Z.
+    int32_t ToolSide() const;
 
 private:
     void Begin(const ViewRequest& request, QSize size, double deviceScale);
     // The kept picture nearest before `target`: -1 when none.
     int32_t SnapshotBefore(int32_t target) const;
+    // The kept picture latest before machine time `seconds`: -1 when none.
+    int32_t SnapshotBeforeTime(double seconds, double rapidRate) const;
     // Places the run begun anew at kept picture `index`; at the start still when it cannot.
     void ResumeAt(int32_t index);
 
@@ -74,6 +91,7 @@ private:
     bool m_active = false;   // a step-through is shown
     bool m_running = false;  // a slice is due
     bool m_fresh = false;    // the run is of the picture's present view
+    bool m_timed = false;    // aimed at a machine time (AimAtTime), not at m_target
     const RunCheckpoints* m_checkpoints = nullptr;
     std::array<QImage, kRunCheckpoints> m_snapshots;  // [i]: null, or the band up to checkpoint i
     QRect m_snapshotBand;

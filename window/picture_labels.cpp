@@ -21,8 +21,10 @@ constexpr int kTellMs = 4000;
 
 }  // namespace
 
-void CPictureView::SetToolMark(std::optional<QPointF> device) {
+void CPictureView::SetToolMark(std::optional<QPointF> device, double radius, int side) {
     m_tool = device;
+    m_toolRadius = radius;
+    m_toolSide = side;
     UpdateMarks();
 }
 
@@ -133,6 +135,8 @@ void CPictureView::UpdateMarks() {
     if (known && overPicture && !ObliqueShown()) marks.coordinates = ModelText(*m_pointer);
     if (overPicture) marks.pointer = widget(m_pointer->x(), m_pointer->y());
     if (m_tool && known) marks.tool = widget(m_tool->x(), m_tool->y());
+    marks.toolRadius = m_toolRadius / scale;
+    marks.toolSide = m_toolSide;
     const MoveFinder& finder = m_runs->Finder();
     if (known && finder.LineNumber() > 0 && !finder.Running()) {
         const NearestMoveDevice& found = finder.Device();

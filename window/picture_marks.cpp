@@ -78,6 +78,17 @@ void PaintScaleBar(QPainter* painter, const PictureMarks& marks) {
     painter->drawText(at, marks.scaleBarText);
 }
 
+// The tool at its size: its circle seen from above, or its side (its diameter wide, three radii
+// long) above its tip where the pair shows Z.
+void PaintToolBody(QPainter* painter, QPointF tip, double radius, int side) {
+    painter->save();
+    painter->setBrush(QColor(kHighlight.red(), kHighlight.green(), kHighlight.blue(), 50));
+    if (side == 1) painter->drawRect(QRectF(tip.x() - radius, tip.y() - 3 * radius, 2 * radius, 3 * radius));
+    else if (side == 2) painter->drawRect(QRectF(tip.x(), tip.y() - radius, 3 * radius, 2 * radius));
+    else painter->drawEllipse(tip, radius, radius);
+    painter->restore();
+}
+
 }  // namespace
 
 QRect PlaceLabel(const QRect& band, QSize size, const QVector<QPointF>& keepClear) {
@@ -112,6 +123,7 @@ void PaintPictureMarks(QPainter* painter, const PictureMarks& marks) {
     if (marks.tool) {
         painter->setRenderHint(QPainter::Antialiasing, true);
         painter->setPen(QPen(kHighlight, 2));
+        if (marks.toolRadius >= 3) PaintToolBody(painter, *marks.tool, marks.toolRadius, marks.toolSide);
         painter->drawEllipse(*marks.tool, 5, 5);
         painter->drawLine(*marks.tool - QPointF(8, 0), *marks.tool + QPointF(8, 0));
         painter->drawLine(*marks.tool - QPointF(0, 8), *marks.tool + QPointF(0, 8));

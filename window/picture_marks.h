@@ -23,6 +23,8 @@ struct PictureMarks {
     std::optional<QPointF> pointer;  // the label keeps clear of it, and of the measured points
     std::optional<QPointF> tool;     // the step-through's tool, after the line reached
     bool dark = false;               // painted for the picture's dark rendition
+    double toolRadius = 0;           // its radius in the view's pixels; 0: not known, a small marker
+    int toolSide = 0;                // 0 seen from above; 1, 2: its body along the screen's up, right
 };
 
 class QPainter;

@@ -67,8 +67,9 @@ public:
     void SetOriginMark(bool shown);
     void SetScaleBar(bool shown);
 
-    // The step-through's tool mark, in device pixels; none: no mark.
-    void SetToolMark(std::optional<QPointF> device);
+    // The step-through's tool mark, in device pixels; none: no mark. `radius` (device pixels) and
+    // `side` (PictureMarks::toolSide) draw the tool at its size; 0: a small marker.
+    void SetToolMark(std::optional<QPointF> device, double radius = 0, int side = 0);
 
     // Back to the fit, the picture moved at once.
     void ResetView();
@@ -143,6 +144,8 @@ private:
     MeasureTool m_measure;
     std::optional<QPointF> m_pointer;  // over the view, in device pixels
     std::optional<QPointF> m_tool;     // the step-through's tool, in device pixels
+    double m_toolRadius = 0;           // its radius, in device pixels; 0: not known
+    int m_toolSide = 0;
 
     bool m_programShown = false;
     QByteArray m_axisLetters;    // "XY", "XZ", or the stored text

@@ -28,6 +28,7 @@
 #include "window/layer_shell.h"
 #include "window/listing_pane.h"
 #include "window/listing_shell.h"
+#include "window/machine_state_shell.h"
 #include "window/note_shell.h"
 #include "window/picture_view.h"
 #include "window/recent_files.h"
@@ -116,6 +117,7 @@ void CQuarnelDlg::CreateListing() {
     m_listing = new CListingPane(m_splitter);
     m_listingShell =
         std::make_unique<ListingShell>(this, m_splitter, m_listing, m_view, m_actions, &m_runs, &m_settings);
+    m_machineStateShell = std::make_unique<MachineStateShell>(m_listing, m_actions, &m_runs, &m_settings);
 }
 
 void CQuarnelDlg::CreateStepping() {
@@ -322,6 +324,7 @@ void CQuarnelDlg::FillContextMenu(QMenu* menu) {
     m_extras->AddToMenu(menu, m_actions.scaleBar);
     m_themeShell->AddToMenu(menu, m_actions.listing);
     m_recent->AddToMenu(menu, m_actions.save);
+    m_machineStateShell->AddToMenu(menu, m_actions.listing);
 }
 
 void CQuarnelDlg::contextMenuEvent(QContextMenuEvent* event) {

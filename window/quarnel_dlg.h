@@ -24,6 +24,7 @@ class CPictureView;
 class FileShell;
 class LayerShell;
 class ListingShell;
+class MachineStateShell;
 class NoteShell;
 class SaveShell;
 class StepShell;
@@ -171,6 +172,7 @@ private:
     std::unique_ptr<SaveShell> m_saveShell;
     std::unique_ptr<ToolTableShell> m_toolTableShell;
     std::unique_ptr<NoteShell> m_noteShell;
+    std::unique_ptr<MachineStateShell> m_machineStateShell;  // the pane under the listing
 
 public:
     // The figures window and the colour modes, and the tool table's shell, for a test to work.

@@ -42,6 +42,8 @@ RunDriver::RunDriver(QObject* parent) : QObject(parent), m_run(std::make_unique<
     m_save.UseExtents(&m_extents);
     m_stepper.UseExtents(&m_extents);
     m_stepper.UseCheckpoints(m_checkpoints.get());
+    m_probe.UseExtents(&m_extents);
+    m_probe.UseCheckpoints(m_checkpoints.get());
     m_traceSlices = qEnvironmentVariable("QUARNEL_TRACE_SLICES") == QLatin1String("1");
 }
 
@@ -50,6 +52,7 @@ RunDriver::~RunDriver() {
     m_settle.stop();
     m_save.Cancel();
     m_finder.Cancel();
+    m_probe.Cancel();
     AbandonRun(m_run.get());
     ReleaseDevice();
 }
@@ -114,8 +117,13 @@ void RunDriver::OnTimer() {
         StepStepper();
         return;
     }
+    if (!m_restartPending && m_pictureOver && m_probe.Running()) {
+        StepProbe();
+        return;
+    }
     if (m_restartPending) {
         m_finder.Cancel();
+        m_probe.Cancel();
         if (m_stepper.Active()) {
             m_stepper.Forget();
             emit stepStale();
@@ -154,6 +162,7 @@ void RunDriver::OnTimer() {
     emit runOver();
     BeginWaitingSearch();
     if (m_stepper.Active()) StepTo(m_stepper.Target());  // the step-through in the new view
+    if (m_probeLine > 0) StateAt(m_probeLine);
 }
 
 void RunDriver::SetDark(bool dark) {
@@ -194,6 +203,30 @@ void RunDriver::StepTo(int32_t lineNumber) {
 }
 
 void RunDriver::EndStepping() { m_stepper.Stop(); }
+
+void RunDriver::StepToTime(double seconds, double rapidRate) {
+    if (m_imageSize.isEmpty()) return;
+    m_stepper.AimAtTime(m_request, m_imageSize, m_deviceScale, seconds, rapidRate);
+    if (!m_stepper.Running()) {
+        emit stepDone();
+        return;
+    }
+    if (!m_timer.isActive()) m_timer.start(1, this);
+}
+
+void RunDriver::StateAt(int32_t lineNumber) {
+    m_probeLine = lineNumber;
+    if (!m_pictureOver || m_restartPending) return;  // once the picture's run is over
+    m_probe.Begin(m_request, lineNumber);
+    if (!m_timer.isActive()) m_timer.start(1, this);
+}
+
+void RunDriver::StepProbe() {
+    if (!m_probe.Step()) return;
+    m_probeLine = 0;
+    StopTimerUnlessDue();
+    emit stateReady();
+}
 
 void RunDriver::StepStepper() {
     if (!m_stepper.Step()) return;
@@ -284,7 +317,7 @@ void RunDriver::StepSearch() {
 }
 
 void RunDriver::StopTimerUnlessDue() {
-    if (m_restartPending || m_finder.Running() || m_save.Running() || m_stepper.Running()) return;
+    if (m_restartPending || m_finder.Running() || m_save.Running() || m_stepper.Running() || m_probe.Running()) return;
     m_timer.stop();
 }
 

@@ -20,6 +20,7 @@
 #include "run/run_record.h"
 #include "state/layout.h"
 #include "state/view_request.h"
+#include "window/line_state_probe.h"
 #include "window/move_finder.h"
 #include "window/path_stepper.h"
 #include "window/user_view.h"
@@ -112,7 +113,14 @@ public:
     // the picture's run is over; stepDone() when it stands there. A step on draws only the new lines.
     void StepTo(int32_t lineNumber);
     void EndStepping();
+    // The step-through on to the first line whose machine time reaches `seconds` (a play by machine
+    // time, rapids at `rapidRate`); stepDone() when it stands there.
+    void StepToTime(double seconds, double rapidRate);
     const PathStepper& Stepper() const { return m_stepper; }
+    // The machine's state after line `lineNumber`, once the picture's run is over; stateReady() when
+    // Probe() stands there.
+    void StateAt(int32_t lineNumber);
+    const LineStateProbe& Probe() const { return m_probe; }
     // Where the program's lines begin, as the picture's last measuring pass noted them.
     const LineIndex& Index() const { return *m_index; }
     // The picture's run itself, for tests.
@@ -136,6 +144,8 @@ signals:
     void stepDone();
     // A new picture run began: the step-through's image is of the last view until its next stepDone().
     void stepStale();
+    // The probe stands after the line StateAt asked for.
+    void stateReady();
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -144,6 +154,7 @@ private:
     void ReleaseDevice();
     void StepSearch();
     void StepStepper();
+    void StepProbe();
     // The picture's run pauses after the line of its next checkpoint, where the step-through keeps
     // the picture as drawn so far: a step far on begins there.
     void PauseAtNextCheckpoint();
@@ -181,6 +192,8 @@ private:
     MoveFinder m_finder;
     PathStepper m_stepper;
     bool m_dark = false;
+    LineStateProbe m_probe;
+    int32_t m_probeLine = 0;     // the line StateAt asked for; 0 none
     QSize m_imageSize;           // of the picture's image, which the step-through's matches
     double m_deviceScale = 1.0;
     std::optional<WaitingSearch> m_searchAt;  // a click waiting for the picture's run or a save to end

@@ -226,6 +226,7 @@ WindowSettings ReadWindowSettings() {
     }
     settings.dialect = read.Named("Dialect", kDialectNames, 4, kDialectAuto);
     settings.figuresPanel = read.YesNo("FiguresPanel", false);
+    settings.machineState = read.YesNo("MachineState", false);
     settings.colourMode = read.Named("Colours", kColourNames, kColourModeCount, kColourModeDefault);
     settings.subroutineFolders = read.Value("SubroutineFolders", kPathValueLimit);
     settings.toolTable = QFile::decodeName(read.Value("ToolTable", kPathValueLimit));
@@ -281,6 +282,7 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
     if (settings.listingWidth > 0)
         text = WithProfileValue(text, kWindowSection, "ListingWidth", QByteArray::number(settings.listingWidth));
     markKey("FiguresPanel", settings.figuresPanel);
+    markKey("MachineState", settings.machineState);
     const int32_t colours = settings.colourMode >= 0 && settings.colourMode < kColourModeCount ? settings.colourMode : 0;
     if (colours != kColourModeDefault || !ProfileValue(text, kWindowSection, "Colours", "").isEmpty())
         text = WithProfileValue(text, kWindowSection, "Colours", kColourNames[colours]);

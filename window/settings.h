@@ -52,6 +52,7 @@ struct WindowSettings {
     int32_t dialect = kDialectAuto;  // the reading: "Dialect=classic", "Dialect=modern"; unset: kDialectAuto
     QByteArray geometry;            // "x y width height" of the window; empty: not shown yet
     bool figuresPanel = false;      // the figures panel is shown ("FiguresPanel=YES")
+    bool machineState = false;      // the machine state pane under the listing ("MachineState=YES")
     int32_t colourMode = 0;         // kColourMode...: the path's colours ("Colours=depth")
     QByteArray subroutineFolders;   // folders of outside subroutines, ':' between them; read, never written
     QString toolTable;              // the tool table the modern reading takes tools from; empty: none

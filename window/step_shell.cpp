@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "run/machine_clock.h"
+#include "services/figures_report.h"
 #include "window/listing_view.h"
 #include "window/picture_view.h"
 #include "window/run_driver.h"
@@ -36,6 +38,7 @@ StepShell::StepShell(QWidget* window, const WindowActions& actions, CStepBar* ba
     connect(m_actions.stepEnd, &QAction::triggered, this, [this] { StepToLine(m_runs->Index().lines); });
     connect(m_actions.play, &QAction::triggered, this, [this] { m_bar->SetPlaying(!m_bar->Playing()); });
     connect(m_bar, &CStepBar::lineChosen, this, &StepShell::StepToLine);
+    connect(m_bar, &CStepBar::timeChosen, this, &StepShell::StepToTime);
     connect(m_bar, &CStepBar::closeAsked, this, [this] { ShowStepping(false); });
     connect(m_runs, &RunDriver::stepDone, this, &StepShell::OnStepDone);
     connect(m_runs, &RunDriver::stepStale, this, [this] {
@@ -100,6 +103,13 @@ void StepShell::StepToLine(int32_t lineNumber) {
     m_runs->StepTo(lineNumber >= lines ? INT32_MAX : std::max(1, lineNumber));
 }
 
+void StepShell::StepToTime(double seconds) {
+    if (m_bar->isHidden()) return;
+    const RunRecord& picture = m_runs->PictureRun();
+    const double rate = RapidRateFor(picture.state, 0);
+    m_runs->StepToTime(PlainSecondsAt(picture.figures, rate, seconds), rate);
+}
+
 void StepShell::StepBy(int32_t lines) {
     const int32_t target = m_runs->Stepper().Active() ? m_runs->Stepper().Target() : m_bar->Line();
     const int64_t at = std::min<int64_t>(target, m_runs->Index().lines);
@@ -110,8 +120,19 @@ void StepShell::OnStepDone() {
     const PathStepper& stepper = m_runs->Stepper();
     if (!stepper.Active()) return;
     m_view->SetStepImage(&stepper.Image());
-    m_view->SetToolMark(stepper.ToolAt());
+    m_view->SetToolMark(stepper.ToolAt(), stepper.ToolRadius(), stepper.ToolSide());
     const int32_t reached = std::max(1, stepper.Reached());
     m_bar->ShowLine(reached, stepper.AtEnd());
+    ShowTimes(stepper.Run());
     emit lineReached(reached);
+}
+
+void StepShell::ShowTimes(const RunRecord& run) {
+    if (!DialectMakesNgcBlocks(run.request.dialect) || !run.figures.known) {
+        m_bar->ShowNoTimes();
+        return;
+    }
+    const double rate = RapidRateFor(run.state, 0);
+    const double elapsed = ElapsedSeconds(run.state.clock, run.figures, rate);
+    m_bar->ShowTimes(elapsed, RemainingSeconds(run.figures, rate, elapsed), elapsed);
 }

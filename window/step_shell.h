@@ -12,6 +12,7 @@ class CPictureView;
 class CStepBar;
 class QWidget;
 class RunDriver;
+struct RunRecord;
 
 class StepShell : public QObject {
     Q_OBJECT
@@ -28,6 +29,9 @@ public:
     void ShowStepping(bool shown);
     // While stepping: the picture drawn up to line `lineNumber`.
     void StepToLine(int32_t lineNumber);
+    // While stepping: the picture drawn up to the first line whose machine time reaches `seconds`
+    // (as the step bar shows it).
+    void StepToTime(double seconds);
 
     // The window grows by the bar: the view's sizes until it is back at its own are passed over,
     // until EndHold() or holdOver().
@@ -46,6 +50,8 @@ private:
     void StepBy(int32_t lines);
     // The step-through stands at its line: the picture and the bar show it.
     void OnStepDone();
+    // The bar shows the machine time at the line `run` stands after, and what is left.
+    void ShowTimes(const RunRecord& run);
 
     QWidget* m_window;
     const WindowActions m_actions;

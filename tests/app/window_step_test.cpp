@@ -146,4 +146,20 @@ TEST(PlayLines, TheLinesDueFollowTheTimeElapsed) {
     for (const auto& c : cases) EXPECT_EQ(PlayLineDue(c.from, c.elapsedMs, c.pace), c.due) << c.from << " " << c.elapsedMs;
 }
 
+TEST(PlayTime, TheMachineTimeDueIsTheMultipleOfTheTimeElapsed) {
+    const struct {
+        double from;
+        int64_t elapsedMs;
+        int32_t multiple;
+        double due;
+    } cases[] = {
+        {0, 0, 100, 0},
+        {12.5, 17, 1, 12.517},
+        {12.5, 17, 1000, 29.5},
+        {0, 3600000, 1000, 3600000},  // an hour at 1000x: 1000 hours of the machine's
+        {4, -20, 10, 4},              // a clock that went back moves nothing
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(PlaySecondsDue(c.from, c.elapsedMs, c.multiple), c.due) << c.from;
+}
+
 }  // namespace

@@ -184,6 +184,7 @@ TEST_F(Window, ContextMenuListsOpenSaveThePairsWithShortcutsThenAboutWithTheShow
                                                "Theme|",
                                                "-",
                                                "Program text|Ctrl+L",
+                                               "Machine state|",
                                                "Go to line...|Ctrl+G",
                                                "Find...|Ctrl+F",
                                                "Step through|Ctrl+T",
@@ -206,7 +207,7 @@ TEST_F(Window, MenuKeyAndShiftF10OpenTheMenuOnce) {
         QTest::keyClick(&dialog, c.key, c.modifiers);
         QTest::qWait(50);
         EXPECT_EQ(closer.opened, 1) << c.key;
-        EXPECT_EQ(closer.menuItems, 31) << c.key;
+        EXPECT_EQ(closer.menuItems, 32) << c.key;
         EXPECT_TRUE(dialog.isVisible());
     }
 }
