@@ -5,6 +5,7 @@
 
 #include "app/quarnel_app.h"
 #include "services/command_line.h"
+#include "services/compare_run.h"
 #include "services/picture_export.h"
 #include "services/headless_run.h"
 #include "services/runtime_dir.h"
@@ -17,6 +18,12 @@ int main(int argc, char** argv) {
     // set before any thread starts.
     SignalCleanupInstall();
     CommandLine line = ParseCommandLine(argc, argv);
+    const bool headless = line.mode == LaunchMode::Info || line.mode == LaunchMode::Json ||
+                          line.mode == LaunchMode::Png || line.mode == LaunchMode::Svg;
+    if (headless && !line.compareName.empty()) {
+        const PrivateRuntimeDir runtime;
+        return RunCompare(argc, argv, line);
+    }
     switch (line.mode) {
     case LaunchMode::Help:
         fputs(UsageText(), stdout);

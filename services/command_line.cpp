@@ -87,7 +87,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                                 !strcmp(arg, "--svg") || !strcmp(arg, "--dialect") ||
                                 !strcmp(arg, "--rapid-rate") || !strcmp(arg, "--z-range") ||
                                 !strcmp(arg, "--layer") || !strcmp(arg, "--colour") || !strcmp(arg, "--color") ||
-                                !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools");
+                                !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools") ||
+                                !strcmp(arg, "--compare");
         if (takesValue && i + 1 >= argc) return Failed(line, std::string(arg) + " needs a value");
         if (!strcmp(arg, "--")) {
             optionsEnded = true;
@@ -148,6 +149,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.subroutineFolders += argv[++i];
         } else if (!strcmp(arg, "--tools")) {
             line.toolTable = argv[++i];
+        } else if (!strcmp(arg, "--compare")) {
+            line.compareName = argv[++i];
         } else if (!strcmp(arg, "--dialect")) {
             if (!DialectNamed(argv[++i], &line.dialect))
                 return Failed(line, std::string("bad dialect \"") + argv[i] + "\": give classic, modern, fanuc or auto");
@@ -162,6 +165,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                           line.mode == LaunchMode::Png || line.mode == LaunchMode::Svg;
     if (headless && !fileSeen) return Failed(line, "no program file given");
     if (line.zRangeGiven && line.layer > 0) return Failed(line, "give --z-range or --layer, not both");
+    if (!line.compareName.empty() && line.mode == LaunchMode::Thumbnail)
+        return Failed(line, "--compare draws with --png, --svg, --info, --json or in the window, not --thumbnail");
+    if (!line.compareName.empty() && !fileSeen) return Failed(line, "--compare OTHER needs the program file too");
     return line;
 }
 
@@ -209,6 +215,10 @@ const char* UsageText() {
            "                     printer programs: moves without E are drawn as travel (dashed)\n"
            "  --travel           draw a print's travel too; without it a print (a program that feeds\n"
            "                     filament) is drawn by its extruding moves, fitted to them\n"
+           "  --compare OTHER    compare the file with the program OTHER: with --png, --svg or in the\n"
+           "                     window one picture of both, what both draw in the usual ink, what\n"
+           "                     only FILE draws in red, only OTHER in green; with --info, --json\n"
+           "                     both programs' figures, their differences and the pixels apart\n"
            "  --version          print the version\n"
            "  --help             print this help\n"
            "  --                 end of options: the next argument is the file even if it begins with -\n"

@@ -29,6 +29,7 @@ struct CommandLine {
     bool travel = false;                      // --travel: a print's travel drawn too
     std::string subroutineFolders;  // --subroutines DIR, each one given, ':' between them
     std::string toolTable;   // --tools FILE: empty, none
+    std::string compareName; // --compare OTHER: the program the file is compared with; empty: none
     // --thumbnail without --axes: XY, or XZ for a program that never moves Y (a lathe's).
     bool choosePair = false;
     std::string error;       // what was wrong, for UsageError
