@@ -147,13 +147,7 @@ void StartDrawingPass(RunRecord* run) {
     run->walk.kind = kWalkNone;
 
     Fit fit;
-    if (run->sharedFit) {
-        fit = *run->sharedFit;
-        const FitArea area = FitAreaOf(state->layout.picture);
-        ApplyUserView(&run->request, area.left + area.halfWidth, area.top + area.halfHeight, &fit);
-    } else {
-        ComputeFit(state, run->figures, &run->request, &fit);
-    }
+    ComputeFit(state, run->figures, &run->request, &fit);
     const Point3 noOffset = {0.0, 0.0, 0.0};
     SetupView(&run->transform, fit.turn, fit.tilt, kFarAway, fit.scale, noOffset, fit.originX, fit.originY);
     SetupTrace(run->transform, &state->trace);

@@ -14,7 +14,7 @@ int32_t MakeReadingKey(const ViewRequest* request, ReadingKey* key) {
     size_t length = strlen(letters);
     if (length >= sizeof key->axisLetters) return 0;
     memcpy(key->axisLetters, letters, length);
-    key->options = request->options;
+    key->options = request->options & ~kOptionMeasureOnly;  // a run that ends after measuring reads as any
     key->dialect = request->dialect;
     return 1;
 }

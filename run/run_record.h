@@ -12,7 +12,6 @@
 #include "render/view_transform.h"
 #include "run/block_walk.h"
 #include "run/extents_cache.h"
-#include "run/fit.h"
 #include "run/line_index.h"
 #include "run/run_checkpoints.h"
 #include "run/path_colouring.h"
@@ -52,8 +51,6 @@ struct RunRecord {
     ExtentsCache* extentsCache = nullptr;  // the owner's kept extents; null keeps none
     LineIndex* lineIndex = nullptr;        // the owner's index of line starts, noted while measuring; null: none
     LineWatch watch{};          // its line is the owner's choice; BeginRun forgets what was seen
-    const Fit* sharedFit = nullptr;  // the owner's fit (before the user's view) of several programs drawn
-                                     // in one picture, taken in place of the run's own; null: its own
     int32_t pauseAfterLine = INT32_MAX;  // the drawing pass stops its slice after this line: a step-through
     RunCheckpoints* checkpoints = nullptr;  // the owner's: kept by the drawing pass when it has an index
     int32_t nextCheckpointLine = INT32_MAX;  // the line after which the next checkpoint is kept

@@ -64,5 +64,12 @@ void ComputeUnionFit(const ViewState& first, const ProgramFigures& firstFigures,
     atFit.panX = 0.0;
     atFit.panY = 0.0;
     atFit.fitExtrusion = 0;
+    atFit.fitScale = 0.0;
     ComputeFit(state.get(), *figures, &atFit, fit);
+}
+
+void UseSharedFit(ViewRequest* request, const Fit& fit) {
+    request->fitScale = fit.scale;
+    request->fitOriginX = fit.originX;
+    request->fitOriginY = fit.originY;
 }

@@ -34,9 +34,9 @@ void ProgramComparison::StartMeasuring(int side) {
     p.image = QImage();
     p.device.reset();
     p.run->extentsCache = p.cache.get();
-    p.run->sharedFit = nullptr;
     p.run->draw.dc = nullptr;
     ViewRequest measure = p.request;
+    measure.fitScale = 0.0;
     measure.options |= kOptionMeasureOnly;
     m_side = side;
     BeginRun(p.run.get(), &measure);
@@ -51,7 +51,7 @@ void ProgramComparison::StartDrawing(int side) {
     p.image.fill(Background());
     p.device = p.image.isNull() ? nullptr : std::make_unique<RasterDevice>(&p.image);
     p.run->draw.dc = p.device.get();
-    p.run->sharedFit = &m_fit;
+    UseSharedFit(&p.request, m_fit);
     BeginRun(p.run.get(), &p.request);
 }
 
@@ -108,7 +108,6 @@ void ProgramComparison::Cancel() {
     for (Program& p : m_programs) {
         if (m_phase != kDone) AbandonRun(p.run.get());
         p.run->draw.dc = nullptr;
-        p.run->sharedFit = nullptr;
         p.device.reset();
     }
     m_phase = kDone;
