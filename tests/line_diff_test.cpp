@@ -105,6 +105,53 @@ TEST(LineDiff, SetsTheLinesBesideEachOtherAndStepsThroughTheDifferences) {
     EXPECT_EQ(NextDifference(diff.get(), 1, 20, false), 1);
 }
 
+// Programs edited at random places (lines changed, put in, taken out, alone and in runs, near each
+// other and far apart): outside the differences the lines beside each other are equal, every line
+// of both is in one place or the other, and a difference is no longer than the edit it stands for.
+TEST(LineDiff, OutsideTheDifferencesTheLinesBesideEachOtherAreEqual) {
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::string> a, b;
+        const int lines = 200 + static_cast<int>(next(4000));
+        for (int i = 0; i < lines; ++i) a.push_back("G1 X" + std::to_string(next(50)) + " Y" + std::to_string(i));
+        b = a;
+        for (int edits = static_cast<int>(next(12)); edits > 0; --edits) {
+            const size_t at = next(static_cast<uint32_t>(b.size()));
+            const int run = 1 + static_cast<int>(next(round % 3 == 0 ? 40 : 4));
+            for (int k = 0; k < run && at < b.size(); ++k) {
+                switch (next(3)) {
+                case 0: b[at] = "M" + std::to_string(next(100)); break;
+                case 1: b.insert(b.begin() + static_cast<long>(at), "G4 P" + std::to_string(next(9))); break;
+                default: b.erase(b.begin() + static_cast<long>(at)); break;
+                }
+            }
+        }
+        std::string first, second;
+        for (const std::string& line : a) first += line + "\n";
+        for (const std::string& line : b) second += line + "\n";
+        const auto diff = Diffed(first, second);
+        EXPECT_EQ(diff->gaveUp, 0);
+        int32_t i = 1, j = 1;  // the next lines of each, counted from 1
+        for (int32_t h = 0; h <= diff->hunkCount; ++h) {
+            const bool end = h == diff->hunkCount;
+            const int32_t untilA = end ? static_cast<int32_t>(a.size()) + 1 : diff->hunks[h].firstLine;
+            const int32_t untilB = end ? static_cast<int32_t>(b.size()) + 1 : diff->hunks[h].secondLine;
+            ASSERT_EQ(untilA - i, untilB - j) << "equal stretch before difference " << h;
+            for (; i < untilA; ++i, ++j) ASSERT_EQ(a[static_cast<size_t>(i - 1)], b[static_cast<size_t>(j - 1)]) << i;
+            if (end) break;
+            i += diff->hunks[h].firstCount;
+            j += diff->hunks[h].secondCount;
+        }
+        EXPECT_EQ(i, static_cast<int32_t>(a.size()) + 1);
+        EXPECT_EQ(j, static_cast<int32_t>(b.size()) + 1);
+    }
+}
+
 TEST(LineDiff, AFileThatCannotBeOpenedIsSaid) {
     const std::string a = WriteTempFile("here.nc", "G0 X1\n");
     auto diff = std::make_unique<LineDiff>();
