@@ -65,7 +65,7 @@ CompareShell::CompareShell(QWidget* window, QSplitter* splitter, CListingPane* p
     m_legend = new QLabel(view);
     m_legend->setTextFormat(Qt::RichText);
     m_legend->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_legend->setStyleSheet(QStringLiteral("QLabel { background: rgba(255,255,255,220); color: black; padding: 3px; }"));
+    m_legend->setStyleSheet(QStringLiteral("QLabel { background: rgba(255,255,255,190); color: black; padding: 3px; }"));
     m_legend->hide();
     view->installEventFilter(this);
     m_finder.UseExtents(m_cache.get());
@@ -264,8 +264,6 @@ void CompareShell::ShowComposed() {
     m_same = counts.same;
     m_view->ShowComposedPicture(m_composed);
     ShowLegend();
-    const int32_t selected = m_otherListing->SelectedLine();
-    if (selected > 0) HighlightOther(selected);
 }
 
 void CompareShell::StepOther() {
