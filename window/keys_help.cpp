@@ -9,6 +9,7 @@
 const KeyHelpRow kKeyHelpRows[] = {
     {"Ctrl+O, drop a file", "open a program"},
     {"F5, Ctrl+R", "read the program again"},
+    {"Ctrl+Shift+O", "compare the program with another; F7, Shift+F7: the next and previous difference"},
     {"Ctrl+S", "save the picture as shown (PNG or SVG)"},
     {"wheel, + and -", "zoom about the pointer, about the middle"},
     {"drag, arrows, PageUp/PageDown", "pan"},
