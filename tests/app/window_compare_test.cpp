@@ -98,4 +98,22 @@ TEST_F(WindowCompare, AProgramAgainstItselfIsOneInkAndTheOtherIsReadAgainWhenItC
     ASSERT_TRUE(ProcessUntil([&] { return !c->Busy() && PixelsOf(c->Composed(), kOnlySecondInk) > 100; }));
 }
 
+TEST_F(WindowCompare, F7JumpsToTheOneDifferingLineOfLongPrograms) {
+    // Longer than the diff's window several times, so the listings' jump is to a line read as a stream.
+    std::string a, b;
+    for (int i = 1; i <= 6000; ++i) {
+        const std::string line = "G1 X" + std::to_string(i % 97) + " Y" + std::to_string(i % 89) + " F300\n";
+        a += line;
+        b += i == 4321 ? "G1 X1.5 Y2.5 F300\n" : line;
+    }
+    CQuarnelDlg dialog;
+    Start(&dialog, WriteTempFile("long_a.nc", a), WriteTempFile("long_b.nc", b));
+    const CompareShell* c = dialog.Comparison();
+    ASSERT_EQ(c->Diff().hunkCount, 1);
+    QTest::keyClick(&dialog, Qt::Key_F7);
+    EXPECT_EQ(dialog.Listing()->View()->SelectedLine(), 4321);
+    EXPECT_EQ(c->OtherListing()->SelectedLine(), 4321);
+    EXPECT_EQ(c->OtherListing()->LineText(4321), "G1 X1.5 Y2.5 F300");
+}
+
 }  // namespace
