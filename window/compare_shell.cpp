@@ -227,10 +227,13 @@ void CompareShell::OnPictureOver() {
         return;
     }
     if (!m_otherKnown) return;  // the other cannot be read: the legend says so
-    if (TakeUnionFit() || shown.fitScale != m_fit->scale) {
+    // A few restarts at most: a fit that changes on and on is drawn at as it stands.
+    if ((TakeUnionFit() || shown.fitScale != m_fit->scale) && m_fitRestarts < 3) {
+        ++m_fitRestarts;
         emit fitChanged();
         return;
     }
+    m_fitRestarts = 0;
     DrawOther();
 }
 

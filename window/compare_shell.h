@@ -130,6 +130,7 @@ private:
     ViewRequest m_measuredFor{};
     QByteArray m_measuredLetters;
     std::optional<Fit> m_fit;   // of both, once both are measured
+    int m_fitRestarts = 0;      // picture runs begun in a row for a new fit of both
     ViewRequest m_request{};    // the other's drawing run's
     QImage m_image;             // the other's picture
     std::optional<RasterDevice> m_device;

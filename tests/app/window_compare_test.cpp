@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
 
+#include "render/view_transform.h"
 #include "services/picture_compose.h"
 #include "tests/app/window_support.h"
 #include "tests/support/test_support.h"
@@ -96,6 +99,33 @@ TEST_F(WindowCompare, AProgramAgainstItselfIsOneInkAndTheOtherIsReadAgainWhenItC
     file.close();
     ASSERT_TRUE(ProcessUntil([&] { return c->DiffOver() && c->Diff().hunkCount == 2; }));
     ASSERT_TRUE(ProcessUntil([&] { return !c->Busy() && PixelsOf(c->Composed(), kOnlySecondInk) > 100; }));
+}
+
+TEST_F(WindowCompare, AClickFindsTheShownProgramsLineAtTheFitOfBoth) {
+    // The other's hole lies beyond the plate: the picture's fit is not the shown program's own.
+    const std::string far = WriteTempFile("far_hole.nc", "G21 G90\nG0 X0 Y0\nG1 X100 Y0 F300\nG1 X100 Y60\n"
+                                                         "G1 X0 Y60\nG1 X0 Y0\nG0 X130 Y30\nG2 X130 Y30 I8 J0\nM30\n");
+    CQuarnelDlg dialog;
+    Start(&dialog, SourcePath("tests/fixtures/compare/plate.nc"), far);
+    const ViewTransform& view = dialog.Runs().PictureRun().transform;
+    const Rect32 picture = dialog.Runs().PictureRect();
+    // X 0 .. 146 across 95 % of the picture, as the other's far side needs.
+    EXPECT_NEAR(146 * view.scale, 0.95 * (picture.right - picture.left), 2);
+    Point3 p = {46, 30, 0};  // the shown program's hole, at its right
+    ProjectPoint(view, &p);
+    const QPointF at(view.originX + p.x, view.originY - p.y);
+    bool red = false;  // the point is drawn in red, give or take a pixel
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            red |= (dialog.View()->Image().pixel(at.toPoint() + QPoint(dx, dy)) | 0xFF000000u) == kOnlyFirstInk;
+    EXPECT_TRUE(red);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, dialog.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(dialog.View(), &event);
+    }
+    ASSERT_TRUE(ProcessUntil([&] { return !dialog.Runs().Searching(); }));
+    EXPECT_EQ(dialog.Runs().Finder().LineNumber(), 9);
 }
 
 TEST_F(WindowCompare, F7JumpsToTheOneDifferingLineOfLongPrograms) {
