@@ -6,6 +6,7 @@
 #include "app/app_language.h"
 #include "app/quarnel_app.h"
 #include "services/command_line.h"
+#include "services/compare_run.h"
 #include "services/picture_export.h"
 #include "services/headless_run.h"
 #include "services/runtime_dir.h"
@@ -18,6 +19,12 @@ int main(int argc, char** argv) {
     // set before any thread starts.
     SignalCleanupInstall();
     CommandLine line = ParseCommandLine(argc, argv);
+    const bool headless = line.mode == LaunchMode::Info || line.mode == LaunchMode::Json ||
+                          line.mode == LaunchMode::Png || line.mode == LaunchMode::Svg;
+    if (headless && !line.compareName.empty()) {
+        const PrivateRuntimeDir runtime;
+        return RunCompare(argc, argv, line);
+    }
     switch (line.mode) {
     case LaunchMode::Help:
         fputs(AppLanguage().Text("CommandLine", UsageText()).toLocal8Bit().constData(), stdout);

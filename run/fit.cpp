@@ -116,7 +116,13 @@ void LeaveRoomForLegend(const ViewState* state, const ProgramFigures& figures, c
 
 void ComputeFit(const ViewState* state, const ProgramFigures& figures, const ViewRequest* request, Fit* fit) {
     FitInto(state, figures, request, state->layout.picture, fit);
-    LeaveRoomForLegend(state, figures, request, fit);
+    if (request->fitScale > 0.0) {
+        fit->scale = request->fitScale;
+        fit->originX = request->fitOriginX;
+        fit->originY = request->fitOriginY;
+    } else {
+        LeaveRoomForLegend(state, figures, request, fit);
+    }
     const FitArea area = FitAreaOf(state->layout.picture);
     ApplyUserView(request, area.left + area.halfWidth, area.top + area.halfHeight, fit);
 }

@@ -96,7 +96,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                                 !strcmp(arg, "--rapid-rate") || !strcmp(arg, "--z-range") ||
                                 !strcmp(arg, "--layer") || !strcmp(arg, "--colour") || !strcmp(arg, "--color") ||
                                 !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools") || !strcmp(arg, "--theme") ||
-                                !strcmp(arg, "--at-line");
+                                !strcmp(arg, "--at-line") || !strcmp(arg, "--compare");
         if (takesValue && i + 1 >= argc) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), arg);
         if (!strcmp(arg, "--")) {
             optionsEnded = true;
@@ -175,6 +175,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             if (end == argv[i] || *end != '\0' || at < 1)
                 return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "bad line \"%1\": give 1 (the first line) or more"), argv[i]);
             line.atLine = at > INT32_MAX ? INT32_MAX : static_cast<int32_t>(at);
+        } else if (!strcmp(arg, "--compare")) {
+            line.compareName = argv[++i];
         } else if (!strcmp(arg, "--dialect")) {
             if (!DialectNamed(argv[++i], &line.dialect))
                 return Failed(line,
@@ -191,6 +193,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (headless && !fileSeen) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "no program file given"));
     if (line.atLine > 0 && line.mode != LaunchMode::Json) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "--at-line needs --json"));
     if (line.zRangeGiven && line.layer > 0) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "give --z-range or --layer, not both"));
+    if (!line.compareName.empty() && line.mode == LaunchMode::Thumbnail)
+        return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "--compare draws with --png, --svg, --info, --json or in the window, not --thumbnail"));
+    if (!line.compareName.empty() && !fileSeen) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "--compare OTHER needs the program file too"));
     return line;
 }
 
@@ -244,6 +249,10 @@ const char* UsageText() {
            "                     filament) is drawn by its extruding moves, fitted to them\n"
            "  --theme THEME      --png, --svg: light (the classic colours, the default) or dark (the\n"
            "                     dark rendition the window shows on a dark desktop)\n"
+           "  --compare OTHER    compare the file with the program OTHER: with --png, --svg or in the\n"
+           "                     window one picture of both, what both draw in the usual ink, what\n"
+           "                     only FILE draws in red, only OTHER in green; with --info, --json\n"
+           "                     both programs' figures, their differences and the pixels apart\n"
            "  --version          print the version\n"
            "  --help             print this help\n"
            "  --                 end of options: the next argument is the file even if it begins with -\n"

@@ -36,6 +36,7 @@ struct CommandLine {
     std::string subroutineFolders;  // --subroutines DIR, each one given, ':' between them
     std::string toolTable;   // --tools FILE: empty, none
     int32_t atLine = 0;      // --at-line N with --json: the machine's state after line N; 0 none
+    std::string compareName; // --compare OTHER: the program the file is compared with; empty: none
     // --thumbnail without --axes: XY, or XZ for a program that never moves Y (a lathe's).
     bool choosePair = false;
     std::string error;       // what was wrong, for UsageError

@@ -47,6 +47,11 @@ struct ViewRequest {
                               // kHidePrintTravel: only a print's (a program that extrudes)
     const char* toolTableFile = nullptr;  // modern: a tool table (LinuxCNC's format) for tool lengths and
                                           // cutter compensation, read once a run; null: none, every tool of zero size
+    // The owner's fit, before the user's view, of several programs drawn in one picture (a comparison),
+    // taken in place of the run's own: pixels per unit and the origin's device point. 0: the run's own.
+    double fitScale = 0.0;
+    int32_t fitOriginX = 0;
+    int32_t fitOriginY = 0;
 };
 
 // The standard isometric view: seen from +X -Y +Z, Z up the screen, X to the lower right and Y to

@@ -105,6 +105,22 @@ TEST_F(ExtentsCacheTest, RedrawOfAnUnchangedFileOpensItOnceAndMatchesAFullRun) {
     }
 }
 
+// A run that ends after its measuring pass (a comparison measures first) spares the drawing run
+// that follows its measuring pass.
+TEST_F(ExtentsCacheTest, AMeasureOnlyRunServesTheDrawingRunAfterIt) {
+    const std::string path = SettledFile("measured.nc", kProgram);
+    ViewRequest measure = MakeRequest(path.c_str(), 400, 300);
+    measure.options |= kOptionMeasureOnly;
+    ASSERT_EQ(View(measure).opens, 1);
+    const ViewRequest draw = MakeRequest(path.c_str(), 400, 300);
+    const Seen cached = View(draw);
+    ClearExtentsCache(&run.cache);
+    const Seen full = View(draw);
+    EXPECT_EQ(cached.opens, 1);
+    EXPECT_EQ(cached.lines, full.lines);
+    EXPECT_EQ(cached.texts, full.texts);
+}
+
 // The modern reading's redraw keeps what its measuring pass settled: the unit of the extents and
 // which blocks count; the count of passed-over lines comes from the drawing pass.
 TEST_F(ExtentsCacheTest, ModernRedrawKeepsTheUnitAndTheCountOfPassedOverLines) {

@@ -71,6 +71,12 @@ void CDrawArea::FinishRun(const QRect& band) {
     m_pictureComplete = true;
 }
 
+void CDrawArea::ShowComposedPicture(const QImage& image) {
+    if (m_drawingBack || !m_pictureComplete || image.size() != m_image.size()) return;
+    m_image = image.convertToFormat(QImage::Format_RGB32);
+    update();
+}
+
 void CDrawArea::KeepShownPicture() {
     if (!m_pictureComplete) {
         ClearPreview();

@@ -33,6 +33,8 @@ public:
     double DeviceScale() const { return devicePixelRatioF(); }
     QSize DeviceSize() const;
     const QImage& Image() const { return m_image; }
+    // Shows `image`, of the shown image's size, in place of a finished picture: a comparison's composed one.
+    void ShowComposedPicture(const QImage& image);
 
     // Until a new run draws: the picture band (device pixels) as it is now, shown through `map`
     // (device pixels to device pixels) over the band, so a zoom or pan is seen at once on a long program.

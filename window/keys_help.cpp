@@ -9,6 +9,8 @@
 const KeyHelpRow kKeyHelpRows[] = {
     {QT_TRANSLATE_NOOP("CKeysHelp", "Ctrl+O, drop a file"), QT_TRANSLATE_NOOP("CKeysHelp", "open a program")},
     {QT_TRANSLATE_NOOP("CKeysHelp", "F5, Ctrl+R"), QT_TRANSLATE_NOOP("CKeysHelp", "read the program again")},
+    {QT_TRANSLATE_NOOP("CKeysHelp", "Ctrl+Shift+O"),
+     QT_TRANSLATE_NOOP("CKeysHelp", "compare the program with another; F7, Shift+F7: the next and previous difference")},
     {QT_TRANSLATE_NOOP("CKeysHelp", "Ctrl+S"),
      QT_TRANSLATE_NOOP("CKeysHelp", "save the picture as shown (PNG or SVG)")},
     {QT_TRANSLATE_NOOP("CKeysHelp", "wheel, + and -"),

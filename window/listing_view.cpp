@@ -126,6 +126,13 @@ QString CListingView::LineText(int32_t lineNumber) {
     return m_cache[static_cast<size_t>(at)];
 }
 
+void CListingView::SetDifferences(const LineDiff* diff, int32_t side, const QColor& tint) {
+    m_diff = diff;
+    m_diffSide = side;
+    m_diffTint = tint;
+    viewport()->update();
+}
+
 void CListingView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     const QPalette& colours = palette();
@@ -146,6 +153,8 @@ void CListingView::PaintLine(QPainter* painter, int32_t lineNumber, int y) {
     const QFontMetrics metrics = fontMetrics();
     const int baseline = y + metrics.ascent();
     const bool selected = lineNumber == m_selected;
+    if (!selected && m_diff && DifferenceAt(m_diff, m_diffSide, lineNumber) >= 0)
+        painter->fillRect(QRect(0, y, viewport()->width(), row), m_diffTint);
     if (selected) painter->fillRect(QRect(gutter - kMargin, y, viewport()->width(), row), colours.highlight());
     painter->setPen(colours.color(QPalette::PlaceholderText));
     const QString number = QString::number(lineNumber);

@@ -4,12 +4,14 @@
 #pragma once
 #include <QAbstractScrollArea>
 #include <QByteArray>
+#include <QColor>
 #include <QString>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "run/line_diff.h"
 #include "run/line_index.h"
 
 class CListingView : public QAbstractScrollArea {
@@ -38,6 +40,9 @@ public:
     void MarkFound(int32_t lineNumber, int column, int length);
     // The text of line `lineNumber` as shown; empty when it cannot be read.
     QString LineText(int32_t lineNumber);
+    // Marks the lines of program `side` (0 or 1) that `diff` finds differing, in `tint`; null: none.
+    // The diff outlives the view or is set to null first.
+    void SetDifferences(const LineDiff* diff, int32_t side, const QColor& tint);
 
 signals:
     // The user selected a line: a click or a key.
@@ -71,6 +76,9 @@ private:
     std::vector<QString> m_cache;     // the lines about the screen, as read last
     std::unique_ptr<IndexedLines> m_reader;
     int m_widest = 0;                 // characters of the longest line read so far
+    const LineDiff* m_diff = nullptr;
+    int32_t m_diffSide = 0;
+    QColor m_diffTint;
     int32_t m_foundLine = 0;
     int m_foundColumn = 0;
     int m_foundLength = 0;

@@ -21,6 +21,7 @@
 #include "devices/text_font.h"
 #include "input/dialect_choice.h"
 #include "window/about_box.h"
+#include "window/compare_shell.h"
 #include "window/app_icon.h"
 #include "window/file_shell.h"
 #include "window/keys_help.h"
@@ -52,6 +53,7 @@ CQuarnelDlg::CQuarnelDlg(QWidget* parent) : QWidget(parent) {
     CreateToolTable();
     CreateNotes();
     CreateDesktop();
+    CreateCompare();
     ShowReading();
     // The first run waits for the first show: OnInitDialog.
 }
@@ -158,6 +160,12 @@ void CQuarnelDlg::CreateNotes() {
     m_noteShell = std::make_unique<NoteShell>(&m_runs, m_view, SettingsNotice(m_settings));
 }
 
+void CQuarnelDlg::CreateCompare() {
+    m_compareShell = std::make_unique<CompareShell>(this, m_splitter, m_listing, m_view, &m_runs, m_fileShell.get(),
+                                                    m_actions.listing, &m_dialect);
+    connect(m_compareShell.get(), &CompareShell::fitChanged, this, [this] { RestartWithNewPicture(false); });
+}
+
 void CQuarnelDlg::setVisible(bool visible) {
     // Qt has no creation message of its own for a dialog: its first show stands for it.
     if (visible && !m_shown) OnInitDialog();
@@ -195,6 +203,7 @@ void CQuarnelDlg::OnInitDialog() {
     m_fileShell->SetWindowShown();
     m_recent->Note(m_fileShell->ShownPath());
     m_runs.Restart();
+    if (!m_cmdInfo.compareName.empty()) m_compareShell->Compare(QFile::decodeName(m_cmdInfo.compareName.c_str()));
 }
 
 void CQuarnelDlg::OnSize(int cx, int cy) {
@@ -296,6 +305,7 @@ void CQuarnelDlg::FillRequest(ViewRequest* request, const char* fileName) const 
     request->subroutineFolders = m_subroutineFolders.isEmpty() ? nullptr : m_subroutineFolders.constData();
     m_layerShell->FillRequest(request);
     m_toolTableShell->FillRequest(request);
+    m_compareShell->FillRequest(request);
 }
 
 void CQuarnelDlg::OnRunOver() {
@@ -321,6 +331,7 @@ void CQuarnelDlg::FillContextMenu(QMenu* menu) {
     // In the classic reading the oblique view draws its letters' pair, and the menu says so.
     if (m_oblique && m_actions.oblique->isEnabled()) shown = kAxisPairCount;
     FillWindowMenu(menu, m_actions, shown);
+    m_compareShell->AddToMenu(menu);
     m_extras->AddToMenu(menu, m_actions.scaleBar);
     m_themeShell->AddToMenu(menu, m_actions.listing);
     m_recent->AddToMenu(menu, m_actions.save);

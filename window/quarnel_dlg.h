@@ -18,6 +18,7 @@
 #include "window/window_actions.h"
 
 class CLayerBar;
+class CompareShell;
 class CListingPane;
 class CStepBar;
 class CPictureView;
@@ -110,6 +111,8 @@ private:
     void CreateNotes();
     // The theme's shell (the picture dark or light) and the recent files, both in the menu.
     void CreateDesktop();
+    // The comparison's shell: another program drawn and listed beside the shown one.
+    void CreateCompare();
     // The listing shows the program, the reading and the pair of the next run.
     void ListProgram();
     // The picture view's size changed (the window's or the splitter's): the run for the new size.
@@ -173,10 +176,12 @@ private:
     std::unique_ptr<ToolTableShell> m_toolTableShell;
     std::unique_ptr<NoteShell> m_noteShell;
     std::unique_ptr<MachineStateShell> m_machineStateShell;  // the pane under the listing
+    std::unique_ptr<CompareShell> m_compareShell;
 
 public:
     // The figures window and the colour modes, and the tool table's shell, for a test to work.
     ViewExtras* Extras() const { return m_extras; }
     ToolTableShell* ToolTable() const { return m_toolTableShell.get(); }
     ThemeShell* Theme() const { return m_themeShell; }
+    CompareShell* Comparison() const { return m_compareShell.get(); }
 };

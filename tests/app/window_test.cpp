@@ -32,7 +32,7 @@
 namespace {
 
 const std::string kBlanks(27, ' ');
-constexpr int kFirstPairItem = 8;  // after Open, Open recent, Save picture, Reload, the two tool table's, Fit and a separator
+constexpr int kFirstPairItem = 9;  // after Open, Compare with, Open recent, Save picture, Reload, the two tool table's, Fit and a separator
 
 // Black pixels inside the picture of the last run: the drawn path.
 int PathPixels(const CQuarnelDlg& dialog) {
@@ -160,6 +160,7 @@ TEST_F(Window, ContextMenuListsOpenSaveThePairsWithShortcutsThenAboutWithTheShow
         items.push_back(item.toStdString());
     }
     const std::vector<std::string> expected = {"Open...|Ctrl+O",
+                                               "Compare with...|Ctrl+Shift+O",
                                                "Open recent|",
                                                "Save picture...|Ctrl+S",
                                                "Reload|F5",
@@ -207,7 +208,7 @@ TEST_F(Window, MenuKeyAndShiftF10OpenTheMenuOnce) {
         QTest::keyClick(&dialog, c.key, c.modifiers);
         QTest::qWait(50);
         EXPECT_EQ(closer.opened, 1) << c.key;
-        EXPECT_EQ(closer.menuItems, 32) << c.key;
+        EXPECT_EQ(closer.menuItems, 33) << c.key;
         EXPECT_TRUE(dialog.isVisible());
     }
 }
