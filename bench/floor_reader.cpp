@@ -21,17 +21,23 @@ struct Box {
 
 bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
 
-// One pass: the scan keeps its place across blocks (a number may run over a block's end).
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19};
+
+// One pass: the scan keeps its place across blocks (a number may run over a block's end). A
+// number's digits gather in an integer, divided once by the power of ten of its decimals.
 bool ScanPass(const char* path, Box* box) {
     const int fd = open(path, O_RDONLY);
     if (fd < 0) return false;
     static uint8_t block[kBlock];
-    int axis = -1;          // 0 for X, 1 for Y, 2 for another letter's number, -1 outside a number
-    double value = 0, scale = 0;
+    int axis = -1;  // 0 for X, 1 for Y, 2 for another letter's number, -1 outside a number
+    uint64_t whole = 0;
+    int decimals = -1;  // -1 before the point
     bool negative = false;
     auto endNumber = [&] {
         if (axis == 0 || axis == 1) {
-            const double v = negative ? -value : value;
+            double v = static_cast<double>(whole) / kPowersOfTen[decimals < 0 ? 0 : decimals > 19 ? 19 : decimals];
+            if (negative) v = -v;
             if (v < box->low[axis]) box->low[axis] = v;
             if (v > box->high[axis]) box->high[axis] = v;
         }
@@ -42,25 +48,27 @@ bool ScanPass(const char* path, Box* box) {
         if (got <= 0) break;
         for (ssize_t i = 0; i < got; ++i) {
             const uint8_t c = block[i];
-            if (axis >= 0 && IsDigit(c)) {
-                if (scale == 0) value = value * 10 + (c - '0');
-                else value += (c - '0') * (scale *= 0.1);
-                continue;
+            if (axis >= 0) {
+                if (IsDigit(c)) {
+                    whole = whole * 10 + (c - '0');
+                    if (decimals >= 0) decimals += 1;
+                    continue;
+                }
+                if (c == '.' && decimals < 0) {
+                    decimals = 0;
+                    continue;
+                }
+                if (c == '-' && whole == 0 && decimals < 0) {
+                    negative = true;
+                    continue;
+                }
+                endNumber();
             }
-            if (axis >= 0 && c == '.' && scale == 0) {
-                scale = 1;
-                continue;
-            }
-            if (axis >= 0 && c == '-' && value == 0 && scale == 0) {
-                negative = true;
-                continue;
-            }
-            if (axis >= 0) endNumber();
             const uint8_t upper = c & 0xDF;
             if (upper >= 'A' && upper <= 'Z') {
                 axis = upper == 'X' ? 0 : upper == 'Y' ? 1 : 2;
-                value = 0;
-                scale = 0;
+                whole = 0;
+                decimals = -1;
                 negative = false;
                 box->words += 1;
             }
