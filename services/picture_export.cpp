@@ -14,6 +14,7 @@
 #include "devices/svg_device.h"
 #include "services/figures_report.h"
 #include "services/headless_run.h"
+#include "services/headless_start.h"
 #include "services/pointer_label.h"
 #include "render/palette.h"
 #include "run/run_control.h"
@@ -188,10 +189,12 @@ bool WritePicture(const ViewRequest& request, const QString& outPath, PictureFor
 
 int ExportPicture(int argc, char** argv, const CommandLine& line) {
     std::optional<QGuiApplication> app;
+    std::optional<HeadlessStart> start;  // after the application object, so destroyed before it
     if (!QCoreApplication::instance()) {
         // No display is needed; a user who names a platform keeps it.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         app.emplace(argc, argv);
+        start.emplace();
     }
     const ViewRequest request = RequestFor(line, line.width, line.height);
     const PictureFormat format = line.mode == LaunchMode::Svg ? PictureFormat::Svg : PictureFormat::Png;
