@@ -15,6 +15,7 @@
 #include "services/figures_report.h"
 #include "services/headless_run.h"
 #include "services/headless_start.h"
+#include "services/png_writer.h"
 #include "services/pointer_label.h"
 #include "render/palette.h"
 #include "run/run_control.h"
@@ -62,6 +63,12 @@ namespace {
 // as large again) in about half the time of the default level.
 constexpr int kPngQuality = 80;
 
+// An opaque picture by our own writer (the same level, no row filters), any other by Qt's.
+bool SavePng(const QImage& image, QIODevice* device) {
+    if (image.format() == QImage::Format_RGB32) return WriteOpaquePng(image, device);
+    return image.save(device, "PNG", kPngQuality);
+}
+
 }  // namespace
 
 // *state gets the run's final state, for its status texts, and *figures (when not null) its figures.
@@ -77,7 +84,7 @@ Outcome Export(const ViewRequest& request, const QString& outPath, PictureFormat
     *state = run->state;
     if (figures) *figures = run->figures;
     const bool drawn = status == 0 || PictureStands(*state);
-    bool written = opened && drawn && image.save(&file, "PNG", kPngQuality);
+    bool written = opened && drawn && SavePng(image, &file);
     if (!drawn) {
         file.cancelWriting();
         if (error) *error = ReadFailure(*state, request);
@@ -159,7 +166,7 @@ PictureFormat PictureFormatFor(const QString& path) {
 
 bool WritePng(const QImage& image, const QString& outPath, QString* error, FifoReader fifo) {
     ExportFile file(outPath, fifo);
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG", kPngQuality) && file.commit()) return true;
+    if (file.open(QIODevice::WriteOnly) && SavePng(image, &file) && file.commit()) return true;
     file.cancelWriting();
     if (error) *error = WriteFailure(outPath, file.errorString());
     return false;
