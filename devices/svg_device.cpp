@@ -61,12 +61,19 @@ void SvgDevice::Put(const char* text, int64_t length) {
     }
 }
 
-void SvgDevice::Put(const char* text) { Put(text, static_cast<int64_t>(strlen(text))); }
-
+// Digits and colours are written by hand: snprintf's reading of its format took more of an export
+// than drawing the moves.
 void SvgDevice::PutInt(int64_t value) {
     char digits[24];
-    const int n = snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
-    Put(digits, n);
+    char* const end = digits + sizeof digits;
+    char* at = end;
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    do {
+        *--at = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *--at = '-';
+    Put(at, end - at);
 }
 
 void SvgDevice::PutNumber(double value) {
@@ -79,8 +86,9 @@ void SvgDevice::PutNumber(double value) {
 
 void SvgDevice::PutColour(uint32_t rgb) {
     if (m_dark) rgb = DarkColour(rgb);
-    char text[8];
-    snprintf(text, sizeof text, "#%06x", rgb & 0xFFFFFFu);
+    static constexpr char kHexDigits[] = "0123456789abcdef";
+    char text[7] = {'#'};
+    for (int i = 0; i < 6; ++i) text[1 + i] = kHexDigits[(rgb >> (20 - 4 * i)) & 0xFu];
     Put(text, 7);
 }
 

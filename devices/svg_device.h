@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QString>
 #include <cstdint>
+#include <cstring>
 
 #include "render/device.h"
 
@@ -32,7 +33,8 @@ public:
 
 private:
     void Put(const char* text, int64_t length);
-    void Put(const char* text);
+    // Inline, so that a literal's length is counted by the compiler.
+    void Put(const char* text) { Put(text, static_cast<int64_t>(strlen(text))); }
     void PutInt(int64_t value);
     // " x,y" of a polyline's points attribute.
     void PutPoint(int32_t x, int32_t y);

@@ -17,6 +17,25 @@ struct ModernBlockWords;
 // until the run's reader fills it again, which it does only once the pass has given the line back.
 constexpr uint32_t kReadingSlots = 4096;
 
+// The slots a reader fills this many lines on are claimed for writing now (ClaimForWriting).
+constexpr uint32_t kSlotsClaimedAhead = 16;
+
+// Asks for the cache lines of a slot to be written soon: the pass's core has read the slot's last
+// line, and a write that finds the line there waits until that core gives it up.
+inline void ClaimForWriting(const void* slot, uint32_t bytes) {
+    constexpr uint32_t kCacheLine = 64;
+    for (uint32_t offset = 0; offset < bytes; offset += kCacheLine) {
+        const char* at = static_cast<const char*>(slot) + offset;
+#if defined(__x86_64__)
+        // PREFETCHW, which takes the line for writing; the compiler's write hint is a plain read
+        // prefetch on the baseline x86-64 target. Processors without it run it as a no-op.
+        asm volatile("prefetchw %0" : : "m"(*at));
+#else
+        __builtin_prefetch(at, 1);
+#endif
+    }
+}
+
 // The kind of block a reading makes, and so the passes that take it.
 constexpr int32_t kClassicBlocks = 0;  // ClassicBlockWords on the viewed pair (ApplyClassicBlock)
 constexpr int32_t kNgcBlocks = 1;      // ModernBlockWords for the NGC machine (InterpretModernWords)

@@ -165,6 +165,7 @@ void FillBatch(ReadAhead* ahead, uint32_t count) {
     assert(count <= ahead->lines.Room(ahead->filled));
     bool held = false;
     for (uint32_t i = 0; i < count && !ahead->ended; ++i) {
+        ClaimForWriting(&ahead->lines.At(ahead->filled + kSlotsClaimedAhead), sizeof(AheadLine));
         if (!FillLine(ahead, &ahead->lines.At(ahead->filled))) {
             held = true;
             break;

@@ -7,7 +7,7 @@ set -euo pipefail
 
 viewer=(
   g++ cmake ninja-build
-  qt6-base-dev qt6-l10n-tools qt6-translations-l10n libqt6svg6
+  qt6-base-dev libpng-dev qt6-l10n-tools qt6-translations-l10n libqt6svg6
   fonts-terminus
 )
 toolchain=(

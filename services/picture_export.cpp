@@ -14,6 +14,8 @@
 #include "devices/svg_device.h"
 #include "services/figures_report.h"
 #include "services/headless_run.h"
+#include "services/headless_start.h"
+#include "services/png_writer.h"
 #include "services/pointer_label.h"
 #include "render/dark_palette.h"
 #include "render/palette.h"
@@ -62,6 +64,12 @@ namespace {
 // as large again) in about half the time of the default level.
 constexpr int kPngQuality = 80;
 
+// An opaque picture by our own writer (the same level, no row filters), any other by Qt's.
+bool SavePng(const QImage& image, QIODevice* device) {
+    if (image.format() == QImage::Format_RGB32) return WriteOpaquePng(image, device);
+    return image.save(device, "PNG", kPngQuality);
+}
+
 }  // namespace
 
 // *state gets the run's final state, for its status texts, and *figures (when not null) its figures.
@@ -77,7 +85,7 @@ Outcome Export(const ViewRequest& request, const QString& outPath, PictureFormat
     *state = run->state;
     if (figures) *figures = run->figures;
     const bool drawn = status == 0 || PictureStands(*state);
-    bool written = opened && drawn && image.save(&file, "PNG", kPngQuality);
+    bool written = opened && drawn && SavePng(image, &file);
     if (!drawn) {
         file.cancelWriting();
         if (error) *error = ReadFailure(*state, request);
@@ -160,7 +168,7 @@ PictureFormat PictureFormatFor(const QString& path) {
 
 bool WritePng(const QImage& image, const QString& outPath, QString* error, FifoReader fifo) {
     ExportFile file(outPath, fifo);
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG", kPngQuality) && file.commit()) return true;
+    if (file.open(QIODevice::WriteOnly) && SavePng(image, &file) && file.commit()) return true;
     file.cancelWriting();
     if (error) *error = WriteFailure(outPath, file.errorString());
     return false;
@@ -191,10 +199,12 @@ bool WritePicture(const ViewRequest& request, const QString& outPath, PictureFor
 
 int ExportPicture(int argc, char** argv, const CommandLine& line) {
     std::optional<QGuiApplication> app;
+    std::optional<HeadlessStart> start;  // after the application object, so destroyed before it
     if (!QCoreApplication::instance()) {
         // No display is needed; a user who names a platform keeps it.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         app.emplace(argc, argv);
+        start.emplace();
     }
     const ViewRequest request = RequestFor(line, line.width, line.height);
     const PictureFormat format = line.mode == LaunchMode::Svg ? PictureFormat::Svg : PictureFormat::Png;

@@ -16,6 +16,7 @@ void ClassicReading::BeginPass(const ViewRequest& request, const ModalState& mod
 
 bool ClassicReading::ReadBlock(LineReader* reader, uint32_t slot, ReadingLine* out) {
     ClassicBlockWords* words = &words_[slot % kReadingSlots];
+    ClaimForWriting(&words_[(slot + kSlotsClaimedAhead) % kReadingSlots], sizeof *words);
     out->result = ReadNextLine(reader, line_);
     CleanClassicLine(line_);
     out->first = line_[0];

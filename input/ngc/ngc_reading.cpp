@@ -19,6 +19,7 @@ void NgcReading::BeginPass(const ViewRequest& request, const ModalState& modal, 
 bool NgcReading::ReadBlock(LineReader* reader, uint32_t slot, ReadingLine* out) {
     NgcFlow* flow = &flow_;
     ModernBlockWords* words = &words_[slot % kReadingSlots];
+    ClaimForWriting(&words_[(slot + kSlotsClaimedAhead) % kReadingSlots], sizeof *words);
     const int32_t stoppedBefore = flow->error;
     int32_t disposition = kNgcLinePassedOver;
     const int32_t profilesBefore = flow->profileFrames;
