@@ -19,6 +19,7 @@
 #include "run/move_projection.h"
 #include "run/oblique_view.h"
 #include "run/path_colouring.h"
+#include "run/retraction_marks.h"
 #include "run/z_range.h"
 
 namespace {
@@ -193,6 +194,12 @@ bool HiddenTravel(const RunRecord* run, const ModernMove& move) {
     return run->request.hideTravel == kHideTravel && move.kind == kRapid;
 }
 
+// An extruding move of a feature the request hides.
+bool HiddenFeature(const RunRecord* run, const ModernMove& move) {
+    return run->colouring.hiddenFeatures != 0 && run->figures.extruding && move.extrusion > 0 &&
+           ((run->colouring.hiddenFeatures >> run->colouring.feature) & 1) != 0;
+}
+
 // One move of the modern reading: the pen to its end, drawn as the run's Z range and colours say.
 void DrawModernMove(RunRecord* run, const ModernMove& move, ViewedAxes axes) {
     ViewState* state = &run->state;
@@ -200,7 +207,7 @@ void DrawModernMove(RunRecord* run, const ModernMove& move, ViewedAxes axes) {
     if (PictureIsEmpty(state->layout)) return;
     TraceState* trace = &state->trace;
     trace->lineStyle = move.kind == kRapid ? kDashedLine : kSolidLine;
-    if (HiddenTravel(run, move)) {
+    if (HiddenTravel(run, move) || HiddenFeature(run, move)) {
         if (ObliqueViewOf(&run->request)) {
             const Point3 end = ObliqueEnd(run, move);
             MoveTraceTo(&run->draw, run->transform, trace, end.x, end.y, end.z);
@@ -255,6 +262,7 @@ void DrawModernLine(RunRecord* run, const AheadLine& line) {
                          &move);
     if (run->lathe.cycle != 0) NoteLatheCycleLine(run);
     if (CutterPiecesWaiting(state->modal)) TakeCutterPieces(run);
+    if (move.extrusion != 0 && request->markRetractions) MarkRetraction(run, move, axes);
     if (move.kind < kRapid) return;
     // Counted whether the block counts or not, as the measuring pass counts them.
     if (!CountBlockMoves(run, move.cycleOut != kNoCycle ? CycleMoveCount(move) : 1) || !BlockCounts(state)) return;

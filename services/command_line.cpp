@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "input/slicer_marks.h"
 #include "services/axis_pairs.h"
 
 namespace {
@@ -40,6 +41,19 @@ bool ParseZRange(const char* text, double* low, double* high) {
     if (!ParseDouble(first.c_str(), low) || !ParseDouble(colon + 1, high)) return false;
     if (*low > *high) std::swap(*low, *high);
     return true;
+}
+
+// Features by PrusaSlicer's names, ',' between them, as bits 1 << feature.
+bool ParseFeatures(const char* text, uint32_t* bits) {
+    for (const char* s = text;; ++s) {
+        const char* end = strchr(s, ',');
+        const int32_t length = static_cast<int32_t>(end ? end - s : strlen(s));
+        const int32_t feature = SlicerFeatureNamed(s, length);
+        if (feature < 0) return false;
+        *bits |= 1u << feature;
+        if (!end) return true;
+        s = end;
+    }
 }
 
 CommandLine Failed(CommandLine line, const std::string& error) {
@@ -87,7 +101,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                                 !strcmp(arg, "--svg") || !strcmp(arg, "--dialect") ||
                                 !strcmp(arg, "--rapid-rate") || !strcmp(arg, "--z-range") ||
                                 !strcmp(arg, "--layer") || !strcmp(arg, "--colour") || !strcmp(arg, "--color") ||
-                                !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools");
+                                !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools") ||
+                                !strcmp(arg, "--hide-feature");
         if (takesValue && i + 1 >= argc) return Failed(line, std::string(arg) + " needs a value");
         if (!strcmp(arg, "--")) {
             optionsEnded = true;
@@ -99,6 +114,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.mode = LaunchMode::Info;
         } else if (!strcmp(arg, "--travel")) {
             line.travel = true;
+        } else if (!strcmp(arg, "--retractions")) {
+            line.retractions = true;
+        } else if (!strcmp(arg, "--hide-feature")) {
+            if (!ParseFeatures(argv[++i], &line.hiddenFeatures))
+                return Failed(line, std::string("bad feature \"") + argv[i] +
+                                        "\": give the slicer's names, such as \"Gap fill,Skirt/Brim\"");
         } else if (!strcmp(arg, "--json")) {
             line.mode = LaunchMode::Json;
         } else if (!strcmp(arg, "--figures")) {
@@ -209,6 +230,9 @@ const char* UsageText() {
            "                     printer programs: moves without E are drawn as travel (dashed)\n"
            "  --travel           draw a print's travel too; without it a print (a program that feeds\n"
            "                     filament) is drawn by its extruding moves, fitted to them\n"
+           "  --hide-feature NAMES  leave a print's slicer features out, ',' between their names\n"
+           "                     (\"Gap fill,Skirt/Brim\"; '_' or '-' for a blank, any case)\n"
+           "  --retractions      mark a print's retractions (magenta) and primes (blue) where made\n"
            "  --version          print the version\n"
            "  --help             print this help\n"
            "  --                 end of options: the next argument is the file even if it begins with -\n"

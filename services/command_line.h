@@ -27,6 +27,8 @@ struct CommandLine {
     int32_t layer = 0;       // --layer N; 0 none
     int32_t colourMode = kColourModeDefault;  // --colour
     bool travel = false;                      // --travel: a print's travel drawn too
+    uint32_t hiddenFeatures = 0;              // --hide-feature NAME[,NAME]: bit 1 << feature
+    bool retractions = false;                 // --retractions: a print's retractions and primes marked
     std::string subroutineFolders;  // --subroutines DIR, each one given, ':' between them
     std::string toolTable;   // --tools FILE: empty, none
     // --thumbnail without --axes: XY, or XZ for a program that never moves Y (a lathe's).
