@@ -30,6 +30,7 @@
 #include "window/listing_shell.h"
 #include "window/note_shell.h"
 #include "window/picture_view.h"
+#include "window/print_shell.h"
 #include "window/save_shell.h"
 #include "window/step_bar.h"
 #include "window/step_shell.h"
@@ -82,6 +83,9 @@ void CQuarnelDlg::CreateActions() {
     m_actions = CreateWindowActions(this);
     m_extras = new ViewExtras(this, &m_settings);
     connect(m_extras, &ViewExtras::colourModeChanged, this, [this] { RestartWithNewPicture(false); });
+    m_printShell = std::make_unique<PrintShell>(this, &m_settings, m_extras, &m_runs,
+                                                [this](const AxisPairItem& pair) { TakeAxisPair(pair); });
+    connect(m_printShell.get(), &PrintShell::pictureChanged, this, &CQuarnelDlg::RestartWithNewPicture);
     for (int i = 0; i < kAxisPairCount; ++i)
         connect(m_actions.pairs[i], &QAction::triggered, this, [this, i] { SetAxisPair(kAxisPairs[i]); });
     connect(m_actions.oblique, &QAction::triggered, this, &CQuarnelDlg::ShowObliqueView);
@@ -171,6 +175,7 @@ void CQuarnelDlg::OnInitDialog() {
     PlaceWindow();
     m_splitter->setGeometry(rect());
     m_listingShell->ShowListing(m_settings.listing);
+    m_printShell->ShowProgram(m_cmdInfo.fileName);
     // Only this session's view: the stored pair stays.
     if (const AxisPairItem* pair = FindAxisPair(m_cmdInfo.axes)) TakeAxisPair(*pair);
     if (m_cmdInfo.dialectGiven) m_dialect = m_cmdInfo.dialect;
@@ -285,8 +290,7 @@ void CQuarnelDlg::FillRequest(ViewRequest* request, const char* fileName) const 
     request->oblique = m_oblique ? 1 : 0;
     request->dialect = m_dialect == kDialectAuto ? ChooseDialect(fileName) : m_dialect;
     request->colourMode = m_settings.colourMode;
-    request->fitExtrusion = 1;  // a print by what it extrudes
-    request->hideTravel = kHidePrintTravel;
+    m_printShell->FillRequest(request);
     request->subroutineFolders = m_subroutineFolders.isEmpty() ? nullptr : m_subroutineFolders.constData();
     m_layerShell->FillRequest(request);
     m_toolTableShell->FillRequest(request);
@@ -315,6 +319,7 @@ void CQuarnelDlg::FillContextMenu(QMenu* menu) {
     if (m_oblique && m_actions.oblique->isEnabled()) shown = kAxisPairCount;
     FillWindowMenu(menu, m_actions, shown);
     m_extras->AddToMenu(menu, m_actions.scaleBar);
+    m_printShell->AddToMenu(menu);
 }
 
 void CQuarnelDlg::contextMenuEvent(QContextMenuEvent* event) {
@@ -373,6 +378,7 @@ void CQuarnelDlg::OpenFile(const QString& path) { m_fileShell->Open(path); }
 void CQuarnelDlg::OnProgramOpened() {
     m_view->NewProgram();
     m_layerShell->EndLayers();
+    m_printShell->ShowProgram(m_cmdInfo.fileName);
     ListProgram();
     if (m_shown) RestartWithNewPicture(true);  // else OnInitDialog begins the run
 }

@@ -25,6 +25,7 @@ class FileShell;
 class LayerShell;
 class ListingShell;
 class NoteShell;
+class PrintShell;
 class SaveShell;
 class StepShell;
 class ToolTableShell;
@@ -165,9 +166,11 @@ private:
     std::unique_ptr<SaveShell> m_saveShell;
     std::unique_ptr<ToolTableShell> m_toolTableShell;
     std::unique_ptr<NoteShell> m_noteShell;
+    std::unique_ptr<PrintShell> m_printShell;  // a print's view, travel, retraction marks and features
 
 public:
     // The figures window and the colour modes, and the tool table's shell, for a test to work.
     ViewExtras* Extras() const { return m_extras; }
     ToolTableShell* ToolTable() const { return m_toolTableShell.get(); }
+    PrintShell* Print() const { return m_printShell.get(); }
 };

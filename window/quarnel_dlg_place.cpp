@@ -11,6 +11,7 @@
 #include "window/listing_shell.h"
 #include "window/picture_view.h"
 #include "window/quarnel_dlg.h"
+#include "window/print_shell.h"
 #include "window/view_extras.h"
 #include "window/window_place.h"
 
@@ -35,6 +36,7 @@ void CQuarnelDlg::ReadSettings() {
 void CQuarnelDlg::WriteSettings() const {
     QString error;
     WindowSettings settings = m_settings;
+    m_printShell->StoreViews(&settings);
     if (m_shown) {
         const QRect g = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
         settings.geometry = QByteArray::fromStdString(GeometryText({g.x(), g.y(), g.width(), g.height()}));

@@ -2,6 +2,7 @@
 // The settings file: XDG location, a bounded read, an atomic write and a line-keeping INI edit.
 #include "window/settings.h"
 
+#include "services/axis_pairs.h"
 #include "window/window_place.h"
 
 #include <QDir>
@@ -225,6 +226,12 @@ WindowSettings ReadWindowSettings() {
     settings.colourMode = read.Named("Colours", kColourNames, kColourModeCount, kColourModeDefault);
     settings.subroutineFolders = read.Value("SubroutineFolders", kPathValueLimit);
     settings.toolTable = QFile::decodeName(read.Value("ToolTable", kPathValueLimit));
+    const QByteArray printView = read.Value("PrintView");
+    if (FindAxisPair(printView.toStdString())) settings.printView = printView;
+    else read.Unknown("PrintView", printView);
+    settings.printColours = read.Named("PrintColours", kColourNames, kColourModeCount, kColourModeFeature);
+    settings.printTravel = read.YesNo("PrintTravel", false);
+    settings.retractionMarks = read.YesNo("Retractions", false);
     settings.geometry = read.Value("WindowGeometry");
     if (!ParseGeometry(settings.geometry.constData())) {
         read.Unknown("WindowGeometry", settings.geometry);
@@ -284,6 +291,15 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
     const bool stored = !ProfileValue(text, kWindowSection, "ToolTable", "").isEmpty();
     if ((!table.isEmpty() || stored) && !table.contains('\n') && !table.contains('\r'))
         text = WithProfileValue(text, kWindowSection, "ToolTable", table);
+    markKey("PrintTravel", settings.printTravel);
+    markKey("Retractions", settings.retractionMarks);
+    // A print's view and colours once the user chose others than the oblique view in features.
+    const int32_t printColours = settings.printColours >= 0 && settings.printColours < kColourModeCount
+                                     ? settings.printColours : kColourModeFeature;
+    if (printColours != kColourModeFeature || !ProfileValue(text, kWindowSection, "PrintColours", "").isEmpty())
+        text = WithProfileValue(text, kWindowSection, "PrintColours", kColourNames[printColours]);
+    if (settings.printView != "ISO" || !ProfileValue(text, kWindowSection, "PrintView", "").isEmpty())
+        text = WithProfileValue(text, kWindowSection, "PrintView", settings.printView);
     if (!settings.geometry.isEmpty()) text = WithProfileValue(text, kWindowSection, "WindowGeometry", settings.geometry);
     return WriteSettingsText(path, text, error);
 }

@@ -52,6 +52,12 @@ struct WindowSettings {
     int32_t colourMode = 0;         // kColourMode...: the path's colours ("Colours=depth")
     QByteArray subroutineFolders;   // folders of outside subroutines, ':' between them; read, never written
     QString toolTable;              // the tool table the modern reading takes tools from; empty: none
+    // A print's view (a program that extrudes), kept apart from the others': the pair or "ISO", the
+    // colours, its travel drawn, its retractions marked.
+    QByteArray printView = "ISO";
+    int32_t printColours = kColourModeFeature;
+    bool printTravel = false;
+    bool retractionMarks = false;
 
     // What the read found, never written: a file over the read limit is left as it is for the
     // session; a key whose value is not understood has its default.
