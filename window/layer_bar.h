@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The layers' bar under the picture: a slider over the program's layers, "and all below", the range
-// shown, and a button back to all of Z.
+// The layers' bar under the picture: a slider with two handles over the program's layers (the
+// lowest and the highest shown), "and all below", the range shown, and a button back to all of Z.
 #pragma once
 #include <QWidget>
 #include <cstdint>
 
+class CRangeSlider;
 class QCheckBox;
 class QLabel;
-class QSlider;
 
 class CLayerBar : public QWidget {
     Q_OBJECT
@@ -15,20 +15,24 @@ class CLayerBar : public QWidget {
 public:
     explicit CLayerBar(QWidget* parent = nullptr);
 
-    // The program's layers (1, the lowest, to `count`), the layer shown and the text saying its
-    // range; no signal. A count of 0 leaves the slider off, for a text that says why.
-    void ShowLayer(int32_t count, int32_t layer, bool andBelow, const QString& text);
+    // The program's layers (1, the lowest, to `count`), the lowest and the highest shown and the text
+    // saying their range; no signal. A count of 0 leaves the slider off, for a text that says why.
+    void ShowLayer(int32_t count, int32_t low, int32_t layer, bool andBelow, const QString& text);
     int32_t Layer() const;
+    int32_t LowLayer() const;
+    CRangeSlider* Range() const { return m_range; }
     bool AndBelow() const;
     QString Text() const;
 
 signals:
     // The user moved the slider or changed "and all below".
     void layerChosen(int32_t layer, bool andBelow);
+    // The user moved a handle: layers `low` to `high` shown.
+    void rangeChosen(int32_t low, int32_t high);
     void closeAsked();
 
 private:
-    QSlider* m_slider;
+    CRangeSlider* m_range;
     QCheckBox* m_below;
     QLabel* m_where;
 };
