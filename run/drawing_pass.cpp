@@ -155,6 +155,7 @@ void StartDrawingPass(RunRecord* run) {
     PlanRunCheckpoints(run);
     run->zRange = ZRangeOfRequest(&run->request, run->figures);
     run->colouring = PathColouringOf(&run->request, run->figures);
+    run->topLayer = TopLayerMovesOf(&run->request, run->figures);
     // Under the path, so that it hides none of it.
     if (!PictureIsEmpty(state->layout)) DrawColourLegend(run);
 }
@@ -207,7 +208,9 @@ void DrawModernMove(RunRecord* run, const ModernMove& move, ViewedAxes axes) {
     if (PictureIsEmpty(state->layout)) return;
     TraceState* trace = &state->trace;
     trace->lineStyle = move.kind == kRapid ? kDashedLine : kSolidLine;
-    if (HiddenTravel(run, move) || HiddenFeature(run, move)) {
+    // The top layer counts the moves drawn, not the hidden.
+    const bool hidden = HiddenTravel(run, move) || HiddenFeature(run, move);
+    if (hidden || (run->topLayer.on && !TakeTopLayerMove(&run->topLayer, move))) {
         if (ObliqueViewOf(&run->request)) {
             const Point3 end = ObliqueEnd(run, move);
             MoveTraceTo(&run->draw, run->transform, trace, end.x, end.y, end.z);

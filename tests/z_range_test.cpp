@@ -289,4 +289,36 @@ TEST_F(ZRangeDrawing, RetractionsAndPrimesAreMarkedWhereMade) {
     }).empty());
 }
 
+// The top layer's moves: the pass counts those it draws in it (the travel hidden is none), and
+// draws only the first ones asked for; the layers below it stay whole.
+TEST_F(ZRangeDrawing, TheTopLayerIsDrawnUpToTheMoveAskedFor) {
+    const std::string program = "M83\nG1 Z0.2 F600\nG1 X10 E0.5 F1200\nG1 Y10 E0.5\nG1 X0 E0.5\n"
+                                "G1 Z0.4\nG1 X10 E0.5\nG1 Y0 E0.5\nG1 X0 E0.5\n";
+    const auto all = PathLines(program, [](ViewRequest* r) {
+        r->layer = 2;
+        r->topLayer = 2;
+        r->hideTravel = kHidePrintTravel;
+    });
+    EXPECT_EQ(all.size(), 3u);
+    EXPECT_EQ(run->topLayer.seen, 3);
+    const auto two = PathLines(program, [](ViewRequest* r) {
+        r->layer = 2;
+        r->topLayer = 2;
+        r->topLayerMoves = 2;
+        r->hideTravel = kHidePrintTravel;
+    });
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0], all[0]);
+    EXPECT_EQ(two[1], all[1]);
+    EXPECT_EQ(run->topLayer.seen, 3) << "the moves past the limit are counted too";
+    // With the layer below: all of it, and the top layer's first move.
+    const auto below = PathLines(program, [](ViewRequest* r) {
+        Range(r, 0, 0.4 + 1e-6);
+        r->topLayer = 2;
+        r->topLayerMoves = 1;
+        r->hideTravel = kHidePrintTravel;
+    });
+    EXPECT_EQ(below.size(), 4u);
+}
+
 }  // namespace

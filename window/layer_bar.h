@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The layers' bar under the picture: a slider with two handles over the program's layers (the
-// lowest and the highest shown), "and all below", the range shown, and a button back to all of Z.
+// lowest and the highest shown), a slider through the top layer's moves, "and all below", the range
+// shown, and a button back to all of Z.
 #pragma once
 #include <QWidget>
 #include <cstdint>
@@ -8,6 +9,7 @@
 class CRangeSlider;
 class QCheckBox;
 class QLabel;
+class QSlider;
 
 class CLayerBar : public QWidget {
     Q_OBJECT
@@ -21,6 +23,9 @@ public:
     int32_t Layer() const;
     int32_t LowLayer() const;
     CRangeSlider* Range() const { return m_range; }
+    // The top layer's moves the last picture came to, `seen`, and those drawn (0 all); no signal.
+    void ShowMoves(int64_t seen, int64_t drawn);
+    QSlider* Moves() const { return m_moves; }
     bool AndBelow() const;
     QString Text() const;
 
@@ -29,10 +34,13 @@ signals:
     void layerChosen(int32_t layer, bool andBelow);
     // The user moved a handle: layers `low` to `high` shown.
     void rangeChosen(int32_t low, int32_t high);
+    // The user moved the moves' slider: the top layer up to its move `moves`.
+    void movesChosen(int64_t moves);
     void closeAsked();
 
 private:
     CRangeSlider* m_range;
+    QSlider* m_moves;
     QCheckBox* m_below;
     QLabel* m_where;
 };

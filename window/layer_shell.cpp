@@ -31,6 +31,7 @@ LayerShell::LayerShell(const WindowActions& actions, CLayerBar* bar, const RunDr
     connect(actions.allLayers, &QAction::triggered, this, [this] { SetLayer(0, false); });
     connect(m_bar, &CLayerBar::layerChosen, this, &LayerShell::SetLayer);
     connect(m_bar, &CLayerBar::rangeChosen, this, &LayerShell::SetRange);
+    connect(m_bar, &CLayerBar::movesChosen, this, &LayerShell::SetTopMoves);
     connect(m_bar, &CLayerBar::closeAsked, this, [this] { SetLayer(0, false); });
     connect(runs, &RunDriver::runOver, this, &LayerShell::OnRunOver);
 }
@@ -39,6 +40,8 @@ void LayerShell::OnRunOver() {
     // The layers are known once the measuring pass is over; a reload may have others.
     if (m_runs->Failed() || !m_runs->PictureRun().figures.known) return;
     m_layerFigures = m_runs->PictureRun().figures;
+    m_topSeen = m_runs->PictureRun().topLayer.seen;
+    m_bar->ShowMoves(m_topSeen, m_topMoves);
     const int32_t count = LayerCount(m_layerFigures);
     if (m_lowLayer > 0) SetRange(std::min(m_lowLayer, count), std::min(m_layer, count));
     else if (m_layer > count && count > 0) SetLayer(count, m_layerAndBelow);
@@ -77,6 +80,7 @@ void LayerShell::SetLayer(int32_t layer, bool andBelow) {
     const bool changed = layer != m_layer || m_lowLayer != 0 ||
                          (layer > 0 && (andBelow != m_layerAndBelow || low != m_layerLow || high != m_layerHigh));
     m_lowLayer = 0;
+    if (changed) m_topMoves = 0;
     m_layer = layer;
     m_layerAndBelow = layer > 0 && andBelow;
     m_layerLow = low;
@@ -96,6 +100,7 @@ void LayerShell::SetRange(int32_t low, int32_t high) {
     if (!LayerRange(m_layerFigures, low, &lowest, &ignored) || !LayerRange(m_layerFigures, high, &ignored, &highest))
         return;
     const bool changed = high != m_layer || low != m_lowLayer;
+    if (changed) m_topMoves = 0;
     m_layer = high;
     m_lowLayer = low;
     m_layerAndBelow = true;  // a range of Z, as all below is
@@ -105,8 +110,16 @@ void LayerShell::SetRange(int32_t low, int32_t high) {
     if (changed) emit layerChanged();
 }
 
+void LayerShell::SetTopMoves(int64_t moves) {
+    const int64_t drawn = moves >= m_topSeen ? 0 : moves;
+    if (drawn == m_topMoves || m_layer <= 0) return;
+    m_topMoves = drawn;
+    emit layerChanged();
+}
+
 void LayerShell::EndLayers() {
     m_layerFigures.known = 0;
+    m_topMoves = 0;
     m_lowLayer = 0;
     m_layer = 0;
     m_layerAndBelow = false;
@@ -146,6 +159,8 @@ void LayerShell::ShowLayerText() {
 
 void LayerShell::FillRequest(ViewRequest* request) const {
     if (m_layer <= 0) return;
+    request->topLayer = m_layer;
+    request->topLayerMoves = m_topMoves;
     if (!m_layerAndBelow) {
         request->layer = m_layer;
         return;

@@ -7,10 +7,13 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSlider>
 #include <QTest>
 
 #include "tests/app/window_support.h"
 #include "tests/support/test_support.h"
+#include "window/layer_bar.h"
+#include "window/picture_view.h"
 #include "window/print_shell.h"
 #include "window/quarnel_dlg.h"
 #include "window/run_driver.h"
@@ -90,6 +93,39 @@ TEST_F(WindowPrint, HiddenFeaturesStayThroughAReloadAndNotForAnotherProgram) {
     EXPECT_EQ(dialog.Runs().Request().hiddenFeatures, gapBit);
     Open(&dialog, other);
     EXPECT_EQ(dialog.Runs().Request().hiddenFeatures, 0u);
+}
+
+// The layers' bar's moves slider: the top layer shown up to a move of it, all of it at its end,
+// and all again for another layer.
+TEST_F(WindowPrint, TheMovesSliderShowsTheTopLayerUpToAMove) {
+    const std::string print = WriteTempFile("layers.gcode", "; a print\nM83\nG1 Z0.2 F600\nG1 X10 E0.5 F1200\nG1 Y10 E0.5\n"
+                                                            "G1 Z0.4\nG1 X0 E0.5\nG1 Y0 E0.5\nG1 X10 E0.5\n");
+    CQuarnelDlg dialog;
+    dialog.m_cmdInfo.fileName = print;
+    dialog.show();
+    ASSERT_TRUE(RunOver(dialog));
+    QTest::keyClick(&dialog, Qt::Key_Down, Qt::ControlModifier);  // the top layer
+    ASSERT_TRUE(RunOver(dialog));
+    const ViewRequest& request = dialog.Runs().Request();
+    EXPECT_EQ(request.layer, 2);
+    QSlider* moves = dialog.LayerBar()->Moves();
+    EXPECT_EQ(moves->maximum(), 3);
+    EXPECT_EQ(moves->value(), 3);
+    const QImage whole = dialog.View()->Image();
+    moves->setValue(1);
+    ASSERT_TRUE(RunOver(dialog));
+    EXPECT_EQ(request.topLayerMoves, 1);
+    EXPECT_NE(dialog.View()->Image(), whole);
+    moves->setValue(3);
+    ASSERT_TRUE(RunOver(dialog));
+    EXPECT_EQ(request.topLayerMoves, 0);
+    EXPECT_EQ(dialog.View()->Image(), whole);
+    moves->setValue(2);
+    ASSERT_TRUE(RunOver(dialog));
+    QTest::keyClick(&dialog, Qt::Key_Down, Qt::ControlModifier);  // layer 1: all of it
+    ASSERT_TRUE(RunOver(dialog));
+    EXPECT_EQ(request.topLayerMoves, 0);
+    EXPECT_EQ(moves->maximum(), 2);
 }
 
 }  // namespace
