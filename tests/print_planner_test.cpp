@@ -137,9 +137,10 @@ TEST_F(PrintTimeTest, MillingProgramsKeepThePlainEstimate) {
 namespace {
 
 // The filament: pushed net of retractions, one still open at the end counted as used; by the T in
-// force; volume and weight by the slicer's diameter and density.
+// force; volume and weight by the slicer's diameter and density. The E of a firmware setting is
+// its value, no push.
 TEST_F(PrintTimeTest, FilamentIsCountedPerExtruderNetOfRetractions) {
-    Seconds("M82\nG92 E0\nG1 E-2 F2400\nG92 E0\nG1 X10 E5 F1200\nG1 E3\nG1 E5\nG1 X20 E12\nT1\nG92 E0\nG1 X30 E4\n"
+    Seconds("M201 X9000 E10000\nM203 E120\nM205 E2.5\nM82\nG92 E0\nG1 E-2 F2400\nG92 E0\nG1 X10 E5 F1200\nG1 E3\nG1 E5\nG1 X20 E12\nT1\nG92 E0\nG1 X30 E4\n"
             "G1 E1\n; filament_diameter = 2\n; filament_density = 1.25\n");
     const PrintFilament& filament = run.Figures().print.filament;
     ASSERT_EQ(filament.extruders, 2);

@@ -114,6 +114,7 @@ void LayerShell::SetTopMoves(int64_t moves) {
     const int64_t drawn = moves >= m_topSeen ? 0 : moves;
     if (drawn == m_topMoves || m_layer <= 0) return;
     m_topMoves = drawn;
+    ShowLayerText();
     emit layerChanged();
 }
 
@@ -153,6 +154,7 @@ void LayerShell::ShowLayerText() {
         else
             text = tr("layer %1 of %2: Z %3").arg(m_layer).arg(count).arg(z);
     }
+    if (m_layer > 0 && m_topMoves > 0) text += tr(", up to move %1 of %2").arg(m_topMoves).arg(m_topSeen);
     const int32_t low = m_lowLayer > 0 ? m_lowLayer : m_layerAndBelow ? 1 : m_layer;
     m_bar->ShowLayer(LayersRead() ? count : 0, low, m_layer, m_layerAndBelow && m_lowLayer == 0, text);
 }
