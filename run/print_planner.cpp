@@ -245,6 +245,10 @@ void BeginPrintPlan(PrintPlan* plan, const char* fileName, double beforeFeedSeco
     ReadPrintSettings(fileName, &plan->limits, &plan->filament.diameter, &plan->filament.density);
 }
 
+bool IsPrintLimitCode(int32_t mCode) {
+    return mCode == 201 || mCode == 203 || mCode == 204 || mCode == 205 || mCode == kVelocityLimitCode;
+}
+
 void TakePrintLimitCode(PrintPlan* plan, int32_t mCode, const ModernBlockWords& words) {
     PrintLimits& limits = plan->limits;
     double* table = mCode == 201 ? limits.maxAcceleration : mCode == 203 ? limits.maxFeed : mCode == 205 ? limits.jerk : nullptr;

@@ -102,6 +102,9 @@ TEST_F(PrintTimeTest, PrintsAreTimedAsTheirFirmwarePlansThem) {
         {"slicer's limits at the end",
          "M83\nG1 X100 E1 F6000\n; machine_max_acceleration_extruding = 1000,800\n; machine_max_jerk_x = 10,8\n",
          kHundred},
+        // A slicer's start writes its limits before it heats or extrudes: they hold from there.
+        {"limits before the print's first sign",
+         "M201 X1000 Y1000 Z1000 E1000\nM204 P1000 T1000 R1000\nM205 X10 Y10 Z10 E10\nM83\nG1 X100 E1 F6000\n", kHundred},
         {"dwell and heating", std::string(kLimits) + "M109 S200\nG4 S2\nG1 X100 E1 F6000\n", 2 + kHundred},
         // Junction deviation: a square corner at sqrt(2.41421 a J) = 10 mm/s, but from and to rest:
         // each leg 0 -> 100 in 0.1 s over 5 mm, 100 -> 10 in 0.09 s over 4.95 mm, 40.05 mm cruising.
