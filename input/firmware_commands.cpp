@@ -32,7 +32,8 @@ bool IsCommandName(const char* name, char after) {
     return false;
 }
 
-// The value of parameter `key` ("ACCEL") in the command's text, as a number's characters, or "".
+// The value of parameter `key` ("ACCEL") in the command's text, as a number's characters, or "" when
+// it has none or one that is not a plain decimal number that fits.
 void ParameterText(const char* text, const char* key, char* value, int32_t size) {
     value[0] = '\0';
     const size_t length = strlen(key);
@@ -48,7 +49,9 @@ void ParameterText(const char* text, const char* key, char* value, int32_t size)
             value[n] = v[n];
             ++n;
         }
-        value[n] = '\0';
+        // A number whole, or none: "1e400" or 30 digits would read as another value.
+        const char end = v[n];
+        value[end == '\0' || end == ' ' || end == '\t' || end == '\r' || end == ';' ? n : 0] = '\0';
         return;
     }
 }

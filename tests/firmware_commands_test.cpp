@@ -22,6 +22,7 @@ TEST(FirmwareCommands, CommandsAreTakenAndWordsLeftAsTheyAre) {
         {"set_velocity_limit accel=500.5", "M20204 S500.5"},
         {"SET_VELOCITY_LIMIT MAX_ACCEL=7 ACCEL_TO_DECEL=2", "M20204 D2"},
         {"SET_VELOCITY_LIMIT", "M20204"},
+        {"SET_VELOCITY_LIMIT VELOCITY=1e400 ACCEL=12345678901234567890123456789 SQUARE_CORNER_VELOCITY=4", "M20204 H4"},
         {"EXCLUDE_OBJECT_START NAME=cube_1", ""},
         {"PRINT_START BED=60 EXTRUDER=215", ""},
         {"PAUSE", ""},
