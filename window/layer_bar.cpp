@@ -48,6 +48,8 @@ void CLayerBar::ShowLayer(int32_t count, int32_t low, int32_t layer, bool andBel
     m_below->setChecked(andBelow);
     m_below->setEnabled(count > 0);
     m_where->setText(text);
+    // As wide as the widest text yet, so the sliders keep their place under the mouse.
+    m_where->setMinimumWidth(std::max(m_where->minimumWidth(), m_where->sizeHint().width()));
 }
 
 int32_t CLayerBar::Layer() const { return m_range->High(); }
