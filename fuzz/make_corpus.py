@@ -92,6 +92,17 @@ LATHE_CYCLES = {
                             b"G71 P30 Q40 U0 W0 D0.5\nN30 G0 X10\nM30\nN40 G1 Z-3\n%\n",
 }
 
+# Prints' own lines: a firmware's commands by name (Klipper's), its limits with E words, slicers'
+# marks and retractions, a junction deviation.
+PRINT_PROGRAMS = {
+    "modern_print_klipper": b"SET_VELOCITY_LIMIT VELOCITY=200 ACCEL=3000 ACCEL_TO_DECEL=1500 SQUARE_CORNER_VELOCITY=5\n"
+                            b"PRINT_START BED=60\nM83\n;LAYER_CHANGE\n;TYPE:Perimeter\nG1 Z0.2 F600\nG1 X10 E0.5 F1200\n"
+                            b"G1 E-1\nG0 X0 Y10\nG1 E1\nset_velocity_limit accel=-5 velocity=1e400\nPAUSE\n"
+                            b"SET_VELOCITY_LIMIT ACCEL=" + b"9" * 60 + b"\nG1 Y0 E0.5\n",
+    "modern_print_limits": b"M201 X9000 E10000\nM203 E120\nM205 J0.013 E2.5\nM82\nG92 E0\n;TYPE:Gap fill\n"
+                           b"G1 X5 E1 F1200\nG1 X5 Y5 E2\nG1 X0 Y0 E3\nG1 X0.000001 E3.000001\n; gcode_flavor = klipper\n",
+}
+
 # Headers of the whole-run target: drawing area (left, top, right, bottom); the settings byte
 # (bit 0 XZ, bits 1-2 orientation, bit 3 reversed arcs, bit 4 swapped centres, bits 5-7 clock step);
 # zoom (0 none, else 2 ** ((byte - 128) / 4); an odd byte reads the modern dialect); pan x and y (signed bytes of 128 pixels).
@@ -134,7 +145,8 @@ def main():
     whole = FUZZ / "corpus" / "whole_run"
     for i, (name, data) in enumerate(sorted(programs.items()) + sorted(expanding.items()) + sorted(real.items())
                                      + sorted(MANY_MOVES.items()) + sorted(fanuc.items())
-                                     + sorted(LATHE_CYCLES.items())):
+                                     + sorted(LATHE_CYCLES.items())
+                                     + sorted(PRINT_PROGRAMS.items())):
         write(pipeline, name, data)
         (left, top, right, bottom), settings, zoom, pan_x, pan_y = HEADERS[i % len(HEADERS)]
         if name.startswith("modern_") or name.startswith("fanuc_") or name[len("example_"):] in MODERN_EXAMPLES:

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 
+#include "input/firmware_commands.h"
 #include "input/slicer_marks.h"
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -232,6 +233,8 @@ int32_t ReadModernLine(LineReader* reader, char* line, int32_t* passedOver) {
     if (line[0] == ';') {
         const int16_t mark = SlicerMarkOf(line);
         if (mark != kNoSlicerMark) reader->slicerMark = mark;
+    } else if (MayNameFirmwareCommand(line)) {
+        TakeFirmwareCommand(line);
     }
     CleanModernLine(line);
     return kLineRead;

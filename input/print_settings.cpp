@@ -57,12 +57,21 @@ void Store(const Setting& setting, double value, PrintLimits* limits, double* di
     }
 }
 
+// The firmware the slicer wrote for: Klipper takes its corners by its square corner velocity.
+bool TakeFlavour(const char* rest, PrintLimits* limits) {
+    if (*rest != '=') return false;
+    if (strncmp(SkipBlanks(rest + 1), "klipper", 7) != 0) return false;
+    limits->cornering = kCornerSquare;
+    return true;
+}
+
 }  // namespace
 
 bool TakePrintSetting(const char* line, PrintLimits* limits, double* filamentDiameter, double* filamentDensity) {
     const char* s = SkipBlanks(line);
     if (*s != ';') return false;
     s = SkipBlanks(s + 1);
+    if (strncmp(s, "gcode_flavor", 12) == 0) return TakeFlavour(SkipBlanks(s + 12), limits);
     if (*s != 'm' && *s != 'f') return false;
     for (const Setting& setting : kSettings) {
         const size_t length = strlen(setting.name);

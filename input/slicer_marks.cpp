@@ -54,6 +54,21 @@ const char* SlicerFeatureName(int32_t feature) {
     return feature >= 0 && feature < kSlicerFeatures ? kFeatureNames[feature] : kFeatureNames[kOther];
 }
 
+int32_t SlicerFeatureNamed(const char* name, int32_t length) {
+    const auto fold = [](char c) {
+        if (c == '_' || c == '-') return ' ';
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    for (int32_t feature = 0; feature < kSlicerFeatures; ++feature) {
+        const char* known = kFeatureNames[feature];
+        if (static_cast<int32_t>(strlen(known)) != length) continue;
+        int32_t i = 0;
+        while (i < length && fold(name[i]) == fold(known[i])) ++i;
+        if (i == length) return feature;
+    }
+    return -1;
+}
+
 int16_t SlicerMarkOf(const char* line) {
     const char* s = line + 1;
     while (*s == ' ') ++s;

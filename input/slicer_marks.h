@@ -13,6 +13,9 @@ constexpr int16_t kSlicerMarkFeature = 16;  // + the feature's index
 // a name none of them knows is "Other".
 constexpr int32_t kSlicerFeatures = 16;
 const char* SlicerFeatureName(int32_t feature);
+// The feature of PrusaSlicer's name `name` of `length` characters, in any case, '_' or '-' for a
+// blank ("gap_fill", "Skirt/Brim"); -1 for a name of none.
+int32_t SlicerFeatureNamed(const char* name, int32_t length);
 
 // The mark of a raw line that begins with ';' (before its comment is cleaned away), or kNoSlicerMark.
 int16_t SlicerMarkOf(const char* line);

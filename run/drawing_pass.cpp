@@ -20,6 +20,7 @@
 #include "run/move_projection.h"
 #include "run/oblique_view.h"
 #include "run/path_colouring.h"
+#include "run/retraction_marks.h"
 #include "run/z_range.h"
 
 namespace {
@@ -155,6 +156,7 @@ void StartDrawingPass(RunRecord* run) {
     PlanRunCheckpoints(run);
     run->zRange = ZRangeOfRequest(&run->request, run->figures);
     run->colouring = PathColouringOf(&run->request, run->figures);
+    run->topLayer = TopLayerMovesOf(&run->request, run->figures);
     // Under the path, so that it hides none of it.
     if (!PictureIsEmpty(state->layout)) DrawColourLegend(run);
 }
@@ -194,6 +196,12 @@ bool HiddenTravel(const RunRecord* run, const ModernMove& move) {
     return run->request.hideTravel == kHideTravel && move.kind == kRapid;
 }
 
+// An extruding move of a feature the request hides.
+bool HiddenFeature(const RunRecord* run, const ModernMove& move) {
+    return run->colouring.hiddenFeatures != 0 && run->figures.extruding && move.extrusion > 0 &&
+           ((run->colouring.hiddenFeatures >> run->colouring.feature) & 1) != 0;
+}
+
 // One move of the modern reading: the pen to its end, drawn as the run's Z range and colours say.
 void DrawModernMove(RunRecord* run, const ModernMove& move, ViewedAxes axes) {
     ViewState* state = &run->state;
@@ -201,7 +209,9 @@ void DrawModernMove(RunRecord* run, const ModernMove& move, ViewedAxes axes) {
     if (PictureIsEmpty(state->layout)) return;
     TraceState* trace = &state->trace;
     trace->lineStyle = move.kind == kRapid ? kDashedLine : kSolidLine;
-    if (HiddenTravel(run, move)) {
+    // The top layer counts the moves drawn, not the hidden.
+    const bool hidden = HiddenTravel(run, move) || HiddenFeature(run, move);
+    if (hidden || (run->topLayer.on && !TakeTopLayerMove(&run->topLayer, move))) {
         if (ObliqueViewOf(&run->request)) {
             const Point3 end = ObliqueEnd(run, move);
             MoveTraceTo(&run->draw, run->transform, trace, end.x, end.y, end.z);
@@ -257,6 +267,7 @@ void DrawModernLine(RunRecord* run, const AheadLine& line) {
     if (run->lathe.cycle != 0) NoteLatheCycleLine(run);
     if (CutterPiecesWaiting(state->modal)) TakeCutterPieces(run);
     const ModernBlockWords* words = line.empty ? nullptr : line.modern;
+    if (move.extrusion != 0 && request->markRetractions) MarkRetraction(run, move, axes);
     if (move.kind < kRapid) {
         if (words && words->dwell && BlockCounts(state)) ClockDwell(&state->clock, *words);
         return;

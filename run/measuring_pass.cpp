@@ -173,13 +173,15 @@ void MeasureModernLine(RunRecord* run, const AheadLine& line) {
     const ViewedAxes axes = AxesOfView(request);
     const bool arc = move.kind == kClockwiseArc || move.kind == kCounterClockwiseArc;
     const MotionKind viewed = arc ? ViewedArcKind(move, axes) : kEmptyLine;
-    // A block that feeds filament, sets the extruder's mode (M82, M83: extrusion not kNoCode) or heats the
-    // nozzle or the bed, or a slicer's mark, shows a print: its firmware's
+    // A block that feeds filament, sets the extruder's mode (M82, M83: extrusion not kNoCode), heats the
+    // nozzle or the bed or sets the firmware's motion limits, or a slicer's mark, shows a print: its firmware's
     // planner times it from there on.
     const bool heating = words && words->firmwareMCode &&
                          (words->firmwareCode == 104 || words->firmwareCode == 109 || words->firmwareCode == 140 ||
                           words->firmwareCode == 190);
-    const bool printSign = move.extrusion != 0 || (words && words->extrusion != -1) || heating || line.slicerMark != 0;
+    const bool limits = words && words->firmwareMCode && IsPrintLimitCode(words->firmwareCode);
+    const bool printSign =
+        move.extrusion != 0 || (words && words->extrusion != -1) || heating || limits || line.slicerMark != 0;
     if (printSign && !run->figures.print.active)
         BeginPrintPlan(&run->figures.print, request->fileName, run->figures.feedSeconds, run->figures.rapidLength);
     if (line.slicerMark != 0) TakeSlicerMark(&run->figures.print, line.slicerMark);

@@ -94,7 +94,7 @@ int32_t LegendRows(const PathColouring& colouring, const ProgramFigures& figures
         title("Feature");
         const PrintFeatures& features = figures.print.features;
         for (int32_t i = 0; i < kSlicerFeatures && i < kMostPrintFeatures; ++i) {
-            if (!(features.length[i] > 0)) continue;
+            if (!(features.length[i] > 0) || ((colouring.hiddenFeatures >> i) & 1)) continue;
             rows[count] = {1, FeatureColour(i), {}};
             snprintf(rows[count++].text, kLegendTextSize, "%s", SlicerFeatureName(i));
         }
@@ -112,6 +112,7 @@ PathColouring PathColouringOf(const ViewRequest* request, const ProgramFigures& 
     if (colouring.mode == kColourModeFeature && !(figures.print.active && figures.print.features.marked))
         colouring.mode = kColourModeDefault;
     colouring.feature = kOtherFeature;  // until a mark says
+    colouring.hiddenFeatures = request->hiddenFeatures;
     colouring.printer = figures.extruding;
     // The ramp spans the levels the feeds cut at, so that plunges from above do not pale the picture;
     // a program without levels (a surface) spans its feeds' Z range.

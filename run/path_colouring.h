@@ -20,6 +20,7 @@ struct PathColouring {
     double feedLow;    // the feed ramp's ends, units per minute
     double feedHigh;
     int32_t feature;   // the slicer's feature of the moves now drawn, by its last mark (the feature mode)
+    uint32_t hiddenFeatures;  // the request's: features not drawn, nor in the legend
 };
 
 PathColouring PathColouringOf(const ViewRequest* request, const ProgramFigures& figures);

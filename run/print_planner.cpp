@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "input/firmware_commands.h"
 #include "input/print_settings.h"
 
 namespace {
@@ -37,6 +38,14 @@ void ForwardPass(PrintPlan* plan) {
     }
 }
 
+// Klipper's smoothed look-ahead: a move too short to cruise peaks as if it sped up at its
+// ACCEL_TO_DECEL, so a run of short moves does not swing between full acceleration and braking.
+double SmoothedCruise(const PlannedMove& move, double exit) {
+    if (move.smoothing <= 0) return move.cruise;
+    const double peak = std::sqrt(0.5 * (move.entry * move.entry + exit * exit) + move.smoothing * move.distance);
+    return std::min(move.cruise, peak);
+}
+
 // Times the oldest `count` moves of the window and drops them; each exits at the next one's entry,
 // the newest (when all are timed) at its safe speed.
 void TimeOldest(PrintPlan* plan, int32_t count) {
@@ -45,9 +54,10 @@ void TimeOldest(PrintPlan* plan, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
         const PlannedMove& move = At(plan, i);
         const double exit = i + 1 < plan->count ? At(plan, i + 1).entry : move.safe;
-        const double seconds = TrapezoidSeconds(move.distance, move.acceleration, move.entry, move.cruise, exit);
+        const double seconds = TrapezoidSeconds(move.distance, move.acceleration, move.entry, SmoothedCruise(move, exit), exit);
         plan->seconds += seconds;
         plan->features.seconds[move.feature] += seconds;
+        plan->layers.seconds[move.layer] += seconds;
     }
     plan->first = (plan->first + count) % kPlanWindow;
     plan->count -= count;
@@ -91,6 +101,37 @@ double JunctionSpeed(const PrintPlan* plan, double cruise, const double* axisFee
     return junction;
 }
 
+// The corner into a move along `unit` (X Y Z, of length 1) with the reach `reach` (2 a d) and E per
+// mm `ratio`, by a junction deviation: the speed of the arc that deviates that far from the corner
+// at the move's acceleration. Straight on, the slower cruise; a reversal, a stop.
+double DeviationSpeed(const PrintPlan* plan, const double* unit, double acceleration, double reach, double ratio,
+                      double cruise) {
+    const PrintLimits& limits = plan->limits;
+    const double* previous = plan->previousUnit;
+    double most = std::min(cruise, plan->previousCruise);
+    const double cosine = -(unit[0] * previous[0] + unit[1] * previous[1] + unit[2] * previous[2]);
+    if (limits.cornering == kCornerSquare) {
+        // Klipper's extruder: its change of E per mm at the corner, at 1 mm/s at once.
+        const double change = std::fabs(ratio - plan->previousExtrusionRatio);
+        if (change > 1e-12) most = std::min(most, 1.0 / change);
+    }
+    if (cosine > 0.999999) return 0.0;
+    if (cosine < -0.999999) return most;
+    const double sinHalf = std::sqrt(0.5 * (1.0 - cosine));
+    const double arc = sinHalf / (1.0 - sinHalf);
+    double squared;
+    if (limits.cornering == kCornerSquare) {
+        // Klipper: the deviation is the square corner velocity's at the acceleration, so a' d' = v^2 (sqrt 2 - 1);
+        // the arc may not reach past either move's middle.
+        const double scv = limits.squareCornerVelocity;
+        const double quarterTan = 0.25 * sinHalf / std::sqrt(0.5 * (1.0 + cosine));
+        squared = std::min({arc * scv * scv * (std::sqrt(2.0) - 1.0), reach * quarterTan, plan->previousReach * quarterTan});
+    } else {
+        squared = arc * acceleration * limits.junctionDeviation;
+    }
+    return std::min(most, std::sqrt(squared));
+}
+
 // A move's acceleration: the kind's (printing, retracting, travel), within each axis's own.
 double MoveAcceleration(const PrintLimits& limits, const double* delta, double inverse, bool extruderOnly) {
     double acceleration = extruderOnly ? limits.retractAcceleration
@@ -104,10 +145,58 @@ double MoveAcceleration(const PrintLimits& limits, const double* delta, double i
     return acceleration;
 }
 
+// The corner into `move` by junction deviation; a move of the extruder alone, or one after it,
+// by the jerk (Marlin) or from rest (Klipper). Keeps the move's direction for the next corner.
+double CornerByDeviation(PrintPlan* plan, PlannedMove& move, const double* delta, double inverse, bool kinematic,
+                         double safe) {
+    const bool klipper = plan->limits.cornering == kCornerSquare;
+    if (klipper) {
+        const double half = 0.5 * move.acceleration;
+        move.smoothing = plan->limits.accelToDecel > 0 ? std::min(plan->limits.accelToDecel, move.acceleration) : half;
+    }
+    double* previous = plan->previousUnit;
+    const bool previousKinematic = previous[0] != 0 || previous[1] != 0 || previous[2] != 0;
+    double entry = klipper ? 0.0 : safe;
+    const double unit[3] = {delta[0] * inverse, delta[1] * inverse, delta[2] * inverse};
+    const double reach = 2.0 * move.acceleration * move.distance;
+    const double ratio = delta[3] * inverse;
+    if (kinematic && previousKinematic && plan->previousSeen)
+        entry = DeviationSpeed(plan, unit, move.acceleration, reach, ratio, move.cruise);
+    else if (!klipper && plan->previousSeen)
+        entry = std::min(safe, plan->previousSafe);
+    for (int32_t axis = 0; axis < 3; ++axis) previous[axis] = kinematic ? unit[axis] : 0.0;
+    plan->previousReach = reach;
+    plan->previousExtrusionRatio = kinematic ? ratio : 0.0;
+    return entry;
+}
+
+// The layer a move's time counts to: the slicer's marks, else a new one at each new extruding Z.
+int32_t PrintLayerOf(PrintPlan* plan, bool extruding, double z) {
+    PrintLayers& layers = plan->layers;
+    if (plan->features.layerMarks > 0) {
+        layers.count = static_cast<int32_t>(std::min<int64_t>(plan->features.layerMarks, kMostPrintLayers));
+    } else if (extruding && (layers.count == 0 || std::fabs(z - layers.z) > 1e-6)) {
+        layers.z = z;
+        if (layers.count < kMostPrintLayers) layers.count += 1;
+    }
+    return layers.count > 0 ? layers.count - 1 : 0;
+}
+
 void AddToWindow(PrintPlan* plan, const PlannedMove& move) {
     if (plan->count == kPlanWindow) TimeOldest(plan, kPlanWindow - kPlanLookAhead);
     At(plan, plan->count) = move;
     plan->count += 1;
+}
+
+// Klipper's SET_VELOCITY_LIMIT: one acceleration for the head's moves, a cap on their speed, the
+// smoothing and the square corner velocity; from then on the corners are Klipper's.
+void TakeVelocityLimit(PrintLimits* limits, const ModernBlockWords& words) {
+    const auto given = [](bool seen, double value) { return seen && value > 0 && std::isfinite(value); };
+    if (given(words.speedSeen, words.speed)) limits->printAcceleration = limits->travelAcceleration = words.speed;
+    if (given(words.qSeen, words.q)) limits->maxVelocity = words.q;
+    if (given(words.dSeen, words.d)) limits->accelToDecel = words.d;
+    if (words.hSeen && words.h >= 0 && std::isfinite(words.h)) limits->squareCornerVelocity = words.h;
+    limits->cornering = kCornerSquare;
 }
 
 }  // namespace
@@ -149,9 +238,15 @@ void BeginPrintPlan(PrintPlan* plan, const char* fileName, double beforeFeedSeco
         limits.jerk[axis] = jerks[axis];
     }
     limits.printAcceleration = limits.retractAcceleration = limits.travelAcceleration = 3000;
+    limits.junctionDeviation = 0.013;   // Marlin's, once M205 J chooses it
+    limits.squareCornerVelocity = 5;    // Klipper's
     plan->beforeFeedSeconds = beforeFeedSeconds;
     plan->beforeRapidLength = beforeRapidLength;
     ReadPrintSettings(fileName, &plan->limits, &plan->filament.diameter, &plan->filament.density);
+}
+
+bool IsPrintLimitCode(int32_t mCode) {
+    return mCode == 201 || mCode == 203 || mCode == 204 || mCode == 205 || mCode == kVelocityLimitCode;
 }
 
 void TakePrintLimitCode(PrintPlan* plan, int32_t mCode, const ModernBlockWords& words) {
@@ -175,7 +270,13 @@ void TakePrintLimitCode(PrintPlan* plan, int32_t mCode, const ModernBlockWords& 
     if (mCode == 205) {
         if (words.speedSeen && words.speed >= 0) limits.minExtrudingFeed = words.speed;
         if (words.toolSeen && words.tool >= 0) limits.minTravelFeed = words.tool;
+        // J: Marlin's junction deviation, in place of the jerks of X, Y and Z.
+        if (words.centreSeen && words.centre[1] > 0 && std::isfinite(words.centre[1])) {
+            limits.junctionDeviation = words.centre[1];
+            if (limits.cornering == kCornerJerk) limits.cornering = kCornerJunction;
+        }
     }
+    if (mCode == kVelocityLimitCode) TakeVelocityLimit(&limits, words);
 }
 
 void PlanPrintMove(PrintPlan* plan, const ModernMove& move, double length, double feedPerMinute) {
@@ -215,7 +316,8 @@ void PlanPrintMove(PrintPlan* plan, const ModernMove& move, double length, doubl
         const double along = feed * std::fabs(delta[axis]) * inverse;
         if (along > limits.maxFeed[axis] && limits.maxFeed[axis] > 0) factor = std::min(factor, limits.maxFeed[axis] / along);
     }
-    const double cruise = feed * factor;
+    const bool kinematic = !(delta[0] == 0 && delta[1] == 0 && delta[2] == 0);
+    const double cruise = kinematic && limits.maxVelocity > 0 ? std::min(feed * factor, limits.maxVelocity) : feed * factor;
     double axisFeed[kPlanAxes];
     double safe = cruise;
     for (int32_t axis = 0; axis < kPlanAxes; ++axis) {
@@ -224,16 +326,23 @@ void PlanPrintMove(PrintPlan* plan, const ModernMove& move, double length, doubl
     }
     PlannedMove planned{};
     planned.distance = distance;
-    planned.acceleration = MoveAcceleration(limits, delta, inverse, delta[0] == 0 && delta[1] == 0 && delta[2] == 0);
+    planned.acceleration = MoveAcceleration(limits, delta, inverse, !kinematic);
     planned.cruise = cruise;
+    if (limits.cornering == kCornerJerk) {
+        planned.maxEntry = JunctionSpeed(plan, cruise, axisFeed, safe);
+    } else {
+        // By deviation the firmware starts and stops a move that moves the head from rest.
+        if (kinematic) safe = 0;
+        planned.maxEntry = CornerByDeviation(plan, planned, delta, inverse, kinematic, safe);
+    }
     planned.safe = safe;
-    planned.maxEntry = JunctionSpeed(plan, cruise, axisFeed, safe);
     const double allowable = ReachableSpeed(safe, planned.acceleration, distance);
     planned.entry = std::min(planned.maxEntry, allowable);
     planned.nominalLength = cruise <= allowable;
-    const bool extruding = delta[3] > 0 && !(delta[0] == 0 && delta[1] == 0 && delta[2] == 0);
+    const bool extruding = delta[3] > 0 && kinematic;
     planned.feature = static_cast<int8_t>(extruding ? plan->features.current : kTravelFeature);
     if (extruding) plan->features.length[plan->features.current] += distance;
+    planned.layer = PrintLayerOf(plan, extruding, move.end.z);
     AddToWindow(plan, planned);
     for (int32_t axis = 0; axis < kPlanAxes; ++axis) plan->previousAxisFeed[axis] = axisFeed[axis];
     plan->previousCruise = cruise;
@@ -281,6 +390,7 @@ double FilamentVolume(const PrintFilament& filament, double length) {
 void TakeSlicerMark(PrintPlan* plan, int16_t mark) {
     if (mark == kSlicerMarkLayer) {
         plan->features.layerMarks += 1;
+        plan->layers.count = static_cast<int32_t>(std::min<int64_t>(plan->features.layerMarks, kMostPrintLayers));
     } else if (mark >= kSlicerMarkFeature && mark < kSlicerMarkFeature + kMostPrintFeatures) {
         plan->features.current = mark - kSlicerMarkFeature;
         plan->features.marked = 1;

@@ -18,6 +18,8 @@ void BeginPrintPlan(PrintPlan* plan, const char* fileName, double beforeFeedSeco
 // (S or P printing, R retracting, T travel), M205 (X Y Z E jerks, S and T least feeds). `mCode` is
 // the block's M code, `words` its words.
 void TakePrintLimitCode(PrintPlan* plan, int32_t mCode, const ModernBlockWords& words);
+// The M codes TakePrintLimitCode takes: a printer's, which begin its plan.
+bool IsPrintLimitCode(int32_t mCode);
 
 // One move of the program, or an extruder's move alone (move.kind kEmptyLine, move.extrusion set):
 // its length `length` (an arc's or helix's true length; -1 for a straight move, whose length is

@@ -45,6 +45,7 @@ void KeepRunCheckpoint(RunRecord* run) {
     point->transform = run->transform;
     point->zRange = run->zRange;
     point->colouring = run->colouring;
+    point->topLayer = run->topLayer;
     if (line + checkpoints->spacing < index.lines) run->nextCheckpointLine = line + checkpoints->spacing;
 }
 
@@ -77,5 +78,6 @@ int32_t ResumeRunAt(RunRecord* run, const RunCheckpoints& checkpoints, const Run
     run->transform = checkpoint.transform;
     run->zRange = checkpoint.zRange;
     run->colouring = checkpoint.colouring;
+    run->topLayer = checkpoint.topLayer;
     return 0;
 }

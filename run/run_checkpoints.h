@@ -9,6 +9,7 @@
 #include "render/view_transform.h"
 #include "run/line_index.h"
 #include "run/path_colouring.h"
+#include "run/top_layer_moves.h"
 #include "run/z_range.h"
 #include "state/program_figures.h"
 #include "state/view_state.h"
@@ -24,6 +25,7 @@ struct RunCheckpoint {
     ViewTransform transform;
     ZRange zRange;           // the pass's setup from the request and the figures
     PathColouring colouring;
+    TopLayerMoves topLayer;
 };
 
 struct RunCheckpoints {

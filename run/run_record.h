@@ -15,6 +15,7 @@
 #include "run/line_index.h"
 #include "run/run_checkpoints.h"
 #include "run/path_colouring.h"
+#include "run/top_layer_moves.h"
 #include "run/read_ahead.h"
 #include "run/z_range.h"
 #include "state/lathe_profile.h"
@@ -66,6 +67,7 @@ struct RunRecord {
     OpenedFile opened{};        // the identity of the run's file when it was opened
     ZRange zRange{};            // the drawing pass's Z range, from the request and the figures
     PathColouring colouring{};  // the drawing pass's colour mode
+    TopLayerMoves topLayer{};   // the drawing pass's count of the top layer's moves
     Rect32 legend{};            // where the drawing pass drew the colour legend (right, bottom exclusive); empty: none
     BlockWalk walk{};           // the block whose moves the pass is making, if a slice ended inside it
     ToolTable tools{};          // the request's tool table, read by BeginRun (the modal state points here)

@@ -11,6 +11,7 @@
 
 #include <QtGlobal>
 
+#include "input/slicer_marks.h"
 #include "services/axis_pairs.h"
 
 namespace {
@@ -43,6 +44,19 @@ bool ParseZRange(const char* text, double* low, double* high) {
     if (!ParseDouble(first.c_str(), low) || !ParseDouble(colon + 1, high)) return false;
     if (*low > *high) std::swap(*low, *high);
     return true;
+}
+
+// Features by PrusaSlicer's names, ',' between them, as bits 1 << feature.
+bool ParseFeatures(const char* text, uint32_t* bits) {
+    for (const char* s = text;; ++s) {
+        const char* end = strchr(s, ',');
+        const int32_t length = static_cast<int32_t>(end ? end - s : strlen(s));
+        const int32_t feature = SlicerFeatureNamed(s, length);
+        if (feature < 0) return false;
+        *bits |= 1u << feature;
+        if (!end) return true;
+        s = end;
+    }
 }
 
 // The message's form stays for a translation; the error is the English text with the value in it.
@@ -96,7 +110,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                                 !strcmp(arg, "--rapid-rate") || !strcmp(arg, "--z-range") ||
                                 !strcmp(arg, "--layer") || !strcmp(arg, "--colour") || !strcmp(arg, "--color") ||
                                 !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools") || !strcmp(arg, "--theme") ||
-                                !strcmp(arg, "--at-line") || !strcmp(arg, "--compare");
+                                !strcmp(arg, "--at-line") || !strcmp(arg, "--compare") ||
+                                !strcmp(arg, "--hide-feature");
         if (takesValue && i + 1 >= argc) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), arg);
         if (!strcmp(arg, "--")) {
             optionsEnded = true;
@@ -108,6 +123,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.mode = LaunchMode::Info;
         } else if (!strcmp(arg, "--travel")) {
             line.travel = true;
+        } else if (!strcmp(arg, "--retractions")) {
+            line.retractions = true;
+        } else if (!strcmp(arg, "--hide-feature")) {
+            if (!ParseFeatures(argv[++i], &line.hiddenFeatures))
+                return Failed(line,
+                              QT_TRANSLATE_NOOP("CommandLine",
+                                                "bad feature \"%1\": give the slicer's names, such as \"Gap fill,Skirt/Brim\""),
+                              argv[i]);
         } else if (!strcmp(arg, "--json")) {
             line.mode = LaunchMode::Json;
         } else if (!strcmp(arg, "--figures")) {
@@ -253,6 +276,9 @@ const char* UsageText() {
            "                     window one picture of both, what both draw in the usual ink, what\n"
            "                     only FILE draws in red, only OTHER in green; with --info, --json\n"
            "                     both programs' figures, their differences and the pixels apart\n"
+           "  --hide-feature NAMES  leave a print's slicer features out, ',' between their names\n"
+           "                     (\"Gap fill,Skirt/Brim\"; '_' or '-' for a blank, any case)\n"
+           "  --retractions      mark a print's retractions (magenta) and primes (blue) where made\n"
            "  --version          print the version\n"
            "  --help             print this help\n"
            "  --                 end of options: the next argument is the file even if it begins with -\n"

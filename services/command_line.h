@@ -33,6 +33,8 @@ struct CommandLine {
     int32_t colourMode = kColourModeDefault;  // --colour
     bool travel = false;                      // --travel: a print's travel drawn too
     int32_t theme = kThemeLight;              // --theme light|dark: the exports' colours
+    uint32_t hiddenFeatures = 0;              // --hide-feature NAME[,NAME]: bit 1 << feature
+    bool retractions = false;                 // --retractions: a print's retractions and primes marked
     std::string subroutineFolders;  // --subroutines DIR, each one given, ':' between them
     std::string toolTable;   // --tools FILE: empty, none
     int32_t atLine = 0;      // --at-line N with --json: the machine's state after line N; 0 none

@@ -148,6 +148,26 @@ int64_t ReportedLayers(const ProgramFigures& f) {
     return f.print.active && f.print.features.layerMarks > 0 ? f.print.features.layerMarks : LayerCount(f);
 }
 
+// The seconds of each layer of a print, in the order printed; null for a program that prints none.
+std::string LayerTimesJson(const ProgramFigures& f) {
+    const PrintLayers& layers = f.print.layers;
+    if (!f.print.active || layers.count == 0) return "null";
+    std::string s = "[";
+    for (int32_t i = 0; i < layers.count; ++i) {
+        if (i) s += ',';
+        s += JsonNumber(layers.seconds[i]);
+    }
+    return s + "]";
+}
+
+// One line of them, in seconds to a tenth.
+std::string LayerTimesText(const ProgramFigures& f) {
+    const PrintLayers& layers = f.print.layers;
+    std::string s = "Layer times (s):";
+    for (int32_t i = 0; i < layers.count; ++i) s += " " + Short(std::round(layers.seconds[i] * 10.0) / 10.0);
+    return s + "\n";
+}
+
 std::string FilamentText(const ProgramFigures& f) {
     const PrintFilament& filament = f.print.filament;
     const double length = FilamentLength(filament);
@@ -201,6 +221,7 @@ std::string FiguresText(const ViewState& state, const ProgramFigures& f, double 
     }
     if (modern && f.print.active && f.print.filament.extruders > 0) s += FilamentText(f);
     if (modern && f.print.active && f.print.features.marked) s += FeaturesText(f);
+    if (modern && f.print.active && f.print.layers.count > 0) s += LayerTimesText(f);
     s += "Lines: " + std::to_string(f.lines) + "  Moves: " + std::to_string(f.moves) + "  Arcs: " +
          std::to_string(f.arcs);
     if (modern) s += "  Layers: " + std::to_string(ReportedLayers(f));
@@ -272,6 +293,7 @@ std::string FiguresJson(const ViewState& state, const ProgramFigures& f, const V
     s += ",\"compensation_untabled\":" +
          (modern ? std::string(state.modal.cutter.untabled ? "true" : "false") : std::string("null"));
     s += ",\"filament\":" + FilamentJson(f);
+    s += ",\"layer_times\":" + LayerTimesJson(f);
     s += ",\"features\":" + FeaturesJson(f);
     // A print's own bounds: the moves that extrude, without the travel from the bed's corner.
     s += ",\"print\":";

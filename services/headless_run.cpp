@@ -40,6 +40,8 @@ ViewRequest RequestFor(const CommandLine& line, uint16_t width, uint16_t height)
     // A print is drawn by what it extrudes, fitted to it; --travel draws the rest too.
     request.fitExtrusion = line.travel ? 0 : 1;
     request.hideTravel = line.travel ? kShowTravel : kHidePrintTravel;
+    request.hiddenFeatures = line.hiddenFeatures;
+    request.markRetractions = line.retractions ? 1 : 0;
     request.subroutineFolders = line.subroutineFolders.empty() ? nullptr : line.subroutineFolders.c_str();
     request.toolTableFile = line.toolTable.empty() ? nullptr : line.toolTable.c_str();
     return request;

@@ -23,7 +23,19 @@ struct PrintLimits {
     double maxPrintAcceleration;    // the firmware's cap on M204 S or P; 0 none
     double minExtrudingFeed;        // M205 S, mm/s
     double minTravelFeed;           // M205 T, mm/s
+    int32_t cornering;              // kCornerJerk, kCornerJunction (M205 J), kCornerSquare (Klipper)
+    double junctionDeviation;       // M205 J, mm
+    double squareCornerVelocity;    // Klipper's SQUARE_CORNER_VELOCITY, mm/s
+    double maxVelocity;             // Klipper's VELOCITY: every move's cap, mm/s; 0 none
+    double accelToDecel;            // Klipper's ACCEL_TO_DECEL, mm/s^2; 0 half the acceleration
 };
+
+// How the planner takes a corner: Marlin's classic jerk (each axis's speed change at once), or a
+// junction deviation (the speed of an arc through the corner at the acceleration), Marlin's by
+// M205 J, Klipper's from its square corner velocity with its centripetal bound.
+constexpr int32_t kCornerJerk = 0;
+constexpr int32_t kCornerJunction = 1;
+constexpr int32_t kCornerSquare = 2;
 
 // One planned move: its length, speeds (mm/s) and acceleration.
 struct PlannedMove {
@@ -35,6 +47,8 @@ struct PlannedMove {
     double safe;       // a speed it can start or stop at without acceleration (the jerk's)
     bool nominalLength;  // long enough to reach its cruise from a standstill
     int8_t feature;      // the slicer's feature it prints, whose time it adds to
+    int32_t layer;       // the print's layer it belongs to, whose time it adds to
+    double smoothing;    // Klipper's ACCEL_TO_DECEL: a short move's peak, 0 none
 };
 
 constexpr int32_t kMostPrintFeatures = 16;  // the slicers' feature names, in one table
@@ -62,6 +76,17 @@ struct PrintFilament {
     double density;                 // g/cm^3
 };
 
+constexpr int32_t kMostPrintLayers = 4096;  // layers timed; later ones add to the last
+
+// The time of each layer in the order printed: a layer begins at the slicer's layer mark, or
+// without marks at an extruding move at a new Z (a z-hop's travel begins none). The moves before
+// the first layer count to it.
+struct PrintLayers {
+    int32_t count;       // layers begun
+    double z;            // the Z the current layer extrudes at, without marks
+    double seconds[kMostPrintLayers];
+};
+
 struct PrintPlan {
     int32_t active;       // 1 once the program showed itself a print: its moves go through the planner
     PrintLimits limits;
@@ -76,6 +101,10 @@ struct PrintPlan {
     double previousCruise;
     double previousSafe;
     int32_t previousSeen;
+    double previousUnit[3];      // the last move's direction, X Y Z; 0 for the extruder's own
+    double previousReach;        // the last move's 2 a d, mm^2/s^2: the centripetal bound's
+    double previousExtrusionRatio;  // its E per mm
+    PrintLayers layers;
     PrintFilament filament;
     PrintFeatures features;
     PlannedMove window[kPlanWindow];

@@ -45,6 +45,10 @@ struct ViewRequest {
     int32_t hideTravel;       // kHideTravel: travel is not drawn: in a program that extrudes, the moves
                               // that feed no filament (rapids too); in any other, its rapids.
                               // kHidePrintTravel: only a print's (a program that extrudes)
+    uint32_t hiddenFeatures;  // a print's slicer features not drawn: bit 1 << feature (SlicerFeatureName)
+    int32_t markRetractions;  // 1: a print's retractions and primes get a small mark where they are made
+    int32_t topLayer;         // modern: the layer (1 the lowest) whose drawn moves are counted; 0 none
+    int64_t topLayerMoves;    // with topLayer: only its first moves drawn, as many; 0 all
     const char* toolTableFile = nullptr;  // modern: a tool table (LinuxCNC's format) for tool lengths and
                                           // cutter compensation, read once a run; null: none, every tool of zero size
     // The owner's fit, before the user's view, of several programs drawn in one picture (a comparison),

@@ -102,7 +102,29 @@ TEST_F(PrintTimeTest, PrintsAreTimedAsTheirFirmwarePlansThem) {
         {"slicer's limits at the end",
          "M83\nG1 X100 E1 F6000\n; machine_max_acceleration_extruding = 1000,800\n; machine_max_jerk_x = 10,8\n",
          kHundred},
+        // A slicer's start writes its limits before it heats or extrudes: they hold from there.
+        {"limits before the print's first sign",
+         "M201 X1000 Y1000 Z1000 E1000\nM204 P1000 T1000 R1000\nM205 X10 Y10 Z10 E10\nM83\nG1 X100 E1 F6000\n", kHundred},
         {"dwell and heating", std::string(kLimits) + "M109 S200\nG4 S2\nG1 X100 E1 F6000\n", 2 + kHundred},
+        // Junction deviation: a square corner at sqrt(2.41421 a J) = 10 mm/s, but from and to rest:
+        // each leg 0 -> 100 in 0.1 s over 5 mm, 100 -> 10 in 0.09 s over 4.95 mm, 40.05 mm cruising.
+        {"Marlin's junction deviation", std::string(kLimits) + "M205 J0.0414213562\nG1 X50 E1 F6000\nG1 Y50 E1\n",
+         2 * (0.1 + 0.4005 + 0.09)},
+        // Klipper's square corner velocity is the speed of a square corner, the centripetal bound far off.
+        {"Klipper's square corner",
+         std::string(kLimits) + "SET_VELOCITY_LIMIT ACCEL=1000 SQUARE_CORNER_VELOCITY=10\nG1 X50 E1 F6000\nG1 Y50 E1\n",
+         2 * (0.1 + 0.4005 + 0.09)},
+        // Klipper's VELOCITY caps the feed: 100 mm from rest to rest at 50 mm/s, 0.05 s and 1.25 mm each way.
+        {"Klipper's velocity", std::string(kLimits) + "SET_VELOCITY_LIMIT VELOCITY=50 ACCEL=1000\nG1 X100 E1 F6000\n",
+         2 * 0.05 + 97.5 / 50},
+        // A short move peaks as if it sped up at ACCEL_TO_DECEL: 4 mm from rest, sqrt(500 * 4) = 44.7 mm/s,
+        // reached at 1000 mm/s^2 in 1 mm each way.
+        {"Klipper's smoothing", std::string(kLimits) + "SET_VELOCITY_LIMIT ACCEL=1000 ACCEL_TO_DECEL=500\nG1 X4 E1 F6000\n",
+         2 * std::sqrt(2000.0) / 1000 + 2 / std::sqrt(2000.0)},
+        // The slicer's flavour alone chooses Klipper's corners: 5 mm/s, so the square corner is slower.
+        {"Klipper by the slicer's flavour",
+         std::string(kLimits) + "G1 X50 E1 F6000\nG1 Y50 E1\n; gcode_flavor = klipper\n",
+         2 * (0.1 + (50 - 5 - (100 * 100 - 25) / 2000.0) / 100 + 0.095)},
     };
     for (const Case& c : cases) EXPECT_NEAR(Seconds(c.program), c.seconds, 1e-6) << c.name;
 }
@@ -118,9 +140,10 @@ TEST_F(PrintTimeTest, MillingProgramsKeepThePlainEstimate) {
 namespace {
 
 // The filament: pushed net of retractions, one still open at the end counted as used; by the T in
-// force; volume and weight by the slicer's diameter and density.
+// force; volume and weight by the slicer's diameter and density. The E of a firmware setting is
+// its value, no push.
 TEST_F(PrintTimeTest, FilamentIsCountedPerExtruderNetOfRetractions) {
-    Seconds("M82\nG92 E0\nG1 E-2 F2400\nG92 E0\nG1 X10 E5 F1200\nG1 E3\nG1 E5\nG1 X20 E12\nT1\nG92 E0\nG1 X30 E4\n"
+    Seconds("M201 X9000 E10000\nM203 E120\nM205 E2.5\nM82\nG92 E0\nG1 E-2 F2400\nG92 E0\nG1 X10 E5 F1200\nG1 E3\nG1 E5\nG1 X20 E12\nT1\nG92 E0\nG1 X30 E4\n"
             "G1 E1\n; filament_diameter = 2\n; filament_density = 1.25\n");
     const PrintFilament& filament = run.Figures().print.filament;
     ASSERT_EQ(filament.extruders, 2);
@@ -143,6 +166,13 @@ TEST_F(PrintTimeTest, LayersOfAPrintAreTheLevelsItExtrudesAt) {
                             "G1 Z0.4\nG1 X0 E3\nG1 Z0.8\nG1 X10 Y10\nG1 Z0.4\nG1 Y0 E4\n";
     Seconds("M82\nG92 E0\n" + hop);
     EXPECT_EQ(LayerCount(run.Figures()), 2);
+    // Each layer's time from its first extruding move, the z-hop's travel within it; the travel
+    // before the first counts to it.
+    const PrintPlan& plan = run.Figures().print;
+    ASSERT_EQ(plan.layers.count, 2);
+    EXPECT_GT(plan.layers.seconds[0], 0);
+    EXPECT_GT(plan.layers.seconds[1], 0);
+    EXPECT_NEAR(plan.layers.seconds[0] + plan.layers.seconds[1], plan.seconds, 1e-9);
     Seconds("G1 Z0.2 F600\nG1 X10\nG1 Z0.6\nG1 X20 Y5\n");
     EXPECT_EQ(LayerCount(run.Figures()), 2);
 }
@@ -186,6 +216,11 @@ TEST_F(PrintTimeTest, FeaturesAndLayersFollowTheSlicersMarks) {
     EXPECT_NEAR(features.seconds[kTravelFeature], kFifty, 1e-6);
     EXPECT_NEAR(features.seconds[4], kFifty, 1e-6);
     EXPECT_NEAR(seconds, kHundred + 2 * kFifty, 1e-6);
+    // The layers' times by the marks: the travel along Y ends the first.
+    const PrintLayers& layers = run.Figures().print.layers;
+    ASSERT_EQ(layers.count, 2);
+    EXPECT_NEAR(layers.seconds[0], kHundred + kFifty, 1e-6);
+    EXPECT_NEAR(layers.seconds[1], kFifty, 1e-6);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "render/palette.h"
 #include "render/path_colours.h"
 #include "render/recording_device.h"
+#include "run/retraction_marks.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -239,6 +240,85 @@ TEST_F(ZRangeDrawing, FeatureModeWithoutMarksDrawsThePlainPicture) {
         }
         EXPECT_EQ(run.device.calls.size(), plainCalls) << "no legend: " << program;
     }
+}
+
+// A hidden feature's moves are not drawn, nor listed in the legend; the others draw as before.
+TEST_F(ZRangeDrawing, HiddenFeaturesAreLeftOutOfThePictureAndTheLegend) {
+    const std::string program = "M83\nG1 Z0.2 F600\n;TYPE:External perimeter\nG1 X10 E0.5 F1200\n"
+                                ";TYPE:Gap fill\nG1 Y10 E0.5\n;TYPE:Internal infill\nG1 X0 E0.5\n";
+    const int32_t gap = SlicerFeatureNamed("gap_fill", 8);
+    ASSERT_EQ(gap, SlicerMarkOf(";TYPE:Gap fill") - kSlicerMarkFeature);
+    EXPECT_EQ(SlicerFeatureNamed("Gap", 3), -1);
+    const auto all = PathLines(program, [](ViewRequest* r) { r->colourMode = kColourModeFeature; });
+    const auto hidden = PathLines(program, [&](ViewRequest* r) {
+        r->colourMode = kColourModeFeature;
+        r->hiddenFeatures = 1u << gap;
+    });
+    ASSERT_EQ(all.size(), 4u);
+    ASSERT_EQ(hidden.size(), 3u);
+    EXPECT_EQ(hidden[1], all[1]);
+    EXPECT_EQ(hidden[2], all[3]);
+    for (const RecordedCall& call : run.device.calls)
+        EXPECT_NE(call.text, "Gap fill");
+}
+
+// With the request's marks, a square at each retraction (where E falls) and prime (the extruder's
+// own push), in the Z range shown only; none without them.
+TEST_F(ZRangeDrawing, RetractionsAndPrimesAreMarkedWhereMade) {
+    const std::string program = "M83\nG1 Z0.2 F600\nG1 X10 E0.5 F1200\nG1 E-1\nG0 Z0.6\nG0 X20 Y5\n"
+                                "G0 Z0.2\nG1 E1\nG1 Y10 E0.3\n";
+    const auto marks = [&](auto adjust) {
+        PathLines(program, adjust);
+        std::vector<RecordedCall> found;
+        for (const RecordedCall& call : run.device.Only(RecordedCall::FILL))
+            if (call.rgb == kRetractionColour || call.rgb == kPrimeColour) found.push_back(call);
+        return found;
+    };
+    const auto shown = marks([](ViewRequest* r) { r->markRetractions = 1; });
+    ASSERT_EQ(shown.size(), 2u);
+    const auto retraction = Device(10, 0), prime = Device(20, 5);
+    EXPECT_EQ(shown[0], (RecordedCall{RecordedCall::FILL, retraction.first - 2, retraction.second - 2,
+                                      retraction.first + 3, retraction.second + 3, BRUSH_SOLID, kRetractionColour, ""}));
+    EXPECT_EQ(shown[1].rgb, kPrimeColour);
+    EXPECT_EQ(shown[1].a, prime.first - 2);
+    EXPECT_EQ(shown[1].b, prime.second - 2);
+    EXPECT_TRUE(marks([](ViewRequest*) {}).empty());
+    EXPECT_TRUE(marks([](ViewRequest* r) {
+        r->markRetractions = 1;
+        Range(r, 0.5, 1);
+    }).empty());
+}
+
+// The top layer's moves: the pass counts those it draws in it (the travel hidden is none), and
+// draws only the first ones asked for; the layers below it stay whole.
+TEST_F(ZRangeDrawing, TheTopLayerIsDrawnUpToTheMoveAskedFor) {
+    const std::string program = "M83\nG1 Z0.2 F600\nG1 X10 E0.5 F1200\nG1 Y10 E0.5\nG1 X0 E0.5\n"
+                                "G1 Z0.4\nG1 X10 E0.5\nG1 Y0 E0.5\nG1 X0 E0.5\n";
+    const auto all = PathLines(program, [](ViewRequest* r) {
+        r->layer = 2;
+        r->topLayer = 2;
+        r->hideTravel = kHidePrintTravel;
+    });
+    EXPECT_EQ(all.size(), 3u);
+    EXPECT_EQ(run->topLayer.seen, 3);
+    const auto two = PathLines(program, [](ViewRequest* r) {
+        r->layer = 2;
+        r->topLayer = 2;
+        r->topLayerMoves = 2;
+        r->hideTravel = kHidePrintTravel;
+    });
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0], all[0]);
+    EXPECT_EQ(two[1], all[1]);
+    EXPECT_EQ(run->topLayer.seen, 3) << "the moves past the limit are counted too";
+    // With the layer below: all of it, and the top layer's first move.
+    const auto below = PathLines(program, [](ViewRequest* r) {
+        Range(r, 0, 0.4 + 1e-6);
+        r->topLayer = 2;
+        r->topLayerMoves = 1;
+        r->hideTravel = kHidePrintTravel;
+    });
+    EXPECT_EQ(below.size(), 4u);
 }
 
 }  // namespace

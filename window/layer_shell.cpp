@@ -30,6 +30,8 @@ LayerShell::LayerShell(const WindowActions& actions, CLayerBar* bar, const RunDr
     connect(actions.layerDownBelow, &QAction::triggered, this, [this] { StepLayer(-1, true); });
     connect(actions.allLayers, &QAction::triggered, this, [this] { SetLayer(0, false); });
     connect(m_bar, &CLayerBar::layerChosen, this, &LayerShell::SetLayer);
+    connect(m_bar, &CLayerBar::rangeChosen, this, &LayerShell::SetRange);
+    connect(m_bar, &CLayerBar::movesChosen, this, &LayerShell::SetTopMoves);
     connect(m_bar, &CLayerBar::closeAsked, this, [this] { SetLayer(0, false); });
     connect(runs, &RunDriver::runOver, this, &LayerShell::OnRunOver);
 }
@@ -38,8 +40,11 @@ void LayerShell::OnRunOver() {
     // The layers are known once the measuring pass is over; a reload may have others.
     if (m_runs->Failed() || !m_runs->PictureRun().figures.known) return;
     m_layerFigures = m_runs->PictureRun().figures;
+    m_topSeen = m_runs->PictureRun().topLayer.seen;
+    m_bar->ShowMoves(m_topSeen, m_topMoves);
     const int32_t count = LayerCount(m_layerFigures);
-    if (m_layer > count && count > 0) SetLayer(count, m_layerAndBelow);
+    if (m_lowLayer > 0) SetRange(std::min(m_lowLayer, count), std::min(m_layer, count));
+    else if (m_layer > count && count > 0) SetLayer(count, m_layerAndBelow);
     else if (m_layer > 0 && m_layerAndBelow) SetLayer(m_layer, true);  // the range from the new table
     else ShowLayerText();
 }
@@ -72,8 +77,10 @@ void LayerShell::SetLayer(int32_t layer, bool andBelow) {
         // Below the lowest level too: plunges and drilled holes go deeper than any level feed move.
         low = std::min(lowest, figures.minAxis[2]);
     }
-    const bool changed = layer != m_layer || (layer > 0 && (andBelow != m_layerAndBelow || low != m_layerLow ||
-                                                            high != m_layerHigh));
+    const bool changed = layer != m_layer || m_lowLayer != 0 ||
+                         (layer > 0 && (andBelow != m_layerAndBelow || low != m_layerLow || high != m_layerHigh));
+    m_lowLayer = 0;
+    if (changed) m_topMoves = 0;
     m_layer = layer;
     m_layerAndBelow = layer > 0 && andBelow;
     m_layerLow = low;
@@ -83,8 +90,38 @@ void LayerShell::SetLayer(int32_t layer, bool andBelow) {
     if (changed) emit layerChanged();
 }
 
+void LayerShell::SetRange(int32_t low, int32_t high) {
+    // The lowest layer with one above it is all below that one, as the keys give it.
+    if (low >= high || low <= 1) {
+        SetLayer(high, low < high);
+        return;
+    }
+    double lowest = 0.0, highest = 0.0, ignored = 0.0;
+    if (!LayerRange(m_layerFigures, low, &lowest, &ignored) || !LayerRange(m_layerFigures, high, &ignored, &highest))
+        return;
+    const bool changed = high != m_layer || low != m_lowLayer;
+    if (changed) m_topMoves = 0;
+    m_layer = high;
+    m_lowLayer = low;
+    m_layerAndBelow = true;  // a range of Z, as all below is
+    m_layerLow = lowest;
+    m_layerHigh = highest;
+    ShowLayerText();
+    if (changed) emit layerChanged();
+}
+
+void LayerShell::SetTopMoves(int64_t moves) {
+    const int64_t drawn = moves >= m_topSeen ? 0 : moves;
+    if (drawn == m_topMoves || m_layer <= 0) return;
+    m_topMoves = drawn;
+    ShowLayerText();
+    emit layerChanged();
+}
+
 void LayerShell::EndLayers() {
     m_layerFigures.known = 0;
+    m_topMoves = 0;
+    m_lowLayer = 0;
     m_layer = 0;
     m_layerAndBelow = false;
     m_bar->hide();
@@ -108,16 +145,24 @@ void LayerShell::ShowLayerText() {
         // A level's range is its Z give or take the tolerance; a band's is wider.
         const bool level = high - low <= 2.5 * kLevelTolerance;
         const QString z = level ? ZText((low + high) * 0.5) : tr("%1 to %2").arg(ZText(low), ZText(high));
-        if (m_layerAndBelow)
+        if (m_lowLayer > 0)
+            text = tr("layers %1 to %2 of %3: Z %4 to %5").arg(m_lowLayer).arg(m_layer).arg(count)
+                       .arg(ZText(m_layerLow + (level ? kLevelTolerance : 0.0)),
+                            ZText(m_layerHigh - (level ? kLevelTolerance : 0.0)));
+        else if (m_layerAndBelow)
             text = tr("layers 1 to %1 of %2: Z up to %3").arg(m_layer).arg(count).arg(level ? z : ZText(high));
         else
             text = tr("layer %1 of %2: Z %3").arg(m_layer).arg(count).arg(z);
     }
-    m_bar->ShowLayer(LayersRead() ? count : 0, m_layer, m_layerAndBelow, text);
+    if (m_layer > 0 && m_topMoves > 0) text += tr(", up to move %1 of %2").arg(m_topMoves).arg(m_topSeen);
+    const int32_t low = m_lowLayer > 0 ? m_lowLayer : m_layerAndBelow ? 1 : m_layer;
+    m_bar->ShowLayer(LayersRead() ? count : 0, low, m_layer, m_layerAndBelow && m_lowLayer == 0, text);
 }
 
 void LayerShell::FillRequest(ViewRequest* request) const {
     if (m_layer <= 0) return;
+    request->topLayer = m_layer;
+    request->topLayerMoves = m_topMoves;
     if (!m_layerAndBelow) {
         request->layer = m_layer;
         return;

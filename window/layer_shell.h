@@ -38,6 +38,10 @@ private:
     void StepLayer(int32_t by, bool andBelow);
     // Layer `layer` (1, the lowest), with all below it or alone, or all of Z (0); the picture follows.
     void SetLayer(int32_t layer, bool andBelow);
+    // Layers `low` to `high`: one alone, all up to `high` from the lowest, or those between.
+    void SetRange(int32_t low, int32_t high);
+    // The top layer up to its move `moves`; its last: all of it.
+    void SetTopMoves(int64_t moves);
     void ShowLayerText();
     // The next runs read the modern way, the only one that reads Z.
     bool LayersRead() const;
@@ -49,6 +53,9 @@ private:
     int32_t m_dialect = kDialectAuto;  // the reading asked for
     int32_t m_layer = 0;               // the layer drawn, 1 the lowest; 0 all of Z
     bool m_layerAndBelow = false;      // and every layer below it: Z from m_layerLow to m_layerHigh
+    int32_t m_lowLayer = 0;            // the lowest layer shown with m_layer, between them; 0 none
+    int64_t m_topMoves = 0;            // the top layer's moves drawn; 0 all
+    int64_t m_topSeen = 0;             // the top layer's moves the last picture came to
     double m_layerLow = 0.0;
     double m_layerHigh = 0.0;
     ProgramFigures m_layerFigures{};   // the last finished picture run's, for its layer table

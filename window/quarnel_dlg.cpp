@@ -33,6 +33,7 @@
 #include "window/note_shell.h"
 #include "window/picture_view.h"
 #include "window/recent_files.h"
+#include "window/print_shell.h"
 #include "window/save_shell.h"
 #include "window/step_bar.h"
 #include "window/step_shell.h"
@@ -88,6 +89,9 @@ void CQuarnelDlg::CreateActions() {
     m_actions = CreateWindowActions(this);
     m_extras = new ViewExtras(this, &m_settings);
     connect(m_extras, &ViewExtras::colourModeChanged, this, [this] { RestartWithNewPicture(false); });
+    m_printShell = std::make_unique<PrintShell>(this, &m_settings, m_extras, &m_runs,
+                                                [this](const AxisPairItem& pair) { TakeAxisPair(pair); });
+    connect(m_printShell.get(), &PrintShell::pictureChanged, this, &CQuarnelDlg::RestartWithNewPicture);
     for (int i = 0; i < kAxisPairCount; ++i)
         connect(m_actions.pairs[i], &QAction::triggered, this, [this, i] { SetAxisPair(kAxisPairs[i]); });
     connect(m_actions.oblique, &QAction::triggered, this, &CQuarnelDlg::ShowObliqueView);
@@ -184,6 +188,7 @@ void CQuarnelDlg::OnInitDialog() {
     PlaceWindow();
     m_splitter->setGeometry(rect());
     m_listingShell->ShowListing(m_settings.listing);
+    m_printShell->ShowProgram(m_cmdInfo.fileName);
     // Only this session's view: the stored pair stays.
     if (const AxisPairItem* pair = FindAxisPair(m_cmdInfo.axes)) TakeAxisPair(*pair);
     if (m_cmdInfo.dialectGiven) m_dialect = m_cmdInfo.dialect;
@@ -300,8 +305,7 @@ void CQuarnelDlg::FillRequest(ViewRequest* request, const char* fileName) const 
     request->oblique = m_oblique ? 1 : 0;
     request->dialect = m_dialect == kDialectAuto ? ChooseDialect(fileName) : m_dialect;
     request->colourMode = m_settings.colourMode;
-    request->fitExtrusion = 1;  // a print by what it extrudes
-    request->hideTravel = kHidePrintTravel;
+    m_printShell->FillRequest(request);
     request->subroutineFolders = m_subroutineFolders.isEmpty() ? nullptr : m_subroutineFolders.constData();
     m_layerShell->FillRequest(request);
     m_toolTableShell->FillRequest(request);
@@ -336,6 +340,7 @@ void CQuarnelDlg::FillContextMenu(QMenu* menu) {
     m_themeShell->AddToMenu(menu, m_actions.listing);
     m_recent->AddToMenu(menu, m_actions.save);
     m_machineStateShell->AddToMenu(menu, m_actions.listing);
+    m_printShell->AddToMenu(menu);
 }
 
 void CQuarnelDlg::contextMenuEvent(QContextMenuEvent* event) {
@@ -394,6 +399,7 @@ void CQuarnelDlg::OpenFile(const QString& path) { m_fileShell->Open(path); }
 void CQuarnelDlg::OnProgramOpened() {
     m_view->NewProgram();
     m_layerShell->EndLayers();
+    m_printShell->ShowProgram(m_cmdInfo.fileName);
     ListProgram();
     if (m_shown) RestartWithNewPicture(true);  // else OnInitDialog begins the run
 }

@@ -27,6 +27,7 @@ class LayerShell;
 class ListingShell;
 class MachineStateShell;
 class NoteShell;
+class PrintShell;
 class SaveShell;
 class StepShell;
 class ToolTableShell;
@@ -177,6 +178,7 @@ private:
     std::unique_ptr<NoteShell> m_noteShell;
     std::unique_ptr<MachineStateShell> m_machineStateShell;  // the pane under the listing
     std::unique_ptr<CompareShell> m_compareShell;
+    std::unique_ptr<PrintShell> m_printShell;  // a print's view, travel, retraction marks and features
 
 public:
     // The figures window and the colour modes, and the tool table's shell, for a test to work.
@@ -184,4 +186,5 @@ public:
     ToolTableShell* ToolTable() const { return m_toolTableShell.get(); }
     ThemeShell* Theme() const { return m_themeShell; }
     CompareShell* Comparison() const { return m_compareShell.get(); }
+    PrintShell* Print() const { return m_printShell.get(); }
 };

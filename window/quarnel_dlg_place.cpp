@@ -15,6 +15,7 @@
 #include "window/recent_files.h"
 #include "window/theme_shell.h"
 #include "window/screen_reader.h"
+#include "window/print_shell.h"
 #include "window/view_extras.h"
 #include "window/window_place.h"
 
@@ -56,6 +57,7 @@ void CQuarnelDlg::ReadSettings() {
 void CQuarnelDlg::WriteSettings() const {
     QString error;
     WindowSettings settings = m_settings;
+    m_printShell->StoreViews(&settings);
     if (m_shown) {
         const QRect g = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
         settings.geometry = QByteArray::fromStdString(GeometryText({g.x(), g.y(), g.width(), g.height()}));

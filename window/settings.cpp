@@ -2,6 +2,7 @@
 // The settings file: XDG location, a bounded read, an atomic write and a line-keeping INI edit.
 #include "window/settings.h"
 
+#include "services/axis_pairs.h"
 #include "window/window_place.h"
 
 #include "services/command_line.h"
@@ -235,6 +236,12 @@ WindowSettings ReadWindowSettings() {
         const QByteArray path = read.Value(("RecentFile" + QByteArray::number(i)).constData(), kPathValueLimit);
         if (!path.isEmpty()) settings.recentFiles << QFile::decodeName(path);
     }
+    const QByteArray printView = read.Value("PrintView");
+    if (FindAxisPair(printView.toStdString())) settings.printView = printView;
+    else read.Unknown("PrintView", printView);
+    settings.printColours = read.Named("PrintColours", kColourNames, kColourModeCount, kColourModeFeature);
+    settings.printTravel = read.YesNo("PrintTravel", false);
+    settings.retractionMarks = read.YesNo("Retractions", false);
     settings.geometry = read.Value("WindowGeometry");
     if (!ParseGeometry(settings.geometry.constData())) {
         read.Unknown("WindowGeometry", settings.geometry);
@@ -308,6 +315,15 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
         if (!path.isEmpty() || !ProfileValue(text, kWindowSection, key.constData(), "").isEmpty())
             text = WithProfileValue(text, kWindowSection, key.constData(), path);
     }
+    markKey("PrintTravel", settings.printTravel);
+    markKey("Retractions", settings.retractionMarks);
+    // A print's view and colours once the user chose others than the oblique view in features.
+    const int32_t printColours = settings.printColours >= 0 && settings.printColours < kColourModeCount
+                                     ? settings.printColours : kColourModeFeature;
+    if (printColours != kColourModeFeature || !ProfileValue(text, kWindowSection, "PrintColours", "").isEmpty())
+        text = WithProfileValue(text, kWindowSection, "PrintColours", kColourNames[printColours]);
+    if (settings.printView != "ISO" || !ProfileValue(text, kWindowSection, "PrintView", "").isEmpty())
+        text = WithProfileValue(text, kWindowSection, "PrintView", settings.printView);
     if (!settings.geometry.isEmpty()) text = WithProfileValue(text, kWindowSection, "WindowGeometry", settings.geometry);
     return WriteSettingsText(path, text, error);
 }

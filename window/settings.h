@@ -58,6 +58,12 @@ struct WindowSettings {
     QString toolTable;              // the tool table the modern reading takes tools from; empty: none
     int32_t theme = 0;              // kTheme...: the picture's colours ("Theme=auto", "light", "dark")
     QStringList recentFiles;        // the programs opened last, the latest first ("RecentFile1"...)
+    // A print's view (a program that extrudes), kept apart from the others': the pair or "ISO", the
+    // colours, its travel drawn, its retractions marked.
+    QByteArray printView = "ISO";
+    int32_t printColours = kColourModeFeature;
+    bool printTravel = false;
+    bool retractionMarks = false;
 
     // What the read found, never written: a file over the read limit is left as it is for the
     // session; a key whose value is not understood has its default.

@@ -593,8 +593,10 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
         if (ApplyCoordinateWords(modal, words)) ApplyRotaryOffsets(modal, words);
         else CountPassedOver(passedOver);
     }
-    // G76's E is its taper, a lathe cycle's its last pass's stock.
-    if (modal->modernMotion != kMotionThreading && !IsLatheCycle(words.cycle)) TakeExtruder(modal, words, &move->extrusion);
+    // G76's E is its taper, a lathe cycle's its last pass's stock, a firmware setting's (M201 E10000)
+    // its value for the extruder.
+    if (modal->modernMotion != kMotionThreading && !IsLatheCycle(words.cycle) && !words.parameterMCode)
+        TakeExtruder(modal, words, &move->extrusion);
     if (IsHomeSetting(words.homeCode)) {
         SetHomePosition(modal, words);
         return;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The command line: --axes and --dialect, the request they give a run without a window (the same pair
+// The command line: --axes, --dialect and a print's --hide-feature and --retractions, the request they give a run without a window (the same pair
 // table as the window's menu), and the notes --info prints on standard error.
 #include "services/command_line.h"
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "input/slicer_marks.h"
 #include "services/headless_run.h"
 #include "tests/support/test_support.h"
 
@@ -160,6 +161,35 @@ TEST(CommandLineDialect, ThumbnailsChooseTheReadingAndThePairUnlessTold) {
         EXPECT_EQ(line.dialect, c.dialect) << c.args[0];
         EXPECT_EQ(line.choosePair, c.choosePair) << c.args[0];
     }
+}
+
+// The features by the slicer's names, in any case, '_' or '-' for a blank, into the request's bits;
+// a name of none is refused. --retractions asks for the marks.
+TEST(PrintOptions, HiddenFeaturesAndRetractionMarksReachTheRequest) {
+    struct Case {
+        const char* value;
+        std::vector<const char*> features;  // empty: refused
+    } cases[] = {
+        {"Gap fill", {";TYPE:Gap fill"}},
+        {"gap_fill,SKIRT/BRIM", {";TYPE:Gap fill", ";TYPE:Skirt/Brim"}},
+        {"external-perimeter", {";TYPE:External perimeter"}},
+        {"Gap", {}},
+        {"Gap fill,", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = Parse({"--png", "out.png", "--hide-feature", c.value, "part.gcode"});
+        if (c.features.empty()) {
+            EXPECT_EQ(line.mode, LaunchMode::UsageError) << c.value;
+            continue;
+        }
+        ASSERT_EQ(line.mode, LaunchMode::Png) << c.value << ": " << line.error;
+        uint32_t bits = 0;
+        for (const char* mark : c.features) bits |= 1u << (SlicerMarkOf(mark) - kSlicerMarkFeature);
+        EXPECT_EQ(RequestFor(line, 320, 200).hiddenFeatures, bits) << c.value;
+        EXPECT_EQ(RequestFor(line, 320, 200).markRetractions, 0) << c.value;
+    }
+    EXPECT_EQ(RequestFor(Parse({"--png", "out.png", "--retractions", "part.gcode"}), 320, 200).markRetractions, 1);
 }
 
 }  // namespace

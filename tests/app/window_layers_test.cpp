@@ -3,7 +3,6 @@
 // levels of a program read the modern way, the picture follows, and all of Z comes back unchanged.
 #include <gtest/gtest.h>
 
-#include <QSlider>
 #include <QTest>
 
 #include "run/program_figures.h"
@@ -12,6 +11,7 @@
 #include "window/layer_bar.h"
 #include "window/picture_view.h"
 #include "window/quarnel_dlg.h"
+#include "window/range_slider.h"
 
 namespace {
 
@@ -74,15 +74,29 @@ TEST_F(WindowLayers, KeysAndSliderStepThroughTheLayersAndAllOfZComesBack) {
     QTest::keyClick(&dialog, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(dialog.Runs().RunsBegun(), runs);
 
-    // The slider: the top layer and all below it is the whole pocket's cuts.
-    auto* slider = dialog.LayerBar()->findChild<QSlider*>();
-    ASSERT_NE(slider, nullptr);
-    slider->setValue(4);
+    // The slider's high handle: the top layer and all below it is the whole pocket's cuts.
+    CRangeSlider* slider = dialog.LayerBar()->Range();
+    slider->ChooseValues(1, 4);
     ASSERT_TRUE(RunOver(dialog));
     EXPECT_EQ(Text(dialog), "layers 1 to 4 of 4: Z up to -1.50");
     EXPECT_NEAR(request.zHigh, -1.5, 1e-5);
     const QImage allCuts = Picture(dialog);
     EXPECT_NE(allCuts, top);
+    // Its low handle: the layers between, Z from the lower's level to the higher's.
+    slider->ChooseValues(2, 3);
+    ASSERT_TRUE(RunOver(dialog));
+    EXPECT_EQ(Text(dialog), "layers 2 to 3 of 4: Z -4.50 to -3.00");
+    EXPECT_EQ(request.zRangeOn, 1);
+    EXPECT_NEAR(request.zLow, -4.5, 1e-5);
+    EXPECT_NEAR(request.zHigh, -3.0, 1e-5);
+    EXPECT_EQ(dialog.LayerBar()->LowLayer(), 2);
+    const QImage between = Picture(dialog);
+    EXPECT_NE(between, allCuts);
+    dialog.Reload();  // the range stays through a run
+    ASSERT_TRUE(RunOver(dialog));
+    EXPECT_EQ(Text(dialog), "layers 2 to 3 of 4: Z -4.50 to -3.00");
+    slider->ChooseValues(1, 4);
+    ASSERT_TRUE(RunOver(dialog));
 
     Press(&dialog, Qt::Key_Up, Qt::ControlModifier);  // one layer alone again
     EXPECT_EQ(request.layer, 4);
