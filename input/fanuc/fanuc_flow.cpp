@@ -77,27 +77,6 @@ int32_t BlockStart(const char* text, int32_t* sequence) {
 
 bool Starts(const char* text, int32_t at, const char* word) { return strncmp(text + at, word, strlen(word)) == 0; }
 
-FanucPlace NextLinePlace(const FanucFlow* flow, const LineReader* reader) {
-    FanucPlace place;
-    place.offset = reader->bytesRead - (reader->bufferCount - reader->bufferPos);
-    place.lineNumber = reader->lineNumber + 1;
-    place.fileDepth = flow->fileDepth;
-    if (flow->fileDepth > 0) place.lineNumber = flow->outside[flow->fileDepth - 1].lineNumber + 1;
-    return place;
-}
-
-FanucPlace ThisLinePlace(const FanucFlow* flow, const LineReader* reader) {
-    FanucPlace place;
-    place.offset = reader->lineStart;
-    place.lineNumber = reader->lineNumber;
-    place.fileDepth = flow->fileDepth;
-    if (flow->fileDepth > 0) {
-        place.lineNumber = flow->outside[flow->fileDepth - 1].lineNumber;
-        place.offset = flow->outside[flow->fileDepth - 1].lineStart;
-    }
-    return place;
-}
-
 void FailAt(FanucFlow* flow, int32_t code, const FanucPlace& place, const char* reason) {
     if (flow->error != 0) return;
     flow->error = code;
@@ -115,15 +94,6 @@ void Fail(FanucFlow* flow, const LineReader* reader, int32_t code, const char* r
 
 void FailMacro(FanucFlow* flow, const LineReader* reader, int32_t code) {
     Fail(flow, reader, code, MacroErrorText(code));
-}
-
-void Jump(FanucFlow* flow, const FanucPlace& place) {
-    flow->jumpPending = 1;
-    flow->jumpTo = place;
-}
-
-void NoteLeavingFurthest(FanucFlow* flow, const LineReader* reader) {
-    if (flow->fileDepth == 0 && reader->lineNumber == flow->furthestLine) flow->furthestNext = NextLinePlace(flow, reader);
 }
 
 const FanucProgram* KnownProgram(const FanucFlow* flow, int32_t number) {
@@ -259,16 +229,6 @@ void MacroCall(FanucFlow* flow, const LineReader* reader, double program, double
     CallProgram(flow, reader, WholeNumber(program));
 }
 
-void LeaveOutsideFile(FanucFlow* flow, LineReader* reader) {
-    FanucOutsideFile* outside = &flow->outside[flow->fileDepth - 1];
-    FileClose(outside->file);
-    reader->file = outside->callerFile;
-    reader->bufferCount = reader->bufferPos = 0;
-    reader->lineNumber = outside->callLine;
-    reader->progressBytes = outside->callProgress;
-    flow->fileDepth -= 1;
-}
-
 // M99 and a program's end in a call: back after the call, or to its first line again while
 // repeats are left.
 void Return(FanucFlow* flow, LineReader* reader, int32_t sequence) {
@@ -332,20 +292,9 @@ int32_t EnterOutsideFile(FanucFlow* flow, LineReader* reader) {
     if (flow->fileDepth == kFanucMostOutsideFiles || flow->searchNumber < 0) return 0;
     FileHandle file = kNoFile;
     if (OpenProgramFile(flow, flow->searchNumber, &file) != 0) return 0;
-    NoteLeavingFurthest(flow, reader);
-    const FanucOutsideFile* caller = flow->fileDepth > 0 ? &flow->outside[flow->fileDepth - 1] : nullptr;
-    FanucOutsideFile* outside = &flow->outside[flow->fileDepth++];
-    outside->file = file;
-    outside->callerFile = reader->file;
-    outside->lineNumber = 0;
-    outside->lineStart = 0;
-    outside->callLine = caller ? caller->callLine : flow->searchFrom.lineNumber;
-    outside->callStart = caller ? caller->callStart : flow->searchFrom.offset;
-    outside->callProgress = caller ? caller->callProgress : reader->progressBytes;
+    FanucOutsideFile* outside =
+        EnterOutsideLevel(flow, reader, file, 1, flow->searchFrom.lineNumber, flow->searchFrom.offset);
     outside->number = flow->searchNumber;
-    reader->file = file;
-    reader->bufferCount = reader->bufferPos = 0;
-    reader->bytesRead = 0;
     FanucFrame* call = TopFrame(flow);
     if (call) call->intoOutside = 1;
     // The file's own O line and % lines are its header; its first line is the program's.
@@ -386,41 +335,6 @@ int32_t AtEnd(FanucFlow* flow, LineReader* reader) {
     return 0;
 }
 
-int32_t SeekTo(FanucFlow* flow, LineReader* reader, const FanucPlace& place) {
-    NoteLeavingFurthest(flow, reader);
-    if (place.fileDepth > 0) flow->outside[place.fileDepth - 1].lineNumber = place.lineNumber - 1;
-    else reader->lineNumber = place.lineNumber - 1;
-    const uint64_t bufferStart = reader->bytesRead - reader->bufferCount;
-    if (reader->bufferCount > 0 && place.offset >= bufferStart && place.offset <= reader->bytesRead) {
-        reader->bufferPos = static_cast<uint16_t>(place.offset - bufferStart);
-        return 0;
-    }
-    reader->bufferCount = reader->bufferPos = 0;
-    reader->bytesRead = place.offset;
-    return FileSeek(reader->file, place.offset);
-}
-
-// Progress counts the program's bytes once: lines read again, and an outside file's, add nothing.
-void CountProgress(FanucFlow* flow, LineReader* reader) {
-    if (flow->fileDepth > 0) {
-        FanucOutsideFile* outside = &flow->outside[flow->fileDepth - 1];
-        reader->progressBytes = outside->callProgress;
-        outside->lineNumber += 1;
-        outside->lineStart = reader->lineStart;
-        reader->lineNumber = outside->callLine;
-        reader->lineStart = outside->callStart;
-        flow->linesRun += 1;
-        return;
-    }
-    if (reader->lineNumber <= flow->furthestLine) {
-        reader->progressBytes = flow->furthestProgress;
-        flow->linesRun += 1;
-        return;
-    }
-    flow->furthestLine = reader->lineNumber;
-    flow->furthestProgress = reader->progressBytes;
-}
-
 // After an error or the main program's end: the rest of the program's file read on, passed over,
 // from after the furthest line read.
 void LeaveForTheRest(FanucFlow* flow, LineReader* reader) {
@@ -430,12 +344,7 @@ void LeaveForTheRest(FanucFlow* flow, LineReader* reader) {
     flow->frameCount = 0;
     flow->callDepth = 0;
     flow->blockCount = flow->blockNext = 0;
-    if (flow->fileDepth == 0 && reader->lineNumber >= flow->furthestLine) {
-        flow->jumpPending = 0;
-        return;
-    }
-    while (flow->fileDepth > 0) LeaveOutsideFile(flow, reader);
-    if (flow->furthestLine > 0) Jump(flow, flow->furthestNext);
+    ReadOnAfterFurthest(flow, reader);
 }
 
 // "#i=expression" statements at text[at], one after another.

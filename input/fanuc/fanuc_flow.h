@@ -9,6 +9,7 @@
 #include "input/fanuc/fanuc_blocks.h"
 #include "input/fanuc/macro_variables.h"
 #include "input/line_reader.h"
+#include "input/ngc/flow_stream.h"
 #include "input/ngc/ngc_flow.h"  // the line dispositions, kNgcLine...
 #include "state/view_state.h"
 
@@ -29,11 +30,7 @@ constexpr int32_t kFanucAlarm = 25;            // #3000: the program's own alarm
 constexpr int32_t kFanucBadStatement = 26;
 constexpr int32_t kFanucStoppedByPass = 27;
 
-struct FanucPlace {
-    uint64_t offset;
-    int32_t lineNumber;
-    int32_t fileDepth;  // 0 the program's file; 1 and up a program of a file of its own
-};
+using FanucPlace = FlowPlace;  // fileDepth 1 and up: a program of a file of its own
 
 struct FanucProgram {
     int32_t number;
@@ -64,6 +61,7 @@ struct FanucFrame {
 struct FanucOutsideFile {
     FileHandle file;
     FileHandle callerFile;
+    int32_t ownsFile;         // always: each level opens its program's file
     int32_t lineNumber;       // its own count of lines read
     uint64_t lineStart;
     int32_t callLine;         // the program's line that called into the outside files
