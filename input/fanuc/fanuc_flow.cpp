@@ -714,15 +714,7 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
     for (;;) {
         if (!flow->held) line[0] = '\0';  // a held line is still there, to be read again
         if ((flow->error != 0 || flow->ended) && !flow->errorHandled) LeaveForTheRest(flow, reader);
-        if (flow->jumpPending) {
-            flow->jumpPending = 0;
-            const int32_t error = SeekTo(flow, reader, flow->jumpTo);
-            if (error != 0) {
-                reader->errorCode = error;
-                reader->readStatus = -1;
-                return -1;
-            }
-        }
+        if (TakeJump(flow, reader) != 0) return -1;
         int32_t result = kLineRead;
         if (flow->held) {
             flow->held = 0;

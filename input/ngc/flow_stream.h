@@ -68,6 +68,18 @@ int32_t SeekTo(Flow* flow, LineReader* reader, const FlowPlace& place) {
     return FileSeek(reader->file, place.offset);
 }
 
+// The jump the last line asked for, taken: 0, or -1 with the reader's error set.
+template <typename Flow>
+int32_t TakeJump(Flow* flow, LineReader* reader) {
+    if (!flow->jumpPending) return 0;
+    flow->jumpPending = 0;
+    const int32_t error = SeekTo(flow, reader, flow->jumpTo);
+    if (error == 0) return 0;
+    reader->errorCode = error;
+    reader->readStatus = -1;
+    return -1;
+}
+
 // Progress counts the program's bytes once: lines read again, and an outside file's, add nothing.
 template <typename Flow>
 void CountProgress(Flow* flow, LineReader* reader) {

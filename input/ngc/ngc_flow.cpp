@@ -513,15 +513,7 @@ int32_t NextNgcLine(NgcFlow* flow, LineReader* reader, char* line, int32_t* disp
     for (;;) {
         if (!flow->held) line[0] = '\0';  // a held line is still there, to be given again
         if ((flow->error != kNgcOk || flow->ended) && !flow->errorHandled) LeaveAfterError(flow, reader);
-        if (flow->jumpPending) {
-            flow->jumpPending = 0;
-            const int32_t error = SeekTo(flow, reader, flow->jumpTo);
-            if (error != 0) {
-                reader->errorCode = error;
-                reader->readStatus = -1;
-                return -1;
-            }
-        }
+        if (TakeJump(flow, reader) != 0) return -1;
         int32_t tooLong = 0;
         int32_t result;
         const bool again = flow->held != 0;
