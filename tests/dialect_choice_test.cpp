@@ -110,6 +110,7 @@ TEST(DialectChoice, FanucFormByItsCallsAndStatements) {
         "M97 P100 L2\n",         "G1 X1\nM99\n",             "IF [#1 GT 0] GOTO 10\n", "N10 IF[#1EQ#0]THEN#1=1\n",
         "WHILE [#1 LT 3] DO1\n", "/N5 GOTO 20\n",             "END1\n",                ":1234\nG0 X0\n",
         "%\nO0100 (MAIN)\nG0 X0\nM98 P200\n", "G50 S2000\n",              "G71 P10 Q20 U0.01 W0.005\n",
+        "G51 X0 Y0 P2000\n",      "G51.1 X0\n",               "G54.1 P1 G0 X0\n",     "G154 P20\n",
     };
     for (const char* text : fanuc) {
         EXPECT_TRUE(FanucFormText(text, strlen(text))) << text;

@@ -123,6 +123,32 @@ const FlowCase kLatheCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lathes, FanucFlow, ::testing::ValuesIn(kLatheCases));
 
+// A mill's scaling, mirror and work offsets, and its cycles' repeats and returns.
+const FlowCase kMillCases[] = {
+    {"G51 P scales about its centre, G91 steps too, until G50",
+     "G0 X0 Y0\nG51 X10 Y0 P2000\nG1 X20 Y5 F100\nG91 X5\nG90 G50\nG1 X0 Y0\n",
+     "G0 X0 Y0\nG1 X30 Y10 F100\nG91 X10\nG90\nG1 X0 Y0\n"},
+    {"G51 I J with a decimal point, about where the tool stands, an arc's R scaled",
+     "G0 X2 Y0\nG51 I3. J3.\nG0 X3\nG3 X2 Y1 R1 F100\nG50\nG1 X0\n",
+     "G0 X2 Y0\nG0 X5\nG3 X2 Y3 R3 F100\nG1 X0\n"},
+    {"G51.1 mirrors X: arcs turn the other way, modal ones too, and G50.1 gives them back",
+     "G51.1 X0\nG0 X10 Y0\nG2 X0 Y-10 I-10 F100\nX-10 Y0 I0 J10\nG50.1 X0\nX0 Y10 I-10 J0\n",
+     "G0 X-10 Y0\nG3 X0 Y-10 I10 F100\nG3 X10 Y0 I0 J10\nG2 X0 Y10 I-10 J0\n"},
+    {"G10 L2 sets a system, G10 L20 and G54.1 P an extra one, G154 P Haas's",
+     "G10 L2 P2 X100\nG55 G0 X1 Y0\nG10 L20 P1 X50 Y0 Z0\nG54.1 P1 G0 X0 Y0\nG1 X10 F100\nG10 L20 P1 X60\n"
+     "G1 X10\nG54 G1 X0\nG10 L20 P20 Y7\nG154 P20 G1 X1 Y1\n",
+     "G10 L2 P2 X100\nG55 G0 X1 Y0\nG10 L2 P3 X50\nG56 G0 X0 Y0\nG1 X10 F100\nG10 L2 P3 X60\nG1 X10\n"
+     "G54 G1 X0\nG10 L2 P4 Y7\nG57 G1 X1 Y1\n"},
+    {"G52 local offset over G10 L2 P0's external one",
+     "G10 L2 P0 X5\nG0 X0 Y0\nG52 X10 Y1\nG0 X0 Y0\nG55 X0\nG52 X0 Y0\nG54 X0 Y0\n",
+     "G0 X5 Y0\nG0 X15 Y1\nG0 X15\nG0 X5 Y0\n"},
+    {"a cycle's K (Haas L) repeats, X- and Y-only blocks drilling, G98 and G99 returns",
+     "G0 X0 Y0 Z10\nG90 G99 G81 X0 Y0 Z-5 R1 F100\nX10\nY10\nG98 X20 Z-3\nG91 X5 K2\nY5 L2\nG80\n",
+     "G0 X0 Y0 Z10\nG90 G99 G81 X0 Y0 Z-5 R1 F100\nX10\nY10\nG98 X20 Z-3\nG91 X5 L2\nY5 L2\nG80\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(MillCodes, FanucFlow, ::testing::ValuesIn(kMillCases));
+
 struct ErrorCase {
     const char* program;
     const char* error;
@@ -201,6 +227,7 @@ TEST(FanucFlowMeasures, AsRs274MeasuresTheirTranslations) {
         {"haas", {0.0, 0.0, -0.1}, {3.0, 1.0, 1.0}, 7.8, 15.3},
         {"jumps", {0.0, 0.0, -7.0}, {45.0, 40.0, 10.0}, 17.0, 77.591458},
         {"rotate", {0.0, 0.0, -2.0}, {40.0, 40.0, 5.0}, 162.344786, 107.999986},
+        {"mill", {0.0, 0.0, -5.0}, {130.0, 75.366773, 10.0}, 527.662949, 153.236107},
         // X as the radius of its diameter; the roughing passes lie within the profile's box and are
         // not drawn, so the lengths are not rs274's.
         {"lathe", {0.0, 0.0, -1.8}, {1.3, 0.0, 0.1}, -1, -1},

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "input/fanuc/macro_expression.h"
+#include "input/fanuc/mill_codes.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void PutNumberWord(Out* out, char letter, double value) {
 // exact stop, stroke checks, spindle checks, tool tip control, the polar and rotation cancels).
 bool Dropped(int32_t code) {
     switch (code) {
-    case 50: case 51: case 54: case 80: case 90: case 100: case 106: case 131: case 150: case 160: case 220: case 230:
+    case 50: case 51: case 54: case 80: case 90: case 106: case 131: case 150: case 160: case 220: case 230:
     case 250: case 260: case 270: case 390: case 401: case 434: case 435: case 491: case 680: case 690:
         return true;
     default:
@@ -187,6 +188,7 @@ constexpr struct MarkedBytes {
             if (u == 'X' || u == 'Y' || u == 'Z') mark[c] = kFanucMarkAxis;
             if (u == '#' || u == '[') mark[c] = kFanucMarkValue | kFanucMarkOther;
             if (u == '6') mark[c] = kFanucMarkSix;
+            if (u == '5') mark[c] = kFanucMarkFive;
             if (u == 'U' || u == 'W') mark[c] = kFanucMarkStep;
             if (c != u) mark[c] |= kFanucMarkLower;
         }
@@ -237,6 +239,7 @@ bool PlainFanucBlock(FanucModes* modes, const char* text, const FanucLineMarks& 
             if (code <= 30) motion = code / 10;
             else if (code == 800) motion = 0;
             else if (code == 900 || code == 910) incremental = code == 910;
+            else if (code >= 540 && code <= 590) modes->offsets.extra = 0;  // a system of the NGC machine's own
         } else if (whole == 2 || whole == 30 || (whole >= 97 && whole <= 99)) {
             return false;
         }
@@ -260,13 +263,13 @@ void CleanFanucText(char* line, FanucLineMarks* marks) {
     for (char* c = line; *c != '\0'; ++c) {
         const uint8_t byte = static_cast<uint8_t>(*c);
         uint8_t mark = kMarkedBytes.mark[byte];
-        if ((mark & (kFanucMarkCode | kFanucMarkSix | kFanucMarkOther | kFanucMarkLower)) != 0) {
+        if ((mark & (kFanucMarkCode | kFanucMarkSix | kFanucMarkFive | kFanucMarkOther | kFanucMarkLower)) != 0) {
             *c = kMarkedBytes.upper[byte];  // lower-case letters are marked kFanucMarkLower too
             if ((mark & kFanucMarkCode) != 0) {
                 if (codes < kFanucMarkedCodes) marks->codeAt[codes] = static_cast<int16_t>(c - line);
                 ++codes;
-            } else if ((mark & kFanucMarkSix) != 0 && (c == line || c[-1] != 'G')) {
-                mark = 0;  // a 6 of a number, not of a G6x code
+            } else if ((mark & (kFanucMarkSix | kFanucMarkFive)) != 0 && (c == line || c[-1] != 'G')) {
+                mark = 0;  // a 6 or 5 of a number, not of a G6x or G5x code
             }
         }
         all |= mark;
@@ -280,7 +283,7 @@ void CleanFanucText(char* line, FanucLineMarks* marks) {
 
 int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, const char* text, const FanucLineMarks& marks,
                             char (*blocks)[kLineBufferSize], int32_t* count, FanucBlockActions* actions) {
-    if (!modes->rotating && !modes->polar && !modes->lathe && PlainFanucBlock(modes, text, marks)) {
+    if (!modes->rotating && !modes->polar && !modes->lathe && !modes->scaling.on && PlainFanucBlock(modes, text, marks)) {
         // As written: no value to put in, no word to translate.
         actions->call = kFanucNoCall;
         actions->returns = actions->ends = 0;
@@ -312,6 +315,8 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
     bool polarGiven[2] = {false, false};
     int32_t ijkSets = 0;     // G65's second argument form: I J K sets
     int32_t lastIjk = -1;
+    FanucMillCodes mill{};
+    mill.plane = -1;
     while (text[at] != '\0') {
         const char letter = text[at];
         if (letter == ',' || !Letter(letter)) {
@@ -344,6 +349,7 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
             else if (tenths == 800) gMotion = 80;
             else if (tenths == 900 && !modes->lathe) modes->incremental = 0;
             else if (tenths == 910) modes->incremental = 1;
+            if (!modes->lathe) NoteFanucMillCode(&mill, tenths);
         } else if (letter == 'M') {
             const int32_t m = static_cast<int32_t>(std::lround(v));
             if (m == 98) actions->call = kFanucCallSubprogram;
@@ -359,12 +365,19 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         }
     }
     for (int32_t i = 0; i < gCount; ++i)
-        if (g[i] == 100 && !(actions->lSeen && std::lround(actions->l) == 2)) drop = true;
+        if (g[i] == 100) {
+            const long level = actions->lSeen ? std::lround(actions->l) : 0;
+            if (level != 2 && level != 20) drop = true;
+            mill.data = static_cast<int32_t>(level);
+        }
     if (dwell) actions->moves = 0;
     if (gMotion >= 0) modes->motion = gMotion == 80 ? 0 : gMotion;
     const bool cycleModal = cycle || (gMotion < 0 && IsCycle(modes->motion));
     const bool calling = actions->call == kFanucCallMacro || actions->call == kFanucModalCallOn;
     const bool subCall = actions->call == kFanucCallSubprogram || actions->call == kFanucCallLocal;
+
+    const bool placing = FanucMillPlacing(modes->scaling, mill) && !calling;
+    const int32_t plane = placing ? FanucMillPlane(mill, variables) : kPlaneXY;
 
     // Second sweep: the words out, and the arguments of a macro call.
     *count = 0;
@@ -412,6 +425,12 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
             polarGiven[letter - 'X'] = true;
             continue;
         }
+        if (!modes->lathe && TakeFanucMillWord(&mill, letter, v, word.decimalPoint)) continue;
+        double placed = 0;
+        if (placing && PlaceFanucMillWord(modes->scaling, plane, letter, v, modes->incremental, cycleModal, &placed)) {
+            PutNumberWord(&out, letter, placed);
+            continue;
+        }
         if (rotation == 1 && (letter == 'X' || letter == 'Y' || letter == 'R')) {
             if (letter == 'R') angle = v;
             else centre[letter - 'X'] = v, centreGiven[letter - 'X'] = true;
@@ -430,6 +449,11 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
                 else if (tenths == 500 && latheAxes) PutText(&out, "G92");
                 else if (tenths == 320) PutText(&out, "G1");
                 else if (tenths != 500) PutWord(&out, letter, word);
+                break;
+            }
+            if (!modes->lathe && NoteFanucMillCode(&mill, tenths)) break;  // G51, G52, G54.1 ...: their own blocks
+            if (placing && tenths % 10 == 0 && MirroredFanucCode(modes->scaling, plane, tenths / 10) != tenths / 10) {
+                PutNumberWord(&out, 'G', MirroredFanucCode(modes->scaling, plane, tenths / 10));
                 break;
             }
             if (tenths == 760) {
@@ -506,6 +530,9 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         }
     }
     if (calling) return kMacroOk;
+    if (placing && actions->moves && gMotion < 0 && (modes->motion == 2 || modes->motion == 3) &&
+        MirroredFanucCode(modes->scaling, plane, modes->motion) != modes->motion)
+        PutNumberWord(&out, 'G', MirroredFanucCode(modes->scaling, plane, modes->motion));
     if (polarGiven[0] || polarGiven[1]) PutPolar(modes, polarWord, polarGiven, &out);
     *count = 1;
     if (rotation != 0) {
@@ -545,5 +572,7 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         }
         if (restore[0] != '\0') *count += 1;
     }
+    if (!modes->lathe)
+        FinishFanucMillBlock(&modes->scaling, &modes->offsets, mill, variables, modes->motion, blocks, count, kFanucMostBlocks);
     return kMacroOk;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "input/fanuc/macro_variables.h"
+#include "input/fanuc/scaling_mirror.h"
+#include "input/fanuc/work_offsets.h"
 #include "state/view_state.h"
 
 constexpr int32_t kFanucMostBlocks = 4;  // NGC blocks one Fanuc block may make
@@ -50,6 +52,8 @@ struct FanucModes {
     // their profile's blocks drawn as they are read.
     int32_t lathe;
     int32_t latheBegun;
+    FanucScaling scaling;     // G51, G51.1: while on, every block's words are placed anew
+    FanucWorkOffsets offsets; // G54.1 P, G154 P, G10 L20, G10 L2 P0, G52
 };
 
 // What a line's bytes hold, marked as it is put in upper case (CleanFanucText).
@@ -60,6 +64,7 @@ constexpr uint32_t kFanucMarkCode = 8;   // G or M
 constexpr uint32_t kFanucMarkAxis = 16;  // X, Y or Z
 constexpr uint32_t kFanucMarkStep = 32;  // U or W: on a lathe, a step from where the tool stands
 constexpr uint32_t kFanucMarkLower = 64; // a lower-case letter of the plain ones, put in upper case
+constexpr uint32_t kFanucMarkFive = 128; // a "G5", which may begin G51 (its centre where the tool stands)
 
 constexpr int32_t kFanucMarkedCodes = 8;
 

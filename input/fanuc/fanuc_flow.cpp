@@ -751,7 +751,8 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
             // or the system in force that G68 turns and G69 gives back.
             const uint32_t marks = flow->marks.marks;
             const bool reads = (marks & kFanucMarkValue) != 0 || (flow->modes.lathe && (marks & kFanucMarkStep) != 0) ||
-                               ((marks & kFanucMarkSix) != 0 && (strstr(line, "G68") || strstr(line, "G69")));
+                               ((marks & kFanucMarkSix) != 0 && (strstr(line, "G68") || strstr(line, "G69"))) ||
+                               ((marks & kFanucMarkFive) != 0 && strstr(line, "G51"));
             if (tooLong) {
                 line[0] = '\0';
                 *disposition = kNgcLineTooLong;  // counted as passed over
@@ -767,7 +768,7 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
             const bool acting = flow->search == kSearchNone && flow->skipLoop == 0;
             // The usual line, a plain block of the running program, goes as it is.
             if (acting && (marks & kFanucMarkOther) == 0 && line[0] != '\0' && !flow->modalCall &&
-                !flow->modes.rotating && !flow->modes.polar && !flow->modes.lathe &&
+                !flow->modes.rotating && !flow->modes.polar && !flow->modes.lathe && !flow->modes.scaling.on &&
                 PlainFanucBlock(&flow->modes, line, flow->marks)) {
                 flow->begun = 1;
                 if (line[0] == 'N') {
