@@ -87,7 +87,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                                 !strcmp(arg, "--svg") || !strcmp(arg, "--dialect") ||
                                 !strcmp(arg, "--rapid-rate") || !strcmp(arg, "--z-range") ||
                                 !strcmp(arg, "--layer") || !strcmp(arg, "--colour") || !strcmp(arg, "--color") ||
-                                !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools");
+                                !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools") ||
+                                !strcmp(arg, "--decimal-point");
         if (takesValue && i + 1 >= argc) return Failed(line, std::string(arg) + " needs a value");
         if (!strcmp(arg, "--")) {
             optionsEnded = true;
@@ -99,6 +100,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.mode = LaunchMode::Info;
         } else if (!strcmp(arg, "--travel")) {
             line.travel = true;
+        } else if (!strcmp(arg, "--block-delete")) {
+            line.blockDelete = line.fanucSwitchesGiven = true;
+        } else if (!strcmp(arg, "--decimal-point")) {
+            const std::string rule = argv[++i];
+            if (rule != "old" && rule != "new")
+                return Failed(line, "bad decimal-point rule \"" + rule + "\": give old or new");
+            line.decimalPointOld = rule == "old";
+            line.fanucSwitchesGiven = true;
         } else if (!strcmp(arg, "--json")) {
             line.mode = LaunchMode::Json;
         } else if (!strcmp(arg, "--figures")) {
@@ -192,6 +201,12 @@ const char* UsageText() {
            "  --tools FILE       modern reading: the tool table (LinuxCNC's format, T1 P1 D6 Z0 ;comment,\n"
            "                     in inches unless a comment line says \"units: mm\") for tool lengths\n"
            "                     (G43) and cutter compensation (G41, G42); without it tools have no size\n"
+           "  --block-delete     Fanuc reading: skip the blocks that begin with / (the control's block\n"
+           "                     delete switch on; off by default, the blocks run)\n"
+           "  --decimal-point RULE\n"
+           "                     Fanuc reading: new (the default, X10 is 10 mm or 10 in) or old: a\n"
+           "                     distance word without a decimal point counts least increments, X10\n"
+           "                     is 0.010 mm under G21, 0.0010 in under G20\n"
            "  --figures          with --info, --png or --svg: print the program's figures after the\n"
            "                     status lines: bounds in X, Y, Z, rapid and feed lengths, estimated\n"
            "                     time, tools, feed and speed ranges, lines, moves, arcs, layers\n"

@@ -29,6 +29,9 @@ struct CommandLine {
     bool travel = false;                      // --travel: a print's travel drawn too
     std::string subroutineFolders;  // --subroutines DIR, each one given, ':' between them
     std::string toolTable;   // --tools FILE: empty, none
+    bool blockDelete = false;      // --block-delete: the Fanuc reading skips the blocks that begin with "/"
+    bool decimalPointOld = false;  // --decimal-point old: X10 is 10 least increments (Fanuc reading)
+    bool fanucSwitchesGiven = false;  // either given: the window takes them for the session
     // --thumbnail without --axes: XY, or XZ for a program that never moves Y (a lathe's).
     bool choosePair = false;
     std::string error;       // what was wrong, for UsageError

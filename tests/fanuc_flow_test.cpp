@@ -65,6 +65,8 @@ const FlowCase kFlowCases[] = {
     {"a work offset set through its variable", "#5221=10.\nG54 G1 X1\n", "G10 L2 P1 X10\nG54 G1 X1\n"},
     {"a sequence number of more than nine digits is read over", "N1 0000000000.\nN12345678901 G1 X2\n", "G1 X2\n"},
     {"; ends a block, / is read, N is no move", "N10 G1 X1 ; to the corner\n/G1 X2\nN30G1Y1\n", "G1 X1\nG1 X2\nG1 Y1\n"},
+    {"; at the end of each block as a control lists it", "%\nO1000;\nG0 X1;\n(NOTE);\nN20 G1 Y2 F100;\n#1=3;\nG1 X#1;\nM30;\n%\n",
+     "G0 X1\nG1 Y2 F100\nG1 X3\n"},
     {"lower-case words, calls and statements", "o1\ng0 x1 y2\n#1=2\nif [#1 eq 2] goto 5\ng1 x50\nn5 m98 p2\nm30\no2\ng91 g1 x1\ng90\nm99\n",
      "G0 X1 Y2\nG91 G1 X1\nG90\n"},
     {"an O line ends a main program without M30", "O1\nG1 X1\nO2\nG1 X50\nM99\n", "G1 X1\n"},
@@ -208,6 +210,40 @@ TEST(FanucFlowFiles, ProgramOfTheFolderByItsNumber) {
     request.dialect = kDialectFanuc;
     c.Complete(request);
     EXPECT_EQ(a.State().lineNumber, c.State().lineNumber);  // the other file's lines are the call's
+}
+
+// The control's switches: block delete skips the blocks that begin with "/" (a GOTO to one's
+// sequence number goes on after it); the old decimal-point rule reads a distance word without a
+// decimal point in least increments, 0.001 mm or 0.0001 in, and leaves other words and values alone.
+TEST(FanucSwitches, BlockDeleteAndTheOldDecimalPoint) {
+    struct Case {
+        const char* what;
+        const char* program;
+        int32_t blockDelete;
+        int32_t decimalPointOld;
+        double highX, highY;
+    };
+    const Case cases[] = {
+        {"a / block runs with the switch off", "G1 X1 F100\n/G1 X5\n/2 Y3\n", 0, 0, 5, 3},
+        {"and is skipped with it on", "G1 X1 F100\n/G1 X5\n/2 Y3\n", 1, 0, 1, 0},
+        {"a GOTO to a skipped block goes on after it", "GOTO 10\nG1 X9\n/N10 G1 X5\nG1 Y2\n", 1, 0, 0, 2},
+        {"X10000 is 10 mm under the old rule, X2.5 and a value as written",
+         "G21 G1 X10000 Y2.5 F1000\n#1=7\nG1 Y#1\nG2 X12000 Y5000 I0 J-2000\n", 0, 1, 12, 7},
+        {"0.0001 in under G20", "G20 G1 X10000 F1000\nG1 Y2.\n", 0, 1, 1, 2},
+        {"the new rule: X10 is 10", "G21 G1 X10 Y2 F100\n", 0, 0, 10, 2},
+    };
+    for (const Case& c : cases) {
+        TestRun run;
+        const std::string path = WriteTempFile("switches.nc", c.program);
+        ViewRequest request = MakeRequest(path.c_str());
+        request.dialect = kDialectFanuc;
+        request.blockDelete = c.blockDelete;
+        request.decimalPointOld = c.decimalPointOld;
+        run.Complete(request);
+        EXPECT_EQ(run.State().failed, 0) << c.what << ": " << run.State().programError;
+        EXPECT_NEAR(run.Figures().maxAxis[0], c.highX, 1e-9) << c.what;
+        EXPECT_NEAR(run.Figures().maxAxis[1], c.highY, 1e-9) << c.what;
+    }
 }
 
 // Held-out programs (tests/fixtures/fanuc/NAME.nc) and what LinuxCNC's rs274 measured for their

@@ -104,6 +104,13 @@ bool Dropped(int32_t code) {
     }
 }
 
+// The old decimal-point rule on a distance word written without a decimal point.
+void InLeastIncrements(const FanucModes& modes, char letter, WordValue* word) {
+    if (!word->literal || word->decimalPoint || !strchr("XYZUVWABCIJKRQ", letter)) return;
+    word->value.value *= modes.inch ? 0.0001 : 0.001;
+    word->literal = nullptr;  // written as the value it now is
+}
+
 bool IsCycle(int32_t code) { return code == 73 || code == 74 || code == 76 || (code >= 81 && code <= 89); }
 
 // A lathe's cycles, in tenths: G70-G76, and the single-pass G90 (turning), G92 (threading), G94 (facing).
@@ -283,7 +290,7 @@ void CleanFanucText(char* line, FanucLineMarks* marks) {
 
 int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, const char* text, const FanucLineMarks& marks,
                             char (*blocks)[kLineBufferSize], int32_t* count, FanucBlockActions* actions) {
-    if (!modes->rotating && !modes->polar && !modes->lathe && !modes->scaling.on && PlainFanucBlock(modes, text, marks)) {
+    if (FanucModesPlain(*modes) && PlainFanucBlock(modes, text, marks)) {
         // As written: no value to put in, no word to translate.
         actions->call = kFanucNoCall;
         actions->returns = actions->ends = 0;
@@ -349,6 +356,7 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
             else if (tenths == 800) gMotion = 80;
             else if (tenths == 900 && !modes->lathe) modes->incremental = 0;
             else if (tenths == 910) modes->incremental = 1;
+            else if (tenths == 200 || tenths == 210) modes->inch = tenths == 200;
             if (!modes->lathe) NoteFanucMillCode(&mill, tenths);
         } else if (letter == 'M') {
             const int32_t m = static_cast<int32_t>(std::lround(v));
@@ -399,7 +407,8 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         WordValue word{};
         const int32_t result = ReadWordValue(variables, text, &at, &word);
         if (result != kMacroOk) return result;
-        if (comma) continue;  // ,R ,C corner rounding and chamfer: the corner is drawn sharp
+        if (comma) continue;
+        if (modes->decimalPointOld && !calling) InLeastIncrements(*modes, letter, &word);  // ,R ,C corner rounding and chamfer: the corner is drawn sharp
         if (letter == 'P') {
             actions->pSeen = !word.value.vacant;
             actions->p = word.value.value;

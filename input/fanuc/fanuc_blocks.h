@@ -54,7 +54,16 @@ struct FanucModes {
     int32_t latheBegun;
     FanucScaling scaling;     // G51, G51.1: while on, every block's words are placed anew
     FanucWorkOffsets offsets; // G54.1 P, G154 P, G10 L20, G10 L2 P0, G52
+    // The old decimal-point rule: a distance word without a decimal point is in least increments,
+    // 0.001 mm, or 0.0001 in under G20.
+    int32_t decimalPointOld;
+    int32_t inch;             // G20
 };
+
+// Whether a block of the usual kind may go to the NGC machine as it is written, in these modes.
+inline bool FanucModesPlain(const FanucModes& modes) {
+    return !modes.rotating && !modes.polar && !modes.lathe && !modes.scaling.on && !modes.decimalPointOld;
+}
 
 // What a line's bytes hold, marked as it is put in upper case (CleanFanucText).
 constexpr uint32_t kFanucMarkValue = 1;  // "#" or "[": the line reads values

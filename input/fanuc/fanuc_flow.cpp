@@ -657,6 +657,7 @@ void Take(FanucFlow* flow, LineReader* reader, const char* text) {
         if (Starts(text, at, "END") && text[at + 3] - '0' == flow->skipLoop) flow->skipLoop = 0;
         return;
     }
+    if (flow->blockDelete && text[0] == '/') return;  // skipped; its sequence number is still a jump's target
     ActLine(flow, reader, text, at, sequence);
 }
 
@@ -768,7 +769,7 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
             const bool acting = flow->search == kSearchNone && flow->skipLoop == 0;
             // The usual line, a plain block of the running program, goes as it is.
             if (acting && (marks & kFanucMarkOther) == 0 && line[0] != '\0' && !flow->modalCall &&
-                !flow->modes.rotating && !flow->modes.polar && !flow->modes.lathe && !flow->modes.scaling.on &&
+                FanucModesPlain(flow->modes) &&
                 PlainFanucBlock(&flow->modes, line, flow->marks)) {
                 flow->begun = 1;
                 if (line[0] == 'N') {

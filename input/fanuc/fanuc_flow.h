@@ -114,6 +114,7 @@ struct FanucFlow {
     uint64_t furthestProgress;
     FanucPlace furthestNext;
     int32_t used;             // the program has calls, jumps or macros
+    int32_t blockDelete;      // the blocks that begin with "/" are skipped
     int32_t held;             // the line last read waits for the machine's state to be followed
     int32_t heldResult;
     FanucLineMarks marks;     // of the line read last, cleaned as the modern reading cleans, in upper case
