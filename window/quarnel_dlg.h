@@ -28,6 +28,7 @@ class NoteShell;
 class SaveShell;
 class StepShell;
 class ToolTableShell;
+class ControlSwitchesShell;
 class ViewExtras;
 class QMenu;
 class QSplitter;
@@ -164,6 +165,7 @@ private:
     std::unique_ptr<FileShell> m_fileShell;  // reloads the shown file once its changes have settled
     std::unique_ptr<SaveShell> m_saveShell;
     std::unique_ptr<ToolTableShell> m_toolTableShell;
+    std::unique_ptr<ControlSwitchesShell> m_switchesShell;
     std::unique_ptr<NoteShell> m_noteShell;
 
 public:

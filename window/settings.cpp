@@ -225,6 +225,8 @@ WindowSettings ReadWindowSettings() {
     settings.colourMode = read.Named("Colours", kColourNames, kColourModeCount, kColourModeDefault);
     settings.subroutineFolders = read.Value("SubroutineFolders", kPathValueLimit);
     settings.toolTable = QFile::decodeName(read.Value("ToolTable", kPathValueLimit));
+    settings.blockDelete = read.YesNo("BlockDelete", false);
+    settings.decimalPointOld = read.YesNo("OldDecimalPoint", false);
     settings.geometry = read.Value("WindowGeometry");
     if (!ParseGeometry(settings.geometry.constData())) {
         read.Unknown("WindowGeometry", settings.geometry);
@@ -271,6 +273,8 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
     if (settings.listingWidth > 0)
         text = WithProfileValue(text, kWindowSection, "ListingWidth", QByteArray::number(settings.listingWidth));
     markKey("FiguresPanel", settings.figuresPanel);
+    markKey("BlockDelete", settings.blockDelete);
+    markKey("OldDecimalPoint", settings.decimalPointOld);
     const int32_t colours = settings.colourMode >= 0 && settings.colourMode < kColourModeCount ? settings.colourMode : 0;
     if (colours != kColourModeDefault || !ProfileValue(text, kWindowSection, "Colours", "").isEmpty())
         text = WithProfileValue(text, kWindowSection, "Colours", kColourNames[colours]);

@@ -52,6 +52,8 @@ struct WindowSettings {
     int32_t colourMode = 0;         // kColourMode...: the path's colours ("Colours=depth")
     QByteArray subroutineFolders;   // folders of outside subroutines, ':' between them; read, never written
     QString toolTable;              // the tool table the modern reading takes tools from; empty: none
+    bool blockDelete = false;       // the Fanuc reading skips the blocks that begin with / ("BlockDelete=YES")
+    bool decimalPointOld = false;   // the Fanuc reading's old decimal-point rule ("OldDecimalPoint=YES")
 
     // What the read found, never written: a file over the read limit is left as it is for the
     // session; a key whose value is not understood has its default.
