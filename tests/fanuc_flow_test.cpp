@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "input/dialect_choice.h"
+#include "run/program_figures.h"
 #include "run/read_ahead.h"
 #include "state/view_state.h"
 #include "tests/support/test_support.h"
@@ -244,6 +245,22 @@ TEST(FanucSwitches, BlockDeleteAndTheOldDecimalPoint) {
         EXPECT_NEAR(run.Figures().maxAxis[0], c.highX, 1e-9) << c.what;
         EXPECT_NEAR(run.Figures().maxAxis[1], c.highY, 1e-9) << c.what;
     }
+}
+
+// A lathe's T words name tools by their number: T0101 and Haas's T101 are tool 1, T0100 (its offset
+// off) changes no tool.
+TEST(FanucFigures, ALathesToolsByTheirNumber) {
+    TestRun run;
+    const std::string path =
+        WriteTempFile("tools.nc", "G50 S2000\nT0101\nG0 X20. Z1.\nT0100\nT0202\nG1 Z-5. F0.2\nT101\nG0 X30.\n");
+    ViewRequest request = MakeRequest(path.c_str());
+    request.dialect = kDialectFanuc;
+    run.Complete(request);
+    const ToolSet& tools = ReportedTools(run.Figures());
+    ASSERT_EQ(tools.count, 2);
+    EXPECT_EQ(tools.tools[0], 1);
+    EXPECT_EQ(tools.tools[1], 2);
+    EXPECT_EQ(tools.changes, 3);
 }
 
 // Held-out programs (tests/fixtures/fanuc/NAME.nc) and what LinuxCNC's rs274 measured for their
