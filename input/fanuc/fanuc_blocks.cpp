@@ -194,8 +194,6 @@ constexpr struct MarkedBytes {
             if (u == 'G' || u == 'M') mark[c] = kFanucMarkCode;
             if (u == 'X' || u == 'Y' || u == 'Z') mark[c] = kFanucMarkAxis;
             if (u == '#' || u == '[') mark[c] = kFanucMarkValue | kFanucMarkOther;
-            if (u == '6') mark[c] = kFanucMarkSix;
-            if (u == '5') mark[c] = kFanucMarkFive;
             if (u == 'U' || u == 'W') mark[c] = kFanucMarkStep;
             if (c != u) mark[c] |= kFanucMarkLower;
         }
@@ -265,22 +263,23 @@ int32_t FormatMacroNumber(double value, char* out) {
 }
 
 void CleanFanucText(char* line, FanucLineMarks* marks) {
+    // One look-up a byte; the rare G and M words and lower-case letters are seen to apart.
     uint32_t all = 0;
     int32_t codes = 0;
     for (char* c = line; *c != '\0'; ++c) {
-        const uint8_t byte = static_cast<uint8_t>(*c);
-        uint8_t mark = kMarkedBytes.mark[byte];
-        if ((mark & (kFanucMarkCode | kFanucMarkSix | kFanucMarkFive | kFanucMarkOther | kFanucMarkLower)) != 0) {
-            *c = kMarkedBytes.upper[byte];  // lower-case letters are marked kFanucMarkLower too
-            if ((mark & kFanucMarkCode) != 0) {
-                if (codes < kFanucMarkedCodes) marks->codeAt[codes] = static_cast<int16_t>(c - line);
-                ++codes;
-            } else if ((mark & (kFanucMarkSix | kFanucMarkFive)) != 0 && (c == line || c[-1] != 'G')) {
-                mark = 0;  // a 6 or 5 of a number, not of a G6x or G5x code
-            }
-        }
+        const uint8_t mark = kMarkedBytes.mark[static_cast<uint8_t>(*c)];
         all |= mark;
+        if ((mark & kFanucMarkCode) == 0) continue;
+        if (codes < kFanucMarkedCodes) marks->codeAt[codes] = static_cast<int16_t>(c - line);
+        ++codes;
+        if (*c == 'G' || *c == 'g') {
+            // A G6x may begin G68 or G69, a G5x G51.
+            if (c[1] == '6') all |= kFanucMarkSix;
+            else if (c[1] == '5') all |= kFanucMarkFive;
+        }
     }
+    if ((all & kFanucMarkLower) != 0)
+        for (char* c = line; *c != '\0'; ++c) *c = kMarkedBytes.upper[static_cast<uint8_t>(*c)];
     all &= ~kFanucMarkLower;
     if (codes > kFanucMarkedCodes) all |= kFanucMarkOther;
     marks->marks = all;
