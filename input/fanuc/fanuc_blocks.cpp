@@ -262,30 +262,71 @@ int32_t FormatMacroNumber(double value, char* out) {
     return n < 0 ? 0 : n > 40 ? 40 : n;
 }
 
-void CleanFanucText(char* line, FanucLineMarks* marks) {
-    // One look-up a byte; the rare G and M words and lower-case letters are seen to apart.
-    uint32_t all = 0;
-    int32_t codes = 0;
-    for (char* c = line; *c != '\0'; ++c) {
-        const uint8_t mark = kMarkedBytes.mark[static_cast<uint8_t>(*c)];
-        all |= mark;
-        if ((mark & kFanucMarkCode) == 0) continue;
-        if (codes < kFanucMarkedCodes) marks->codeAt[codes] = static_cast<int16_t>(c - line);
-        ++codes;
-        if (*c == 'G' || *c == 'g') {
-            // A G6x may begin G68 or G69, a G5x G51.
-            if (c[1] == '6') all |= kFanucMarkSix;
-            else if (c[1] == '5') all |= kFanucMarkFive;
-        }
+namespace {
+
+// The marks of each byte, and kActs on the bytes the modern cleaner acts on: blanks, the comment
+// openers and the line's end.
+constexpr uint32_t kActs = 256;
+constexpr struct CleaningBytes {
+    uint16_t mark[256] = {};
+    constexpr CleaningBytes() {
+        for (int32_t c = 0; c < 256; ++c) mark[c] = kMarkedBytes.mark[c];
+        for (const char c : " \t;\"(") mark[static_cast<uint8_t>(c)] = static_cast<uint16_t>(kActs);  // and the NUL
     }
+} kCleaningBytes;
+
+// The marks a G5x or G6x code at one of the line's G words adds, with the upper-casing of a line
+// with lower-case letters, once the line is whole.
+uint32_t FinishMarks(char* line, uint32_t all, const int16_t* codeAt, int32_t codes) {
     if ((all & kFanucMarkLower) != 0)
         for (char* c = line; *c != '\0'; ++c) *c = kMarkedBytes.upper[static_cast<uint8_t>(*c)];
+    for (int32_t k = 0; k < codes && k < kFanucMarkedCodes; ++k) {
+        if (line[codeAt[k]] != 'G') continue;
+        if (line[codeAt[k] + 1] == '6') all |= kFanucMarkSix;
+        else if (line[codeAt[k] + 1] == '5') all |= kFanucMarkFive;
+    }
     all &= ~kFanucMarkLower;
     if (codes > kFanucMarkedCodes) all |= kFanucMarkOther;
-    marks->marks = all;
+    return all;
+}
+
+}  // namespace
+
+int32_t CleanFanucLine(char* line, void* context) {
+    FanucLineMarks* marks = static_cast<FanucLineMarks*>(context);
+    const char* from = line;
+    char* to = line;
+    uint32_t all = 0;
+    int32_t codes = 0;
+    for (;;) {
+        const char c = *from++;
+        const uint32_t mark = kCleaningBytes.mark[static_cast<uint8_t>(c)];
+        if ((mark & kActs) == 0) {
+            // The usual byte: copied, and a G or M word's place kept.
+            all |= mark;
+            if ((mark & kFanucMarkCode) != 0) {
+                if (codes < kFanucMarkedCodes) marks->codeAt[codes] = static_cast<int16_t>(to - line);
+                ++codes;
+            }
+            *to++ = c;
+            continue;
+        }
+        if (c == ' ' || c == '\t') continue;
+        if (c == '"' || c == '(') {
+            const char close = c == '"' ? '"' : ')';
+            while (*from != '\0' && *from != close) ++from;
+            if (*from == close) ++from;
+            continue;
+        }
+        break;  // ';' or the end of the line
+    }
+    *to = '\0';
+    marks->marks = FinishMarks(line, all, marks->codeAt, codes);
     marks->codeCount = codes;
     marks->line = line;
+    return static_cast<int32_t>(to - line);
 }
+
 
 int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, const char* text, const FanucLineMarks& marks,
                             char (*blocks)[kLineBufferSize], int32_t* count, FanucBlockActions* actions) {

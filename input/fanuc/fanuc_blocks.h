@@ -65,7 +65,7 @@ inline bool FanucModesPlain(const FanucModes& modes) {
     return !modes.rotating && !modes.polar && !modes.lathe && !modes.scaling.on && !modes.decimalPointOld;
 }
 
-// What a line's bytes hold, marked as it is put in upper case (CleanFanucText).
+// What a line's bytes hold, marked as it is cleaned (CleanFanucLine).
 constexpr uint32_t kFanucMarkValue = 1;  // "#" or "[": the line reads values
 constexpr uint32_t kFanucMarkSix = 2;    // a "G6", which may begin G68 or G69
 constexpr uint32_t kFanucMarkOther = 4;  // a byte no plain block has (K L P E O , / : % = # [ and the rest)
@@ -77,7 +77,7 @@ constexpr uint32_t kFanucMarkFive = 128; // a "G5", which may begin G51 (its cen
 
 constexpr int32_t kFanucMarkedCodes = 8;
 
-// A line's marks, and where its G and M words are.
+// A line's marks, and where its G and M words are in the cleaned line.
 struct FanucLineMarks {
     uint32_t marks;
     int32_t codeCount;        // more than kFanucMarkedCodes: kFanucMarkOther is set
@@ -85,8 +85,10 @@ struct FanucLineMarks {
     const char* line;
 };
 
-// The modern reading's cleaned line put in upper case in place, and its marks.
-void CleanFanucText(char* line, FanucLineMarks* marks);
+// A raw line cleaned as the modern reading cleans it (CleanModernLine), put in upper case and
+// marked, in one pass over its bytes: a ModernLineCleaner's function, `marks` a FanucLineMarks.
+// A line cleaned already is only marked. Returns the cleaned length.
+int32_t CleanFanucLine(char* line, void* marks);
 
 // Whether the block `text` (of the line `marks` are of) is the usual one, which goes to the NGC
 // machine as it is written: plain numbers after the letters the NGC machine reads as Fanuc does,
@@ -97,7 +99,7 @@ bool PlainFanucBlock(FanucModes* modes, const char* text, const FanucLineMarks& 
 // values (and their machine state, which G68 needs), into up to kFanucMostBlocks NGC lines (`blocks`, each kLineBufferSize bytes) and *count
 // of them (a plain block, actions->plain, is its own text and fills no line there), and the
 // flow's part into *actions. Returns 0, or a macro error code.
-// `marks` are its line's (CleanFanucText).
+// `marks` are its line's (CleanFanucLine).
 int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, const char* text, const FanucLineMarks& marks,
                             char (*blocks)[kLineBufferSize], int32_t* count, FanucBlockActions* actions);
 

@@ -723,7 +723,8 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
         } else {
             if (flow->fileDepth > 0) reader->lineNumber = flow->outside[flow->fileDepth - 1].lineNumber;
             int32_t tooLong = 0;
-            result = ReadModernLine(reader, line, &tooLong);
+            const ModernLineCleaner cleaner{CleanFanucLine, &flow->marks};
+            result = ReadModernLine(reader, line, &tooLong, &cleaner);
             if (result < 0) return result;
             if (result == kEndOfFile) {
                 if (flow->fileDepth > 0) reader->lineNumber = flow->outside[flow->fileDepth - 1].callLine;
@@ -747,7 +748,6 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
                 line[0] = '\0';
                 return result;
             }
-            CleanFanucText(line, &flow->marks);
             // The machine's state is followed from the first line that reads it: a macro's values,
             // or the system in force that G68 turns and G69 gives back.
             const uint32_t marks = flow->marks.marks;
