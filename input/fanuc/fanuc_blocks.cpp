@@ -265,15 +265,17 @@ int32_t FormatMacroNumber(double value, char* out) {
 namespace {
 
 // The marks of each byte, and kActs on the bytes the modern cleaner acts on: blanks, the comment
-// openers and the line's end.
-constexpr uint32_t kActs = 256;
+// openers and the line's end. kActs takes the place of kFanucMarkFive, which no byte carries (a
+// G5x is told at its G), so that a byte's look-up stays one byte.
+constexpr uint32_t kActs = kFanucMarkFive;
 constexpr struct CleaningBytes {
-    uint16_t mark[256] = {};
+    uint8_t mark[256] = {};
     constexpr CleaningBytes() {
         for (int32_t c = 0; c < 256; ++c) mark[c] = kMarkedBytes.mark[c];
-        for (const char c : " \t;\"(") mark[static_cast<uint8_t>(c)] = static_cast<uint16_t>(kActs);  // and the NUL
+        for (const char c : " \t;\"(") mark[static_cast<uint8_t>(c)] = static_cast<uint8_t>(kActs);  // and the NUL
     }
 } kCleaningBytes;
+static_assert((kFanucMarkValue | kFanucMarkOther | kFanucMarkCode | kFanucMarkAxis | kFanucMarkStep | kFanucMarkLower) < kActs);
 
 // The marks a G5x or G6x code at one of the line's G words adds, with the upper-casing of a line
 // with lower-case letters, once the line is whole.
