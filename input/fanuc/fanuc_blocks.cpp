@@ -303,13 +303,15 @@ int32_t CleanFanucLine(char* line, void* context) {
     for (;;) {
         const char c = *from++;
         const uint32_t mark = kCleaningBytes.mark[static_cast<uint8_t>(c)];
-        if ((mark & kActs) == 0) {
-            // The usual byte: copied, and a G or M word's place kept.
+        if ((mark & (kActs | kFanucMarkCode)) == 0) {  // the usual byte: copied
             all |= mark;
-            if ((mark & kFanucMarkCode) != 0) {
-                if (codes < kFanucMarkedCodes) marks->codeAt[codes] = static_cast<int16_t>(to - line);
-                ++codes;
-            }
+            *to++ = c;
+            continue;
+        }
+        if ((mark & kFanucMarkCode) != 0) {  // a G or M word: its place kept
+            all |= mark;
+            if (codes < kFanucMarkedCodes) marks->codeAt[codes] = static_cast<int16_t>(to - line);
+            ++codes;
             *to++ = c;
             continue;
         }
