@@ -65,7 +65,8 @@ int32_t BlockStart(const char* text, int32_t* sequence) {
         int32_t number = 0;
         at += 1;
         // Digits past the ninth are read over, the number kept at its first nine.
-        for (; Digit(text[at]); ++at) number = number < 100000000 ? number * 10 + (text[at] - '0') : number;
+        for (; Digit(text[at]) && number < 100000000; ++at) number = number * 10 + (text[at] - '0');
+        while (Digit(text[at])) ++at;
         if (text[at] == '.') {  // N10.5: a decimal point a sequence number never has
             ++at;
             while (Digit(text[at])) ++at;
@@ -748,12 +749,7 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
                 line[0] = '\0';
                 return result;
             }
-            // The machine's state is followed from the first line that reads it: a macro's values,
-            // or the system in force that G68 turns and G69 gives back.
             const uint32_t marks = flow->marks.marks;
-            const bool reads = (marks & kFanucMarkValue) != 0 || (flow->modes.lathe && (marks & kFanucMarkStep) != 0) ||
-                               ((marks & kFanucMarkSix) != 0 && (strstr(line, "G68") || strstr(line, "G69"))) ||
-                               ((marks & kFanucMarkFive) != 0 && strstr(line, "G51"));
             if (tooLong) {
                 line[0] = '\0';
                 *disposition = kNgcLineTooLong;  // counted as passed over
@@ -780,6 +776,11 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
                 *disposition = kNgcLineWords;
                 return result;
             }
+            // The machine's state is followed from the first line that reads it: a macro's values,
+            // or the system in force that G68 turns and G69 give back, or G51 scales about.
+            const bool reads = (marks & kFanucMarkValue) != 0 || (flow->modes.lathe && (marks & kFanucMarkStep) != 0) ||
+                               ((marks & kFanucMarkSix) != 0 && (strstr(line, "G68") || strstr(line, "G69"))) ||
+                               ((marks & kFanucMarkFive) != 0 && strstr(line, "G51"));
             if (acting && !following && reads) {
                 flow->held = 1;
                 flow->heldResult = result;
