@@ -65,8 +65,7 @@ int32_t BlockStart(const char* text, int32_t* sequence) {
         int32_t number = 0;
         at += 1;
         // Digits past the ninth are read over, the number kept at its first nine.
-        for (; Digit(text[at]) && number < 100000000; ++at) number = number * 10 + (text[at] - '0');
-        while (Digit(text[at])) ++at;
+        for (; Digit(text[at]); ++at) number = number < 100000000 ? number * 10 + (text[at] - '0') : number;
         if (text[at] == '.') {  // N10.5: a decimal point a sequence number never has
             ++at;
             while (Digit(text[at])) ++at;
