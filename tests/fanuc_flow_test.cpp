@@ -231,6 +231,8 @@ TEST(FanucSwitches, BlockDeleteAndTheOldDecimalPoint) {
         {"X10000 is 10 mm under the old rule, X2.5 and a value as written",
          "G21 G1 X10000 Y2.5 F1000\n#1=7\nG1 Y#1\nG2 X12000 Y5000 I0 J-2000\n", 0, 1, 12, 7},
         {"0.0001 in under G20", "G20 G1 X10000 F1000\nG1 Y2.\n", 0, 1, 1, 2},
+        {"a cycle's K counts holes, G51's I J thousandths", "G91 G81 X10000 Z-1000 R-1000 K3 F100\nG90 G80\n"
+         "G51 X0 Y0 I2000 J2000\nG1 X15000 Y1000\n", 0, 1, 30, 2},
         {"the new rule: X10 is 10", "G21 G1 X10 Y2 F100\n", 0, 0, 10, 2},
     };
     for (const Case& c : cases) {

@@ -451,8 +451,10 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         WordValue word{};
         const int32_t result = ReadWordValue(variables, text, &at, &word);
         if (result != kMacroOk) return result;
-        if (comma) continue;
-        if (modes->decimalPointOld && !calling) InLeastIncrements(*modes, letter, &word);  // ,R ,C corner rounding and chamfer: the corner is drawn sharp
+        if (comma) continue;  // ,R ,C corner rounding and chamfer: the corner is drawn sharp
+        // A cycle's K is its repeats, G51's I J K its factors: no distances.
+        const bool count = (letter == 'K' && cycleModal) || (mill.scale == 1 && letter >= 'I' && letter <= 'K');
+        if (modes->decimalPointOld && !calling && !count) InLeastIncrements(*modes, letter, &word);
         if (letter == 'P') {
             actions->pSeen = !word.value.vacant;
             actions->p = word.value.value;
