@@ -148,6 +148,9 @@ const FlowCase kMillCases[] = {
     {"a cycle's K (Haas L) repeats, X- and Y-only blocks drilling, G98 and G99 returns",
      "G0 X0 Y0 Z10\nG90 G99 G81 X0 Y0 Z-5 R1 F100\nX10\nY10\nG98 X20 Z-3\nG91 X5 K2\nY5 L2\nG80\n",
      "G0 X0 Y0 Z10\nG90 G99 G81 X0 Y0 Z-5 R1 F100\nX10\nY10\nG98 X20 Z-3\nG91 X5 L2\nY5 L2\nG80\n"},
+    {"a cycle's K0 keeps its data for the blocks that drill, and G80 ends them",
+     "G0 X0 Y0 Z10\nG90 G99 G83 Z-5 R1 Q2 F100 K0\nX5 Y5\nX10\nG80\nG91 G81 X10 Z-5 R-1 L0\nX5\nG80\n",
+     "G0 X0 Y0 Z10\nG90 G99 G83 X5 Y5 Z-5 R1 Q2 F100\nX10\nG80\nG91 G81 X5 Z-5 R-1\nG80\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(MillCodes, FanucFlow, ::testing::ValuesIn(kMillCases));

@@ -251,6 +251,7 @@ bool PlainFanucBlock(FanucModes* modes, const char* text, const FanucLineMarks& 
     }
     if (IsCycle(modes->motion) && motion < 0) return false;  // K and P mean the cycle's there
     if (motion >= 0) modes->motion = motion;
+    if (motion >= 0) modes->cycleKept[0] = '\0';  // the cycle's kept data end with it
     if (incremental >= 0) modes->incremental = incremental;
     return true;
 }
@@ -429,6 +430,7 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
     const bool subCall = actions->call == kFanucCallSubprogram || actions->call == kFanucCallLocal;
 
     const bool placing = FanucMillPlacing(modes->scaling, mill) && !calling;
+    bool noHoles = false;  // a cycle's K0 or L0
     const int32_t plane = placing ? FanucMillPlane(mill, variables) : kPlaneXY;
 
     // Second sweep: the words out, and the arguments of a macro call.
@@ -549,10 +551,12 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         case 'K':
             if (cycleModal) PutWord(&out, 'L', word);
             else PutWord(&out, letter, word);
+            if (cycleModal && v == 0) noHoles = true;
             break;
         case 'L':
             if (subCall) break;
             PutWord(&out, letter, word);
+            if (cycleModal && v == 0) noHoles = true;
             break;
         case 'U':
         case 'W':
@@ -626,6 +630,12 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
             strcat(restore, code);
         }
         if (restore[0] != '\0') *count += 1;
+    }
+    if (cycleModal && !modes->lathe && *count > 0) {
+        if (noHoles) KeepFanucCycleData(modes->cycleKept, blocks[0]);
+        else if (modes->cycleKept[0] != '\0' && actions->moves) PutKeptFanucCycleData(modes->cycleKept, blocks[0]);
+    } else if (gMotion >= 0) {
+        modes->cycleKept[0] = '\0';
     }
     if (!modes->lathe)
         FinishFanucMillBlock(&modes->scaling, &modes->offsets, mill, variables, modes->motion, blocks, count, kFanucMostBlocks);

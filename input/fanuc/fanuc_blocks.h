@@ -6,8 +6,7 @@
 #include <cstdint>
 
 #include "input/fanuc/macro_variables.h"
-#include "input/fanuc/scaling_mirror.h"
-#include "input/fanuc/work_offsets.h"
+#include "input/fanuc/mill_codes.h"
 #include "state/view_state.h"
 
 constexpr int32_t kFanucMostBlocks = 4;  // NGC blocks one Fanuc block may make
@@ -58,6 +57,7 @@ struct FanucModes {
     // 0.001 mm, or 0.0001 in under G20.
     int32_t decimalPointOld;
     int32_t inch;             // G20
+    char cycleKept[kFanucKeptCycleSize];  // a K0 cycle block's data, for the next block that drills
 };
 
 // Whether a block of the usual kind may go to the NGC machine as it is written, in these modes.

@@ -116,6 +116,52 @@ int32_t MirroredFanucCode(const FanucScaling& scaling, int32_t plane, int32_t co
     }
 }
 
+namespace {
+
+// The end of the word that begins at `at`: its letter, then its number.
+int32_t WordEnd(const char* text, int32_t at) {
+    ++at;
+    while (text[at] != '\0' && !(text[at] >= 'A' && text[at] <= 'Z')) ++at;
+    return at;
+}
+
+}  // namespace
+
+void KeepFanucCycleData(char* kept, char* block) {
+    char now[kLineBufferSize];
+    int32_t nowLength = 0, keptLength = 0;
+    for (int32_t at = 0; block[at] != '\0';) {
+        const int32_t end = WordEnd(block, at);
+        const char letter = block[at];
+        const bool data = letter == 'Z' || letter == 'R' || letter == 'Q' || letter == 'P';
+        if (data && keptLength + end - at < kFanucKeptCycleSize) {
+            memcpy(kept + keptLength, block + at, static_cast<size_t>(end - at));
+            keptLength += end - at;
+        } else if (!data && letter != 'X' && letter != 'Y' && letter != 'L') {
+            memcpy(now + nowLength, block + at, static_cast<size_t>(end - at));
+            nowLength += end - at;
+        }
+        at = end;
+    }
+    kept[keptLength] = '\0';
+    now[nowLength] = '\0';
+    strcpy(block, now);
+}
+
+void PutKeptFanucCycleData(char* kept, char* block) {
+    size_t length = strlen(block);
+    for (int32_t at = 0; kept[at] != '\0';) {
+        const int32_t end = WordEnd(kept, at);
+        if (!strchr(block, kept[at]) && length + static_cast<size_t>(end - at) < kLineBufferSize - 1) {
+            memcpy(block + length, kept + at, static_cast<size_t>(end - at));
+            length += static_cast<size_t>(end - at);
+            block[length] = '\0';
+        }
+        at = end;
+    }
+    kept[0] = '\0';
+}
+
 void FinishFanucMillBlock(FanucScaling* scaling, FanucWorkOffsets* offsets, const FanucMillCodes& mill,
                           const MacroVariables* variables, int32_t motion, char (*blocks)[kLineBufferSize],
                           int32_t* count, int32_t mostBlocks) {

@@ -52,6 +52,15 @@ bool PlaceFanucMillWord(const FanucScaling& scaling, int32_t plane, char letter,
 // The G code a mirrored block writes for motion `code` (2, 3, 41, 42: the other one), else `code`.
 int32_t MirroredFanucCode(const FanucScaling& scaling, int32_t plane, int32_t code);
 
+// A cycle's block of no holes (K0, Haas's L0): the control keeps its data for the blocks that drill.
+// Its NGC text `block` loses X, Y and L and keeps the rest, which sets the modes; its Z R Q P go
+// to `kept` (kFanucKeptCycleSize bytes).
+constexpr int32_t kFanucKeptCycleSize = 160;
+void KeepFanucCycleData(char* kept, char* block);
+
+// The next block that drills takes the kept words its own text does not have; `kept` empties.
+void PutKeptFanucCycleData(char* kept, char* block);
+
 // Acts on the block's mill codes once its words are written: sets the scaling, the mirror and the
 // offsets, and puts the NGC blocks they need in `blocks` (kFanucMostBlocks of them), replacing or
 // coming before the block's own (*count of them). `motion` is the modal group 1 code in force.
