@@ -661,6 +661,16 @@ void Take(FanucFlow* flow, LineReader* reader, const char* text) {
     ActLine(flow, reader, text, at, sequence);
 }
 
+// A plain block of the running program, which goes to the NGC machine as it is: its sequence number noted.
+void TakePlainLine(FanucFlow* flow, const char* line) {
+    flow->begun = 1;
+    if (line[0] == 'N') {
+        int32_t sequence = -1;
+        BlockStart(line, &sequence);
+        flow->variables.words.n = sequence;
+    }
+}
+
 }  // namespace
 
 void BeginFanucFlow(FanucFlow* flow, const char* programFile, int64_t mostLinesRun) {
@@ -712,8 +722,28 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
         return kLineRead;
     }
     flow->blockCount = flow->blockNext = 0;
+    const ModernLineCleaner cleaner{CleanFanucLine, &flow->marks};
+    // The usual line first: a plain block read on in the program's own file, nothing pending, no
+    // search, skip, hold or error. Any other line read here goes the whole way below, read already.
+    bool readAlready = false;
+    int32_t readResult = kLineRead, readTooLong = 0;
+    if ((flow->held | flow->jumpPending | flow->fileDepth | flow->error | flow->errorHandled | flow->ended |
+         flow->search | flow->skipLoop | flow->modalCall) == 0 &&
+        FanucModesPlain(flow->modes)) {
+        readResult = ReadModernLine(reader, line, &readTooLong, &cleaner);
+        if (readResult == kLineRead && !readTooLong && reader->lineNumber > flow->furthestLine &&
+            (flow->marks.marks & kFanucMarkOther) == 0 && line[0] != '\0' &&
+            PlainFanucBlock(&flow->modes, line, flow->marks)) {
+            flow->furthestLine = reader->lineNumber;  // CountProgress's new line
+            flow->furthestProgress = reader->progressBytes;
+            TakePlainLine(flow, line);
+            *disposition = kNgcLineWords;
+            return readResult;
+        }
+        readAlready = true;
+    }
     for (;;) {
-        if (!flow->held) line[0] = '\0';  // a held line is still there, to be read again
+        if (!flow->held && !readAlready) line[0] = '\0';  // a held line is still there, to be read again
         if ((flow->error != 0 || flow->ended) && !flow->errorHandled) LeaveForTheRest(flow, reader);
         if (TakeJump(flow, reader) != 0) return -1;
         int32_t result = kLineRead;
@@ -723,8 +753,13 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
         } else {
             if (flow->fileDepth > 0) reader->lineNumber = flow->outside[flow->fileDepth - 1].lineNumber;
             int32_t tooLong = 0;
-            const ModernLineCleaner cleaner{CleanFanucLine, &flow->marks};
-            result = ReadModernLine(reader, line, &tooLong, &cleaner);
+            if (readAlready) {
+                result = readResult;
+                tooLong = readTooLong;
+                readAlready = false;
+            } else {
+                result = ReadModernLine(reader, line, &tooLong, &cleaner);
+            }
             if (result < 0) return result;
             if (result == kEndOfFile) {
                 if (flow->fileDepth > 0) reader->lineNumber = flow->outside[flow->fileDepth - 1].callLine;
@@ -766,12 +801,7 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
             if (acting && (marks & kFanucMarkOther) == 0 && line[0] != '\0' && !flow->modalCall &&
                 FanucModesPlain(flow->modes) &&
                 PlainFanucBlock(&flow->modes, line, flow->marks)) {
-                flow->begun = 1;
-                if (line[0] == 'N') {
-                    int32_t sequence = -1;
-                    BlockStart(line, &sequence);
-                    flow->variables.words.n = sequence;
-                }
+                TakePlainLine(flow, line);
                 *disposition = kNgcLineWords;
                 return result;
             }
