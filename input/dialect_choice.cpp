@@ -203,6 +203,8 @@ bool FanucFormText(const char* text, size_t length) {
             const int32_t code = WordTenths(text, length, &i);
             if (c == 'M' && (code == 970 || code == 980 || code == 990)) fanuc = true;
             if (c == 'G' && (code == 650 || code == 660)) fanuc = true;
+            // Scaling, mirror and the extra work systems, which RS-274/NGC does not have.
+            if (c == 'G' && (code == 510 || code == 511 || code == 501 || code == 541 || code == 1540)) fanuc = true;
             if (c == 'G' && code == 500) clamp = true;
             if (c == 'G' && code >= 700 && code <= 730 && code % 10 == 0) turning = true;
             if (c == 'G' && code == 760) threading = true;

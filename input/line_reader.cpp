@@ -219,14 +219,22 @@ int32_t ReadNextLine(LineReader* reader, char* line) {
     return DeliverLine(reader, line, length, length);
 }
 
-int32_t ReadModernLine(LineReader* reader, char* line, int32_t* passedOver) {
+int32_t ReadModernLine(LineReader* reader, char* line, int32_t* passedOver, const ModernLineCleaner* cleaner) {
     *passedOver = 0;
     int32_t length = 0;
     const int32_t begun = BeginModernLine(reader, line, &length);
-    if (begun == kRunEmptyLine) return DeliverLine(reader, line, 0, 0);
+    if (begun == kRunEmptyLine) {
+        const int32_t result = DeliverLine(reader, line, 0, 0);
+        if (cleaner) cleaner->clean(line, cleaner->context);
+        return result;
+    }
     if (begun != kLineRead) return begun;
     const int32_t run = ReadOn(reader, line, &length);
-    if (run != kRunAtLineEnd) return EndModernLine(reader, line, run, length, passedOver);
+    if (run != kRunAtLineEnd) {
+        const int32_t result = EndModernLine(reader, line, run, length, passedOver);
+        if (cleaner && result == kLineRead) cleaner->clean(line, cleaner->context);  // cleans nothing more
+        return result;
+    }
     // The usual line: read whole in the buffer's sweep, cleaned as one string.
     TakePairedLineFeed(reader);
     DeliverLine(reader, line, length, length);
@@ -236,7 +244,8 @@ int32_t ReadModernLine(LineReader* reader, char* line, int32_t* passedOver) {
     } else if (MayNameFirmwareCommand(line)) {
         TakeFirmwareCommand(line);
     }
-    CleanModernLine(line);
+    if (cleaner) cleaner->clean(line, cleaner->context);
+    else CleanModernLine(line);
     return kLineRead;
 }
 

@@ -40,7 +40,13 @@ int32_t ReadNextLine(LineReader* reader, char* line);
 // results as ReadNextLine's; reader->lineLength is the whole line's raw length (at most INT32_MAX).
 // A line whose cleaned text is longer than 998 characters cannot be interpreted: it comes back
 // empty with *passedOver set to 1 (else 0).
-int32_t ReadModernLine(LineReader* reader, char* line, int32_t* passedOver);
+// A reading may clean the line its own way (`cleaner`): as CleanModernLine does, noting what it
+// needs of the line as it goes; a line longer than the buffer is given to it cleaned already.
+struct ModernLineCleaner {
+    int32_t (*clean)(char* line, void* context);  // returns the cleaned length
+    void* context;
+};
+int32_t ReadModernLine(LineReader* reader, char* line, int32_t* passedOver, const ModernLineCleaner* cleaner = nullptr);
 
 // The next line's raw text, with the lines divided as the reading `dialect` divides them: the
 // classic reading's is ReadNextLine's; a longer line of the modern reading gives its first 998

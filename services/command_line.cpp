@@ -111,7 +111,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                                 !strcmp(arg, "--layer") || !strcmp(arg, "--colour") || !strcmp(arg, "--color") ||
                                 !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools") || !strcmp(arg, "--theme") ||
                                 !strcmp(arg, "--at-line") || !strcmp(arg, "--compare") ||
-                                !strcmp(arg, "--hide-feature");
+                                !strcmp(arg, "--hide-feature") || !strcmp(arg, "--decimal-point");
         if (takesValue && i + 1 >= argc) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), arg);
         if (!strcmp(arg, "--")) {
             optionsEnded = true;
@@ -131,6 +131,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                               QT_TRANSLATE_NOOP("CommandLine",
                                                 "bad feature \"%1\": give the slicer's names, such as \"Gap fill,Skirt/Brim\""),
                               argv[i]);
+        } else if (!strcmp(arg, "--block-delete")) {
+            line.blockDelete = line.fanucSwitchesGiven = true;
+        } else if (!strcmp(arg, "--decimal-point")) {
+            const std::string rule = argv[++i];
+            if (rule != "old" && rule != "new")
+                return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "bad decimal-point rule \"%1\": give old or new"), rule);
+            line.decimalPointOld = rule == "old";
+            line.fanucSwitchesGiven = true;
         } else if (!strcmp(arg, "--json")) {
             line.mode = LaunchMode::Json;
         } else if (!strcmp(arg, "--figures")) {
@@ -250,6 +258,12 @@ const char* UsageText() {
            "  --tools FILE       modern reading: the tool table (LinuxCNC's format, T1 P1 D6 Z0 ;comment,\n"
            "                     in inches unless a comment line says \"units: mm\") for tool lengths\n"
            "                     (G43) and cutter compensation (G41, G42); without it tools have no size\n"
+           "  --block-delete     Fanuc reading: skip the blocks that begin with / (the control's block\n"
+           "                     delete switch on; off by default, the blocks run)\n"
+           "  --decimal-point RULE\n"
+           "                     Fanuc reading: new (the default, X10 is 10 mm or 10 in) or old: a\n"
+           "                     distance word without a decimal point counts least increments, X10\n"
+           "                     is 0.010 mm under G21, 0.0010 in under G20\n"
            "  --figures          with --info, --png or --svg: print the program's figures after the\n"
            "                     status lines: bounds in X, Y, Z, rapid and feed lengths, estimated\n"
            "                     time, tools, feed and speed ranges, lines, moves, arcs, layers\n"

@@ -39,6 +39,9 @@ struct CommandLine {
     std::string toolTable;   // --tools FILE: empty, none
     int32_t atLine = 0;      // --at-line N with --json: the machine's state after line N; 0 none
     std::string compareName; // --compare OTHER: the program the file is compared with; empty: none
+    bool blockDelete = false;      // --block-delete: the Fanuc reading skips the blocks that begin with "/"
+    bool decimalPointOld = false;  // --decimal-point old: X10 is 10 least increments (Fanuc reading)
+    bool fanucSwitchesGiven = false;  // either given: the window takes them for the session
     // --thumbnail without --axes: XY, or XZ for a program that never moves Y (a lathe's).
     bool choosePair = false;
     std::string error;       // what was wrong, for UsageError

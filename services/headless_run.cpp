@@ -44,6 +44,8 @@ ViewRequest RequestFor(const CommandLine& line, uint16_t width, uint16_t height)
     request.markRetractions = line.retractions ? 1 : 0;
     request.subroutineFolders = line.subroutineFolders.empty() ? nullptr : line.subroutineFolders.c_str();
     request.toolTableFile = line.toolTable.empty() ? nullptr : line.toolTable.c_str();
+    request.blockDelete = line.blockDelete ? 1 : 0;
+    request.decimalPointOld = line.decimalPointOld ? 1 : 0;
     return request;
 }
 

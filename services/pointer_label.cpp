@@ -46,7 +46,9 @@ int DecimalsForScale(double pixelsPerUnit) {
     return std::clamp(static_cast<int>(std::ceil(std::log10(pixelsPerUnit) - 1e-9)), 0, 4);
 }
 
-std::string CoordinateText(const char* letters, double x, double y, int decimals) {
+std::string CoordinateText(const char* letters, double x, double y, int decimals, bool xDiameter) {
+    if (xDiameter && letters[0] == 'X') x *= 2;
+    if (xDiameter && letters[1] == 'X') y *= 2;
     return std::string(1, letters[0]) + " " + FixedNumber(x, decimals) + "  " + letters[1] + " " +
            FixedNumber(y, decimals);
 }

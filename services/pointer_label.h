@@ -9,8 +9,9 @@
 #include "state/view_state.h"
 
 // "X 12.50  Y -3.25": the model point (x, y) named by the pair's two letters (x the first), both
-// with `decimals` decimals (0 to 4), so that the two read alike.
-std::string CoordinateText(const char* letters, double x, double y, int decimals = 4);
+// with `decimals` decimals (0 to 4), so that the two read alike. With xDiameter (a lathe's program
+// in diameter mode) an X reads as the diameter, twice the radius the model keeps.
+std::string CoordinateText(const char* letters, double x, double y, int decimals = 4, bool xDiameter = false);
 
 // "line 12: G1 X10"; the text's control characters shown as blanks.
 std::string ProgramLineText(int32_t lineNumber, const char* text);

@@ -56,6 +56,10 @@ struct ViewRequest {
     double fitScale = 0.0;
     int32_t fitOriginX = 0;
     int32_t fitOriginY = 0;
+    // The Fanuc reading's switches of the control:
+    int32_t blockDelete = 0;      // 1: a block that begins with "/" is skipped (the block delete switch on)
+    int32_t decimalPointOld = 0;  // 1: a distance word without a decimal point counts least increments:
+                                  // X10 is 0.010 mm under G21, 0.0010 in under G20
 };
 
 // The standard isometric view: seen from +X -Y +Z, Z up the screen, X to the lower right and Y to

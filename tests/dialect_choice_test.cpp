@@ -111,6 +111,7 @@ TEST(DialectChoice, FanucFormByItsCallsAndStatements) {
         "WHILE [#1 LT 3] DO1\n", "/N5 GOTO 20\n",             "END1\n",                ":1234\nG0 X0\n",
         "%\nO0100 (MAIN)\nG0 X0\nM98 P200\n", "G50 S2000\n",              "G71 P10 Q20 U0.01 W0.005\n",
         "G99\nT0303\nG90 X40. Z-20. F0.2\n", "G76 P021060 Q50 R0.02\n",
+        "G51 X0 Y0 P2000\n",      "G51.1 X0\n",               "G54.1 P1 G0 X0\n",     "G154 P20\n",
     };
     for (const char* text : fanuc) {
         EXPECT_TRUE(FanucFormText(text, strlen(text))) << text;

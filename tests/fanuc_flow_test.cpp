@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "input/dialect_choice.h"
+#include "run/program_figures.h"
 #include "run/read_ahead.h"
 #include "state/view_state.h"
 #include "tests/support/test_support.h"
@@ -65,6 +66,8 @@ const FlowCase kFlowCases[] = {
     {"a work offset set through its variable", "#5221=10.\nG54 G1 X1\n", "G10 L2 P1 X10\nG54 G1 X1\n"},
     {"a sequence number of more than nine digits is read over", "N1 0000000000.\nN12345678901 G1 X2\n", "G1 X2\n"},
     {"; ends a block, / is read, N is no move", "N10 G1 X1 ; to the corner\n/G1 X2\nN30G1Y1\n", "G1 X1\nG1 X2\nG1 Y1\n"},
+    {"; at the end of each block as a control lists it", "%\nO1000;\nG0 X1;\n(NOTE);\nN20 G1 Y2 F100;\n#1=3;\nG1 X#1;\nM30;\n%\n",
+     "G0 X1\nG1 Y2 F100\nG1 X3\n"},
     {"lower-case words, calls and statements", "o1\ng0 x1 y2\n#1=2\nif [#1 eq 2] goto 5\ng1 x50\nn5 m98 p2\nm30\no2\ng91 g1 x1\ng90\nm99\n",
      "G0 X1 Y2\nG91 G1 X1\nG90\n"},
     {"an O line ends a main program without M30", "O1\nG1 X1\nO2\nG1 X50\nM99\n", "G1 X1\n"},
@@ -145,6 +148,35 @@ const FlowCase kLatheCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Lathes, FanucFlow, ::testing::ValuesIn(kLatheCases));
+
+// A mill's scaling, mirror and work offsets, and its cycles' repeats and returns.
+const FlowCase kMillCases[] = {
+    {"G51 P scales about its centre, G91 steps too, until G50",
+     "G0 X0 Y0\nG51 X10 Y0 P2000\nG1 X20 Y5 F100\nG91 X5\nG90 G50\nG1 X0 Y0\n",
+     "G0 X0 Y0\nG1 X30 Y10 F100\nG91 X10\nG90\nG1 X0 Y0\n"},
+    {"G51 I J with a decimal point, about where the tool stands, an arc's R scaled",
+     "G0 X2 Y0\nG51 I3. J3.\nG0 X3\nG3 X2 Y1 R1 F100\nG50\nG1 X0\n",
+     "G0 X2 Y0\nG0 X5\nG3 X2 Y3 R3 F100\nG1 X0\n"},
+    {"G51.1 mirrors X: arcs turn the other way, modal ones too, and G50.1 gives them back",
+     "G51.1 X0\nG0 X10 Y0\nG2 X0 Y-10 I-10 F100\nX-10 Y0 I0 J10\nG50.1 X0\nX0 Y10 I-10 J0\n",
+     "G0 X-10 Y0\nG3 X0 Y-10 I10 F100\nG3 X10 Y0 I0 J10\nG2 X0 Y10 I-10 J0\n"},
+    {"G10 L2 sets a system, G10 L20 and G54.1 P an extra one, G154 P Haas's",
+     "G10 L2 P2 X100\nG55 G0 X1 Y0\nG10 L20 P1 X50 Y0 Z0\nG54.1 P1 G0 X0 Y0\nG1 X10 F100\nG10 L20 P1 X60\n"
+     "G1 X10\nG54 G1 X0\nG10 L20 P20 Y7\nG154 P20 G1 X1 Y1\n",
+     "G10 L2 P2 X100\nG55 G0 X1 Y0\nG10 L2 P3 X50\nG56 G0 X0 Y0\nG1 X10 F100\nG10 L2 P3 X60\nG1 X10\n"
+     "G54 G1 X0\nG10 L2 P4 Y7\nG57 G1 X1 Y1\n"},
+    {"G52 local offset over G10 L2 P0's external one",
+     "G10 L2 P0 X5\nG0 X0 Y0\nG52 X10 Y1\nG0 X0 Y0\nG55 X0\nG52 X0 Y0\nG54 X0 Y0\n",
+     "G0 X5 Y0\nG0 X15 Y1\nG0 X15\nG0 X5 Y0\n"},
+    {"a cycle's K (Haas L) repeats, X- and Y-only blocks drilling, G98 and G99 returns",
+     "G0 X0 Y0 Z10\nG90 G99 G81 X0 Y0 Z-5 R1 F100\nX10\nY10\nG98 X20 Z-3\nG91 X5 K2\nY5 L2\nG80\n",
+     "G0 X0 Y0 Z10\nG90 G99 G81 X0 Y0 Z-5 R1 F100\nX10\nY10\nG98 X20 Z-3\nG91 X5 L2\nY5 L2\nG80\n"},
+    {"a cycle's K0 keeps its data for the blocks that drill, and G80 ends them",
+     "G0 X0 Y0 Z10\nG90 G99 G83 Z-5 R1 Q2 F100 K0\nX5 Y5\nX10\nG80\nG91 G81 X10 Z-5 R-1 L0\nX5\nG80\n",
+     "G0 X0 Y0 Z10\nG90 G99 G83 X5 Y5 Z-5 R1 Q2 F100\nX10\nG80\nG91 G81 X5 Z-5 R-1\nG80\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(MillCodes, FanucFlow, ::testing::ValuesIn(kMillCases));
 
 struct ErrorCase {
     const char* program;
@@ -258,6 +290,58 @@ TEST(FanucLatheTimes, RoughingFeedsAtTheCyclesRate) {
     }
 }
 
+// The control's switches: block delete skips the blocks that begin with "/" (a GOTO to one's
+// sequence number goes on after it); the old decimal-point rule reads a distance word without a
+// decimal point in least increments, 0.001 mm or 0.0001 in, and leaves other words and values alone.
+TEST(FanucSwitches, BlockDeleteAndTheOldDecimalPoint) {
+    struct Case {
+        const char* what;
+        const char* program;
+        int32_t blockDelete;
+        int32_t decimalPointOld;
+        double highX, highY;
+    };
+    const Case cases[] = {
+        {"a / block runs with the switch off", "G1 X1 F100\n/G1 X5\n/2 Y3\n", 0, 0, 5, 3},
+        {"and is skipped with it on", "G1 X1 F100\n/G1 X5\n/2 Y3\n", 1, 0, 1, 0},
+        {"a GOTO to a skipped block goes on after it", "GOTO 10\nG1 X9\n/N10 G1 X5\nG1 Y2\n", 1, 0, 0, 2},
+        {"X10000 is 10 mm under the old rule, X2.5 and a value as written",
+         "G21 G1 X10000 Y2.5 F1000\n#1=7\nG1 Y#1\nG2 X12000 Y5000 I0 J-2000\n", 0, 1, 12, 7},
+        {"0.0001 in under G20", "G20 G1 X10000 F1000\nG1 Y2.\n", 0, 1, 1, 2},
+        {"a cycle's K counts holes, G51's I J thousandths", "G91 G81 X10000 Z-1000 R-1000 K3 F100\nG90 G80\n"
+         "G51 X0 Y0 I2000 J2000\nG1 X15000 Y1000\n", 0, 1, 30, 2},
+        {"the new rule: X10 is 10", "G21 G1 X10 Y2 F100\n", 0, 0, 10, 2},
+    };
+    for (const Case& c : cases) {
+        TestRun run;
+        const std::string path = WriteTempFile("switches.nc", c.program);
+        ViewRequest request = MakeRequest(path.c_str());
+        request.dialect = kDialectFanuc;
+        request.blockDelete = c.blockDelete;
+        request.decimalPointOld = c.decimalPointOld;
+        run.Complete(request);
+        EXPECT_EQ(run.State().failed, 0) << c.what << ": " << run.State().programError;
+        EXPECT_NEAR(run.Figures().maxAxis[0], c.highX, 1e-9) << c.what;
+        EXPECT_NEAR(run.Figures().maxAxis[1], c.highY, 1e-9) << c.what;
+    }
+}
+
+// A lathe's T words name tools by their number: T0101 and Haas's T101 are tool 1, T0100 (its offset
+// off) changes no tool.
+TEST(FanucFigures, ALathesToolsByTheirNumber) {
+    TestRun run;
+    const std::string path =
+        WriteTempFile("tools.nc", "G50 S2000\nT0101\nG0 X20. Z1.\nT0100\nT0202\nG1 Z-5. F0.2\nT101\nG0 X30.\n");
+    ViewRequest request = MakeRequest(path.c_str());
+    request.dialect = kDialectFanuc;
+    run.Complete(request);
+    const ToolSet& tools = ReportedTools(run.Figures());
+    ASSERT_EQ(tools.count, 2);
+    EXPECT_EQ(tools.tools[0], 1);
+    EXPECT_EQ(tools.tools[1], 2);
+    EXPECT_EQ(tools.changes, 3);
+}
+
 // Held-out programs (tests/fixtures/fanuc/NAME.nc) and what LinuxCNC's rs274 measured for their
 // hand-made translations (NAME.ngc beside them): bounds, rapid and feed lengths. The automatic
 // choice takes the Fanuc reading for each.
@@ -275,6 +359,7 @@ TEST(FanucFlowMeasures, AsRs274MeasuresTheirTranslations) {
         {"haas", {0.0, 0.0, -0.1}, {3.0, 1.0, 1.0}, 7.8, 15.3},
         {"jumps", {0.0, 0.0, -7.0}, {45.0, 40.0, 10.0}, 17.0, 77.591458},
         {"rotate", {0.0, 0.0, -2.0}, {40.0, 40.0, 5.0}, 162.344786, 107.999986},
+        {"mill", {0.0, 0.0, -5.0}, {130.0, 75.366773, 10.0}, 527.662949, 153.236107},
         // X as the radius of its diameter. Its finishing stock U W is a shift of the profile, which the
         // NGC translation's D cannot say: the bounds alone.
         {"lathe", {0.0, 0.0, -1.8}, {1.3, 0.0, 0.1}, -1, -1},

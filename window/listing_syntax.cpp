@@ -3,6 +3,7 @@
 #include "window/listing_syntax.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "state/view_request.h"
 
@@ -140,11 +141,69 @@ void ModernSpans(const QString& line, std::vector<ListingSpan>* spans) {
     }
 }
 
+// The letters from `at` on, in upper case, up to five of them.
+QString LetterRun(const QString& line, int at) {
+    QString run;
+    for (int n = static_cast<int>(line.size()); at < n && line[at].isLetter() && run.size() < 5; ++at) run += line[at].toUpper();
+    return run;
+}
+
+bool OneOf(const QString& word, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (word == QLatin1String(w)) return true;
+    return false;
+}
+
+// The Fanuc reading's words: macro B's statements and jumps (IF, WHILE, GOTO, DO, END, THEN) and O
+// program numbers as the flow, #variables and [ ] with their operators and functions as
+// expressions, and the NC words as the modern reading's.
+void FanucSpans(const QString& line, std::vector<ListingSpan>* spans) {
+    const int n = static_cast<int>(line.size());
+    ExpressionState expression;
+    int at = 0;
+    const auto numberEnd = [&](int from) {
+        while (from < n && IsNumberChar(line[from])) ++from;
+        return from;
+    };
+    while (at < n) {
+        const QChar c = line[at];
+        const int start = at;
+        const QString word = c.isLetter() ? LetterRun(line, at) : QString();
+        if (c == u'(' || c == u';') {
+            at = CommentEnd(line, at);
+            Add(spans, start, at, ListingWord::Comment);
+        } else if (expression.depth > 0 || c == u'#' || c == u'[' || c == u']' || c == u'=') {
+            at = std::max(ExpressionEnd(line, at, &expression), at + 1);
+            Add(spans, start, at, ListingWord::Expression);
+        } else if (OneOf(word, {"IF", "WHILE", "GOTO", "THEN", "DO", "END"})) {
+            at = word == QLatin1String("IF") || word == QLatin1String("WHILE") || word == QLatin1String("THEN")
+                     ? at + static_cast<int>(word.size())
+                     : numberEnd(at + static_cast<int>(word.size()));
+            Add(spans, start, at, ListingWord::Flow);
+        } else if (word.size() > 1 && numberEnd(at + static_cast<int>(word.size())) < n &&
+                   line[numberEnd(at + static_cast<int>(word.size()))] == u'[') {
+            at += static_cast<int>(word.size());  // a function: SIN[, ATAN[, ROUND[ ...
+            Add(spans, start, at, ListingWord::Expression);
+        } else if ((c.toUpper() == u'O' && at + 1 < n && line[at + 1].isDigit()) ||
+                   (c == u':' && at + 1 < n && line[at + 1].isDigit())) {
+            at = numberEnd(at + 1);
+            Add(spans, start, at, ListingWord::Flow);
+        } else if (c.isLetter()) {
+            at = numberEnd(at + 1);
+            Add(spans, start, at, ModernWord(c.toUpper()));
+        } else {
+            ++at;
+            Add(spans, start, at, c == u'%' || c.isSpace() ? ListingWord::Plain : ListingWord::PassedOver);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<ListingSpan> ListingSpans(const QString& line, int32_t dialect, const char* pairLetters) {
     std::vector<ListingSpan> spans;
-    if (DialectMakesNgcBlocks(dialect)) ModernSpans(line, &spans);
+    if (dialect == kDialectFanuc) FanucSpans(line, &spans);
+    else if (DialectMakesNgcBlocks(dialect)) ModernSpans(line, &spans);
     else ClassicSpans(line, pairLetters, &spans);
     return spans;
 }

@@ -13,8 +13,10 @@ enum class ListingWord : uint8_t {
     FeedSpeed,   // F, S and T
     LineNumber,  // N words
     PassedOver,  // words the reading passes over
-    Flow,        // the modern reading's O-word lines: sub, call, if, while ...
-    Expression,  // the modern reading's parameters, settings and [expressions]
+    Flow,        // the modern reading's O-word lines: sub, call, if, while ...; the Fanuc reading's
+                 // O numbers and macro statements: IF, WHILE, GOTO, DO, END, THEN
+    Expression,  // the modern reading's parameters, settings and [expressions]; the Fanuc reading's
+                 // #variables and [expressions]
 };
 
 struct ListingSpan {
@@ -23,6 +25,6 @@ struct ListingSpan {
     ListingWord kind;
 };
 
-// The spans of `line`, in order and covering it whole. `dialect` is kDialectClassic or
-// kDialectModern; `pairLetters` the viewed pair ("XY"), which is all the classic reading moves on.
+// The spans of `line`, in order and covering it whole. `dialect` is kDialectClassic, kDialectModern
+// or kDialectFanuc; `pairLetters` the viewed pair ("XY"), which is all the classic reading moves on.
 std::vector<ListingSpan> ListingSpans(const QString& line, int32_t dialect, const char* pairLetters);

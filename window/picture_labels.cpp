@@ -94,7 +94,8 @@ QString CPictureView::ModelText(QPointF at) const { return ModelPointText(m_runs
 
 QString CPictureView::ModelPointText(QPointF model) const {
     const int decimals = DecimalsForScale(m_runs->Scale() / DeviceScale());
-    return QString::fromStdString(CoordinateText(m_axisLetters.constData(), model.x(), model.y(), decimals)) +
+    const bool diameter = m_runs->PictureRun().figures.diameterSeen != 0;  // a lathe's X as its diameter
+    return QString::fromStdString(CoordinateText(m_axisLetters.constData(), model.x(), model.y(), decimals, diameter)) +
            UnitSuffix();
 }
 

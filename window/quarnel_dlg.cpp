@@ -23,6 +23,7 @@
 #include "window/about_box.h"
 #include "window/compare_shell.h"
 #include "window/app_icon.h"
+#include "window/control_switches_shell.h"
 #include "window/file_shell.h"
 #include "window/keys_help.h"
 #include "window/layer_bar.h"
@@ -158,6 +159,11 @@ void CQuarnelDlg::CreateToolTable() {
         m_runs.ForgetMeasures();  // the extents kept were measured with the other tools
         if (m_shown) RestartWithNewPicture(false);
     });
+    m_switchesShell = std::make_unique<ControlSwitchesShell>(m_actions, &m_settings);
+    connect(m_switchesShell.get(), &ControlSwitchesShell::changed, this, [this] {
+        m_runs.ForgetMeasures();  // the program reads another way
+        if (m_shown) RestartWithNewPicture(false);
+    });
 }
 
 void CQuarnelDlg::CreateNotes() {
@@ -193,6 +199,7 @@ void CQuarnelDlg::OnInitDialog() {
     if (const AxisPairItem* pair = FindAxisPair(m_cmdInfo.axes)) TakeAxisPair(*pair);
     if (m_cmdInfo.dialectGiven) m_dialect = m_cmdInfo.dialect;
     if (!m_cmdInfo.toolTable.empty()) m_toolTableShell->UseForSession(QFile::decodeName(m_cmdInfo.toolTable.c_str()));
+    if (m_cmdInfo.fanucSwitchesGiven) m_switchesShell->UseForSession(m_cmdInfo.blockDelete, m_cmdInfo.decimalPointOld);
     m_subroutineFolders = m_cmdInfo.subroutineFolders.empty() ? m_settings.subroutineFolders
                                                               : QByteArray::fromStdString(m_cmdInfo.subroutineFolders);
     ShowReading();
@@ -310,6 +317,7 @@ void CQuarnelDlg::FillRequest(ViewRequest* request, const char* fileName) const 
     m_layerShell->FillRequest(request);
     m_toolTableShell->FillRequest(request);
     m_compareShell->FillRequest(request);
+    m_switchesShell->FillRequest(request);
 }
 
 void CQuarnelDlg::OnRunOver() {

@@ -31,6 +31,7 @@ class PrintShell;
 class SaveShell;
 class StepShell;
 class ToolTableShell;
+class ControlSwitchesShell;
 class ViewExtras;
 class ThemeShell;
 class RecentFiles;
@@ -175,6 +176,7 @@ private:
     std::unique_ptr<FileShell> m_fileShell;  // reloads the shown file once its changes have settled
     std::unique_ptr<SaveShell> m_saveShell;
     std::unique_ptr<ToolTableShell> m_toolTableShell;
+    std::unique_ptr<ControlSwitchesShell> m_switchesShell;
     std::unique_ptr<NoteShell> m_noteShell;
     std::unique_ptr<MachineStateShell> m_machineStateShell;  // the pane under the listing
     std::unique_ptr<CompareShell> m_compareShell;

@@ -242,6 +242,8 @@ WindowSettings ReadWindowSettings() {
     settings.printColours = read.Named("PrintColours", kColourNames, kColourModeCount, kColourModeFeature);
     settings.printTravel = read.YesNo("PrintTravel", false);
     settings.retractionMarks = read.YesNo("Retractions", false);
+    settings.blockDelete = read.YesNo("BlockDelete", false);
+    settings.decimalPointOld = read.YesNo("OldDecimalPoint", false);
     settings.geometry = read.Value("WindowGeometry");
     if (!ParseGeometry(settings.geometry.constData())) {
         read.Unknown("WindowGeometry", settings.geometry);
@@ -290,6 +292,8 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
         text = WithProfileValue(text, kWindowSection, "ListingWidth", QByteArray::number(settings.listingWidth));
     markKey("FiguresPanel", settings.figuresPanel);
     markKey("MachineState", settings.machineState);
+    markKey("BlockDelete", settings.blockDelete);
+    markKey("OldDecimalPoint", settings.decimalPointOld);
     const int32_t colours = settings.colourMode >= 0 && settings.colourMode < kColourModeCount ? settings.colourMode : 0;
     if (colours != kColourModeDefault || !ProfileValue(text, kWindowSection, "Colours", "").isEmpty())
         text = WithProfileValue(text, kWindowSection, "Colours", kColourNames[colours]);

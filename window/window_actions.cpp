@@ -55,6 +55,11 @@ WindowActions CreateWindowActions(QWidget* owner) {
     actions.dialect = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Modern dialect (RS-274/NGC)"),
                                  {QKeySequence(Qt::CTRL | Qt::Key_D)}, true);
     actions.fanucDialect = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Fanuc / Haas"), {}, true);
+    actions.blockDelete = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Block delete"), {}, true);
+    actions.blockDelete->setToolTip(Tr(QT_TRANSLATE_NOOP("CQuarnelDlg", "Fanuc / Haas: the blocks that begin with / are skipped")));
+    actions.oldDecimalPoint = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Old decimal point (X10 = 0.010 mm)"), {}, true);
+    actions.oldDecimalPoint->setToolTip(
+        Tr(QT_TRANSLATE_NOOP("CQuarnelDlg", "Fanuc / Haas: a distance without a decimal point counts least increments")));
     actions.autoDialect = MakeAction(owner, QT_TRANSLATE_NOOP("CQuarnelDlg", "Automatic reading"), {}, true);
     actions.autoDialect->setToolTip(
         Tr(QT_TRANSLATE_NOOP("CQuarnelDlg", "The modern dialect when the program's start shows it, else the classic one")));
@@ -118,6 +123,8 @@ void FillWindowMenu(QMenu* menu, const WindowActions& actions, int shownPair) {
     menu->addAction(actions.dialect);
     menu->addAction(actions.fanucDialect);
     menu->addAction(actions.autoDialect);
+    menu->addAction(actions.blockDelete);
+    menu->addAction(actions.oldDecimalPoint);
     menu->addSeparator();
     menu->addAction(actions.measure);
     menu->addAction(actions.originMark);

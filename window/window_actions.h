@@ -21,6 +21,8 @@ struct WindowActions {
     QAction* dialect = nullptr;      // checked: the modern reading
     QAction* autoDialect = nullptr;  // checked: the reading chosen from each program
     QAction* fanucDialect = nullptr; // checked: the Fanuc reading
+    QAction* blockDelete = nullptr;  // checked: the Fanuc reading skips the blocks that begin with /
+    QAction* oldDecimalPoint = nullptr;  // checked: the Fanuc reading's X10 is 10 least increments
     QAction* measure = nullptr;
     QAction* originMark = nullptr;
     QAction* scaleBar = nullptr;

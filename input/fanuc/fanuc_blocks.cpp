@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "input/fanuc/macro_expression.h"
+#include "input/fanuc/mill_codes.h"
 
 namespace {
 
@@ -95,12 +96,19 @@ void PutNumberWord(Out* out, char letter, double value) {
 // exact stop, stroke checks, spindle checks, tool tip control, the polar and rotation cancels).
 bool Dropped(int32_t code) {
     switch (code) {
-    case 50: case 51: case 54: case 80: case 90: case 100: case 106: case 131: case 150: case 160: case 220: case 230:
+    case 50: case 51: case 54: case 80: case 90: case 106: case 131: case 150: case 160: case 220: case 230:
     case 250: case 260: case 270: case 390: case 401: case 434: case 435: case 491: case 680: case 690:
         return true;
     default:
         return false;
     }
+}
+
+// The old decimal-point rule on a distance word written without a decimal point.
+void InLeastIncrements(const FanucModes& modes, char letter, WordValue* word) {
+    if (!word->literal || word->decimalPoint || !strchr("XYZUVWABCIJKRQ", letter)) return;
+    word->value.value *= modes.inch ? 0.0001 : 0.001;
+    word->literal = nullptr;  // written as the value it now is
 }
 
 bool IsCycle(int32_t code) { return code == 73 || code == 74 || code == 76 || (code >= 81 && code <= 89); }
@@ -183,7 +191,6 @@ constexpr struct MarkedBytes {
             if (u == 'G' || u == 'M') mark[c] = kFanucMarkCode;
             if (u == 'X' || u == 'Y' || u == 'Z') mark[c] = kFanucMarkAxis;
             if (u == '#' || u == '[') mark[c] = kFanucMarkValue | kFanucMarkOther;
-            if (u == '6') mark[c] = kFanucMarkSix;
             if (u == 'U' || u == 'W') mark[c] = kFanucMarkStep;
             if (c != u) mark[c] |= kFanucMarkLower;
         }
@@ -234,12 +241,14 @@ bool PlainFanucBlock(FanucModes* modes, const char* text, const FanucLineMarks& 
             if (code <= 30) motion = code / 10;
             else if (code == 800) motion = 0;
             else if (code == 900 || code == 910) incremental = code == 910;
+            else if (code >= 540 && code <= 590) modes->offsets.extra = 0;  // a system of the NGC machine's own
         } else if (whole == 2 || whole == 30 || (whole >= 97 && whole <= 99)) {
             return false;
         }
     }
     if (IsCycle(modes->motion) && motion < 0) return false;  // K and P mean the cycle's there
     if (motion >= 0) modes->motion = motion;
+    if (motion >= 0) modes->cycleKept[0] = '\0';  // the cycle's kept data end with it
     if (incremental >= 0) modes->incremental = incremental;
     return true;
 }
@@ -251,33 +260,79 @@ int32_t FormatMacroNumber(double value, char* out) {
     return n < 0 ? 0 : n > 40 ? 40 : n;
 }
 
-void CleanFanucText(char* line, FanucLineMarks* marks) {
-    uint32_t all = 0;
-    int32_t codes = 0;
-    for (char* c = line; *c != '\0'; ++c) {
-        const uint8_t byte = static_cast<uint8_t>(*c);
-        uint8_t mark = kMarkedBytes.mark[byte];
-        if ((mark & (kFanucMarkCode | kFanucMarkSix | kFanucMarkOther | kFanucMarkLower)) != 0) {
-            *c = kMarkedBytes.upper[byte];  // lower-case letters are marked kFanucMarkLower too
-            if ((mark & kFanucMarkCode) != 0) {
-                if (codes < kFanucMarkedCodes) marks->codeAt[codes] = static_cast<int16_t>(c - line);
-                ++codes;
-            } else if ((mark & kFanucMarkSix) != 0 && (c == line || c[-1] != 'G')) {
-                mark = 0;  // a 6 of a number, not of a G6x code
-            }
-        }
-        all |= mark;
+namespace {
+
+// The marks of each byte, and kActs on the bytes the modern cleaner acts on: blanks, the comment
+// openers and the line's end. kActs takes the place of kFanucMarkFive, which no byte carries (a
+// G5x is told at its G), so that a byte's look-up stays one byte.
+constexpr uint32_t kActs = kFanucMarkFive;
+constexpr struct CleaningBytes {
+    uint8_t mark[256] = {};
+    constexpr CleaningBytes() {
+        for (int32_t c = 0; c < 256; ++c) mark[c] = kMarkedBytes.mark[c];
+        for (const char c : " \t;\"(") mark[static_cast<uint8_t>(c)] = static_cast<uint8_t>(kActs);  // and the NUL
+    }
+} kCleaningBytes;
+static_assert((kFanucMarkValue | kFanucMarkOther | kFanucMarkCode | kFanucMarkAxis | kFanucMarkStep | kFanucMarkLower) < kActs);
+
+// The marks a G5x or G6x code at one of the line's G words adds, with the upper-casing of a line
+// with lower-case letters, once the line is whole.
+uint32_t FinishMarks(char* line, uint32_t all, const int16_t* codeAt, int32_t codes) {
+    if ((all & kFanucMarkLower) != 0)
+        for (char* c = line; *c != '\0'; ++c) *c = kMarkedBytes.upper[static_cast<uint8_t>(*c)];
+    for (int32_t k = 0; k < codes && k < kFanucMarkedCodes; ++k) {
+        if (line[codeAt[k]] != 'G') continue;
+        if (line[codeAt[k] + 1] == '6') all |= kFanucMarkSix;
+        else if (line[codeAt[k] + 1] == '5') all |= kFanucMarkFive;
     }
     all &= ~kFanucMarkLower;
     if (codes > kFanucMarkedCodes) all |= kFanucMarkOther;
-    marks->marks = all;
+    return all;
+}
+
+}  // namespace
+
+int32_t CleanFanucLine(char* line, void* context) {
+    FanucLineMarks* marks = static_cast<FanucLineMarks*>(context);
+    const char* from = line;
+    char* to = line;
+    uint32_t all = 0;
+    int32_t codes = 0;
+    for (;;) {
+        const char c = *from++;
+        const uint32_t mark = kCleaningBytes.mark[static_cast<uint8_t>(c)];
+        if ((mark & (kActs | kFanucMarkCode)) == 0) {  // the usual byte: copied
+            all |= mark;
+            *to++ = c;
+            continue;
+        }
+        if ((mark & kFanucMarkCode) != 0) {  // a G or M word: its place kept
+            all |= mark;
+            if (codes < kFanucMarkedCodes) marks->codeAt[codes] = static_cast<int16_t>(to - line);
+            ++codes;
+            *to++ = c;
+            continue;
+        }
+        if (c == ' ' || c == '\t') continue;
+        if (c == '"' || c == '(') {
+            const char close = c == '"' ? '"' : ')';
+            while (*from != '\0' && *from != close) ++from;
+            if (*from == close) ++from;
+            continue;
+        }
+        break;  // ';' or the end of the line
+    }
+    *to = '\0';
+    marks->marks = FinishMarks(line, all, marks->codeAt, codes);
     marks->codeCount = codes;
     marks->line = line;
+    return static_cast<int32_t>(to - line);
 }
+
 
 int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, const char* text, const FanucLineMarks& marks,
                             char (*blocks)[kLineBufferSize], int32_t* count, FanucBlockActions* actions) {
-    if (!modes->rotating && !modes->polar && !modes->lathe && PlainFanucBlock(modes, text, marks)) {
+    if (FanucModesPlain(*modes) && PlainFanucBlock(modes, text, marks)) {
         // As written: no value to put in, no word to translate.
         actions->call = kFanucNoCall;
         actions->returns = actions->ends = 0;
@@ -312,6 +367,8 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
     bool polarGiven[2] = {false, false};
     int32_t ijkSets = 0;     // G65's second argument form: I J K sets
     int32_t lastIjk = -1;
+    FanucMillCodes mill{};
+    mill.plane = -1;
     while (text[at] != '\0') {
         const char letter = text[at];
         if (letter == ',' || !Letter(letter)) {
@@ -344,6 +401,8 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
             else if (tenths == 800) gMotion = 80;
             else if (tenths == 900 && !modes->lathe) modes->incremental = 0;
             else if (tenths == 910) modes->incremental = 1;
+            else if (tenths == 200 || tenths == 210) modes->inch = tenths == 200;
+            if (!modes->lathe) NoteFanucMillCode(&mill, tenths);
         } else if (letter == 'M') {
             const int32_t m = static_cast<int32_t>(std::lround(v));
             if (m == 98) actions->call = kFanucCallSubprogram;
@@ -359,7 +418,11 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         }
     }
     for (int32_t i = 0; i < gCount; ++i)
-        if (g[i] == 100 && !(actions->lSeen && std::lround(actions->l) == 2)) drop = true;
+        if (g[i] == 100) {
+            const long level = actions->lSeen ? std::lround(actions->l) : 0;
+            if (level != 2 && level != 20) drop = true;
+            mill.data = static_cast<int32_t>(level);
+        }
     if (dwell) actions->moves = 0;
     if (gMotion >= 0) modes->motion = gMotion == 80 ? 0 : gMotion;
     if (modes->lathe) {
@@ -374,6 +437,10 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
     const bool cycleModal = cycle || (gMotion < 0 && IsCycle(modes->motion));
     const bool calling = actions->call == kFanucCallMacro || actions->call == kFanucModalCallOn;
     const bool subCall = actions->call == kFanucCallSubprogram || actions->call == kFanucCallLocal;
+
+    const bool placing = FanucMillPlacing(modes->scaling, mill) && !calling;
+    bool noHoles = false;  // a cycle's K0 or L0
+    const int32_t plane = placing ? FanucMillPlane(mill, variables) : kPlaneXY;
 
     // Second sweep: the words out, and the arguments of a macro call.
     *count = 0;
@@ -396,6 +463,9 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         const int32_t result = ReadWordValue(variables, text, &at, &word);
         if (result != kMacroOk) return result;
         if (comma) continue;  // ,R ,C corner rounding and chamfer: the corner is drawn sharp
+        // A cycle's K is its repeats, G51's I J K its factors: no distances.
+        const bool count = (letter == 'K' && cycleModal) || (mill.scale == 1 && letter >= 'I' && letter <= 'K');
+        if (modes->decimalPointOld && !calling && !count) InLeastIncrements(*modes, letter, &word);
         if (letter == 'P') {
             actions->pSeen = !word.value.vacant;
             actions->p = word.value.value;
@@ -421,6 +491,12 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
             polarGiven[letter - 'X'] = true;
             continue;
         }
+        if (!modes->lathe && TakeFanucMillWord(&mill, letter, v, word.decimalPoint)) continue;
+        double placed = 0;
+        if (placing && PlaceFanucMillWord(modes->scaling, plane, letter, v, modes->incremental, cycleModal, &placed)) {
+            PutNumberWord(&out, letter, placed);
+            continue;
+        }
         if (rotation == 1 && (letter == 'X' || letter == 'Y' || letter == 'R')) {
             if (letter == 'R') angle = v;
             else centre[letter - 'X'] = v, centreGiven[letter - 'X'] = true;
@@ -444,6 +520,11 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
                     if (tenths == 960 && modes->speedClamp > 0) PutNumberWord(&out, 'D', modes->speedClamp);
                 }
                 else if (tenths != 500) PutWord(&out, letter, word);
+                break;
+            }
+            if (!modes->lathe && NoteFanucMillCode(&mill, tenths)) break;  // G51, G52, G54.1 ...: their own blocks
+            if (placing && tenths % 10 == 0 && MirroredFanucCode(modes->scaling, plane, tenths / 10) != tenths / 10) {
+                PutNumberWord(&out, 'G', MirroredFanucCode(modes->scaling, plane, tenths / 10));
                 break;
             }
             if (tenths == 760) {
@@ -484,10 +565,12 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         case 'K':
             if (cycleModal) PutWord(&out, 'L', word);
             else PutWord(&out, letter, word);
+            if (cycleModal && v == 0) noHoles = true;
             break;
         case 'L':
             if (subCall) break;
             PutWord(&out, letter, word);
+            if (cycleModal && v == 0) noHoles = true;
             break;
         case 'U':
         case 'W':
@@ -529,6 +612,9 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         }
     }
     if (calling) return kMacroOk;
+    if (placing && actions->moves && gMotion < 0 && (modes->motion == 2 || modes->motion == 3) &&
+        MirroredFanucCode(modes->scaling, plane, modes->motion) != modes->motion)
+        PutNumberWord(&out, 'G', MirroredFanucCode(modes->scaling, plane, modes->motion));
     if (polarGiven[0] || polarGiven[1]) PutPolar(modes, polarWord, polarGiven, &out);
     *count = 1;
     if (rotation != 0) {
@@ -568,5 +654,13 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
         }
         if (restore[0] != '\0') *count += 1;
     }
+    if (cycleModal && !modes->lathe && *count > 0) {
+        if (noHoles) KeepFanucCycleData(modes->cycleKept, blocks[0]);
+        else if (modes->cycleKept[0] != '\0' && actions->moves) PutKeptFanucCycleData(modes->cycleKept, blocks[0]);
+    } else if (gMotion >= 0) {
+        modes->cycleKept[0] = '\0';
+    }
+    if (!modes->lathe)
+        FinishFanucMillBlock(&modes->scaling, &modes->offsets, mill, variables, modes->motion, blocks, count, kFanucMostBlocks);
     return kMacroOk;
 }

@@ -7,6 +7,7 @@
 
 #include "input/fanuc/fanuc_lathe_cycles.h"
 #include "input/fanuc/macro_variables.h"
+#include "input/fanuc/mill_codes.h"
 #include "state/view_state.h"
 
 constexpr int32_t kFanucMostBlocks = 8;  // NGC blocks one Fanuc block may make (a lathe cycle's pass, the end of its profile)
@@ -54,9 +55,21 @@ struct FanucModes {
     FanucLatheModes turning;
     int32_t surfaceSpeed;   // G96 in force (G97 ends it)
     double speedClamp;      // G50 S: the highest spindle speed under G96, given to the NGC machine as G96 D
+    FanucScaling scaling;     // G51, G51.1: while on, every block's words are placed anew
+    FanucWorkOffsets offsets; // G54.1 P, G154 P, G10 L20, G10 L2 P0, G52
+    // The old decimal-point rule: a distance word without a decimal point is in least increments,
+    // 0.001 mm, or 0.0001 in under G20.
+    int32_t decimalPointOld;
+    int32_t inch;             // G20
+    char cycleKept[kFanucKeptCycleSize];  // a K0 cycle block's data, for the next block that drills
 };
 
-// What a line's bytes hold, marked as it is put in upper case (CleanFanucText).
+// Whether a block of the usual kind may go to the NGC machine as it is written, in these modes.
+inline bool FanucModesPlain(const FanucModes& modes) {
+    return !modes.rotating && !modes.polar && !modes.lathe && !modes.scaling.on && !modes.decimalPointOld;
+}
+
+// What a line's bytes hold, marked as it is cleaned (CleanFanucLine).
 constexpr uint32_t kFanucMarkValue = 1;  // "#" or "[": the line reads values
 constexpr uint32_t kFanucMarkSix = 2;    // a "G6", which may begin G68 or G69
 constexpr uint32_t kFanucMarkOther = 4;  // a byte no plain block has (K L P E O , / : % = # [ and the rest)
@@ -64,10 +77,11 @@ constexpr uint32_t kFanucMarkCode = 8;   // G or M
 constexpr uint32_t kFanucMarkAxis = 16;  // X, Y or Z
 constexpr uint32_t kFanucMarkStep = 32;  // U or W: on a lathe, a step from where the tool stands
 constexpr uint32_t kFanucMarkLower = 64; // a lower-case letter of the plain ones, put in upper case
+constexpr uint32_t kFanucMarkFive = 128; // a "G5", which may begin G51 (its centre where the tool stands)
 
 constexpr int32_t kFanucMarkedCodes = 8;
 
-// A line's marks, and where its G and M words are.
+// A line's marks, and where its G and M words are in the cleaned line.
 struct FanucLineMarks {
     uint32_t marks;
     int32_t codeCount;        // more than kFanucMarkedCodes: kFanucMarkOther is set
@@ -75,8 +89,10 @@ struct FanucLineMarks {
     const char* line;
 };
 
-// The modern reading's cleaned line put in upper case in place, and its marks.
-void CleanFanucText(char* line, FanucLineMarks* marks);
+// A raw line cleaned as the modern reading cleans it (CleanModernLine), put in upper case and
+// marked, in one pass over its bytes: a ModernLineCleaner's function, `marks` a FanucLineMarks.
+// A line cleaned already is only marked. Returns the cleaned length.
+int32_t CleanFanucLine(char* line, void* marks);
 
 // Whether the block `text` (of the line `marks` are of) is the usual one, which goes to the NGC
 // machine as it is written: plain numbers after the letters the NGC machine reads as Fanuc does,
@@ -87,7 +103,7 @@ bool PlainFanucBlock(FanucModes* modes, const char* text, const FanucLineMarks& 
 // values (and their machine state, which G68 needs), into up to kFanucMostBlocks NGC lines (`blocks`, each kLineBufferSize bytes) and *count
 // of them (a plain block, actions->plain, is its own text and fills no line there), and the
 // flow's part into *actions. Returns 0, or a macro error code.
-// `marks` are its line's (CleanFanucText).
+// `marks` are its line's (CleanFanucLine).
 int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, const char* text, const FanucLineMarks& marks,
                             char (*blocks)[kLineBufferSize], int32_t* count, FanucBlockActions* actions);
 

@@ -78,27 +78,6 @@ int32_t BlockStart(const char* text, int32_t* sequence) {
 
 bool Starts(const char* text, int32_t at, const char* word) { return strncmp(text + at, word, strlen(word)) == 0; }
 
-FanucPlace NextLinePlace(const FanucFlow* flow, const LineReader* reader) {
-    FanucPlace place;
-    place.offset = reader->bytesRead - (reader->bufferCount - reader->bufferPos);
-    place.lineNumber = reader->lineNumber + 1;
-    place.fileDepth = flow->fileDepth;
-    if (flow->fileDepth > 0) place.lineNumber = flow->outside[flow->fileDepth - 1].lineNumber + 1;
-    return place;
-}
-
-FanucPlace ThisLinePlace(const FanucFlow* flow, const LineReader* reader) {
-    FanucPlace place;
-    place.offset = reader->lineStart;
-    place.lineNumber = reader->lineNumber;
-    place.fileDepth = flow->fileDepth;
-    if (flow->fileDepth > 0) {
-        place.lineNumber = flow->outside[flow->fileDepth - 1].lineNumber;
-        place.offset = flow->outside[flow->fileDepth - 1].lineStart;
-    }
-    return place;
-}
-
 void FailAt(FanucFlow* flow, int32_t code, const FanucPlace& place, const char* reason) {
     if (flow->error != 0) return;
     flow->error = code;
@@ -116,15 +95,6 @@ void Fail(FanucFlow* flow, const LineReader* reader, int32_t code, const char* r
 
 void FailMacro(FanucFlow* flow, const LineReader* reader, int32_t code) {
     Fail(flow, reader, code, MacroErrorText(code));
-}
-
-void Jump(FanucFlow* flow, const FanucPlace& place) {
-    flow->jumpPending = 1;
-    flow->jumpTo = place;
-}
-
-void NoteLeavingFurthest(FanucFlow* flow, const LineReader* reader) {
-    if (flow->fileDepth == 0 && reader->lineNumber == flow->furthestLine) flow->furthestNext = NextLinePlace(flow, reader);
 }
 
 const FanucProgram* KnownProgram(const FanucFlow* flow, int32_t number) {
@@ -260,16 +230,6 @@ void MacroCall(FanucFlow* flow, const LineReader* reader, double program, double
     CallProgram(flow, reader, WholeNumber(program));
 }
 
-void LeaveOutsideFile(FanucFlow* flow, LineReader* reader) {
-    FanucOutsideFile* outside = &flow->outside[flow->fileDepth - 1];
-    FileClose(outside->file);
-    reader->file = outside->callerFile;
-    reader->bufferCount = reader->bufferPos = 0;
-    reader->lineNumber = outside->callLine;
-    reader->progressBytes = outside->callProgress;
-    flow->fileDepth -= 1;
-}
-
 // M99 and a program's end in a call: back after the call, or to its first line again while
 // repeats are left.
 void Return(FanucFlow* flow, LineReader* reader, int32_t sequence) {
@@ -333,20 +293,9 @@ int32_t EnterOutsideFile(FanucFlow* flow, LineReader* reader) {
     if (flow->fileDepth == kFanucMostOutsideFiles || flow->searchNumber < 0) return 0;
     FileHandle file = kNoFile;
     if (OpenProgramFile(flow, flow->searchNumber, &file) != 0) return 0;
-    NoteLeavingFurthest(flow, reader);
-    const FanucOutsideFile* caller = flow->fileDepth > 0 ? &flow->outside[flow->fileDepth - 1] : nullptr;
-    FanucOutsideFile* outside = &flow->outside[flow->fileDepth++];
-    outside->file = file;
-    outside->callerFile = reader->file;
-    outside->lineNumber = 0;
-    outside->lineStart = 0;
-    outside->callLine = caller ? caller->callLine : flow->searchFrom.lineNumber;
-    outside->callStart = caller ? caller->callStart : flow->searchFrom.offset;
-    outside->callProgress = caller ? caller->callProgress : reader->progressBytes;
+    FanucOutsideFile* outside =
+        EnterOutsideLevel(flow, reader, file, 1, flow->searchFrom.lineNumber, flow->searchFrom.offset);
     outside->number = flow->searchNumber;
-    reader->file = file;
-    reader->bufferCount = reader->bufferPos = 0;
-    reader->bytesRead = 0;
     FanucFrame* call = TopFrame(flow);
     if (call) call->intoOutside = 1;
     // The file's own O line and % lines are its header; its first line is the program's.
@@ -387,41 +336,6 @@ int32_t AtEnd(FanucFlow* flow, LineReader* reader) {
     return 0;
 }
 
-int32_t SeekTo(FanucFlow* flow, LineReader* reader, const FanucPlace& place) {
-    NoteLeavingFurthest(flow, reader);
-    if (place.fileDepth > 0) flow->outside[place.fileDepth - 1].lineNumber = place.lineNumber - 1;
-    else reader->lineNumber = place.lineNumber - 1;
-    const uint64_t bufferStart = reader->bytesRead - reader->bufferCount;
-    if (reader->bufferCount > 0 && place.offset >= bufferStart && place.offset <= reader->bytesRead) {
-        reader->bufferPos = static_cast<uint16_t>(place.offset - bufferStart);
-        return 0;
-    }
-    reader->bufferCount = reader->bufferPos = 0;
-    reader->bytesRead = place.offset;
-    return FileSeek(reader->file, place.offset);
-}
-
-// Progress counts the program's bytes once: lines read again, and an outside file's, add nothing.
-void CountProgress(FanucFlow* flow, LineReader* reader) {
-    if (flow->fileDepth > 0) {
-        FanucOutsideFile* outside = &flow->outside[flow->fileDepth - 1];
-        reader->progressBytes = outside->callProgress;
-        outside->lineNumber += 1;
-        outside->lineStart = reader->lineStart;
-        reader->lineNumber = outside->callLine;
-        reader->lineStart = outside->callStart;
-        flow->linesRun += 1;
-        return;
-    }
-    if (reader->lineNumber <= flow->furthestLine) {
-        reader->progressBytes = flow->furthestProgress;
-        flow->linesRun += 1;
-        return;
-    }
-    flow->furthestLine = reader->lineNumber;
-    flow->furthestProgress = reader->progressBytes;
-}
-
 // After an error or the main program's end: the rest of the program's file read on, passed over,
 // from after the furthest line read.
 void LeaveForTheRest(FanucFlow* flow, LineReader* reader) {
@@ -431,12 +345,7 @@ void LeaveForTheRest(FanucFlow* flow, LineReader* reader) {
     flow->frameCount = 0;
     flow->callDepth = 0;
     flow->blockCount = flow->blockNext = 0;
-    if (flow->fileDepth == 0 && reader->lineNumber >= flow->furthestLine) {
-        flow->jumpPending = 0;
-        return;
-    }
-    while (flow->fileDepth > 0) LeaveOutsideFile(flow, reader);
-    if (flow->furthestLine > 0) Jump(flow, flow->furthestNext);
+    ReadOnAfterFurthest(flow, reader);
 }
 
 // "#i=expression" statements at text[at], one after another.
@@ -786,6 +695,7 @@ void Take(FanucFlow* flow, LineReader* reader, const char* text) {
         if (Starts(text, at, "END") && text[at + 3] - '0' == flow->skipLoop) flow->skipLoop = 0;
         return;
     }
+    if (flow->blockDelete && text[0] == '/') return;  // skipped; its sequence number is still a jump's target
     ActLine(flow, reader, text, at, sequence);
     if (flow->profile != kFanucProfileLines || flow->error != 0) return;
     // A profile's blocks are kept for its passes: a longer one than they hold (a Q never reached) stops.
@@ -797,6 +707,16 @@ void Take(FanucFlow* flow, LineReader* reader, const char* text) {
         return;
     }
     if (sequence >= 0 && sequence == flow->profileCall.to) EndProfile(flow, reader);
+}
+
+// A plain block of the running program, which goes to the NGC machine as it is: its sequence number noted.
+void TakePlainLine(FanucFlow* flow, const char* line) {
+    flow->begun = 1;
+    if (line[0] == 'N') {
+        int32_t sequence = -1;
+        BlockStart(line, &sequence);
+        flow->variables.words.n = sequence;
+    }
 }
 
 }  // namespace
@@ -854,18 +774,30 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
     }
     flow->blockCount = flow->blockNext = 0;
     flow->profileEndBlock = -1;
-    for (;;) {
-        if (!flow->held) line[0] = '\0';  // a held line is still there, to be read again
-        if ((flow->error != 0 || flow->ended) && !flow->errorHandled) LeaveForTheRest(flow, reader);
-        if (flow->jumpPending) {
-            flow->jumpPending = 0;
-            const int32_t error = SeekTo(flow, reader, flow->jumpTo);
-            if (error != 0) {
-                reader->errorCode = error;
-                reader->readStatus = -1;
-                return -1;
-            }
+    const ModernLineCleaner cleaner{CleanFanucLine, &flow->marks};
+    // The usual line first: a plain block read on in the program's own file, nothing pending, no
+    // search, skip, hold or error. Any other line read here goes the whole way below, read already.
+    bool readAlready = false;
+    int32_t readResult = kLineRead, readTooLong = 0;
+    if ((flow->held | flow->jumpPending | flow->fileDepth | flow->error | flow->errorHandled | flow->ended |
+         flow->search | flow->skipLoop | flow->modalCall) == 0 &&
+        FanucModesPlain(flow->modes)) {
+        readResult = ReadModernLine(reader, line, &readTooLong, &cleaner);
+        if (readResult == kLineRead && !readTooLong && reader->lineNumber > flow->furthestLine &&
+            (flow->marks.marks & kFanucMarkOther) == 0 && line[0] != '\0' &&
+            PlainFanucBlock(&flow->modes, line, flow->marks)) {
+            flow->furthestLine = reader->lineNumber;  // CountProgress's new line
+            flow->furthestProgress = reader->progressBytes;
+            TakePlainLine(flow, line);
+            *disposition = kNgcLineWords;
+            return readResult;
         }
+        readAlready = true;
+    }
+    for (;;) {
+        if (!flow->held && !readAlready) line[0] = '\0';  // a held line is still there, to be read again
+        if ((flow->error != 0 || flow->ended) && !flow->errorHandled) LeaveForTheRest(flow, reader);
+        if (TakeJump(flow, reader) != 0) return -1;
         int32_t result = kLineRead;
         if (flow->held) {
             flow->held = 0;
@@ -873,7 +805,13 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
         } else {
             if (flow->fileDepth > 0) reader->lineNumber = flow->outside[flow->fileDepth - 1].lineNumber;
             int32_t tooLong = 0;
-            result = ReadModernLine(reader, line, &tooLong);
+            if (readAlready) {
+                result = readResult;
+                tooLong = readTooLong;
+                readAlready = false;
+            } else {
+                result = ReadModernLine(reader, line, &tooLong, &cleaner);
+            }
             if (result < 0) return result;
             if (result == kEndOfFile) {
                 if (flow->fileDepth > 0) reader->lineNumber = flow->outside[flow->fileDepth - 1].callLine;
@@ -897,13 +835,7 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
                 line[0] = '\0';
                 return result;
             }
-            CleanFanucText(line, &flow->marks);
-            // The machine's state is followed from the first line that reads it: a macro's values,
-            // or the system in force that G68 turns and G69 gives back.
             const uint32_t marks = flow->marks.marks;
-            // A lathe's every line: its steps, cycles and returns are written from where the tool stands.
-            const bool reads = (marks & kFanucMarkValue) != 0 || flow->modes.lathe ||
-                               ((marks & kFanucMarkSix) != 0 && (strstr(line, "G68") || strstr(line, "G69")));
             if (tooLong) {
                 line[0] = '\0';
                 *disposition = kNgcLineTooLong;  // counted as passed over
@@ -919,17 +851,18 @@ int32_t NextFanucLine(FanucFlow* flow, LineReader* reader, char* line, int32_t* 
             const bool acting = flow->search == kSearchNone && flow->skipLoop == 0;
             // The usual line, a plain block of the running program, goes as it is.
             if (acting && (marks & kFanucMarkOther) == 0 && line[0] != '\0' && !flow->modalCall &&
-                !flow->modes.rotating && !flow->modes.polar && !flow->modes.lathe &&
+                FanucModesPlain(flow->modes) &&
                 PlainFanucBlock(&flow->modes, line, flow->marks)) {
-                flow->begun = 1;
-                if (line[0] == 'N') {
-                    int32_t sequence = -1;
-                    BlockStart(line, &sequence);
-                    flow->variables.words.n = sequence;
-                }
+                TakePlainLine(flow, line);
                 *disposition = kNgcLineWords;
                 return result;
             }
+            // The machine's state is followed from the first line that reads it: a macro's values,
+            // or the system in force that G68 turns and G69 give back, or G51 scales about; and a
+            // lathe's every line: its steps, cycles and returns are written from where the tool stands.
+            const bool reads = (marks & kFanucMarkValue) != 0 || flow->modes.lathe ||
+                               ((marks & kFanucMarkSix) != 0 && (strstr(line, "G68") || strstr(line, "G69"))) ||
+                               ((marks & kFanucMarkFive) != 0 && strstr(line, "G51"));
             if (acting && !following && reads) {
                 flow->held = 1;
                 flow->heldResult = result;

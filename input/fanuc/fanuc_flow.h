@@ -9,6 +9,7 @@
 #include "input/fanuc/fanuc_blocks.h"
 #include "input/fanuc/macro_variables.h"
 #include "input/line_reader.h"
+#include "input/ngc/flow_stream.h"
 #include "input/ngc/ngc_flow.h"  // the line dispositions, kNgcLine...
 #include "state/view_state.h"
 
@@ -34,11 +35,7 @@ constexpr int32_t kFanucProfileNone = 0;
 constexpr int32_t kFanucProfileOpened = 1;  // the cycle's line was read: its profile is looked for next
 constexpr int32_t kFanucProfileLines = 2;   // the lines read are the profile's, until its end block is given
 
-struct FanucPlace {
-    uint64_t offset;
-    int32_t lineNumber;
-    int32_t fileDepth;  // 0 the program's file; 1 and up a program of a file of its own
-};
+using FanucPlace = FlowPlace;  // fileDepth 1 and up: a program of a file of its own
 
 struct FanucProgram {
     int32_t number;
@@ -69,6 +66,7 @@ struct FanucFrame {
 struct FanucOutsideFile {
     FileHandle file;
     FileHandle callerFile;
+    int32_t ownsFile;         // always: each level opens its program's file
     int32_t lineNumber;       // its own count of lines read
     uint64_t lineStart;
     int32_t callLine;         // the program's line that called into the outside files
@@ -129,6 +127,7 @@ struct FanucFlow {
     uint64_t furthestProgress;
     FanucPlace furthestNext;
     int32_t used;             // the program has calls, jumps or macros
+    int32_t blockDelete;      // the blocks that begin with "/" are skipped
     int32_t held;             // the line last read waits for the machine's state to be followed
     int32_t heldResult;
     FanucLineMarks marks;     // of the line read last, cleaned as the modern reading cleans, in upper case

@@ -9,6 +9,8 @@
 void FanucReading::BeginPass(const ViewRequest& request, const ModalState& modal, bool insidePercentProgram) {
     NgcReading::BeginPass(request, modal, insidePercentProgram);
     BeginFanucFlow(&fanuc_, request.fileName, request.mostLinesRun);
+    fanuc_.blockDelete = request.blockDelete;
+    fanuc_.modes.decimalPointOld = request.decimalPointOld;
 }
 
 int32_t FanucReading::NextLine(LineReader* reader, int32_t* disposition, bool* stopped) {

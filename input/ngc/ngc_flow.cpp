@@ -89,32 +89,6 @@ int32_t ReadOWord(const char* line, OWord* word) {
     return kNgcBadOWord;
 }
 
-NgcPlace NextLinePlace(const NgcFlow* flow, const LineReader* reader) {
-    NgcPlace place;
-    place.offset = reader->bytesRead - (reader->bufferCount - reader->bufferPos);
-    place.lineNumber = reader->lineNumber + 1;
-    place.fileDepth = flow->fileDepth;
-    if (flow->fileDepth > 0) place.lineNumber = flow->outside[flow->fileDepth - 1].lineNumber + 1;
-    return place;
-}
-
-// Notes where the program's reading goes on from its furthest line, as a jump or a call leaves it.
-void NoteLeavingFurthest(NgcFlow* flow, const LineReader* reader) {
-    if (flow->fileDepth == 0 && reader->lineNumber == flow->furthestLine) flow->furthestNext = NextLinePlace(flow, reader);
-}
-
-NgcPlace ThisLinePlace(const NgcFlow* flow, const LineReader* reader) {
-    NgcPlace place;
-    place.offset = reader->lineStart;
-    place.lineNumber = reader->lineNumber;
-    place.fileDepth = flow->fileDepth;
-    if (flow->fileDepth > 0) {
-        place.lineNumber = flow->outside[flow->fileDepth - 1].lineNumber;
-        place.offset = flow->outside[flow->fileDepth - 1].lineStart;
-    }
-    return place;
-}
-
 // Stops the program at `place`, a line of the program's file or of an outside one; `reason` given
 // stands for the code's text.
 void FailAt(NgcFlow* flow, int32_t code, const NgcPlace& place, const char* reason = nullptr) {
@@ -138,11 +112,6 @@ void FailAt(NgcFlow* flow, int32_t code, const NgcPlace& place, const char* reas
 }
 
 void Fail(NgcFlow* flow, const LineReader* reader, int32_t code) { FailAt(flow, code, ThisLinePlace(flow, reader)); }
-
-void Jump(NgcFlow* flow, const NgcPlace& place) {
-    flow->jumpPending = 1;
-    flow->jumpTo = place;
-}
 
 NgcFrame* TopFrame(NgcFlow* flow) { return flow->frameCount > 0 ? &flow->frames[flow->frameCount - 1] : nullptr; }
 
@@ -230,18 +199,6 @@ void Call(NgcFlow* flow, const LineReader* reader, const char* line, const OWord
     Skip(flow, reader, word.name, kKeySub, 1);
     flow->searching = 1;
     flow->searchDepth = flow->fileDepth;
-}
-
-// Closes the outside file the call frame opened, and gives the caller's file back to the reader.
-void LeaveOutsideFile(NgcFlow* flow, LineReader* reader) {
-    assert(flow->fileDepth > 0);
-    NgcOutsideFile* outside = &flow->outside[flow->fileDepth - 1];
-    if (outside->ownsFile) FileClose(outside->file);
-    reader->file = outside->callerFile;
-    reader->bufferCount = reader->bufferPos = 0;  // the buffer held the outside file's bytes
-    reader->lineNumber = outside->callLine;
-    reader->progressBytes = outside->callProgress;
-    flow->fileDepth -= 1;
 }
 
 void Return(NgcFlow* flow, LineReader* reader) {
@@ -456,22 +413,11 @@ int32_t EnterOutsideFile(NgcFlow* flow, LineReader* reader) {
     } else if (FileSeek(file, 0) != 0) {
         return 0;
     }
-    NoteLeavingFurthest(flow, reader);
-    const NgcOutsideFile* caller = flow->fileDepth > 0 ? &flow->outside[flow->fileDepth - 1] : nullptr;
     assert(flow->fileDepth < kNgcMostOutsideFiles);  // each outside file open belongs to a call open
-    NgcOutsideFile* outside = &flow->outside[flow->fileDepth++];
-    outside->file = file;
-    outside->ownsFile = ownsFile;
-    outside->callerFile = reader->file;
-    outside->lineNumber = 0;
     // A call from an outside file passes on the program's line that led into it.
-    outside->callLine = caller ? caller->callLine : flow->callReturn.lineNumber - 1;
-    outside->callStart = caller ? caller->callStart : reader->lineStart;
-    outside->callProgress = caller ? caller->callProgress : reader->progressBytes;
+    NgcOutsideFile* outside =
+        EnterOutsideLevel(flow, reader, file, ownsFile, flow->callReturn.lineNumber - 1, reader->lineStart);
     strcpy(outside->name, flow->skipName);
-    reader->file = file;
-    reader->bufferCount = reader->bufferPos = 0;
-    reader->bytesRead = 0;
     return 1;
 }
 
@@ -499,54 +445,13 @@ void StopEndlessLoop(NgcFlow* flow, const LineReader* reader) {
     else Fail(flow, reader, kNgcLoopWithoutEnd);
 }
 
-int32_t SeekTo(NgcFlow* flow, LineReader* reader, const NgcPlace& place) {
-    NoteLeavingFurthest(flow, reader);
-    if (place.fileDepth > 0) flow->outside[place.fileDepth - 1].lineNumber = place.lineNumber - 1;
-    else reader->lineNumber = place.lineNumber - 1;
-    // A short loop jumps back within the block in the buffer: no seek, no read.
-    const uint64_t bufferStart = reader->bytesRead - reader->bufferCount;
-    if (reader->bufferCount > 0 && place.offset >= bufferStart && place.offset <= reader->bytesRead) {
-        reader->bufferPos = static_cast<uint16_t>(place.offset - bufferStart);
-        return 0;
-    }
-    reader->bufferCount = reader->bufferPos = 0;
-    reader->bytesRead = place.offset;
-    return FileSeek(reader->file, place.offset);
-}
-
-// Progress counts the program's bytes once: lines read again, and an outside file's, add nothing.
-void CountProgress(NgcFlow* flow, LineReader* reader) {
-    if (flow->fileDepth > 0) {
-        NgcOutsideFile* outside = &flow->outside[flow->fileDepth - 1];
-        reader->progressBytes = outside->callProgress;
-        outside->lineNumber += 1;
-        outside->lineStart = reader->lineStart;
-        reader->lineNumber = outside->callLine;
-        reader->lineStart = outside->callStart;
-        flow->linesRun += 1;
-        return;
-    }
-    if (reader->lineNumber <= flow->furthestLine) {
-        reader->progressBytes = flow->furthestProgress;
-        flow->linesRun += 1;
-        return;
-    }
-    flow->furthestLine = reader->lineNumber;
-    flow->furthestProgress = reader->progressBytes;
-}
-
 // After an error: back in the program's file, after the furthest line read, to read on from there.
 void LeaveAfterError(NgcFlow* flow, LineReader* reader) {
     flow->errorHandled = 1;
     flow->skipping = 0;
     flow->frameCount = 0;
     flow->profileFrames = 0;
-    if (flow->fileDepth == 0 && reader->lineNumber >= flow->furthestLine) {
-        flow->jumpPending = 0;  // the reading stands after the furthest line already
-        return;
-    }
-    while (flow->fileDepth > 0) LeaveOutsideFile(flow, reader);
-    if (flow->furthestLine > 0) Jump(flow, flow->furthestNext);
+    ReadOnAfterFurthest(flow, reader);
 }
 
 }  // namespace
@@ -608,15 +513,7 @@ int32_t NextNgcLine(NgcFlow* flow, LineReader* reader, char* line, int32_t* disp
     for (;;) {
         if (!flow->held) line[0] = '\0';  // a held line is still there, to be given again
         if ((flow->error != kNgcOk || flow->ended) && !flow->errorHandled) LeaveAfterError(flow, reader);
-        if (flow->jumpPending) {
-            flow->jumpPending = 0;
-            const int32_t error = SeekTo(flow, reader, flow->jumpTo);
-            if (error != 0) {
-                reader->errorCode = error;
-                reader->readStatus = -1;
-                return -1;
-            }
-        }
+        if (TakeJump(flow, reader) != 0) return -1;
         int32_t tooLong = 0;
         int32_t result;
         const bool again = flow->held != 0;

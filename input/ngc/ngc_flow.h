@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "input/ngc/flow_stream.h"
 #include "input/ngc/ngc_parameters.h"
 #include "input/line_reader.h"
 
@@ -26,12 +27,7 @@ constexpr int32_t kNgcLoopMismatch = 26;       // an end, break or continue of n
 constexpr int32_t kNgcOutsideFileUnread = 27;  // a subroutine's own file is there but cannot be opened
 constexpr int32_t kNgcStoppedByPass = 28;      // the pass stopped the program (AbandonNgcFlow)
 
-// Where a line begins, and its number, in the file it belongs to.
-struct NgcPlace {
-    uint64_t offset;
-    int32_t lineNumber;
-    int32_t fileDepth;  // 0 the program's file; 1 and up an outside subroutine's
-};
+using NgcPlace = FlowPlace;
 
 struct NgcSubroutine {
     char name[kNgcNameSize];  // "100" or "<name>", as NormaliseLabel makes it

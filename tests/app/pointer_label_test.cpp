@@ -45,6 +45,9 @@ TEST(PointerLabel, CoordinatesAreNamedByThePairsLettersFirstAxisFirstWithOneNumb
     EXPECT_EQ(CoordinateText("XZ", 0, 7, 0), "X 0  Z 7");
     EXPECT_EQ(CoordinateText("XY", 12.345, -0.04, 1), "X 12.3  Y 0.0");
     EXPECT_EQ(CoordinateText("XY", 14.9, 11.3125, 2), "X 14.90  Y 11.31");
+    // A lathe's program in diameter mode: X is the diameter, in either place of the pair.
+    EXPECT_EQ(CoordinateText("ZX", -3, 12.5, 1, true), "Z -3.0  X 25.0");
+    EXPECT_EQ(CoordinateText("XZ", 12.5, -3, 1, true), "X 25.0  Z -3.0");
 }
 
 TEST(PointerLabel, LineTextsAndReasons) {

@@ -149,6 +149,13 @@ TEST(ListingWords, EachReadingColoursWhatItReads) {
         {"(T2 \"X9) ; G0 X1", kDialectModern, "c:(T2 \"X9) p:  c:; G0 X1 "},
         {"G1 X[2 (two) + 3] Y1", kDialectModern, "g:G1  a:X e:[2  c:(two) e: + 3]  a:Y1 "},
         {"o100 if [#1 GT 0] \"why\"", kDialectModern, "o:o100 if [#1 GT 0]  c:\"why\" "},
+        // The Fanuc reading's program numbers, statements, variables and functions.
+        {"O1000 (MAIN)", kDialectFanuc, "o:O1000  c:(MAIN) "},
+        {"N20 IF [#1 GT 0] GOTO 10", kDialectFanuc, "n:N20  o:IF p:  e:[#1 GT 0]  o:GOTO 10 "},
+        {"WHILE [#2 LT 3] DO1", kDialectFanuc, "o:WHILE p:  e:[#2 LT 3]  o:DO1 "},
+        {"#100=SIN[30]+#1 ;", kDialectFanuc, "e:#100=SIN[30]+#1  c:; "},
+        {"END1", kDialectFanuc, "o:END1 "},
+        {"G1 X#1 Y2. F100", kDialectFanuc, "g:G1  a:X e:#1  a:Y2.  f:F100 "},
     };
     for (const auto& c : cases) EXPECT_EQ(Kinds(c.line, c.dialect), c.kinds) << c.line;
 }

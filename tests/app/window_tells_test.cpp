@@ -153,6 +153,22 @@ TEST_F(WindowTells, PointerCoordinatesAreTheModelPointUnderItInEveryPairAndZoom)
     }
 }
 
+// A lathe's program in diameter mode: the pointer's X is the diameter, twice the radius drawn.
+TEST_F(WindowTells, PointerCoordinatesOfALatheProgramGiveXAsTheDiameter) {
+    const QString lathe =
+        QString::fromStdString(WriteTempFile("lathe.nc", "O1\nG50 S2000\nT0101\nG0 X40. Z2.\nG1 Z-30. F0.2\nX60.\nM30\n"));
+    CQuarnelDlg dialog;
+    Start(&dialog, lathe, "ZX");
+    // The pair's model point: X 20 (the radius drawn), Z -15.
+    Mouse(&dialog, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, DevicePoint(dialog, 20, -15));
+    const std::vector<double> numbers = Numbers(Marks(dialog).coordinates);
+    ASSERT_EQ(numbers.size(), 2u) << Marks(dialog).coordinates.toStdString();
+    const double pixel = 1.0 / dialog.Runs().PictureRun().transform.scale;
+    EXPECT_NEAR(numbers[0], 40, 2 * pixel) << Marks(dialog).coordinates.toStdString();
+    EXPECT_NEAR(numbers[1], -15, pixel);
+    EXPECT_TRUE(Marks(dialog).coordinates.startsWith("X ")) << Marks(dialog).coordinates.toStdString();
+}
+
 TEST_F(WindowTells, ClickFindsTheLineDrawnThereAndANewRunForgetsIt) {
     const struct {
         double x, y;

@@ -176,6 +176,8 @@ TEST_F(Window, ContextMenuListsOpenSaveThePairsWithShortcutsThenAboutWithTheShow
                                                "Modern dialect (RS-274/NGC)|Ctrl+D",
                                                "Fanuc / Haas|",
                                                "Automatic reading||checked",
+                                               "Block delete|",
+                                               "Old decimal point (X10 = 0.010 mm)|",
                                                "-",
                                                "Measure|",
                                                "Origin mark|",
@@ -208,7 +210,7 @@ TEST_F(Window, MenuKeyAndShiftF10OpenTheMenuOnce) {
         QTest::keyClick(&dialog, c.key, c.modifiers);
         QTest::qWait(50);
         EXPECT_EQ(closer.opened, 1) << c.key;
-        EXPECT_EQ(closer.menuItems, 33) << c.key;
+        EXPECT_EQ(closer.menuItems, 35) << c.key;
         EXPECT_TRUE(dialog.isVisible());
     }
 }
