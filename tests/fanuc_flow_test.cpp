@@ -35,6 +35,8 @@ const FlowCase kFlowCases[] = {
      "#1=0\nN10 G1 X#1\n#1=#1+2\nIF [#1 LE 4] GOTO 10\nGOTO 30\nG1 Y50\nN30 G1 Y1\n#9=40\nGOTO #9\nG1 Y60\nN40 G1 Y2\n",
      "G1 X0\nG1 X2\nG1 X4\nG1 Y1\nG1 Y2\n"},
     {"IF THEN", "#1=3\nIF [#1 EQ 3] THEN #2=7\nIF [#1 NE 3] THEN #2=9\nG1 X#2\n", "G1 X7\n"},
+    {"conditions joined outside one bracket", "#1=1\n#2=2\nIF[#1EQ1]AND[#2EQ2]GOTO5\nG1 X9\nN5 IF[#1EQ2]OR[#2EQ2]THEN#3=4\nG1 X#3\n",
+     "G1 X4\n"},
     {"a vacant value leaves its address out", "#1=#0\nG1 X10 Y#1\nG1 Y[#1+4]\n", "G1 X10\nG1 Y4\n"},
     {"M98 with L, the P31234 form, and a subprogram after M30 drawn only when called",
      "%\nO1000\nG91\nM98 P2000 L2\nM98 P32000\nG90 G0 X0\nM30\nO2000\nG1 X1 Y1\nM99\n%\n",

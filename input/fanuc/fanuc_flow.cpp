@@ -437,8 +437,10 @@ bool ActStatement(FanucFlow* flow, LineReader* reader, const char* text, int32_t
     if (Starts(text, at, "IF[")) {
         flow->used = 1;
         at += 2;
+        // Read as a whole expression, so that conditions joined outside one bracket,
+        // IF[#1EQ1]AND[#2EQ2]GOTO5, hold as they do in one: the GOTO or THEN ends it.
         MacroValue condition{};
-        int32_t result = ReadMacroValue(&flow->variables, text, &at, &condition);
+        int32_t result = ReadMacroExpression(&flow->variables, text, &at, &condition);
         if (result != kMacroOk) {
             FailMacro(flow, reader, result);
             return true;
