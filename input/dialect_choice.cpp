@@ -225,19 +225,26 @@ bool FanucFormText(const char* text, size_t length) {
     return fanuc || (turning && p && q) || (threading && threadCode) || (latheTool && feedMode && !yWord);
 }
 
-int32_t ChooseDialect(const char* fileName) {
+bool ReadProgramStart(const char* fileName, char* buffer, uint32_t* have) {
+    *have = 0;
     FileHandle file = kNoFile;
-    if (FileOpenRead(fileName, &file) != 0) return kDialectClassic;
-    // Before any run, so a buffer of its own; a read may return less than asked.
-    const auto buffer = std::make_unique<char[]>(kDialectScanBytes);
-    uint32_t have = 0;
+    if (FileOpenRead(fileName, &file) != 0) return false;
+    // A read may return less than asked.
     for (;;) {
         uint32_t got = 0;
-        if (have >= kDialectScanBytes || FileRead(file, buffer.get() + have, kDialectScanBytes - have, &got) != 0 || got == 0)
+        if (*have >= kDialectScanBytes || FileRead(file, buffer + *have, kDialectScanBytes - *have, &got) != 0 || got == 0)
             break;
-        have += got;
+        *have += got;
     }
     FileClose(file);
+    return true;
+}
+
+int32_t ChooseDialect(const char* fileName) {
+    // Before any run, so a buffer of its own.
+    const auto buffer = std::make_unique<char[]>(kDialectScanBytes);
+    uint32_t have = 0;
+    if (!ReadProgramStart(fileName, buffer.get(), &have)) return kDialectClassic;
     if (FanucFormText(buffer.get(), have)) return kDialectFanuc;
     return DialectOfText(buffer.get(), have);
 }

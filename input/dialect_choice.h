@@ -24,6 +24,10 @@ int32_t DialectOfText(const char* text, size_t length);
 // of RS-274/NGC's own (an O-word of the flow, a #<name>).
 bool FanucFormText(const char* text, size_t length);
 
+// Reads the first kDialectScanBytes bytes (fewer in a shorter file) of file `fileName` into
+// `buffer`, their count in *have; false for a file that cannot be opened.
+bool ReadProgramStart(const char* fileName, char* buffer, uint32_t* have);
+
 // The reading for the program in file `fileName`, from its first kDialectScanBytes bytes: the Fanuc
 // reading for the Fanuc form, else DialectOfText's; classic for a file that cannot be read (the run
 // then tells why).

@@ -7,7 +7,6 @@
 
 #include "input/dialect_choice.h"
 #include "input/slicer_marks.h"
-#include "platform/file.h"
 
 namespace {
 
@@ -50,16 +49,7 @@ bool PrintFormText(const char* text, size_t length) {
 }
 
 bool ChoosePrintForm(const char* fileName) {
-    FileHandle file = kNoFile;
-    if (FileOpenRead(fileName, &file) != 0) return false;
     const auto buffer = std::make_unique<char[]>(kDialectScanBytes);
     uint32_t have = 0;
-    for (;;) {
-        uint32_t got = 0;
-        if (have >= kDialectScanBytes || FileRead(file, buffer.get() + have, kDialectScanBytes - have, &got) != 0 || got == 0)
-            break;
-        have += got;
-    }
-    FileClose(file);
-    return PrintFormText(buffer.get(), have);
+    return ReadProgramStart(fileName, buffer.get(), &have) && PrintFormText(buffer.get(), have);
 }
