@@ -761,6 +761,9 @@ Shows the tool path of an NC program (ISO G-code) in a window.
   --json             run without a window and print the status texts and the figures as
                      one JSON object (names in the manual page); the classic reading sees
                      the viewed pair only and no F, S or T: what it cannot see is null
+  --at-line N        with --json: also the machine&apos;s state after line N (the last line
+                     when the program is shorter) as &quot;at_line&quot;: position, F, S, T, modes
+                     and the machine time elapsed and remaining
   --rapid-rate R     rapids&apos; rate for the estimated time, program units per minute (default
                      5000 mm/min, or the same in in/min); feeds run at their F, dwells (G4 P)
                      count; acceleration is not modelled, so real runs take longer
@@ -774,6 +777,13 @@ Shows the tool path of an NC program (ISO G-code) in a window.
                      filament) is drawn by its extruding moves, fitted to them
   --theme THEME      --png, --svg: light (the classic colours, the default) or dark (the
                      dark rendition the window shows on a dark desktop)
+  --compare OTHER    compare the file with the program OTHER: with --png, --svg or in the
+                     window one picture of both, what both draw in the usual ink, what
+                     only FILE draws in red, only OTHER in green; with --info, --json
+                     both programs&apos; figures, their differences and the pixels apart
+  --hide-feature NAMES  leave a print&apos;s slicer features out, &apos;,&apos; between their names
+                     (&quot;Gap fill,Skirt/Brim&quot;; &apos;_&apos; or &apos;-&apos; for a blank, any case)
+  --retractions      mark a print&apos;s retractions (magenta) and primes (blue) where made
   --version          print the version
   --help             print this help
   --                 end of options: the next argument is the file even if it begins with -
@@ -820,6 +830,9 @@ Zeigt die Werkzeugbahn eines NC-Programms (ISO-G-Code) in einem Fenster.
   --json             ohne Fenster laufen und die Statustexte und Kennzahlen als ein
                      JSON-Objekt ausgeben (Namen in der Handbuchseite); die klassische Lesart
                      sieht nur das gezeigte Paar und kein F, S oder T: was sie nicht sieht, ist null
+  --at-line N        mit --json: auch den Zustand der Maschine nach Zeile N (die letzte Zeile,
+                     wenn das Programm kürzer ist) als &quot;at_line&quot;: Position, F, S, T, Modi
+                     und die vergangene und die verbleibende Maschinenzeit
   --rapid-rate R     Eilgangvorschub für die geschätzte Zeit, Programmeinheiten pro Minute
                      (Vorgabe 5000 mm/min, oder derselbe Wert in in/min); Vorschübe laufen mit
                      ihrem F, Verweilzeiten (G4 P) zählen mit; Beschleunigung ist nicht
@@ -835,6 +848,13 @@ Zeigt die Werkzeugbahn eines NC-Programms (ISO-G-Code) in einem Fenster.
                      Bewegungen gezeichnet, auf sie eingepasst
   --theme THEMA      --png, --svg: light (die klassischen Farben, Vorgabe) oder dark (die
                      dunkle Darstellung, die das Fenster auf einem dunklen Desktop zeigt)
+  --compare ANDERES  die Datei mit dem Programm ANDERES vergleichen: mit --png, --svg oder im
+                     Fenster ein Bild beider, was beide zeichnen in der üblichen Farbe, was
+                     nur DATEI zeichnet in Rot, nur ANDERES in Grün; mit --info, --json
+                     die Kennzahlen beider Programme, ihre Unterschiede und die Pixel, die abweichen
+  --hide-feature NAMEN  die Slicer-Merkmale eines Drucks weglassen, &apos;,&apos; zwischen den Namen
+                     (&quot;Gap fill,Skirt/Brim&quot;; &apos;_&apos; oder &apos;-&apos; für ein Leerzeichen, beliebige Schreibung)
+  --retractions      die Rückzüge (magenta) und das Vorfüllen (blau) eines Drucks markieren
   --version          die Version ausgeben
   --help             diese Hilfe ausgeben
   --                 Ende der Optionen: das nächste Argument ist die Datei, auch wenn es mit -

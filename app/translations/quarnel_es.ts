@@ -761,6 +761,9 @@ Shows the tool path of an NC program (ISO G-code) in a window.
   --json             run without a window and print the status texts and the figures as
                      one JSON object (names in the manual page); the classic reading sees
                      the viewed pair only and no F, S or T: what it cannot see is null
+  --at-line N        with --json: also the machine&apos;s state after line N (the last line
+                     when the program is shorter) as &quot;at_line&quot;: position, F, S, T, modes
+                     and the machine time elapsed and remaining
   --rapid-rate R     rapids&apos; rate for the estimated time, program units per minute (default
                      5000 mm/min, or the same in in/min); feeds run at their F, dwells (G4 P)
                      count; acceleration is not modelled, so real runs take longer
@@ -774,6 +777,13 @@ Shows the tool path of an NC program (ISO G-code) in a window.
                      filament) is drawn by its extruding moves, fitted to them
   --theme THEME      --png, --svg: light (the classic colours, the default) or dark (the
                      dark rendition the window shows on a dark desktop)
+  --compare OTHER    compare the file with the program OTHER: with --png, --svg or in the
+                     window one picture of both, what both draw in the usual ink, what
+                     only FILE draws in red, only OTHER in green; with --info, --json
+                     both programs&apos; figures, their differences and the pixels apart
+  --hide-feature NAMES  leave a print&apos;s slicer features out, &apos;,&apos; between their names
+                     (&quot;Gap fill,Skirt/Brim&quot;; &apos;_&apos; or &apos;-&apos; for a blank, any case)
+  --retractions      mark a print&apos;s retractions (magenta) and primes (blue) where made
   --version          print the version
   --help             print this help
   --                 end of options: the next argument is the file even if it begins with -
@@ -821,6 +831,9 @@ Muestra la trayectoria de herramienta de un programa CN (código G ISO) en una v
   --json             trabajar sin ventana y mostrar los textos de estado y las cifras como un
                      objeto JSON (nombres en la página de manual); la lectura clásica solo ve
                      el par mostrado y ni F, ni S, ni T: lo que no ve es null
+  --at-line N        con --json: también el estado de la máquina tras la línea N (la última
+                     si el programa es más corto) como &quot;at_line&quot;: posición, F, S, T, modos
+                     y el tiempo de máquina transcurrido y restante
   --rapid-rate R     velocidad de los rápidos para el tiempo estimado, unidades del programa
                      por minuto (5000 mm/min por defecto, o el mismo valor en in/min); los
                      avances van a su F, las esperas (G4 P) cuentan; la aceleración no se
@@ -840,6 +853,13 @@ Muestra la trayectoria de herramienta de un programa CN (código G ISO) en una v
                      movimientos de extrusión, ajustada a ellos
   --theme TEMA       --png, --svg: light (los colores clásicos, por defecto) o dark (la
                      versión oscura que muestra la ventana en un escritorio oscuro)
+  --compare OTRO     comparar el archivo con el programa OTRO: con --png, --svg o en la
+                     ventana una imagen de ambos, lo que ambos dibujan en la tinta habitual, lo
+                     que solo ARCHIVO dibuja en rojo, solo OTRO en verde; con --info, --json
+                     las cifras de ambos programas, sus diferencias y los píxeles distintos
+  --hide-feature NOMBRES  omitir elementos del laminador de una impresión, &apos;,&apos; entre sus nombres
+                     (&quot;Gap fill,Skirt/Brim&quot;; &apos;_&apos; o &apos;-&apos; para un espacio, sin distinguir mayúsculas)
+  --retractions      marcar las retracciones (magenta) y los cebados (azul) de una impresión
   --version          mostrar la versión
   --help             mostrar esta ayuda
   --                 fin de las opciones: el argumento siguiente es el archivo aunque empiece

@@ -761,6 +761,9 @@ Shows the tool path of an NC program (ISO G-code) in a window.
   --json             run without a window and print the status texts and the figures as
                      one JSON object (names in the manual page); the classic reading sees
                      the viewed pair only and no F, S or T: what it cannot see is null
+  --at-line N        with --json: also the machine&apos;s state after line N (the last line
+                     when the program is shorter) as &quot;at_line&quot;: position, F, S, T, modes
+                     and the machine time elapsed and remaining
   --rapid-rate R     rapids&apos; rate for the estimated time, program units per minute (default
                      5000 mm/min, or the same in in/min); feeds run at their F, dwells (G4 P)
                      count; acceleration is not modelled, so real runs take longer
@@ -774,6 +777,13 @@ Shows the tool path of an NC program (ISO G-code) in a window.
                      filament) is drawn by its extruding moves, fitted to them
   --theme THEME      --png, --svg: light (the classic colours, the default) or dark (the
                      dark rendition the window shows on a dark desktop)
+  --compare OTHER    compare the file with the program OTHER: with --png, --svg or in the
+                     window one picture of both, what both draw in the usual ink, what
+                     only FILE draws in red, only OTHER in green; with --info, --json
+                     both programs&apos; figures, their differences and the pixels apart
+  --hide-feature NAMES  leave a print&apos;s slicer features out, &apos;,&apos; between their names
+                     (&quot;Gap fill,Skirt/Brim&quot;; &apos;_&apos; or &apos;-&apos; for a blank, any case)
+  --retractions      mark a print&apos;s retractions (magenta) and primes (blue) where made
   --version          print the version
   --help             print this help
   --                 end of options: the next argument is the file even if it begins with -
@@ -822,6 +832,9 @@ Affiche la trajectoire d&apos;outil d&apos;un programme CN (code G ISO) dans une
                      clés en un objet JSON (noms dans la page de manuel) ; la lecture classique
                      ne voit que le couple affiché et ni F, ni S, ni T : ce qu&apos;elle ne voit pas
                      vaut null
+  --at-line N        avec --json : aussi l&apos;état de la machine après la ligne N (la dernière
+                     si le programme est plus court) en &quot;at_line&quot; : position, F, S, T, modes
+                     et le temps machine écoulé et restant
   --rapid-rate R     vitesse des rapides pour le temps estimé, en unités du programme par
                      minute (5000 mm/min par défaut, ou la même valeur en in/min) ; les avances
                      suivent leur F, les temporisations (G4 P) comptent ; l&apos;accélération n&apos;est
@@ -840,6 +853,13 @@ Affiche la trajectoire d&apos;outil d&apos;un programme CN (code G ISO) dans une
                      par ses déplacements d&apos;extrusion, ajustée sur eux
   --theme THÈME      --png, --svg : light (les couleurs classiques, par défaut) ou dark (le
                      rendu sombre que montre la fenêtre sur un bureau sombre)
+  --compare AUTRE    comparer le fichier au programme AUTRE : avec --png, --svg ou dans la
+                     fenêtre une image des deux, ce que les deux tracent dans l&apos;encre habituelle,
+                     ce que seul FICHIER trace en rouge, seul AUTRE en vert ; avec --info, --json
+                     les chiffres des deux programmes, leurs différences et les pixels qui diffèrent
+  --hide-feature NOMS  omettre des éléments du trancheur d&apos;une impression, &apos;,&apos; entre leurs noms
+                     (&quot;Gap fill,Skirt/Brim&quot; ; &apos;_&apos; ou &apos;-&apos; pour une espace, casse indifférente)
+  --retractions      marquer les rétractions (magenta) et les réamorçages (bleu) d&apos;une impression
   --version          afficher la version
   --help             afficher cette aide
   --                 fin des options : l&apos;argument suivant est le fichier, même s&apos;il commence
