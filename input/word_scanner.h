@@ -52,32 +52,38 @@ inline int32_t NumberRunEnd(const char* line, int32_t at) {
     return at;
 }
 
+// Adds the digits from text[at] on to *whole, one decimal place each; returns the index past them.
+inline int32_t GatherDigits(const char* text, int32_t at, uint64_t* whole) {
+    uint64_t digits = *whole;
+    for (;; ++at) {
+        const uint32_t digit = static_cast<unsigned char>(text[at]) - static_cast<uint32_t>('0');
+        if (digit >= 10) break;
+        digits = digits * 10 + digit;
+    }
+    *whole = digits;
+    return at;
+}
+
 inline char ReadWord(const char* line, int32_t* cursor, double* value) {
     char c = line[*cursor];
     if (c == '\0') return 0;
     const char* text = line + *cursor + 1;
 
-    // One pass over the number run finds its end and, for the usual short and well-formed
-    // numbers, its digits as one integer and the place of the point.
+    // One pass over the number run finds its end and, for the usual well-formed numbers (digits,
+    // maybe a point and more digits), their digits as one integer and the count of decimals. Any
+    // other character of a run (a second point, an inner sign) makes it ill-formed.
     const int32_t signLength = text[0] == '-' || text[0] == '+' ? 1 : 0;
     int32_t run = signLength;
     uint64_t whole = 0;  // wraps harmlessly for runs too long for this path
-    int32_t pointAt = -1;
-    bool wellFormed = true;
-    for (;; ++run) {
-        const unsigned char ch = static_cast<unsigned char>(text[run]);
-        const uint32_t digit = ch - static_cast<uint32_t>('0');
-        if (digit < 10) {
-            whole = whole * 10 + digit;
-        } else if (ch == '.') {
-            if (pointAt >= 0) wellFormed = false;
-            pointAt = run;
-        } else if (ch == '-' || ch == '+') {
-            wellFormed = false;
-        } else {
-            break;
-        }
+    run = GatherDigits(text, run, &whole);
+    int32_t decimals = 0;
+    if (text[run] == '.') {
+        const int32_t fraction = run + 1;
+        run = GatherDigits(text, fraction, &whole);
+        decimals = run - fraction;
     }
+    const bool wellFormed = !InNumberRun(text[run]);
+    if (!wellFormed) run = NumberRunEnd(text, run);
     *cursor += 1 + run;
 
     double v;
@@ -86,7 +92,6 @@ inline char ReadWord(const char* line, int32_t* cursor, double* value) {
         // do in a double, and the power of ten is exact as well.
         v = 0;
         if (wellFormed) {
-            const int32_t decimals = pointAt < 0 ? 0 : run - 1 - pointAt;
             v = static_cast<double>(whole) / word_scanner_detail::kExactPowersOfTen[decimals];
             if (text[0] == '-') v = v * -1;
         }

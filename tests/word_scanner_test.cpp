@@ -78,6 +78,9 @@ TEST(ReadWordTest, SplitsCleanedLinesIntoWords) {
         {"12X3", {{'1', 2}, {'X', 3}}},
         {"X5-3Y1", {{'X', 0}, {'Y', 1}}},
         {"G1X1.2.3Y4", {{'G', 1}, {'X', 0}, {'Y', 4}}},
+        {"X.25Y7.Z-.", {{'X', 0.25}, {'Y', 7}, {'Z', 0}}},
+        {"X1.5+2Y1I3-J2", {{'X', 0}, {'Y', 1}, {'I', 0}, {'J', 2}}},
+        {"X12.5.Y-+3", {{'X', 0}, {'Y', 0}}},
         {"X", {{'X', 0}}},
         // Bytes above 127 are never digits, and are not folded.
         {"X1\xB9" "2", {{'X', 1}, {'\xB9', 2}}},
