@@ -362,9 +362,15 @@ void PlanPrintHoming(PrintPlan* plan, const ModernBlockWords& words, const Point
     PlanPrintMove(plan, home, -1.0, feedPerMinute);
 }
 
-void CountFilament(PrintPlan* plan, int32_t tool, double extrusion) {
+int32_t SelectExtruder(PrintPlan* plan, int32_t tool) {
+    PrintFilament& filament = plan->filament;
+    if (tool < kFirstPseudoTool) filament.selected = std::clamp(tool, 0, kMostExtruders - 1);
+    return filament.selected;
+}
+
+void CountFilament(PrintPlan* plan, int32_t extruder, double extrusion) {
     if (!std::isfinite(extrusion)) return;
-    const int32_t extruder = std::clamp(tool, 0, kMostExtruders - 1);
+    extruder = std::clamp(extruder, 0, kMostExtruders - 1);
     PrintFilament& filament = plan->filament;
     filament.length[extruder] += extrusion;
     if (extrusion < 0) filament.retracted[extruder] -= extrusion;

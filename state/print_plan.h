@@ -64,6 +64,9 @@ struct PrintFeatures {
 };
 
 constexpr int32_t kMostExtruders = 8;  // T0 .. T7; a higher T counts as the last
+// T255 and above name no extruder but a place of the head or an unload (Bambu's T1000, T1100, T255):
+// the extruder selected before stays.
+constexpr int32_t kFirstPseudoTool = 255;
 
 // The filament a print pushes, net of its retractions (one still open at the end counts as used, as
 // the slicers count it), per extruder (the T in force), and its size
@@ -72,6 +75,7 @@ struct PrintFilament {
     double length[kMostExtruders];  // mm
     double retracted[kMostExtruders];  // drawn back and not yet pushed again: still counted as used
     int32_t extruders;              // the highest extruder used, plus one
+    int32_t selected;               // the extruder the T in force names
     double diameter;                // mm
     double density;                 // g/cm^3
 };
