@@ -364,7 +364,19 @@ void PlanPrintHoming(PrintPlan* plan, const ModernBlockWords& words, const Point
 
 int32_t SelectExtruder(PrintPlan* plan, int32_t tool) {
     PrintFilament& filament = plan->filament;
-    if (tool < kFirstPseudoTool) filament.selected = std::clamp(tool, 0, kMostExtruders - 1);
+    if (tool >= kFirstPseudoTool) return filament.selected;
+    const int32_t extruder = std::clamp(tool, 0, kMostExtruders - 1);
+    if (extruder != filament.selected) {
+        // A filament change: the old one unloaded (none is loaded before the first change), the new
+        // one loaded, the head standing still.
+        const PrintLimits& limits = plan->limits;
+        const double seconds = limits.loadFilamentSeconds + (filament.changed ? limits.unloadFilamentSeconds : 0.0);
+        plan->seconds += seconds;
+        plan->features.seconds[kTravelFeature] += seconds;
+        plan->layers.seconds[plan->layers.count > 0 ? plan->layers.count - 1 : 0] += seconds;
+        filament.selected = extruder;
+        filament.changed = 1;
+    }
     return filament.selected;
 }
 

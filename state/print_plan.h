@@ -28,6 +28,8 @@ struct PrintLimits {
     double squareCornerVelocity;    // Klipper's SQUARE_CORNER_VELOCITY, mm/s
     double maxVelocity;             // Klipper's VELOCITY: every move's cap, mm/s; 0 none
     double accelToDecel;            // Klipper's ACCEL_TO_DECEL, mm/s^2; 0 half the acceleration
+    double loadFilamentSeconds;     // a filament change's load into the new extruder, s
+    double unloadFilamentSeconds;   // and its unload from the one before (none before the first)
 };
 
 // How the planner takes a corner: Marlin's classic jerk (each axis's speed change at once), or a
@@ -76,6 +78,7 @@ struct PrintFilament {
     double retracted[kMostExtruders];  // drawn back and not yet pushed again: still counted as used
     int32_t extruders;              // the highest extruder used, plus one
     int32_t selected;               // the extruder the T in force names
+    int32_t changed;                // 1 once a T changed the extruder: one is loaded to unload
     double diameter;                // mm
     double density;                 // g/cm^3
 };

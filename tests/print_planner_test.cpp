@@ -108,6 +108,15 @@ TEST_F(PrintTimeTest, PrintsAreTimedAsTheirFirmwarePlansThem) {
         // A firmware code's E and F are its parameters: Bambu's tune moves nothing and keeps the feed.
         {"a firmware code's E and F",
          std::string(kLimits) + "G1 F6000\nM1006 A0 B10 L100 C37 D10 M60 E37 F10 N60\nG1 X100 E1\n", kHundred},
+        // A filament change unloads the old one and loads the new: T1 loads only (none was loaded),
+        // T0 unloads and loads, a pseudo tool (Bambu's T1000) and T0 again change nothing.
+        {"filament changes",
+         std::string(kLimits) + "T0\nT1\nT0\nT1000\nT0\n; machine_load_filament_time = 29\n"
+                                "; machine_unload_filament_time = 28\n",
+         29 + 29 + 28},
+        // Bambu Studio writes its settings at the file's start, far from its end.
+        {"slicer's settings at the start",
+         "; machine_load_filament_time = 29\n" + std::string(kPrintSettingsTail + 4096, ';') + "\nM83\nT1\n", 29},
         {"dwell and heating", std::string(kLimits) + "M109 S200\nG4 S2\nG1 X100 E1 F6000\n", 2 + kHundred},
         // Junction deviation: a square corner at sqrt(2.41421 a J) = 10 mm/s, but from and to rest:
         // each leg 0 -> 100 in 0.1 s over 5 mm, 100 -> 10 in 0.09 s over 4.95 mm, 40.05 mm cruising.
