@@ -65,7 +65,7 @@ struct PrintFeatures {
     int64_t layerMarks;
 };
 
-constexpr int32_t kMostExtruders = 8;  // T0 .. T7; a higher T counts as the last
+constexpr int32_t kMostExtruders = 16;  // T0 .. T15 (four AMS units of four); a higher T counts as the last
 // T255 and above name no extruder but a place of the head or an unload (Bambu's T1000, T1100, T255):
 // the extruder selected before stays.
 constexpr int32_t kFirstPseudoTool = 255;
