@@ -2,6 +2,7 @@
 // The slicer's printer settings, read from its comments.
 #include "input/print_settings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,7 +18,7 @@ struct Setting {
 };
 
 enum { kMaxFeed, kMaxAcceleration, kJerk, kPrintAcceleration, kRetractAcceleration, kTravelAcceleration,
-       kMinExtruding, kMinTravel, kDiameter, kDensity };
+       kMinExtruding, kMinTravel, kDiameter, kDensity, kLoadTime, kUnloadTime };
 
 constexpr Setting kSettings[] = {
     {"machine_max_feedrate_x", 0, kMaxFeed},          {"machine_max_feedrate_y", 1, kMaxFeed},
@@ -33,6 +34,8 @@ constexpr Setting kSettings[] = {
     {"machine_min_travel_rate", -1, kMinTravel},
     {"filament_diameter", -1, kDiameter},
     {"filament_density", -1, kDensity},
+    {"machine_load_filament_time", -1, kLoadTime},
+    {"machine_unload_filament_time", -1, kUnloadTime},
 };
 
 const char* SkipBlanks(const char* s) {
@@ -54,6 +57,8 @@ void Store(const Setting& setting, double value, PrintLimits* limits, double* di
     case kMinTravel: limits->minTravelFeed = value; break;
     case kDiameter: *diameter = value; break;
     case kDensity: *density = value; break;
+    case kLoadTime: limits->loadFilamentSeconds = value; break;
+    case kUnloadTime: limits->unloadFilamentSeconds = value; break;
     }
 }
 
@@ -90,20 +95,36 @@ bool TakePrintSetting(const char* line, PrintLimits* limits, double* filamentDia
     return false;
 }
 
+namespace {
+
+// The settings of the lines from byte `start` to about `end` of an open file.
+int ReadSettingsPart(FileHandle file, uint64_t start, uint64_t end, PrintLimits* limits, double* filamentDiameter,
+                     double* filamentDensity) {
+    LineReader reader{};
+    reader.file = file;
+    if (FileSeek(file, start) != 0) return 0;
+    reader.bytesRead = start;
+    int taken = 0;
+    char line[kLineBufferSize];
+    // The first line may begin before `start`: a piece of it names no setting at its start.
+    const auto consumed = [&reader] { return reader.bytesRead - reader.bufferCount + reader.bufferPos; };
+    while (consumed() < end && ReadNextLine(&reader, line) == kLineRead)
+        if (line[0] == ';' && TakePrintSetting(line, limits, filamentDiameter, filamentDensity)) ++taken;
+    return taken;
+}
+
+}  // namespace
+
 int ReadPrintSettings(const char* name, PrintLimits* limits, double* filamentDiameter, double* filamentDensity) {
     if (name == nullptr || name[0] == '\0') return 0;
-    LineReader reader{};
-    if (FileOpenRead(name, &reader.file) != 0) return 0;
-    const uint64_t size = FileSize(reader.file);
+    FileHandle file{};
+    if (FileOpenRead(name, &file) != 0) return 0;
+    const uint64_t size = FileSize(file);
     const uint64_t start = size > kPrintSettingsTail ? size - kPrintSettingsTail : 0;
     int taken = 0;
-    if (FileSeek(reader.file, start) == 0) {
-        reader.bytesRead = start;
-        char line[kLineBufferSize];
-        // The first line may begin before `start`: a piece of it names no setting at its start.
-        while (ReadNextLine(&reader, line) == kLineRead)
-            if (line[0] == ';' && TakePrintSetting(line, limits, filamentDiameter, filamentDensity)) ++taken;
-    }
-    FileClose(reader.file);
+    if (start > 0) taken += ReadSettingsPart(file, 0, std::min<uint64_t>(kPrintSettingsTail, start), limits,
+                                             filamentDiameter, filamentDensity);
+    taken += ReadSettingsPart(file, start, size, limits, filamentDiameter, filamentDensity);
+    FileClose(file);
     return taken;
 }

@@ -362,9 +362,27 @@ void PlanPrintHoming(PrintPlan* plan, const ModernBlockWords& words, const Point
     PlanPrintMove(plan, home, -1.0, feedPerMinute);
 }
 
-void CountFilament(PrintPlan* plan, int32_t tool, double extrusion) {
-    if (!std::isfinite(extrusion)) return;
+int32_t SelectExtruder(PrintPlan* plan, int32_t tool) {
+    PrintFilament& filament = plan->filament;
+    if (tool >= kFirstPseudoTool) return filament.selected;
     const int32_t extruder = std::clamp(tool, 0, kMostExtruders - 1);
+    if (extruder != filament.selected) {
+        // A filament change: the old one unloaded (none is loaded before the first change), the new
+        // one loaded, the head standing still.
+        const PrintLimits& limits = plan->limits;
+        const double seconds = limits.loadFilamentSeconds + (filament.changed ? limits.unloadFilamentSeconds : 0.0);
+        plan->seconds += seconds;
+        plan->features.seconds[kTravelFeature] += seconds;
+        plan->layers.seconds[plan->layers.count > 0 ? plan->layers.count - 1 : 0] += seconds;
+        filament.selected = extruder;
+        filament.changed = 1;
+    }
+    return filament.selected;
+}
+
+void CountFilament(PrintPlan* plan, int32_t extruder, double extrusion) {
+    if (!std::isfinite(extrusion)) return;
+    extruder = std::clamp(extruder, 0, kMostExtruders - 1);
     PrintFilament& filament = plan->filament;
     filament.length[extruder] += extrusion;
     if (extrusion < 0) filament.retracted[extruder] -= extrusion;

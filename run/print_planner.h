@@ -29,8 +29,11 @@ void PlanPrintMove(PrintPlan* plan, const ModernMove& move, double length, doubl
 // A firmware's G28: a travel to 0 on the axes it names (all when it names none), at the feed in force.
 void PlanPrintHoming(PrintPlan* plan, const ModernBlockWords& words, const Point3& position, double feedPerMinute);
 
-// Counts a move's filament to the extruder `tool` (the T in force; -1 none: the first).
-void CountFilament(PrintPlan* plan, int32_t tool, double extrusion);
+// The extruder the T in force `tool` selects (-1 none: the first; a pseudo tool, the one before);
+// a change of extruder takes the slicer's filament unload and load times.
+int32_t SelectExtruder(PrintPlan* plan, int32_t tool);
+// Counts a move's filament to the extruder `extruder` (SelectExtruder's).
+void CountFilament(PrintPlan* plan, int32_t extruder, double extrusion);
 // The filament of all extruders, mm; the volume of `length` mm of it, mm^3, at the slicer's
 // diameter or the usual 1.75 mm.
 constexpr double kDefaultFilamentDiameter = 1.75;

@@ -401,7 +401,8 @@ namespace {
 // A print's block through the planner: the limits it sets, its move or its extruder's alone.
 [[gnu::noinline]] void GatherPrintBlock(PrintPlan* plan, const ModernMove& move, const ModernBlockWords* words,
                                         const ModalState& modal, int32_t tool) {
-    if (move.extrusion != 0) CountFilament(plan, tool, move.extrusion);
+    const int32_t extruder = SelectExtruder(plan, tool);
+    if (move.extrusion != 0) CountFilament(plan, extruder, move.extrusion);
     if (words && words->firmwareMCode) TakePrintLimitCode(plan, words->firmwareCode, *words);
     // G28 with axis words homes the axes it names (the return's rapids are no print move); G28 alone
     // is the rapid home that the plan times as a travel.

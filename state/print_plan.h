@@ -28,6 +28,8 @@ struct PrintLimits {
     double squareCornerVelocity;    // Klipper's SQUARE_CORNER_VELOCITY, mm/s
     double maxVelocity;             // Klipper's VELOCITY: every move's cap, mm/s; 0 none
     double accelToDecel;            // Klipper's ACCEL_TO_DECEL, mm/s^2; 0 half the acceleration
+    double loadFilamentSeconds;     // a filament change's load into the new extruder, s
+    double unloadFilamentSeconds;   // and its unload from the one before (none before the first)
 };
 
 // How the planner takes a corner: Marlin's classic jerk (each axis's speed change at once), or a
@@ -63,7 +65,10 @@ struct PrintFeatures {
     int64_t layerMarks;
 };
 
-constexpr int32_t kMostExtruders = 8;  // T0 .. T7; a higher T counts as the last
+constexpr int32_t kMostExtruders = 16;  // T0 .. T15 (four AMS units of four); a higher T counts as the last
+// T255 and above name no extruder but a place of the head or an unload (Bambu's T1000, T1100, T255):
+// the extruder selected before stays.
+constexpr int32_t kFirstPseudoTool = 255;
 
 // The filament a print pushes, net of its retractions (one still open at the end counts as used, as
 // the slicers count it), per extruder (the T in force), and its size
@@ -72,6 +77,8 @@ struct PrintFilament {
     double length[kMostExtruders];  // mm
     double retracted[kMostExtruders];  // drawn back and not yet pushed again: still counted as used
     int32_t extruders;              // the highest extruder used, plus one
+    int32_t selected;               // the extruder the T in force names
+    int32_t changed;                // 1 once a T changed the extruder: one is loaded to unload
     double diameter;                // mm
     double density;                 // g/cm^3
 };

@@ -105,6 +105,18 @@ TEST_F(PrintTimeTest, PrintsAreTimedAsTheirFirmwarePlansThem) {
         // A slicer's start writes its limits before it heats or extrudes: they hold from there.
         {"limits before the print's first sign",
          "M201 X1000 Y1000 Z1000 E1000\nM204 P1000 T1000 R1000\nM205 X10 Y10 Z10 E10\nM83\nG1 X100 E1 F6000\n", kHundred},
+        // A firmware code's E and F are its parameters: Bambu's tune moves nothing and keeps the feed.
+        {"a firmware code's E and F",
+         std::string(kLimits) + "G1 F6000\nM1006 A0 B10 L100 C37 D10 M60 E37 F10 N60\nG1 X100 E1\n", kHundred},
+        // A filament change unloads the old one and loads the new: T1 loads only (none was loaded),
+        // T0 unloads and loads, a pseudo tool (Bambu's T1000) and T0 again change nothing.
+        {"filament changes",
+         std::string(kLimits) + "T0\nT1\nT0\nT1000\nT0\n; machine_load_filament_time = 29\n"
+                                "; machine_unload_filament_time = 28\n",
+         29 + 29 + 28},
+        // Bambu Studio writes its settings at the file's start, far from its end.
+        {"slicer's settings at the start",
+         "; machine_load_filament_time = 29\n" + std::string(kPrintSettingsTail + 4096, ';') + "\nM83\nT1\n", 29},
         {"dwell and heating", std::string(kLimits) + "M109 S200\nG4 S2\nG1 X100 E1 F6000\n", 2 + kHundred},
         // Junction deviation: a square corner at sqrt(2.41421 a J) = 10 mm/s, but from and to rest:
         // each leg 0 -> 100 in 0.1 s over 5 mm, 100 -> 10 in 0.09 s over 4.95 mm, 40.05 mm cruising.
@@ -140,10 +152,12 @@ TEST_F(PrintTimeTest, MillingProgramsKeepThePlainEstimate) {
 namespace {
 
 // The filament: pushed net of retractions, one still open at the end counted as used; by the T in
-// force; volume and weight by the slicer's diameter and density. The E of a firmware setting is
-// its value, no push.
+// force; volume and weight by the slicer's diameter and density. The E of a firmware setting or of
+// any firmware code (Bambu's tune M1006 ... E37) is its value, no push; Bambu's T1000 (the head
+// to its nozzle's place) selects no extruder.
 TEST_F(PrintTimeTest, FilamentIsCountedPerExtruderNetOfRetractions) {
     Seconds("M201 X9000 E10000\nM203 E120\nM205 E2.5\nM82\nG92 E0\nG1 E-2 F2400\nG92 E0\nG1 X10 E5 F1200\nG1 E3\nG1 E5\nG1 X20 E12\nT1\nG92 E0\nG1 X30 E4\n"
+            "T1000\nM1006 A0 B10 L100 C37 D10 M60 E37 F10 N60\nM620.1 E F523.8 T240\n"
             "G1 E1\n; filament_diameter = 2\n; filament_density = 1.25\n");
     const PrintFilament& filament = run.Figures().print.filament;
     ASSERT_EQ(filament.extruders, 2);

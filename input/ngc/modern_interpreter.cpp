@@ -293,7 +293,8 @@ void ApplyModalWords(ModalState* modal, const ModernBlockWords& words) {
         modal->extrusionMode = words.distance == kDistanceIncremental ? kExtrusionRelative : kExtrusionAbsolute;
     if (words.extrusion != kNoCode) modal->extrusionMode = words.extrusion;
     if (words.feedMode != kNoCode) modal->feedMode = words.feedMode;
-    if (words.feedSeen) {
+    // A firmware code's F and E are its own parameters (M1006 E37 F10 plays a note).
+    if (words.feedSeen && !words.firmwareMCode) {
         modal->feedRate = words.feed;
         modal->feedUnits = modal->units;
     }
@@ -595,7 +596,8 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     }
     // G76's E is its taper, a lathe cycle's its last pass's stock, a firmware setting's (M201 E10000)
     // its value for the extruder.
-    if (modal->modernMotion != kMotionThreading && !IsLatheCycle(words.cycle) && !words.parameterMCode)
+    if (modal->modernMotion != kMotionThreading && !IsLatheCycle(words.cycle) && !words.parameterMCode &&
+        !words.firmwareMCode)
         TakeExtruder(modal, words, &move->extrusion);
     if (IsHomeSetting(words.homeCode)) {
         SetHomePosition(modal, words);
