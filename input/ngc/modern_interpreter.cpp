@@ -95,6 +95,7 @@ bool TakeGCode(int32_t code, ModernBlockWords* words) {
     else if (code == kGSpindleSynchronised || code == kGSpindleTapping) {
         words->motion = kMotionLinear;
         words->rigidTap = code == kGSpindleTapping;
+        words->synchronised = true;
     }
     else if (InRange(code, kGProbeFirst, kGProbeLast)) {
         words->motion = kMotionLinear;
@@ -280,7 +281,10 @@ void ReadModernBlockWords(const char* line, ModernBlockWords* words, NgcParamete
 namespace {
 
 void ApplyModalWords(ModalState* modal, const ModernBlockWords& words) {
-    if (words.motion != kNoCode) modal->modernMotion = words.motion;
+    if (words.motion != kNoCode) {
+        modal->modernMotion = words.motion;
+        modal->synchronisedCode = !words.synchronised ? 0 : words.rigidTap ? kGSpindleTapping : kGSpindleSynchronised;
+    }
     if (words.plane != kNoCode) modal->plane = words.plane;
     if (words.units != kNoCode) modal->units = words.units;
     if (words.distance != kNoCode) modal->distanceMode = words.distance;
@@ -558,6 +562,7 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     move->repeats = 0;
     move->step = {};
     move->cycleOut = kNoCycle;
+    move->pitch = 0;
     move->peck = 0;
     move->polarRepeats = false;
     move->polarCentre = {};
@@ -655,6 +660,8 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
         if (spline && !PlanSpline(modal, words, factor, move)) CountPassedOver(passedOver);
         if (moved && !MoveToMachine(*modal, from, move)) CountPassedOver(passedOver);
         if (homeReturn) PlanHomeReturn(modal, words, move);
+        if (words.synchronised && move->kind == kLinear && words.centreSeen && std::isfinite(words.centre[2]))
+            move->pitch = std::fabs(words.centre[2]) * factor;
         if (words.rigidTap && move->kind == kLinear) {
             // The tap feeds to its point and back out to where it began, its spindle reversed.
             move->firstHole = move->end;

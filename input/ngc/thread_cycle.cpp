@@ -88,6 +88,8 @@ bool PlanThreadCycle(const ModalState* modal, const ModernBlockWords& words, dou
     const double l = words.lSeen ? std::round(words.repeats) : 0.0;
     t->taperEnds = l >= 1 && l <= 3 ? static_cast<int32_t>(l) : 0;
     if (!std::isfinite(t->slide) || !std::isfinite(t->peakDepth + t->height + t->taper)) return false;
+    // P is the thread's pitch: the cuts follow the spindle.
+    move->pitch = std::fabs(words.turns) * factor;
     move->kind = kRapid;
     move->cycleOut = kCycleThread;
     move->drillAxis = 0;
