@@ -550,6 +550,14 @@ struct KeptStart {
     }
 };
 
+// A G33 or G33.1 feed advances K per spindle revolution; a block without K keeps the last one, as a
+// lathe control keeps its lead.
+void TakeThreadPitch(ModalState* modal, const ModernBlockWords& words, double factor, ModernMove* move) {
+    const double k = words.centreSeen ? std::fabs(words.centre[2]) * factor : 0.0;
+    if (k > 0 && std::isfinite(k)) modal->threadPitch = k;
+    move->pitch = modal->threadPitch;
+}
+
 // InterpretModernWords, adding to *passedOver for each part of the block it cannot make.
 void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* passedOver, const ModernBlockWords* block,
                             ModernMove* move) {
@@ -660,8 +668,7 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
         if (spline && !PlanSpline(modal, words, factor, move)) CountPassedOver(passedOver);
         if (moved && !MoveToMachine(*modal, from, move)) CountPassedOver(passedOver);
         if (homeReturn) PlanHomeReturn(modal, words, move);
-        if (words.synchronised && move->kind == kLinear && words.centreSeen && std::isfinite(words.centre[2]))
-            move->pitch = std::fabs(words.centre[2]) * factor;
+        if (modal->synchronisedCode != 0 && move->kind == kLinear) TakeThreadPitch(modal, words, factor, move);
         if (words.rigidTap && move->kind == kLinear) {
             // The tap feeds to its point and back out to where it began, its spindle reversed.
             move->firstHole = move->end;
