@@ -136,6 +136,12 @@ TEST_F(ProgramFiguresTest, ThreadingFeedsAreTimedByTheirPitchAndTheSpindle) {
             EXPECT_GT(f.untimedMoves, 0);
         }
     }
+    // Tapered ends keep Z at the pitch per revolution, the path going further: the seconds rs274's
+    // synchronised feeds take for this block.
+    const ProgramFigures& tapered =
+        Measure("G20 G18\nG0 X0.3 Z0.1\nS800 M3\nG76 P.05 Z-.5 I-.075 J.008 K.045 H3 R2 Q29.5 E.05 L3\n",
+                kDialectModern, "XZ");
+    EXPECT_NEAR(tapered.feedSeconds, 33.0901, 1e-4);
 }
 
 // In a file with "%" sections only the sections are drawn: the blocks before the first count only
