@@ -14,7 +14,7 @@ namespace {
 const char* MotionCode(const ModalState& modal, char* own, size_t size) {
     switch (modal.modernMotion) {
     case kMotionSeek: return "G0";
-    case kMotionLinear: return "G1";
+    case kMotionLinear: return modal.synchronisedCode == 331 ? "G33.1" : modal.synchronisedCode == 330 ? "G33" : "G1";
     case kMotionClockwise: return "G2";
     case kMotionCounterClockwise: return "G3";
     case kMotionCancelled: return "G80";

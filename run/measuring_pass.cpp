@@ -225,6 +225,7 @@ void EndMeasuringPass(RunRecord* run) {
     // Blocks before the first "%" are drawn unless a section measured a move of its own: a "%"
     // with nothing after it must not blank the picture.
     state->extents.programSeen = state->sectionMeasured;
+    if (!state->sectionMeasured) TakeFiguresBack(&run->figures, run->figuresAside);
     state->extents.extentUnits = state->modal.firstMoveUnits != kUnitsUnset ? state->modal.firstMoveUnits : state->modal.units;
     EndFigures(state, &run->figures, request);
     StopReadAhead(run->ahead.get());

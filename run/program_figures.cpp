@@ -198,6 +198,30 @@ void ResetFigureBounds(ProgramFigures* figures) {
     }
 }
 
+void SetFiguresAside(ProgramFigures* figures, FiguresBeforeSections* aside) {
+    *aside = {1,
+              figures->rapidLength,
+              figures->feedLength,
+              figures->feedSeconds,
+              figures->dwellSeconds,
+              figures->untimedMoves,
+              figures->moves,
+              figures->arcs};
+    figures->rapidLength = figures->feedLength = figures->feedSeconds = figures->dwellSeconds = 0;
+    figures->untimedMoves = figures->moves = figures->arcs = 0;
+}
+
+void TakeFiguresBack(ProgramFigures* figures, const FiguresBeforeSections& aside) {
+    if (!aside.held) return;
+    figures->rapidLength += aside.rapidLength;
+    figures->feedLength += aside.feedLength;
+    figures->feedSeconds += aside.feedSeconds;
+    figures->dwellSeconds += aside.dwellSeconds;
+    figures->untimedMoves += aside.untimedMoves;
+    figures->moves += aside.moves;
+    figures->arcs += aside.arcs;
+}
+
 void GatherClassicMove(ProgramFigures* figures, const ClassicBlockWords& words, MotionKind kind, double incFirst,
                        double incSecond, double centreFirst, double centreSecond) {
     if (!words.firstSeen && !words.secondSeen) return;
@@ -227,11 +251,14 @@ double FeedPerMinute(const ModalState& modal) {
 
 double FeedSeconds(double length, const ModernMove& move, const ModalState& modal, double* perMinute) {
     *perMinute = -1;
-    if (modal.feedMode == kFeedInverseTime) return modal.feedRate > 0 ? 60.0 / modal.feedRate : -1;
+    // A spindle-synchronised feed advances its pitch each revolution, whatever the feed mode and F.
+    const bool synchronised = move.pitch > 0;
+    if (!synchronised && modal.feedMode == kFeedInverseTime) return modal.feedRate > 0 ? 60.0 / modal.feedRate : -1;
     // Most programs keep one unit: the product by 1 gives the rate itself, so it is left out.
-    double rate = modal.feedRate;
-    if (modal.feedUnits != modal.firstMoveUnits) rate *= FeedUnitFactor(modal.feedUnits, modal.firstMoveUnits);
-    if (modal.feedMode == kFeedPerRevolution) {
+    double rate = synchronised ? move.pitch : modal.feedRate;
+    if (!synchronised && modal.feedUnits != modal.firstMoveUnits)
+        rate *= FeedUnitFactor(modal.feedUnits, modal.firstMoveUnits);
+    if (synchronised || modal.feedMode == kFeedPerRevolution) {
         // Under G96 the speed follows the radius along the move.
         if (modal.spindleMode == kSpindleSurface) {
             const double minutes = SurfaceSpeedMinutes(modal, length, move.start.x, move.end.x, rate);
@@ -240,7 +267,7 @@ double FeedSeconds(double length, const ModernMove& move, const ModalState& moda
         rate *= modal.spindleSpeed;
     }
     if (!(rate > 0 && std::isfinite(rate))) return -1;
-    if (modal.feedMode == kFeedPerMinute) *perMinute = rate;
+    if (!synchronised && modal.feedMode == kFeedPerMinute) *perMinute = rate;
     return length / rate * 60.0;
 }
 

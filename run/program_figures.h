@@ -16,6 +16,24 @@ void BeginProgramFigures(ProgramFigures* figures, const ViewRequest* request);
 // Bounds back at the program's zero, as the extents when a "%" section measures its first move.
 void ResetFigureBounds(ProgramFigures* figures);
 
+// The figures of the blocks before a file's first "%" line, set aside: they count only if no section
+// measures a move of its own (the drawing pass then draws them), as the bounds go.
+struct FiguresBeforeSections {
+    int32_t held;  // 1 once a "%" line set them aside
+    double rapidLength;
+    double feedLength;
+    double feedSeconds;
+    double dwellSeconds;
+    int64_t untimedMoves;
+    int64_t moves;
+    int64_t arcs;
+};
+
+// At the file's first "%" line: takes the lengths, times and counts so far out of the figures.
+void SetFiguresAside(ProgramFigures* figures, FiguresBeforeSections* aside);
+// At the end of the measuring pass when no section measured a move: gives them back.
+void TakeFiguresBack(ProgramFigures* figures, const FiguresBeforeSections& aside);
+
 // A counted block of the classic reading on the viewed pair: increments and centre from its start.
 // Every block is a move to that reading; one without an axis word moves nowhere and is not counted.
 void GatherClassicMove(ProgramFigures* figures, const ClassicBlockWords& words, MotionKind kind, double incFirst,

@@ -139,6 +139,7 @@ void BeginRun(RunRecord* run, const ViewRequest* request) {
     run->walk.kind = kWalkNone;
     run->state.measureOnly = (request->options & kOptionMeasureOnly) != 0 ? 1 : 0;
     BeginProgramFigures(&run->figures, &run->request);
+    run->figuresAside = {};
     LayoutScreen(&run->draw, &run->request, &run->state.layout);
 }
 
@@ -196,6 +197,8 @@ int32_t RunSlice(RunRecord* run) {
         int32_t r = TakeAheadLine(state, line);
         // Past a stop at the moves' limit the reader may still name a later line; the pass's stands.
         if (line.programError && !state->movesStopped) TakeProgramError(run);
+        if (line.first == '%' && !state->extents.programSeen && state->pass == kMeasuringPass)
+            SetFiguresAside(&run->figures, &run->figuresAside);
         ApplyLineRules(state, line.first);
         if (r == kLineRead) {
             if (state->pass == kMeasuringPass) {

@@ -15,6 +15,7 @@
 #include "run/line_index.h"
 #include "run/run_checkpoints.h"
 #include "run/path_colouring.h"
+#include "run/program_figures.h"
 #include "run/top_layer_moves.h"
 #include "run/read_ahead.h"
 #include "run/z_range.h"
@@ -47,6 +48,7 @@ struct RunRecord {
     char axisLetters[kRunLettersSize]{};  // request.axisLetters points here: the owner's may change
     ViewState state{};
     ProgramFigures figures{};   // gathered by the measuring pass, kept with the extents
+    FiguresBeforeSections figuresAside{};  // the measuring pass's figures before the first "%" line
     LatheProfile lathe{};       // the lathe cycle whose profile the pass is gathering (modern reading)
     ViewTransform transform{};  // set up when the drawing pass starts
     DrawContext draw{};         // draw.dc is the run's device: null draws nothing

@@ -72,6 +72,8 @@ struct ModalState {
     double axisY = 0.0;
     double axisZ = 0.0;
     int32_t modernMotion = kMotionSeek;     // kMotionSeek G0, kMotionLinear G1, kMotionClockwise G2, ...
+    int32_t synchronisedCode = 0;           // with kMotionLinear: 330 G33, 331 G33.1 (spindle-synchronised); 0 G1
+    double threadPitch = 0.0;               // the last K of G33 or G33.1, in the unit of the first move; 0 none
     int32_t plane = kPlaneXY;               // kPlaneXY G17, kPlaneZX G18, kPlaneYZ G19
     int32_t units = kUnitsUnset;            // kUnitsUnset, kUnitsMillimetre G21, kUnitsInch G20
     int32_t firstMoveUnits = kUnitsUnset;   // the unit of the program's first move: kUnitsUnset until then

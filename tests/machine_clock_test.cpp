@@ -62,6 +62,16 @@ TEST(MachineClock, ThePassTimesItsBlocksAsTheFiguresTimeTheProgram) {
     }
 }
 
+// The clock takes the threading feeds' pitch from the blocks as the figures do, and keeps to the
+// sections of a file that has them.
+TEST(MachineClock, ThreadsAndSectionsEndAtTheFiguresTotal) {
+    ExpectClockOfWholeProgram(WriteTempFile("thread.ngc",
+                                            "G21 G18 F100 S500 M3\nG0 X10 Z5\nG33 Z-5 K1.5\nZ-15\nG0 X12 Z5\n"
+                                            "G33.1 Z-5 K1\nG0 X10 Z2\nG76 P2 Z-18 I-0.5 J0.2 K1 H0 L3 E1\nM2\n"));
+    ExpectClockOfWholeProgram(WriteTempFile(
+        "sections.ngc", "G0 X-30 Y-40\nG4 P5\n%\nG4 P1\nG1 X10 F600\n*\nG1 X500\n%\nG0 Y5\nG1 X0\n*\n"));
+}
+
 TEST(MachineClock, APrintsTimeIsItsPlannersSharedOutAlongTheProgram) {
     TestRun run;
     const std::string path = SourcePath("examples/printer.nc");
@@ -185,6 +195,20 @@ TEST(MachineState, TheModalGroupsReadAsGCodes) {
         char text[kModesTextSize];
         ModesText(m, true, text, sizeof text);
         EXPECT_STREQ(text, c.modes);
+    }
+    // Spindle-synchronised feeds read as their codes while they are in force.
+    const char* const threading[][2] = {
+        {"G21 G18 S500 G33 Z-5 K1.5", "G33"}, {"Z-10", "G33"},  {"G33.1 Z-12 K1", "G33.1"},
+        {"G1 X5", "G1"},                       {"G33 Z-20 K1", "G33"}, {"G76 P2 Z-30 I-0.5 J0.2 K1", "G76"},
+    };
+    ModalState running{};
+    for (const auto& block : threading) {
+        SCOPED_TRACE(block[0]);
+        ModernMove move;
+        InterpretModernBlock(&running, nullptr, nullptr, block[0], &move);
+        char text[kModesTextSize];
+        ModesText(running, true, text, sizeof text);
+        EXPECT_EQ(std::string(text).substr(0, std::string(text).find(' ')), block[1]);
     }
     char text[kModesTextSize];
     ModalState classic{};

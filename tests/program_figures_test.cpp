@@ -92,6 +92,84 @@ TEST_F(ProgramFiguresTest, LengthsAndTimesAreThoseWorkedOutByHand) {
     }
 }
 
+// A threading feed advances its pitch each spindle revolution: length / (pitch * S), whatever F says.
+TEST_F(ProgramFiguresTest, ThreadingFeedsAreTimedByTheirPitchAndTheSpindle) {
+    struct Case {
+        const char* name;
+        int32_t dialect;
+        const char* program;
+        double feed;      // the feed length; -1 where the passes are not worked out by hand
+        double rate;      // pitch * S, units per minute; 0: untimed
+    };
+    const Case cases[] = {
+        {"G33 at S500, F ignored", kDialectModern, "G21 G18 F100 S500 M3\nG0 X10 Z5\nG33 Z-5 K1.5\n", 10, 750},
+        {"G33 under G95 and G93 alike", kDialectModern,
+         "G21 G18 S500 M3\nG0 X10 Z5\nG95 F0.1 G33 Z-5 K1.5\nG93 F9 G33 Z-15 K1.5\n", 20, 750},
+        {"G33 without K keeps the last", kDialectModern, "G21 G18 F100 S500 M3\nG0 X10 Z5\nG33 Z-5 K2\nZ-15\n", 20,
+         1000},
+        {"G33 in inches", kDialectModern, "G20 G18 F10 S500 M3\nG0 X1 Z0.2\nG33 Z-0.8 K0.05\n", 1, 25},
+        {"G33 without a spindle speed is untimed", kDialectModern, "G21 G18 F100\nG0 X10 Z5\nG33 Z-5 K1.5\n", 10, 0},
+        {"G33.1 in and back out", kDialectModern, "G21 F100 S500 M3\nG0 X0 Y0 Z5\nG33.1 Z-5 K1\n", 20, 500},
+        // Depths 0.2, 0.4, 0.6, 0.8 beyond the peaks, then the full 1.0 once: five cuts of 20 mm.
+        {"G76's cuts", kDialectModern, "G21 G18 F100 S500 M3\nG0 X10 Z2\nG76 P2 Z-18 I-0.5 J0.2 K1 H0\n", 100, 1000},
+        {"Fanuc G32 under G98, modal", kDialectFanuc,
+         "%\nO1\nT0101\nG21 G18 G98 F100\nG0 X10 Z5\nS500 M3\nG32 Z-5 F1.5\nZ-15\nG0 X12\nM30\n%\n", 20, 750},
+        {"Fanuc G92, two passes", kDialectFanuc,
+         "%\nO2\nT0101\nG21 G18 G98 F100\nG0 X20 Z5\nS500 M3\nG92 X18 Z-10 F1.5\nX17\nG0 X30\nM30\n%\n", 30, 750},
+        {"Fanuc G76, two blocks", kDialectFanuc,
+         "%\nO3\nT0101\nG21 G18 G98 F100\nG0 X20 Z5\nS500 M3\nG76 P010060 Q100 R0.05\n"
+         "G76 X16 Z-10 P1000 Q300 F1.5\nG0 X30\nM30\n%\n",
+         -1, 750},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramFigures& f = Measure(c.program, c.dialect, "XZ");
+        ASSERT_GT(f.feedLength, 0);
+        if (c.feed >= 0) {
+            EXPECT_NEAR(f.feedLength, c.feed, 1e-9);
+        }
+        if (c.rate > 0) {
+            EXPECT_NEAR(f.feedSeconds, f.feedLength / c.rate * 60, 1e-9);
+            EXPECT_EQ(f.untimedMoves, 0);
+        } else {
+            EXPECT_EQ(f.feedSeconds, 0);
+            EXPECT_GT(f.untimedMoves, 0);
+        }
+    }
+    // Tapered ends keep Z at the pitch per revolution, the path going further: the seconds rs274's
+    // synchronised feeds take for this block.
+    const ProgramFigures& tapered =
+        Measure("G20 G18\nG0 X0.3 Z0.1\nS800 M3\nG76 P.05 Z-.5 I-.075 J.008 K.045 H3 R2 Q29.5 E.05 L3\n",
+                kDialectModern, "XZ");
+    EXPECT_NEAR(tapered.feedSeconds, 33.0901, 1e-4);
+}
+
+// In a file with "%" sections only the sections are drawn: the blocks before the first count only
+// where no section has a move of its own.
+TEST_F(ProgramFiguresTest, TheBlocksBeforeTheFirstSectionCountOnlyWithoutOne) {
+    struct Case {
+        int32_t dialect;
+        const char* program;
+        double rapid, feed, feedSeconds, dwellSeconds;
+        int64_t moves;
+    };
+    const Case cases[] = {
+        {kDialectModern, "G0 X-30 Y-40\nG4 P5\n%\nG4 P1\nG1 X10 F600\n*\nG1 X500\n%\nG0 Y5\n*\n", 5, 10, 1, 1, 2},
+        {kDialectModern, "G0 X-30 Y-40\nG4 P5\nG1 X0 F600\n%\n", 50, 30, 3, 5, 2},
+        {kDialectClassic, "G1X50Y50\n%\nG1X10Y5\n", 0, std::hypot(10.0, 5.0), 0, 0, 1},
+        {kDialectClassic, "G1X50Y50\nG1X60Y50\n%\n", 0, std::hypot(50.0, 50.0) + 10, 0, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        const ProgramFigures& f = Measure(c.program, c.dialect);
+        EXPECT_NEAR(f.rapidLength, c.rapid, 1e-9);
+        EXPECT_NEAR(f.feedLength, c.feed, 1e-9);
+        EXPECT_EQ(f.moves, c.moves);
+        EXPECT_NEAR(f.feedSeconds, c.feedSeconds, 1e-9);
+        EXPECT_NEAR(f.dwellSeconds, c.dwellSeconds, 1e-12);
+    }
+}
+
 TEST_F(ProgramFiguresTest, RapidsAreTimedAtTheRateGivenAfterTheRun) {
     const ProgramFigures& f = Measure("G0 X30 Y40\nG1 X0 Y0 F500\nG4 P1\n");
     EXPECT_DOUBLE_EQ(EstimatedSeconds(f, 1000), 50.0 / 1000 * 60 + 50.0 / 500 * 60 + 1);

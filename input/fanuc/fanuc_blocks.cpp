@@ -2,6 +2,7 @@
 // One Fanuc or Haas NC block made into the RS-274/NGC blocks the NGC machine runs.
 #include "input/fanuc/fanuc_blocks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -513,7 +514,7 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
                 if (tenths == 980) PutText(&out, "G94");
                 else if (tenths == 990) PutText(&out, "G95");
                 else if (tenths == 500 && latheAxes) PutText(&out, "G92");
-                else if (tenths == 320) PutText(&out, "G1");
+                else if (tenths == 320) PutText(&out, "G33");
                 else if (tenths == 960 || tenths == 970) {
                     modes->surfaceSpeed = tenths == 960;
                     PutWord(&out, letter, word);
@@ -603,6 +604,10 @@ int32_t TranslateFanucBlock(FanucModes* modes, const MacroVariables* variables, 
                     PutNumberWord(&out, 'D', v);
                 }
             }
+            break;
+        case 'F':  // G32's F is the thread's lead, the NGC machine's K
+            if (modes->lathe && std::find(g, g + gCount, 320) != g + gCount) PutNumberWord(&out, 'K', v);
+            PutWord(&out, letter, word);
             break;
         case 'N': case 'O': case 'E': case 'D': case 'H':
             break;  // sequence numbers, thread leads, offset numbers: nothing the NGC machine moves by

@@ -327,7 +327,8 @@ void SinglePass(FanucLatheModes* modes, const CycleWords& w, int32_t code, bool 
     else Word(out, 'X', end.x + 2 * taper);
     EndBlock(out);
     BeginBlock(out);
-    Code(out, "G1");
+    Code(out, code == 92 ? "G33" : "G1");  // G92's F is the thread's lead, the NGC machine's K
+    if (code == 92 && w.Has('F')) Word(out, 'K', w.Of('F'));
     Word(out, 'X', end.x);
     Word(out, 'Z', end.z);
     EndBlock(out);

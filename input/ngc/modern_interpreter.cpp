@@ -95,6 +95,7 @@ bool TakeGCode(int32_t code, ModernBlockWords* words) {
     else if (code == kGSpindleSynchronised || code == kGSpindleTapping) {
         words->motion = kMotionLinear;
         words->rigidTap = code == kGSpindleTapping;
+        words->synchronised = true;
     }
     else if (InRange(code, kGProbeFirst, kGProbeLast)) {
         words->motion = kMotionLinear;
@@ -280,7 +281,10 @@ void ReadModernBlockWords(const char* line, ModernBlockWords* words, NgcParamete
 namespace {
 
 void ApplyModalWords(ModalState* modal, const ModernBlockWords& words) {
-    if (words.motion != kNoCode) modal->modernMotion = words.motion;
+    if (words.motion != kNoCode) {
+        modal->modernMotion = words.motion;
+        modal->synchronisedCode = !words.synchronised ? 0 : words.rigidTap ? kGSpindleTapping : kGSpindleSynchronised;
+    }
     if (words.plane != kNoCode) modal->plane = words.plane;
     if (words.units != kNoCode) modal->units = words.units;
     if (words.distance != kNoCode) modal->distanceMode = words.distance;
@@ -547,6 +551,14 @@ struct KeptStart {
     }
 };
 
+// A G33 or G33.1 feed advances K per spindle revolution; a block without K keeps the last one, as a
+// lathe control keeps its lead.
+void TakeThreadPitch(ModalState* modal, const ModernBlockWords& words, double factor, ModernMove* move) {
+    const double k = words.centreSeen ? std::fabs(words.centre[2]) * factor : 0.0;
+    if (k > 0 && std::isfinite(k)) modal->threadPitch = k;
+    move->pitch = modal->threadPitch;
+}
+
 // InterpretModernWords, adding to *passedOver for each part of the block it cannot make.
 void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* passedOver, const ModernBlockWords* block,
                             ModernMove* move) {
@@ -559,6 +571,7 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
     move->repeats = 0;
     move->step = {};
     move->cycleOut = kNoCycle;
+    move->pitch = 0;
     move->peck = 0;
     move->polarRepeats = false;
     move->polarCentre = {};
@@ -657,6 +670,7 @@ void InterpretWordsCounting(ModalState* modal, LatheProfile* lathe, int32_t* pas
         if (spline && !PlanSpline(modal, words, factor, move)) CountPassedOver(passedOver);
         if (moved && !MoveToMachine(*modal, from, move)) CountPassedOver(passedOver);
         if (homeReturn) PlanHomeReturn(modal, words, move);
+        if (modal->synchronisedCode != 0 && move->kind == kLinear) TakeThreadPitch(modal, words, factor, move);
         if (words.rigidTap && move->kind == kLinear) {
             // The tap feeds to its point and back out to where it began, its spindle reversed.
             move->firstHole = move->end;

@@ -56,6 +56,9 @@ struct ModernMove {
     float rotaryStart[3];
     float rotaryEnd[3];
     ThreadPasses thread;  // G76's (kCycleThread)
+    // A feed that follows the spindle (G33, G33.1, G76's cuts): its advance per revolution in the unit
+    // of the first move, so it takes length / (pitch * S); 0 for a feed at the F in force.
+    double pitch;
     SplineControls spline;  // G5's and G5.1's (kCycleSpline)
 };
 
@@ -111,6 +114,7 @@ struct ModernBlockWords {
     bool nonMoving;        // G10, G52, G92 or a vendor code: axis words are its parameters
     bool machineCoordinates;   // G53: the block's G0 or G1 goes to machine coordinates
     bool rigidTap;         // G33.1: the feed goes to its point and back
+    bool synchronised;     // G33 or G33.1: the feed follows the spindle, K its advance per revolution
     bool dwell;            // G4: axis words are its parameters unless the block has a motion word too
     bool parameterMCode;   // an M code whose axis words are its settings (IsParameterMCode: M92 X80)
     bool unknownCode;      // a G code RS-274/NGC does not define: it is passed over with its axis words

@@ -44,6 +44,13 @@ double CutX(const ModernMove& cycle, double depth, double back) {
     return cycle.thread.boring ? x + depth - back : x - depth + back;
 }
 
+// The advance per revolution of the feeds in to a tapered end and along it: a controller keeps Z at
+// the pitch per revolution along the taper, so its path goes further each turn.
+double TaperPitch(const ModernMove& cycle) {
+    const ThreadPasses& t = cycle.thread;
+    return cycle.pitch * std::hypot(t.height, t.taper) / std::fabs(t.taper);
+}
+
 // Where the walk goes after a pass: deeper, the next pass at the full depth, or the block's end.
 void EndPass(CycleWalk* walk) {
     const ThreadPasses& t = walk->cycle->thread;
@@ -88,6 +95,8 @@ bool PlanThreadCycle(const ModalState* modal, const ModernBlockWords& words, dou
     const double l = words.lSeen ? std::round(words.repeats) : 0.0;
     t->taperEnds = l >= 1 && l <= 3 ? static_cast<int32_t>(l) : 0;
     if (!std::isfinite(t->slide) || !std::isfinite(t->peakDepth + t->height + t->taper)) return false;
+    // P is the thread's pitch: the cuts follow the spindle.
+    move->pitch = std::fabs(words.turns) * factor;
     move->kind = kRapid;
     move->cycleOut = kCycleThread;
     move->drillAxis = 0;
@@ -150,6 +159,7 @@ bool NextThreadPiece(CycleWalk* walk, ModernMove* piece) {
     piece->end = to;
     piece->centre = to;
     piece->cycleOut = kNoCycle;
+    if (kind == kLinear && step != kStepAlong) piece->pitch = TaperPitch(cycle);
     walk->at = to;
     return true;
 }
