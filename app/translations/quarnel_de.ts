@@ -238,16 +238,20 @@
         <source>Quarnel keys</source>
         <translation>Quarnel-Tasten</translation>
     </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Strg+Umschalt+O</translation>
+    </message>
+    <message>
+        <source>compare the program with another; F7, Shift+F7: the next and previous difference</source>
+        <translation>das Programm mit einem anderen vergleichen; F7, Umschalt+F7: nächster und voriger Unterschied</translation>
+    </message>
 </context>
 <context>
     <name>CLayerBar</name>
     <message>
         <source>and all below</source>
         <translation>und alle darunter</translation>
-    </message>
-    <message>
-        <source>The layer shown, the lowest at the left (Ctrl+Up, Ctrl+Down)</source>
-        <translation>Die gezeigte Schicht, die unterste links (Strg+Pfeil auf, Strg+Pfeil ab)</translation>
     </message>
     <message>
         <source>This layer and every one below it (Ctrl+Shift+Up, Ctrl+Shift+Down)</source>
@@ -258,16 +262,28 @@
         <translation>Ganz Z (Strg+Alt+0)</translation>
     </message>
     <message>
-        <source>Layer shown</source>
-        <translation>Gezeigte Schicht</translation>
-    </message>
-    <message>
         <source>Close the layer bar: all of Z</source>
         <translation>Schichtleiste schließen: ganz Z</translation>
     </message>
     <message>
         <source>Layers</source>
         <translation>Schichten</translation>
+    </message>
+    <message>
+        <source>The lowest and the highest layer shown, the lowest at the left (Ctrl+Up, Ctrl+Down)</source>
+        <translation>Die unterste und die oberste gezeigte Schicht, die unterste links (Strg+Pfeil auf, Strg+Pfeil ab)</translation>
+    </message>
+    <message>
+        <source>The top layer shown up to this move of it</source>
+        <translation>Die oberste gezeigte Schicht bis zu dieser Bewegung</translation>
+    </message>
+    <message>
+        <source>Layers shown, lowest and highest</source>
+        <translation>Gezeigte Schichten, unterste und oberste</translation>
+    </message>
+    <message>
+        <source>Moves of the top layer shown</source>
+        <translation>Bewegungen der obersten gezeigten Schicht</translation>
     </message>
 </context>
 <context>
@@ -334,6 +350,27 @@
     <message>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CMachineStatePane</name>
+    <message>
+        <source>Line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Elapsed %1  left %2</source>
+        <translation>Laufzeit %1  Rest %2</translation>
+    </message>
+    <message>
+        <source>Machine state</source>
+        <translation>Maschinenzustand</translation>
+    </message>
+    <message>
+        <source>Select a line, or step through the program,
+for the machine&apos;s state after it.</source>
+        <translation>Eine Zeile wählen oder schrittweise durchgehen,
+um den Maschinenzustand danach zu sehen.</translation>
     </message>
 </context>
 <context>
@@ -669,6 +706,26 @@ Mit Strg+O öffnen oder eine Datei hierher ziehen.</translation>
         <source>Step-through</source>
         <translation>Schrittweises Durchgehen</translation>
     </message>
+    <message>
+        <source>by lines</source>
+        <translation>zeilenweise</translation>
+    </message>
+    <message>
+        <source>%1× time</source>
+        <translation>%1× Zeit</translation>
+    </message>
+    <message>
+        <source>Play at a pace of lines, or at a multiple of the machine&apos;s time</source>
+        <translation>Abspielen mit einem Tempo in Zeilen oder mit einem Vielfachen der Maschinenzeit</translation>
+    </message>
+    <message>
+        <source>The machine time elapsed after the line, and what is left of the program&apos;s estimate</source>
+        <translation>Die bis nach der Zeile verstrichene Maschinenzeit und der Rest der geschätzten Programmzeit</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <translation>%1, noch %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -729,6 +786,26 @@ Mit Strg+O öffnen oder eine Datei hierher ziehen.</translation>
         <translation>ungültiges Farbschema &quot;%1&quot;: light oder dark angeben</translation>
     </message>
     <message>
+        <source>bad feature &quot;%1&quot;: give the slicer&apos;s names, such as &quot;Gap fill,Skirt/Brim&quot;</source>
+        <translation>ungültiger Druckbereich &quot;%1&quot;: die Namen des Slicers angeben, etwa &quot;Gap fill,Skirt/Brim&quot;</translation>
+    </message>
+    <message>
+        <source>bad line &quot;%1&quot;: give 1 (the first line) or more</source>
+        <translation>ungültige Zeile &quot;%1&quot;: 1 (die erste Zeile) oder mehr angeben</translation>
+    </message>
+    <message>
+        <source>--at-line needs --json</source>
+        <translation>--at-line braucht --json</translation>
+    </message>
+    <message>
+        <source>--compare draws with --png, --svg, --info, --json or in the window, not --thumbnail</source>
+        <translation>--compare zeichnet mit --png, --svg, --info, --json oder im Fenster, nicht mit --thumbnail</translation>
+    </message>
+    <message>
+        <source>--compare OTHER needs the program file too</source>
+        <translation>--compare ANDERES braucht auch die Programmdatei</translation>
+    </message>
+    <message>
         <source>Usage: quarnel [OPTIONS] [FILE]
 Shows the tool path of an NC program (ISO G-code) in a window.
 
@@ -761,6 +838,9 @@ Shows the tool path of an NC program (ISO G-code) in a window.
   --json             run without a window and print the status texts and the figures as
                      one JSON object (names in the manual page); the classic reading sees
                      the viewed pair only and no F, S or T: what it cannot see is null
+  --at-line N        with --json: also the machine&apos;s state after line N (the last line
+                     when the program is shorter) as &quot;at_line&quot;: position, F, S, T, modes
+                     and the machine time elapsed and remaining
   --rapid-rate R     rapids&apos; rate for the estimated time, program units per minute (default
                      5000 mm/min, or the same in in/min); feeds run at their F, dwells (G4 P)
                      count; acceleration is not modelled, so real runs take longer
@@ -774,6 +854,13 @@ Shows the tool path of an NC program (ISO G-code) in a window.
                      filament) is drawn by its extruding moves, fitted to them
   --theme THEME      --png, --svg: light (the classic colours, the default) or dark (the
                      dark rendition the window shows on a dark desktop)
+  --compare OTHER    compare the file with the program OTHER: with --png, --svg or in the
+                     window one picture of both, what both draw in the usual ink, what
+                     only FILE draws in red, only OTHER in green; with --info, --json
+                     both programs&apos; figures, their differences and the pixels apart
+  --hide-feature NAMES  leave a print&apos;s slicer features out, &apos;,&apos; between their names
+                     (&quot;Gap fill,Skirt/Brim&quot;; &apos;_&apos; or &apos;-&apos; for a blank, any case)
+  --retractions      mark a print&apos;s retractions (magenta) and primes (blue) where made
   --version          print the version
   --help             print this help
   --                 end of options: the next argument is the file even if it begins with -
@@ -792,63 +879,166 @@ Zeigt die Werkzeugbahn eines NC-Programms (ISO-G-Code) in einem Fenster.
   --info             ohne Fenster laufen und die zwei Statuszeilen ausgeben
   --png AUS.png      das Bild ohne Fenster in eine PNG-Datei schreiben
   --svg AUS.svg      das Bild ohne Fenster in eine SVG-Datei schreiben
-  --size BxH         Zeichenfläche in Pixeln für --info, --png und --svg und die erste
-                     Größe des Fensters (Vorgabe 627x392; sonst die gespeicherte Größe)
-  --axes PAAR        XY, YX, XZ oder ZX (Vorgabe XY; im Fenster das gespeicherte Paar), oder
-                     ISO: die Schrägansicht von X Y Z (moderne Lesart), Strg+Ziehen dreht sie;
-                     im Fenster nur für diese Sitzung, nicht gespeichert
+  --size BxH         Zeichenfläche in Pixeln für --info, --png und --svg und die
+                     erste Größe des Fensters (Vorgabe 627x392; sonst die
+                     gespeicherte Größe)
+  --axes PAAR        XY, YX, XZ oder ZX (Vorgabe XY; im Fenster das gespeicherte
+                     Paar), oder ISO: die Schrägansicht von X Y Z (moderne
+                     Lesart), Strg+Ziehen dreht sie; im Fenster nur für diese
+                     Sitzung, nicht gespeichert
   --thumbnail GRÖSSE DATEI AUS.png
                      nur die Werkzeugbahn schreiben, GRÖSSE Pixel im Quadrat auf
-                     durchsichtigem Grund, höchstens etwa eine Sekunde lang gezeichnet
-  --dialect NAME     classic, modern, fanuc oder auto (Vorgabe): wie das Programm gelesen wird;
-                     classic: Kommentare in Anführungszeichen, G0-G3, G90, G91; modern:
-                     RS-274/NGC, mit ( )- und ;-Kommentaren, Ebenen, R-Kreisen, Maßeinheiten,
-                     Zyklen, O-Wörtern; fanuc: Fanuc und Haas, mit Makro B, O-Programmnummern,
-                     M98, M97 und G65; auto: modern, wenn die ersten 64 KB des Programms etwas
-                     enthalten, das nur sie liest, sonst classic; im Fenster für diese
-                     Sitzung (es behält eine im Menü gewählte Lesart)
-  --subroutines VERZ modern: auch in VERZ nach NAME.ngc suchen, der Datei eines gerufenen
-                     Unterprogramms o&lt;NAME&gt;, das das Programm nicht selbst enthält (nach dem
-                     Ordner des Programms); mehrfach angebbar
-  --tools DATEI      modern: die Werkzeugtabelle (Format von LinuxCNC, T1 P1 D6 Z0 ;Kommentar,
-                     in Zoll, außer eine Kommentarzeile sagt &quot;units: mm&quot;) für Werkzeuglängen
-                     (G43) und Radiuskorrektur (G41, G42); ohne sie haben Werkzeuge kein Maß
-  --figures          mit --info, --png oder --svg: nach den Statuszeilen die Kennzahlen des
-                     Programms ausgeben: Grenzen in X, Y, Z, Eilgang- und Vorschubwege,
-                     geschätzte Zeit, Werkzeuge, Vorschub- und Drehzahlbereich, Zeilen,
-                     Bewegungen, Kreisbögen, Schichten
-  --json             ohne Fenster laufen und die Statustexte und Kennzahlen als ein
-                     JSON-Objekt ausgeben (Namen in der Handbuchseite); die klassische Lesart
-                     sieht nur das gezeigte Paar und kein F, S oder T: was sie nicht sieht, ist null
-  --rapid-rate R     Eilgangvorschub für die geschätzte Zeit, Programmeinheiten pro Minute
-                     (Vorgabe 5000 mm/min, oder derselbe Wert in in/min); Vorschübe laufen mit
-                     ihrem F, Verweilzeiten (G4 P) zählen mit; Beschleunigung ist nicht
-                     berücksichtigt, der echte Lauf dauert also länger
-  --z-range U:O      nur die Teile der Bewegungen mit U &lt;= Z &lt;= O zeichnen (moderne Lesart)
-  --layer N          nur Schicht N (1 die unterste) der Z-Ebenen der Vorschubbewegungen
-                     zeichnen, oder von 100 gleichen Bändern bei mehr als 4096 Ebenen (modern)
-  --colour MODUS     default (alles schwarz), depth (Vorschübe nach Z, tiefer dunkler), tool
-                     (nach T), feed (nach F) oder feature (die Druckbereiche des Slicers), mit
-                     Legende; Druckerprogramme: Bewegungen ohne E sind Leerfahrten (gestrichelt)
-  --travel           auch die Leerfahrten eines Drucks zeichnen; ohne diese Option wird ein
-                     Druck (ein Programm, das Filament fördert) durch seine extrudierenden
-                     Bewegungen gezeichnet, auf sie eingepasst
-  --theme THEMA      --png, --svg: light (die klassischen Farben, Vorgabe) oder dark (die
-                     dunkle Darstellung, die das Fenster auf einem dunklen Desktop zeigt)
+                     durchsichtigem Grund, höchstens etwa eine Sekunde lang
+                     gezeichnet
+  --dialect NAME     classic, modern, fanuc oder auto (Vorgabe): wie das
+                     Programm gelesen wird; classic: Kommentare in
+                     Anführungszeichen, G0-G3, G90, G91; modern: RS-274/NGC, mit
+                     ( )- und ;-Kommentaren, Ebenen, R-Kreisen, Maßeinheiten,
+                     Zyklen, O-Wörtern; fanuc: Fanuc und Haas, mit Makro B,
+                     O-Programmnummern, M98, M97 und G65; auto: modern, wenn die
+                     ersten 64 KB des Programms etwas enthalten, das nur diese
+                     Lesart liest, sonst classic; im Fenster für diese Sitzung
+                     (es behält eine im Menü gewählte Lesart)
+  --subroutines VERZ modern: auch in VERZ nach NAME.ngc suchen, der Datei eines
+                     gerufenen Unterprogramms o&lt;NAME&gt;, das das Programm nicht
+                     selbst enthält (nach dem Ordner des Programms); mehrfach
+                     angebbar
+  --tools DATEI      modern: die Werkzeugtabelle (Format von LinuxCNC,
+                     T1 P1 D6 Z0 ;Kommentar, in Zoll, außer eine Kommentarzeile
+                     sagt &quot;units: mm&quot;) für Werkzeuglängen (G43) und
+                     Radiuskorrektur (G41, G42); ohne sie haben Werkzeuge kein
+                     Maß
+  --figures          mit --info, --png oder --svg: nach den Statuszeilen die
+                     Kennzahlen des Programms ausgeben: Grenzen in X, Y, Z,
+                     Eilgang- und Vorschubwege, geschätzte Zeit, Werkzeuge,
+                     Vorschub- und Drehzahlbereich, Zeilen, Bewegungen,
+                     Kreisbögen, Schichten
+  --json             ohne Fenster laufen und die Statustexte und Kennzahlen als
+                     ein JSON-Objekt ausgeben (Namen in der Handbuchseite); die
+                     klassische Lesart sieht nur das gezeigte Paar und kein F, S
+                     oder T: was sie nicht sieht, ist null
+  --at-line N        mit --json: dazu der Maschinenzustand nach Zeile N (der
+                     letzten Zeile, wenn das Programm kürzer ist) als &quot;at_line&quot;:
+                     Position, F, S, T, modale Codes und die verstrichene und
+                     die verbleibende Maschinenzeit
+  --rapid-rate R     Eilgangvorschub für die geschätzte Zeit, Programmeinheiten
+                     pro Minute (Vorgabe 5000 mm/min, oder derselbe Wert in
+                     in/min); Vorschübe laufen mit ihrem F, Verweilzeiten (G4 P)
+                     zählen mit; Beschleunigung ist nicht berücksichtigt, der
+                     echte Lauf dauert also länger
+  --z-range U:O      nur die Teile der Bewegungen mit U &lt;= Z &lt;= O zeichnen
+                     (moderne Lesart)
+  --layer N          nur Schicht N (1 die unterste) der Z-Ebenen der
+                     Vorschubbewegungen zeichnen, oder von 100 gleichen Bändern
+                     bei mehr als 4096 Ebenen (modern)
+  --colour MODUS     default (alles schwarz), depth (Vorschübe nach Z, tiefer
+                     dunkler), tool (nach T), feed (nach F) oder feature (die
+                     Druckbereiche des Slicers), mit Legende; Druckerprogramme:
+                     Bewegungen ohne E sind Leerfahrten (gestrichelt)
+  --travel           auch die Leerfahrten eines Drucks zeichnen; ohne diese
+                     Option wird ein Druck (ein Programm, das Filament fördert)
+                     durch seine extrudierenden Bewegungen gezeichnet, auf sie
+                     eingepasst
+  --theme THEMA      --png, --svg: light (die klassischen Farben, Vorgabe) oder
+                     dark (die dunkle Darstellung, die das Fenster auf einem
+                     dunklen Desktop zeigt)
+  --compare ANDERES  die Datei mit dem Programm ANDERES vergleichen: mit --png,
+                     --svg oder im Fenster ein Bild beider, was beide zeichnen,
+                     in der üblichen Farbe, was nur DATEI zeichnet, in Rot, was
+                     nur ANDERES zeichnet, in Grün; mit --info, --json die
+                     Kennzahlen beider Programme, ihre Unterschiede und die
+                     abweichenden Pixel
+  --hide-feature NAMEN
+                     Druckbereiche des Slicers weglassen, &apos;,&apos; zwischen ihren
+                     Namen (&quot;Gap fill,Skirt/Brim&quot;; &apos;_&apos; oder &apos;-&apos; für ein
+                     Leerzeichen, Groß- und Kleinschreibung beliebig)
+  --retractions      Einzüge (magenta) und Wiedereinschübe (blau) eines Drucks
+                     dort markieren, wo sie geschehen
   --version          die Version ausgeben
   --help             diese Hilfe ausgeben
-  --                 Ende der Optionen: das nächste Argument ist die Datei, auch wenn es mit -
-                     beginnt
+  --                 Ende der Optionen: das nächste Argument ist die Datei, auch
+                     wenn es mit - beginnt
 
---info, --json, --png, --svg und --thumbnail lesen nichts aus der Einstellungsdatei: ihre Ausgabe
-hängt allein von der Befehlszeile ab. Das Fenster speichert Achsenpaar, Lesart, letzten Ordner,
-Marken, Kennzahlenfenster, Farben, Farbschema, zuletzt geöffnete Dateien und Position in
+--info, --json, --png, --svg und --thumbnail lesen nichts aus der
+Einstellungsdatei: ihre Ausgabe hängt allein von der Befehlszeile ab. Das
+Fenster speichert Achsenpaar, Lesart, letzten Ordner, Marken, Kennzahlenfenster,
+Farben, Farbschema, zuletzt geöffnete Dateien und Position in
 $XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).
 
-Rückgabewert: 0 der Lauf ist vollständig, 1 die Datei ließ sich nicht lesen oder schreiben,
-2 Aufruffehler, 3 (--thumbnail) die Zeit lief ab und die Vorschau zeigt den bis dahin
-gezeichneten Teil.
+Rückgabewert: 0 der Lauf ist vollständig, 1 die Datei ließ sich nicht lesen oder
+schreiben, 2 Aufruffehler, 3 (--thumbnail) die Zeit lief ab und die Vorschau
+zeigt den bis dahin gezeichneten Teil.
 </translation>
+    </message>
+</context>
+<context>
+    <name>CompareShell</name>
+    <message>
+        <source>The compared program&apos;s text</source>
+        <translation>Text des verglichenen Programms</translation>
+    </message>
+    <message>
+        <source>Compare with...</source>
+        <translation>Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>End comparison</source>
+        <translation>Vergleich beenden</translation>
+    </message>
+    <message>
+        <source>Next difference</source>
+        <translation>Nächster Unterschied</translation>
+    </message>
+    <message>
+        <source>Previous difference</source>
+        <translation>Voriger Unterschied</translation>
+    </message>
+    <message>
+        <source>no more differences</source>
+        <translation>keine weiteren Unterschiede</translation>
+    </message>
+    <message>
+        <source>the lines are still being compared</source>
+        <translation>die Zeilen werden noch verglichen</translation>
+    </message>
+    <message>
+        <source>difference %1 of %2: line %3 here, line %4 in %5</source>
+        <translation>Unterschied %1 von %2: Zeile %3 hier, Zeile %4 in %5</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>beide</translation>
+    </message>
+    <message>
+        <source>only %1</source>
+        <translation>nur %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the pictures are the same</source>
+        <translation>die Bilder sind gleich</translation>
+    </message>
+    <message>
+        <source>%1 pixels only here, %2 only there</source>
+        <translation>%1 Pixel nur hier, %2 nur dort</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n difference(s) in the text</source>
+        <translation>
+            <numerusform>%n Unterschied im Text</numerusform>
+            <numerusform>%n Unterschiede im Text</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (F7, Shift+F7)</source>
+        <translation> (F7, Umschalt+F7)</translation>
+    </message>
+    <message>
+        <source>gave up resynchronising at line %1 (%2 there), %3 times</source>
+        <translation>Wiederabgleich %3-mal aufgegeben, zuerst bei Zeile %1 (dort %2)</translation>
     </message>
 </context>
 <context>
@@ -892,6 +1082,25 @@ gezeichneten Teil.
         <source>layer %1 of %2: Z %3</source>
         <translation>Schicht %1 von %2: Z %3</translation>
     </message>
+    <message>
+        <source>layers %1 to %2 of %3: Z %4 to %5</source>
+        <translation>Schichten %1 bis %2 von %3: Z %4 bis %5</translation>
+    </message>
+    <message>
+        <source>, up to move %1 of %2</source>
+        <translation>, bis Bewegung %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineStateShell</name>
+    <message>
+        <source>Machine state</source>
+        <translation>Maschinenzustand</translation>
+    </message>
+    <message>
+        <source>Position, feed, speed, tool, modes and machine time after the selected line</source>
+        <translation>Position, Vorschub, Drehzahl, Werkzeug, modale Codes und Maschinenzeit nach der gewählten Zeile</translation>
+    </message>
 </context>
 <context>
     <name>NoteShell</name>
@@ -918,6 +1127,25 @@ gezeichneten Teil.
     <message>
         <source>automatic choice: the classic reading</source>
         <translation>automatisch gewählt: die klassische Lesart</translation>
+    </message>
+</context>
+<context>
+    <name>PrintShell</name>
+    <message>
+        <source>Print&apos;s travel</source>
+        <translation>Leerfahrten des Drucks</translation>
+    </message>
+    <message>
+        <source>Retractions and primes</source>
+        <translation>Einzüge und Wiedereinschübe</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Features shown</source>
+        <translation>Gezeigte Druckbereiche</translation>
     </message>
 </context>
 <context>

@@ -238,16 +238,20 @@
         <source>Quarnel keys</source>
         <translation>Teclas de Quarnel</translation>
     </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Mayús+O</translation>
+    </message>
+    <message>
+        <source>compare the program with another; F7, Shift+F7: the next and previous difference</source>
+        <translation>comparar el programa con otro; F7, Mayús+F7: la diferencia siguiente y la anterior</translation>
+    </message>
 </context>
 <context>
     <name>CLayerBar</name>
     <message>
         <source>and all below</source>
         <translation>y todas las de debajo</translation>
-    </message>
-    <message>
-        <source>The layer shown, the lowest at the left (Ctrl+Up, Ctrl+Down)</source>
-        <translation>La capa mostrada, la más baja a la izquierda (Ctrl+Arriba, Ctrl+Abajo)</translation>
     </message>
     <message>
         <source>This layer and every one below it (Ctrl+Shift+Up, Ctrl+Shift+Down)</source>
@@ -258,16 +262,28 @@
         <translation>Todo Z (Ctrl+Alt+0)</translation>
     </message>
     <message>
-        <source>Layer shown</source>
-        <translation>Capa mostrada</translation>
-    </message>
-    <message>
         <source>Close the layer bar: all of Z</source>
         <translation>Cerrar la barra de capas: todo Z</translation>
     </message>
     <message>
         <source>Layers</source>
         <translation>Capas</translation>
+    </message>
+    <message>
+        <source>The lowest and the highest layer shown, the lowest at the left (Ctrl+Up, Ctrl+Down)</source>
+        <translation>La capa más baja y la más alta mostradas, la más baja a la izquierda (Ctrl+Arriba, Ctrl+Abajo)</translation>
+    </message>
+    <message>
+        <source>The top layer shown up to this move of it</source>
+        <translation>La capa superior mostrada hasta este movimiento</translation>
+    </message>
+    <message>
+        <source>Layers shown, lowest and highest</source>
+        <translation>Capas mostradas, la más baja y la más alta</translation>
+    </message>
+    <message>
+        <source>Moves of the top layer shown</source>
+        <translation>Movimientos mostrados de la capa superior</translation>
     </message>
 </context>
 <context>
@@ -334,6 +350,27 @@
     <message>
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CMachineStatePane</name>
+    <message>
+        <source>Line %1</source>
+        <translation>Línea %1</translation>
+    </message>
+    <message>
+        <source>Elapsed %1  left %2</source>
+        <translation>Transcurrido %1  quedan %2</translation>
+    </message>
+    <message>
+        <source>Machine state</source>
+        <translation>Estado de la máquina</translation>
+    </message>
+    <message>
+        <source>Select a line, or step through the program,
+for the machine&apos;s state after it.</source>
+        <translation>Seleccione una línea, o recorra el programa paso
+a paso, para ver el estado de la máquina tras ella.</translation>
     </message>
 </context>
 <context>
@@ -669,6 +706,26 @@ Abra uno con Ctrl+O o suelte aquí un archivo.</translation>
         <source>Step-through</source>
         <translation>Paso a paso</translation>
     </message>
+    <message>
+        <source>by lines</source>
+        <translation>por líneas</translation>
+    </message>
+    <message>
+        <source>%1× time</source>
+        <translation>tiempo ×%1</translation>
+    </message>
+    <message>
+        <source>Play at a pace of lines, or at a multiple of the machine&apos;s time</source>
+        <translation>Reproducir a un ritmo de líneas, o a un múltiplo del tiempo de máquina</translation>
+    </message>
+    <message>
+        <source>The machine time elapsed after the line, and what is left of the program&apos;s estimate</source>
+        <translation>El tiempo de máquina transcurrido tras la línea, y lo que queda del tiempo estimado del programa</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <translation>%1, quedan %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -729,6 +786,26 @@ Abra uno con Ctrl+O o suelte aquí un archivo.</translation>
         <translation>tema &quot;%1&quot; no válido: indique light o dark</translation>
     </message>
     <message>
+        <source>bad feature &quot;%1&quot;: give the slicer&apos;s names, such as &quot;Gap fill,Skirt/Brim&quot;</source>
+        <translation>tipo de extrusión &quot;%1&quot; no válido: indique los nombres del laminador, por ejemplo &quot;Gap fill,Skirt/Brim&quot;</translation>
+    </message>
+    <message>
+        <source>bad line &quot;%1&quot;: give 1 (the first line) or more</source>
+        <translation>línea &quot;%1&quot; no válida: indique 1 (la primera línea) o más</translation>
+    </message>
+    <message>
+        <source>--at-line needs --json</source>
+        <translation>--at-line necesita --json</translation>
+    </message>
+    <message>
+        <source>--compare draws with --png, --svg, --info, --json or in the window, not --thumbnail</source>
+        <translation>--compare dibuja con --png, --svg, --info, --json o en la ventana, no con --thumbnail</translation>
+    </message>
+    <message>
+        <source>--compare OTHER needs the program file too</source>
+        <translation>--compare OTRO necesita también el archivo del programa</translation>
+    </message>
+    <message>
         <source>Usage: quarnel [OPTIONS] [FILE]
 Shows the tool path of an NC program (ISO G-code) in a window.
 
@@ -761,6 +838,9 @@ Shows the tool path of an NC program (ISO G-code) in a window.
   --json             run without a window and print the status texts and the figures as
                      one JSON object (names in the manual page); the classic reading sees
                      the viewed pair only and no F, S or T: what it cannot see is null
+  --at-line N        with --json: also the machine&apos;s state after line N (the last line
+                     when the program is shorter) as &quot;at_line&quot;: position, F, S, T, modes
+                     and the machine time elapsed and remaining
   --rapid-rate R     rapids&apos; rate for the estimated time, program units per minute (default
                      5000 mm/min, or the same in in/min); feeds run at their F, dwells (G4 P)
                      count; acceleration is not modelled, so real runs take longer
@@ -774,6 +854,13 @@ Shows the tool path of an NC program (ISO G-code) in a window.
                      filament) is drawn by its extruding moves, fitted to them
   --theme THEME      --png, --svg: light (the classic colours, the default) or dark (the
                      dark rendition the window shows on a dark desktop)
+  --compare OTHER    compare the file with the program OTHER: with --png, --svg or in the
+                     window one picture of both, what both draw in the usual ink, what
+                     only FILE draws in red, only OTHER in green; with --info, --json
+                     both programs&apos; figures, their differences and the pixels apart
+  --hide-feature NAMES  leave a print&apos;s slicer features out, &apos;,&apos; between their names
+                     (&quot;Gap fill,Skirt/Brim&quot;; &apos;_&apos; or &apos;-&apos; for a blank, any case)
+  --retractions      mark a print&apos;s retractions (magenta) and primes (blue) where made
   --version          print the version
   --help             print this help
   --                 end of options: the next argument is the file even if it begins with -
@@ -787,72 +874,174 @@ Exit status: 0 the run completed, 1 the file could not be read or written, 2 usa
 3 (--thumbnail) the time ran out and the thumbnail shows the part drawn so far.
 </source>
         <translation>Uso: quarnel [OPCIONES] [ARCHIVO]
-Muestra la trayectoria de herramienta de un programa CN (código G ISO) en una ventana.
+Muestra en una ventana la trayectoria de herramienta de un programa CN
+(código G ISO).
 
   --info             trabajar sin ventana y mostrar las dos líneas de estado
   --png SALIDA.png   escribir la imagen en un archivo PNG, sin ventana
   --svg SALIDA.svg   escribir la imagen en un archivo SVG, sin ventana
-  --size AxA         área de dibujo en píxeles para --info, --png y --svg, y primer tamaño
-                     de la ventana (627x392 por defecto; si no, el tamaño guardado)
-  --axes PAR         XY, YX, XZ o ZX (XY por defecto; en la ventana, el par guardado), o ISO:
-                     la vista oblicua de X Y Z (lectura moderna), Ctrl+arrastrar la gira; en
-                     la ventana solo para esta sesión, sin guardarlo
+  --size AxA         área de dibujo en píxeles para --info, --png y --svg, y
+                     primer tamaño de la ventana (627x392 por defecto; si no, el
+                     tamaño guardado)
+  --axes PAR         XY, YX, XZ o ZX (XY por defecto; en la ventana, el par
+                     guardado), o ISO: la vista oblicua de X Y Z (lectura
+                     moderna), Ctrl+arrastrar la gira; en la ventana solo para
+                     esta sesión, sin guardarlo
   --thumbnail TAMAÑO ARCHIVO SALIDA.png
-                     escribir solo la trayectoria, un cuadrado de TAMAÑO píxeles sobre fondo
-                     transparente, dibujando como mucho un segundo aproximadamente
-  --dialect NOMBRE   classic, modern, fanuc o auto (por defecto): cómo se lee el programa;
-                     classic: comentarios entre comillas, G0-G3, G90, G91; modern:
-                     RS-274/NGC, con comentarios ( ) y ;, planos, arcos por R, unidades,
-                     ciclos, palabras O; fanuc: Fanuc y Haas, con macro B, programas
-                     numerados con O, M98, M97 y G65; auto: modern cuando los primeros 64 KB
-                     del programa contienen lo que solo ella lee, si no classic; en la
-                     ventana, para esta sesión (conserva una lectura elegida en su menú)
-  --subroutines DIR  lectura moderna: buscar también en DIR el archivo NOMBRE.ngc de una
-                     subrutina o&lt;NOMBRE&gt; llamada que el programa no define (después de la
-                     carpeta del programa); puede indicarse varias veces
-  --tools ARCHIVO    lectura moderna: la tabla de herramientas (formato de LinuxCNC, T1 P1 D6
-                     Z0 ;comentario, en pulgadas salvo que una línea de comentario diga
-                     &quot;units: mm&quot;) para las longitudes de herramienta (G43) y la compensación
-                     de radio (G41, G42); sin ella las herramientas no tienen medida
-  --figures          con --info, --png o --svg: mostrar las cifras del programa tras las
-                     líneas de estado: límites en X, Y, Z, recorridos en rápido y en avance,
-                     tiempo estimado, herramientas, rangos de avance y de velocidad de husillo,
-                     líneas, movimientos, arcos, capas
-  --json             trabajar sin ventana y mostrar los textos de estado y las cifras como un
-                     objeto JSON (nombres en la página de manual); la lectura clásica solo ve
-                     el par mostrado y ni F, ni S, ni T: lo que no ve es null
-  --rapid-rate R     velocidad de los rápidos para el tiempo estimado, unidades del programa
-                     por minuto (5000 mm/min por defecto, o el mismo valor en in/min); los
-                     avances van a su F, las esperas (G4 P) cuentan; la aceleración no se
-                     modela, así que el mecanizado real dura más
+                     escribir solo la trayectoria, un cuadrado de TAMAÑO píxeles
+                     sobre fondo transparente, dibujando como mucho un segundo
+                     aproximadamente
+  --dialect NOMBRE   classic, modern, fanuc o auto (por defecto): cómo se lee el
+                     programa; classic: comentarios entre comillas, G0-G3, G90,
+                     G91; modern: RS-274/NGC, con comentarios ( ) y ;, planos,
+                     arcos por R, unidades, ciclos, palabras O; fanuc: Fanuc y
+                     Haas, con macro B, programas numerados con O, M98, M97 y
+                     G65; auto: modern cuando los primeros 64 KB del programa
+                     contienen lo que solo ella lee, si no classic; en la
+                     ventana, para esta sesión (conserva una lectura elegida en
+                     su menú)
+  --subroutines DIR  lectura moderna: buscar también en DIR el archivo
+                     NOMBRE.ngc de una subrutina o&lt;NOMBRE&gt; llamada que el
+                     programa no define (después de la carpeta del programa);
+                     puede indicarse varias veces
+  --tools ARCHIVO    lectura moderna: la tabla de herramientas (formato de
+                     LinuxCNC, T1 P1 D6 Z0 ;comentario, en pulgadas salvo que
+                     una línea de comentario diga &quot;units: mm&quot;) para las
+                     longitudes de herramienta (G43) y la compensación de radio
+                     (G41, G42); sin ella las herramientas no tienen medida
+  --figures          con --info, --png o --svg: mostrar las cifras del programa
+                     tras las líneas de estado: límites en X, Y, Z, recorridos
+                     en rápido y en avance, tiempo estimado, herramientas,
+                     rangos de avance y de velocidad de husillo, líneas,
+                     movimientos, arcos, capas
+  --json             trabajar sin ventana y mostrar los textos de estado y las
+                     cifras como un objeto JSON (nombres en la página de
+                     manual); la lectura clásica solo ve el par mostrado y ni F,
+                     ni S, ni T: lo que no ve es null
+  --at-line N        con --json: además el estado de la máquina tras la línea N
+                     (la última línea si el programa es más corto) como
+                     &quot;at_line&quot;: posición, F, S, T, modos y el tiempo de máquina
+                     transcurrido y el restante
+  --rapid-rate R     velocidad de los rápidos para el tiempo estimado, unidades
+                     del programa por minuto (5000 mm/min por defecto, o el
+                     mismo valor en in/min); los avances van a su F, las esperas
+                     (G4 P) cuentan; la aceleración no se modela, así que el
+                     mecanizado real dura más
   --z-range BAJO:ALTO
-                     dibujar solo las partes de los movimientos con BAJO &lt;= Z &lt;= ALTO
-                     (lectura moderna)
-  --layer N          dibujar solo la capa N (1 la más baja) de los niveles de Z de los
-                     movimientos de avance, o de 100 franjas iguales cuando hay más de 4096
-                     niveles (moderna)
-  --colour MODO      default (todo en negro), depth (avances según Z, más oscuro cuanto más
-                     hondo), tool (según T), feed (según F) o feature (los tipos de extrusión
-                     del laminador), con leyenda; programas de impresora: los movimientos sin
-                     E se dibujan como desplazamientos en vacío (a trazos)
-  --travel           dibujar también los desplazamientos en vacío de una impresión; sin esta
-                     opción una impresión (un programa que empuja filamento) se dibuja por sus
-                     movimientos de extrusión, ajustada a ellos
-  --theme TEMA       --png, --svg: light (los colores clásicos, por defecto) o dark (la
-                     versión oscura que muestra la ventana en un escritorio oscuro)
+                     dibujar solo las partes de los movimientos con
+                     BAJO &lt;= Z &lt;= ALTO (lectura moderna)
+  --layer N          dibujar solo la capa N (1 la más baja) de los niveles de Z
+                     de los movimientos de avance, o de 100 franjas iguales
+                     cuando hay más de 4096 niveles (moderna)
+  --colour MODO      default (todo en negro), depth (avances según Z, más oscuro
+                     cuanto más hondo), tool (según T), feed (según F) o feature
+                     (los tipos de extrusión del laminador), con leyenda;
+                     programas de impresora: los movimientos sin E se dibujan
+                     como desplazamientos en vacío (a trazos)
+  --travel           dibujar también los desplazamientos en vacío de una
+                     impresión; sin esta opción una impresión (un programa que
+                     empuja filamento) se dibuja por sus movimientos de
+                     extrusión, ajustada a ellos
+  --theme TEMA       --png, --svg: light (los colores clásicos, por defecto) o
+                     dark (la versión oscura que muestra la ventana en un
+                     escritorio oscuro)
+  --compare OTRO     comparar el archivo con el programa OTRO: con --png, --svg
+                     o en la ventana, una sola imagen de ambos, lo que dibujan
+                     los dos en el color habitual, lo que solo dibuja ARCHIVO en
+                     rojo, lo que solo dibuja OTRO en verde; con --info, --json
+                     las cifras de ambos programas, sus diferencias y los
+                     píxeles distintos
+  --hide-feature NOMBRES
+                     omitir tipos de extrusión del laminador de una impresión,
+                     &apos;,&apos; entre sus nombres (&quot;Gap fill,Skirt/Brim&quot;; &apos;_&apos; o &apos;-&apos; por
+                     un espacio, sin distinguir mayúsculas y minúsculas)
+  --retractions      marcar las retracciones (magenta) y los cebados (azul) de
+                     una impresión donde se hacen
   --version          mostrar la versión
   --help             mostrar esta ayuda
-  --                 fin de las opciones: el argumento siguiente es el archivo aunque empiece
-                     por -
+  --                 fin de las opciones: el argumento siguiente es el archivo
+                     aunque empiece por -
 
---info, --json, --png, --svg y --thumbnail no leen nada del archivo de ajustes: su resultado solo
-depende de la línea de órdenes. La ventana guarda su par de ejes, la lectura, la última carpeta,
-las marcas, la ventana de cifras, los colores, el tema, los archivos recientes y su posición en
+--info, --json, --png, --svg y --thumbnail no leen nada del archivo de ajustes:
+su resultado solo depende de la línea de órdenes. La ventana guarda su par de
+ejes, la lectura, la última carpeta, las marcas, la ventana de cifras, los
+colores, el tema, los archivos recientes y su posición en
 $XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).
 
-Estado de salida: 0 la ejecución se completó, 1 no se pudo leer o escribir el archivo, 2 error de
-uso, 3 (--thumbnail) se agotó el tiempo y la miniatura muestra la parte dibujada hasta entonces.
+Estado de salida: 0 la ejecución se completó, 1 no se pudo leer o escribir el
+archivo, 2 error de uso, 3 (--thumbnail) se agotó el tiempo y la miniatura
+muestra la parte dibujada hasta entonces.
 </translation>
+    </message>
+</context>
+<context>
+    <name>CompareShell</name>
+    <message>
+        <source>The compared program&apos;s text</source>
+        <translation>Texto del programa comparado</translation>
+    </message>
+    <message>
+        <source>Compare with...</source>
+        <translation>Comparar con...</translation>
+    </message>
+    <message>
+        <source>End comparison</source>
+        <translation>Terminar la comparación</translation>
+    </message>
+    <message>
+        <source>Next difference</source>
+        <translation>Diferencia siguiente</translation>
+    </message>
+    <message>
+        <source>Previous difference</source>
+        <translation>Diferencia anterior</translation>
+    </message>
+    <message>
+        <source>no more differences</source>
+        <translation>no hay más diferencias</translation>
+    </message>
+    <message>
+        <source>the lines are still being compared</source>
+        <translation>las líneas aún se están comparando</translation>
+    </message>
+    <message>
+        <source>difference %1 of %2: line %3 here, line %4 in %5</source>
+        <translation>diferencia %1 de %2: línea %3 aquí, línea %4 en %5</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>ambos</translation>
+    </message>
+    <message>
+        <source>only %1</source>
+        <translation>solo %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>the pictures are the same</source>
+        <translation>las imágenes son iguales</translation>
+    </message>
+    <message>
+        <source>%1 pixels only here, %2 only there</source>
+        <translation>%1 píxeles solo aquí, %2 solo en el otro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n difference(s) in the text</source>
+        <translation>
+            <numerusform>%n diferencia en el texto</numerusform>
+            <numerusform>%n diferencias en el texto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (F7, Shift+F7)</source>
+        <translation> (F7, Mayús+F7)</translation>
+    </message>
+    <message>
+        <source>gave up resynchronising at line %1 (%2 there), %3 times</source>
+        <translation>resincronización abandonada %3 veces, la primera en la línea %1 (%2 en el otro)</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1085,25 @@ uso, 3 (--thumbnail) se agotó el tiempo y la miniatura muestra la parte dibujad
         <source>layer %1 of %2: Z %3</source>
         <translation>capa %1 de %2: Z %3</translation>
     </message>
+    <message>
+        <source>layers %1 to %2 of %3: Z %4 to %5</source>
+        <translation>capas %1 a %2 de %3: Z %4 a %5</translation>
+    </message>
+    <message>
+        <source>, up to move %1 of %2</source>
+        <translation>, hasta el movimiento %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineStateShell</name>
+    <message>
+        <source>Machine state</source>
+        <translation>Estado de la máquina</translation>
+    </message>
+    <message>
+        <source>Position, feed, speed, tool, modes and machine time after the selected line</source>
+        <translation>Posición, avance, velocidad de husillo, herramienta, modos y tiempo de máquina tras la línea seleccionada</translation>
+    </message>
 </context>
 <context>
     <name>NoteShell</name>
@@ -922,6 +1130,25 @@ uso, 3 (--thumbnail) se agotó el tiempo y la miniatura muestra la parte dibujad
     <message>
         <source>automatic choice: the classic reading</source>
         <translation>elección automática: la lectura clásica</translation>
+    </message>
+</context>
+<context>
+    <name>PrintShell</name>
+    <message>
+        <source>Print&apos;s travel</source>
+        <translation>Desplazamientos en vacío de la impresión</translation>
+    </message>
+    <message>
+        <source>Retractions and primes</source>
+        <translation>Retracciones y cebados</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Impresión</translation>
+    </message>
+    <message>
+        <source>Features shown</source>
+        <translation>Tipos de extrusión mostrados</translation>
     </message>
 </context>
 <context>

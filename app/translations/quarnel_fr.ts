@@ -238,16 +238,20 @@
         <source>Quarnel keys</source>
         <translation>Touches de Quarnel</translation>
     </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Maj+O</translation>
+    </message>
+    <message>
+        <source>compare the program with another; F7, Shift+F7: the next and previous difference</source>
+        <translation>comparer le programme avec un autre ; F7, Maj+F7 : la différence suivante et la précédente</translation>
+    </message>
 </context>
 <context>
     <name>CLayerBar</name>
     <message>
         <source>and all below</source>
         <translation>et toutes en dessous</translation>
-    </message>
-    <message>
-        <source>The layer shown, the lowest at the left (Ctrl+Up, Ctrl+Down)</source>
-        <translation>La couche affichée, la plus basse à gauche (Ctrl+Haut, Ctrl+Bas)</translation>
     </message>
     <message>
         <source>This layer and every one below it (Ctrl+Shift+Up, Ctrl+Shift+Down)</source>
@@ -258,16 +262,28 @@
         <translation>Tout Z (Ctrl+Alt+0)</translation>
     </message>
     <message>
-        <source>Layer shown</source>
-        <translation>Couche affichée</translation>
-    </message>
-    <message>
         <source>Close the layer bar: all of Z</source>
         <translation>Fermer la barre des couches : tout Z</translation>
     </message>
     <message>
         <source>Layers</source>
         <translation>Couches</translation>
+    </message>
+    <message>
+        <source>The lowest and the highest layer shown, the lowest at the left (Ctrl+Up, Ctrl+Down)</source>
+        <translation>La couche la plus basse et la plus haute affichées, la plus basse à gauche (Ctrl+Haut, Ctrl+Bas)</translation>
+    </message>
+    <message>
+        <source>The top layer shown up to this move of it</source>
+        <translation>La couche du haut affichée jusqu&apos;à ce déplacement</translation>
+    </message>
+    <message>
+        <source>Layers shown, lowest and highest</source>
+        <translation>Couches affichées, la plus basse et la plus haute</translation>
+    </message>
+    <message>
+        <source>Moves of the top layer shown</source>
+        <translation>Déplacements de la couche du haut affichés</translation>
     </message>
 </context>
 <context>
@@ -334,6 +350,27 @@
     <message>
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CMachineStatePane</name>
+    <message>
+        <source>Line %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>Elapsed %1  left %2</source>
+        <translation>Écoulé %1  reste %2</translation>
+    </message>
+    <message>
+        <source>Machine state</source>
+        <translation>État de la machine</translation>
+    </message>
+    <message>
+        <source>Select a line, or step through the program,
+for the machine&apos;s state after it.</source>
+        <translation>Sélectionnez une ligne, ou parcourez le programme
+pas à pas, pour l&apos;état de la machine après elle.</translation>
     </message>
 </context>
 <context>
@@ -669,6 +706,26 @@ Ouvrez-en un avec Ctrl+O, ou déposez un fichier ici.</translation>
         <source>Step-through</source>
         <translation>Pas à pas</translation>
     </message>
+    <message>
+        <source>by lines</source>
+        <translation>par lignes</translation>
+    </message>
+    <message>
+        <source>%1× time</source>
+        <translation>temps ×%1</translation>
+    </message>
+    <message>
+        <source>Play at a pace of lines, or at a multiple of the machine&apos;s time</source>
+        <translation>Lire à un rythme de lignes, ou à un multiple du temps machine</translation>
+    </message>
+    <message>
+        <source>The machine time elapsed after the line, and what is left of the program&apos;s estimate</source>
+        <translation>Le temps machine écoulé après la ligne, et ce qui reste du temps estimé du programme</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <translation>%1, reste %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -729,6 +786,26 @@ Ouvrez-en un avec Ctrl+O, ou déposez un fichier ici.</translation>
         <translation>thème « %1 » incorrect : donnez light ou dark</translation>
     </message>
     <message>
+        <source>bad feature &quot;%1&quot;: give the slicer&apos;s names, such as &quot;Gap fill,Skirt/Brim&quot;</source>
+        <translation>zone « %1 » incorrecte : donnez les noms du trancheur, par exemple « Gap fill,Skirt/Brim »</translation>
+    </message>
+    <message>
+        <source>bad line &quot;%1&quot;: give 1 (the first line) or more</source>
+        <translation>ligne « %1 » incorrecte : donnez 1 (la première ligne) ou plus</translation>
+    </message>
+    <message>
+        <source>--at-line needs --json</source>
+        <translation>--at-line demande --json</translation>
+    </message>
+    <message>
+        <source>--compare draws with --png, --svg, --info, --json or in the window, not --thumbnail</source>
+        <translation>--compare trace avec --png, --svg, --info, --json ou dans la fenêtre, pas avec --thumbnail</translation>
+    </message>
+    <message>
+        <source>--compare OTHER needs the program file too</source>
+        <translation>--compare AUTRE demande aussi le fichier du programme</translation>
+    </message>
+    <message>
         <source>Usage: quarnel [OPTIONS] [FILE]
 Shows the tool path of an NC program (ISO G-code) in a window.
 
@@ -761,6 +838,9 @@ Shows the tool path of an NC program (ISO G-code) in a window.
   --json             run without a window and print the status texts and the figures as
                      one JSON object (names in the manual page); the classic reading sees
                      the viewed pair only and no F, S or T: what it cannot see is null
+  --at-line N        with --json: also the machine&apos;s state after line N (the last line
+                     when the program is shorter) as &quot;at_line&quot;: position, F, S, T, modes
+                     and the machine time elapsed and remaining
   --rapid-rate R     rapids&apos; rate for the estimated time, program units per minute (default
                      5000 mm/min, or the same in in/min); feeds run at their F, dwells (G4 P)
                      count; acceleration is not modelled, so real runs take longer
@@ -774,6 +854,13 @@ Shows the tool path of an NC program (ISO G-code) in a window.
                      filament) is drawn by its extruding moves, fitted to them
   --theme THEME      --png, --svg: light (the classic colours, the default) or dark (the
                      dark rendition the window shows on a dark desktop)
+  --compare OTHER    compare the file with the program OTHER: with --png, --svg or in the
+                     window one picture of both, what both draw in the usual ink, what
+                     only FILE draws in red, only OTHER in green; with --info, --json
+                     both programs&apos; figures, their differences and the pixels apart
+  --hide-feature NAMES  leave a print&apos;s slicer features out, &apos;,&apos; between their names
+                     (&quot;Gap fill,Skirt/Brim&quot;; &apos;_&apos; or &apos;-&apos; for a blank, any case)
+  --retractions      mark a print&apos;s retractions (magenta) and primes (blue) where made
   --version          print the version
   --help             print this help
   --                 end of options: the next argument is the file even if it begins with -
@@ -792,68 +879,167 @@ Affiche la trajectoire d&apos;outil d&apos;un programme CN (code G ISO) dans une
   --info             travailler sans fenêtre et afficher les deux lignes d&apos;état
   --png SORTIE.png   écrire l&apos;image dans un fichier PNG, sans fenêtre
   --svg SORTIE.svg   écrire l&apos;image dans un fichier SVG, sans fenêtre
-  --size LxH         zone de dessin en pixels pour --info, --png et --svg, et première taille
-                     de la fenêtre (627x392 par défaut ; sinon la taille enregistrée)
-  --axes COUPLE      XY, YX, XZ ou ZX (XY par défaut ; dans la fenêtre, le couple enregistré),
-                     ou ISO : la vue oblique de X Y Z (lecture moderne), Ctrl+glisser la
-                     tourne ; dans la fenêtre pour cette session seulement, non enregistré
+  --size LxH         zone de dessin en pixels pour --info, --png et --svg, et
+                     première taille de la fenêtre (627x392 par défaut ; sinon
+                     la taille enregistrée)
+  --axes COUPLE      XY, YX, XZ ou ZX (XY par défaut ; dans la fenêtre, le
+                     couple enregistré), ou ISO : la vue oblique de X Y Z
+                     (lecture moderne), Ctrl+glisser la tourne ; dans la fenêtre
+                     pour cette session seulement, non enregistré
   --thumbnail TAILLE FICHIER SORTIE.png
-                     écrire la trajectoire seule, carré de TAILLE pixels sur fond
-                     transparent, tracée en une seconde environ au plus
-  --dialect NOM      classic, modern, fanuc ou auto (par défaut) : comment lire le programme ;
-                     classic : commentaires entre guillemets, G0-G3, G90, G91 ; modern :
-                     RS-274/NGC, avec commentaires ( ) et ;, plans, arcs en R, unités, cycles,
-                     mots O ; fanuc : Fanuc et Haas, avec macro B, programmes numérotés O,
-                     M98, M97 et G65 ; auto : modern quand les 64 premiers Ko du programme
-                     contiennent ce qu&apos;elle seule lit, sinon classic ; dans la fenêtre, pour
-                     cette session (elle garde une lecture choisie dans son menu)
-  --subroutines REP  lecture moderne : chercher aussi dans REP le fichier NOM.ngc d&apos;un
-                     sous-programme o&lt;NOM&gt; appelé que le programme ne définit pas (après le
-                     dossier du programme) ; peut être donné plusieurs fois
-  --tools FICHIER    lecture moderne : la table d&apos;outils (format de LinuxCNC, T1 P1 D6 Z0
-                     ;commentaire, en pouces sauf si une ligne de commentaire dit &quot;units: mm&quot;)
-                     pour les longueurs d&apos;outil (G43) et la correction de rayon (G41, G42) ;
-                     sans elle les outils n&apos;ont pas de dimension
-  --figures          avec --info, --png ou --svg : afficher les chiffres clés du programme
-                     après les lignes d&apos;état : limites en X, Y, Z, longueurs en rapide et en
-                     travail, temps estimé, outils, plages d&apos;avance et de vitesse de broche,
-                     lignes, déplacements, arcs, couches
-  --json             travailler sans fenêtre et afficher les textes d&apos;état et les chiffres
-                     clés en un objet JSON (noms dans la page de manuel) ; la lecture classique
-                     ne voit que le couple affiché et ni F, ni S, ni T : ce qu&apos;elle ne voit pas
-                     vaut null
-  --rapid-rate R     vitesse des rapides pour le temps estimé, en unités du programme par
-                     minute (5000 mm/min par défaut, ou la même valeur en in/min) ; les avances
-                     suivent leur F, les temporisations (G4 P) comptent ; l&apos;accélération n&apos;est
-                     pas modélisée, l&apos;usinage réel dure donc plus longtemps
-  --z-range BAS:HAUT ne tracer que les parties des déplacements où BAS &lt;= Z &lt;= HAUT (lecture
-                     moderne)
-  --layer N          ne tracer que la couche N (1 la plus basse) des niveaux Z des
-                     déplacements en travail, ou de 100 tranches égales au-delà de 4096
-                     niveaux (moderne)
-  --colour MODE      default (tout en noir), depth (avances selon Z, plus sombre en
-                     profondeur), tool (selon T), feed (selon F) ou feature (les zones du
-                     trancheur), avec une légende ; programmes d&apos;imprimante : les déplacements
-                     sans E sont tracés comme déplacements à vide (en tirets)
-  --travel           tracer aussi les déplacements à vide d&apos;une impression ; sans cette
-                     option une impression (un programme qui pousse du filament) est tracée
-                     par ses déplacements d&apos;extrusion, ajustée sur eux
-  --theme THÈME      --png, --svg : light (les couleurs classiques, par défaut) ou dark (le
-                     rendu sombre que montre la fenêtre sur un bureau sombre)
+                     écrire la trajectoire seule, carré de TAILLE pixels sur
+                     fond transparent, tracée en une seconde environ au plus
+  --dialect NOM      classic, modern, fanuc ou auto (par défaut) : comment lire
+                     le programme ; classic : commentaires entre guillemets,
+                     G0-G3, G90, G91 ; modern : RS-274/NGC, avec commentaires
+                     ( ) et ;, plans, arcs en R, unités, cycles, mots O ;
+                     fanuc : Fanuc et Haas, avec macro B, programmes
+                     numérotés O, M98, M97 et G65 ; auto : modern quand les 64
+                     premiers Ko du programme contiennent ce qu&apos;elle seule lit,
+                     sinon classic ; dans la fenêtre, pour cette session (elle
+                     garde une lecture choisie dans son menu)
+  --subroutines REP  lecture moderne : chercher aussi dans REP le fichier
+                     NOM.ngc d&apos;un sous-programme o&lt;NOM&gt; appelé que le programme
+                     ne définit pas (après le dossier du programme) ; peut être
+                     donné plusieurs fois
+  --tools FICHIER    lecture moderne : la table d&apos;outils (format de LinuxCNC,
+                     T1 P1 D6 Z0 ;commentaire, en pouces sauf si une ligne de
+                     commentaire dit &quot;units: mm&quot;) pour les longueurs d&apos;outil
+                     (G43) et la correction de rayon (G41, G42) ; sans elle les
+                     outils n&apos;ont pas de dimension
+  --figures          avec --info, --png ou --svg : afficher les chiffres clés du
+                     programme après les lignes d&apos;état : limites en X, Y, Z,
+                     longueurs en rapide et en travail, temps estimé, outils,
+                     plages d&apos;avance et de vitesse de broche, lignes,
+                     déplacements, arcs, couches
+  --json             travailler sans fenêtre et afficher les textes d&apos;état et
+                     les chiffres clés en un objet JSON (noms dans la page de
+                     manuel) ; la lecture classique ne voit que le couple
+                     affiché et ni F, ni S, ni T : ce qu&apos;elle ne voit pas vaut
+                     null
+  --at-line N        avec --json : en plus, l&apos;état de la machine après la ligne
+                     N (la dernière ligne si le programme est plus court) en
+                     &quot;at_line&quot; : position, F, S, T, modes et le temps machine
+                     écoulé et restant
+  --rapid-rate R     vitesse des rapides pour le temps estimé, en unités du
+                     programme par minute (5000 mm/min par défaut, ou la même
+                     valeur en in/min) ; les avances suivent leur F, les
+                     temporisations (G4 P) comptent ; l&apos;accélération n&apos;est pas
+                     modélisée, l&apos;usinage réel dure donc plus longtemps
+  --z-range BAS:HAUT ne tracer que les parties des déplacements où
+                     BAS &lt;= Z &lt;= HAUT (lecture moderne)
+  --layer N          ne tracer que la couche N (1 la plus basse) des niveaux Z
+                     des déplacements en travail, ou de 100 tranches égales
+                     au-delà de 4096 niveaux (moderne)
+  --colour MODE      default (tout en noir), depth (avances selon Z, plus sombre
+                     en profondeur), tool (selon T), feed (selon F) ou feature
+                     (les zones du trancheur), avec une légende ; programmes
+                     d&apos;imprimante : les déplacements sans E sont tracés comme
+                     déplacements à vide (en tirets)
+  --travel           tracer aussi les déplacements à vide d&apos;une impression ;
+                     sans cette option une impression (un programme qui pousse
+                     du filament) est tracée par ses déplacements d&apos;extrusion,
+                     ajustée sur eux
+  --theme THÈME      --png, --svg : light (les couleurs classiques, par défaut)
+                     ou dark (le rendu sombre que montre la fenêtre sur un
+                     bureau sombre)
+  --compare AUTRE    comparer le fichier au programme AUTRE : avec --png, --svg
+                     ou dans la fenêtre, une seule image des deux, ce que les
+                     deux tracent dans la couleur habituelle, ce que seul
+                     FICHIER trace en rouge, ce que seul AUTRE trace en vert ;
+                     avec --info, --json les chiffres clés des deux programmes,
+                     leurs différences et les pixels qui diffèrent
+  --hide-feature NOMS
+                     omettre des zones du trancheur d&apos;une impression, &apos;,&apos; entre
+                     leurs noms (&quot;Gap fill,Skirt/Brim&quot; ; &apos;_&apos; ou &apos;-&apos; pour une
+                     espace, majuscules ou minuscules indifféremment)
+  --retractions      marquer les rétractions (magenta) et les réamorçages (bleu)
+                     d&apos;une impression là où ils ont lieu
   --version          afficher la version
   --help             afficher cette aide
-  --                 fin des options : l&apos;argument suivant est le fichier, même s&apos;il commence
-                     par -
+  --                 fin des options : l&apos;argument suivant est le fichier, même
+                     s&apos;il commence par -
 
---info, --json, --png, --svg et --thumbnail ne lisent rien dans le fichier de réglages : leur
-résultat ne dépend que de la ligne de commande. La fenêtre garde son couple d&apos;axes, sa lecture,
-le dernier dossier, les repères, la fenêtre des chiffres clés, les couleurs, le thème, les
-fichiers récents et sa position dans $XDG_CONFIG_HOME/quarnel/quarnel.ini
-(~/.config/quarnel/quarnel.ini).
+--info, --json, --png, --svg et --thumbnail ne lisent rien dans le fichier de
+réglages : leur résultat ne dépend que de la ligne de commande. La fenêtre garde
+son couple d&apos;axes, sa lecture, le dernier dossier, les repères, la fenêtre des
+chiffres clés, les couleurs, le thème, les fichiers récents et sa position dans
+$XDG_CONFIG_HOME/quarnel/quarnel.ini (~/.config/quarnel/quarnel.ini).
 
-Code de sortie : 0 le traitement est complet, 1 le fichier n&apos;a pu être lu ou écrit, 2 erreur
-d&apos;utilisation, 3 (--thumbnail) le temps est écoulé et la vignette montre la partie tracée.
+Code de sortie : 0 le traitement est complet, 1 le fichier n&apos;a pu être lu ou
+écrit, 2 erreur d&apos;utilisation, 3 (--thumbnail) le temps est écoulé et la
+vignette montre la partie tracée.
 </translation>
+    </message>
+</context>
+<context>
+    <name>CompareShell</name>
+    <message>
+        <source>The compared program&apos;s text</source>
+        <translation>Texte du programme comparé</translation>
+    </message>
+    <message>
+        <source>Compare with...</source>
+        <translation>Comparer avec...</translation>
+    </message>
+    <message>
+        <source>End comparison</source>
+        <translation>Terminer la comparaison</translation>
+    </message>
+    <message>
+        <source>Next difference</source>
+        <translation>Différence suivante</translation>
+    </message>
+    <message>
+        <source>Previous difference</source>
+        <translation>Différence précédente</translation>
+    </message>
+    <message>
+        <source>no more differences</source>
+        <translation>aucune autre différence</translation>
+    </message>
+    <message>
+        <source>the lines are still being compared</source>
+        <translation>la comparaison des lignes est en cours</translation>
+    </message>
+    <message>
+        <source>difference %1 of %2: line %3 here, line %4 in %5</source>
+        <translation>différence %1 sur %2 : ligne %3 ici, ligne %4 dans %5</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>les deux</translation>
+    </message>
+    <message>
+        <source>only %1</source>
+        <translation>seulement %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 est illisible</translation>
+    </message>
+    <message>
+        <source>the pictures are the same</source>
+        <translation>les images sont identiques</translation>
+    </message>
+    <message>
+        <source>%1 pixels only here, %2 only there</source>
+        <translation>%1 pixels seulement ici, %2 seulement dans l&apos;autre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n difference(s) in the text</source>
+        <translation>
+            <numerusform>%n différence dans le texte</numerusform>
+            <numerusform>%n différences dans le texte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (F7, Shift+F7)</source>
+        <translation> (F7, Maj+F7)</translation>
+    </message>
+    <message>
+        <source>gave up resynchronising at line %1 (%2 there), %3 times</source>
+        <translation>resynchronisation abandonnée %3 fois, la première à la ligne %1 (%2 dans l&apos;autre)</translation>
     </message>
 </context>
 <context>
@@ -897,6 +1083,25 @@ d&apos;utilisation, 3 (--thumbnail) le temps est écoulé et la vignette montre 
         <source>layer %1 of %2: Z %3</source>
         <translation>couche %1 sur %2 : Z %3</translation>
     </message>
+    <message>
+        <source>layers %1 to %2 of %3: Z %4 to %5</source>
+        <translation>couches %1 à %2 sur %3 : Z %4 à %5</translation>
+    </message>
+    <message>
+        <source>, up to move %1 of %2</source>
+        <translation>, jusqu&apos;au déplacement %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineStateShell</name>
+    <message>
+        <source>Machine state</source>
+        <translation>État de la machine</translation>
+    </message>
+    <message>
+        <source>Position, feed, speed, tool, modes and machine time after the selected line</source>
+        <translation>Position, avance, vitesse de broche, outil, modes et temps machine après la ligne sélectionnée</translation>
+    </message>
 </context>
 <context>
     <name>NoteShell</name>
@@ -923,6 +1128,25 @@ d&apos;utilisation, 3 (--thumbnail) le temps est écoulé et la vignette montre 
     <message>
         <source>automatic choice: the classic reading</source>
         <translation>choix automatique : la lecture classique</translation>
+    </message>
+</context>
+<context>
+    <name>PrintShell</name>
+    <message>
+        <source>Print&apos;s travel</source>
+        <translation>Déplacements à vide de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Retractions and primes</source>
+        <translation>Rétractions et réamorçages</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source>Features shown</source>
+        <translation>Zones affichées</translation>
     </message>
 </context>
 <context>

@@ -42,15 +42,22 @@ QList<Message> ReadTs(const QString& path) {
     QXmlStreamReader xml(&file);
     QString context;
     Message message;
+    bool numerus = false;
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement()) continue;
+        if (!xml.readNextStartElement()) {
+            if (xml.isEndElement() && xml.name() == QLatin1String("TS")) break;
+            continue;
+        }
         if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+        if (xml.name() == QLatin1String("message")) numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         if (xml.name() == QLatin1String("source")) message = {context, xml.readElementText(), {}};
-        if (xml.name() == QLatin1String("translation")) {
+        // A plural's translation holds one form per number, each read as a message of its own.
+        if (xml.name() == QLatin1String(numerus ? "numerusform" : "translation")) {
             message.translation = xml.readElementText();
             messages.append(message);
         }
     }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ":" << xml.lineNumber() << ": " << xml.errorString().toStdString();
     return messages;
 }
 
@@ -75,6 +82,18 @@ QByteArray RunQuarnel(const QStringList& arguments, const char* lang, QByteArray
     process.waitForFinished(30000);
     if (error) *error = process.readAllStandardError();
     return process.readAllStandardOutput();
+}
+
+QByteArray LangOf(const Language& language) {
+    return QByteArray(language.name) + "_" + QByteArray(language.name).toUpper() + ".UTF-8";
+}
+
+// The options the help lists, in its order: the first word of each line that begins with "  --".
+QStringList HelpOptions(const QString& help) {
+    QStringList options;
+    for (const QString& line : help.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("  --"))) options << line.mid(2).section(QLatin1Char(' '), 0, 0);
+    return options;
 }
 
 class TranslatedWindow : public WindowFixture, public ::testing::WithParamInterface<Language> {};
@@ -114,7 +133,7 @@ TEST(Translations, CommandLineHelpIsTranslatedAndTheStatusTextsAreNot) {
     ASSERT_TRUE(english.startsWith("viewing completed\nDimensions:")) << english.toStdString();
     EXPECT_TRUE(RunQuarnel({QStringLiteral("--help")}, "C").startsWith("Usage: quarnel"));
     for (const Language& language : kLanguages) {
-        const QByteArray lang = QByteArray(language.name) + "_" + QByteArray(language.name).toUpper() + ".UTF-8";
+        const QByteArray lang = LangOf(language);
         EXPECT_TRUE(RunQuarnel({QStringLiteral("--help")}, lang.constData()).startsWith(language.usage)) << language.name;
         EXPECT_EQ(RunQuarnel({QStringLiteral("--info"), program}, lang.constData()), english) << language.name;
         const QByteArray json = RunQuarnel({QStringLiteral("--json"), program}, lang.constData());
@@ -123,5 +142,32 @@ TEST(Translations, CommandLineHelpIsTranslatedAndTheStatusTextsAreNot) {
         RunQuarnel({QStringLiteral("--size"), QStringLiteral("3")}, lang.constData(), &error);
         EXPECT_TRUE(error.contains("\"3\"") || error.contains("« 3 »")) << error.toStdString();
         EXPECT_FALSE(error.contains("bad size")) << error.toStdString();
+    }
+}
+
+// A translated help lists every option the English one does, in the same order, within 80 columns,
+// its descriptions starting at column 21 beside the option or on the line below it.
+TEST(Translations, HelpListsEveryOptionInItsColumn) {
+    const QStringList options = HelpOptions(QString::fromUtf8(RunQuarnel({QStringLiteral("--help")}, "C")));
+    ASSERT_GT(options.size(), 20);
+    const QString indent(21, QLatin1Char(' '));
+    const auto startsText = [](const QString& text, qsizetype at) {
+        return text.size() > at && text[at - 1] == QLatin1Char(' ') && text[at] != QLatin1Char(' ');
+    };
+    for (const Language& language : kLanguages) {
+        const QString help = QString::fromUtf8(RunQuarnel({QStringLiteral("--help")}, LangOf(language).constData()));
+        EXPECT_EQ(HelpOptions(help).join(QLatin1Char(' ')).toStdString(), options.join(QLatin1Char(' ')).toStdString())
+            << language.name;
+        const QStringList lines = help.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString& line = lines[i];
+            EXPECT_LE(line.size(), 80) << language.name << ": " << line.toStdString();
+            if (line.startsWith(QLatin1String("  --"))) {
+                EXPECT_TRUE(startsText(line, 21) || (i + 1 < lines.size() && lines[i + 1].startsWith(indent)))
+                    << language.name << ": " << line.toStdString();
+            } else if (line.startsWith(QLatin1Char(' '))) {
+                EXPECT_TRUE(line.startsWith(indent) && startsText(line, 21)) << language.name << ": " << line.toStdString();
+            }
+        }
     }
 }
