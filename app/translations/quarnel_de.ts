@@ -655,6 +655,22 @@ Mit Strg+O öffnen oder eine Datei hierher ziehen.</translation>
         <source>Quarnel menu</source>
         <translation>Quarnel-Menü</translation>
     </message>
+    <message>
+        <source>Block delete</source>
+        <translation>Satzunterdrückung</translation>
+    </message>
+    <message>
+        <source>Fanuc / Haas: the blocks that begin with / are skipped</source>
+        <translation>Fanuc / Haas: Sätze, die mit / beginnen, werden übersprungen</translation>
+    </message>
+    <message>
+        <source>Old decimal point (X10 = 0.010 mm)</source>
+        <translation>Alte Dezimalpunkt-Regel (X10 = 0,010 mm)</translation>
+    </message>
+    <message>
+        <source>Fanuc / Haas: a distance without a decimal point counts least increments</source>
+        <translation>Fanuc / Haas: ein Weg ohne Dezimalpunkt zählt kleinste Inkremente</translation>
+    </message>
 </context>
 <context>
     <name>CStepBar</name>
@@ -806,6 +822,10 @@ Mit Strg+O öffnen oder eine Datei hierher ziehen.</translation>
         <translation>--compare ANDERES braucht auch die Programmdatei</translation>
     </message>
     <message>
+        <source>bad decimal-point rule &quot;%1&quot;: give old or new</source>
+        <translation>ungültige Dezimalpunkt-Regel &quot;%1&quot;: old oder new angeben</translation>
+    </message>
+    <message>
         <source>Usage: quarnel [OPTIONS] [FILE]
 Shows the tool path of an NC program (ISO G-code) in a window.
 
@@ -832,6 +852,12 @@ Shows the tool path of an NC program (ISO G-code) in a window.
   --tools FILE       modern reading: the tool table (LinuxCNC&apos;s format, T1 P1 D6 Z0 ;comment,
                      in inches unless a comment line says &quot;units: mm&quot;) for tool lengths
                      (G43) and cutter compensation (G41, G42); without it tools have no size
+  --block-delete     Fanuc reading: skip the blocks that begin with / (the control&apos;s block
+                     delete switch on; off by default, the blocks run)
+  --decimal-point RULE
+                     Fanuc reading: new (the default, X10 is 10 mm or 10 in) or old: a
+                     distance word without a decimal point counts least increments, X10
+                     is 0.010 mm under G21, 0.0010 in under G20
   --figures          with --info, --png or --svg: print the program&apos;s figures after the
                      status lines: bounds in X, Y, Z, rapid and feed lengths, estimated
                      time, tools, feed and speed ranges, lines, moves, arcs, layers
@@ -908,6 +934,14 @@ Zeigt die Werkzeugbahn eines NC-Programms (ISO-G-Code) in einem Fenster.
                      sagt &quot;units: mm&quot;) für Werkzeuglängen (G43) und
                      Radiuskorrektur (G41, G42); ohne sie haben Werkzeuge kein
                      Maß
+  --block-delete     Fanuc-Lesart: Sätze, die mit / beginnen, überspringen
+                     (Satzunterdrückung der Steuerung ein; aus als Vorgabe,
+                     die Sätze laufen)
+  --decimal-point REGEL
+                     Fanuc-Lesart: new (Vorgabe, X10 ist 10 mm oder 10 Zoll)
+                     oder old: ein Wegwort ohne Dezimalpunkt zählt kleinste
+                     Inkremente, X10 ist 0,010 mm unter G21, 0,0010 Zoll
+                     unter G20
   --figures          mit --info, --png oder --svg: nach den Statuszeilen die
                      Kennzahlen des Programms ausgeben: Grenzen in X, Y, Z,
                      Eilgang- und Vorschubwege, geschätzte Zeit, Werkzeuge,

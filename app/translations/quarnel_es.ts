@@ -655,6 +655,22 @@ Abra uno con Ctrl+O o suelte aquí un archivo.</translation>
         <source>Quarnel menu</source>
         <translation>Menú de Quarnel</translation>
     </message>
+    <message>
+        <source>Block delete</source>
+        <translation>Salto de bloque</translation>
+    </message>
+    <message>
+        <source>Fanuc / Haas: the blocks that begin with / are skipped</source>
+        <translation>Fanuc / Haas: se saltan los bloques que empiezan por /</translation>
+    </message>
+    <message>
+        <source>Old decimal point (X10 = 0.010 mm)</source>
+        <translation>Regla antigua del punto decimal (X10 = 0,010 mm)</translation>
+    </message>
+    <message>
+        <source>Fanuc / Haas: a distance without a decimal point counts least increments</source>
+        <translation>Fanuc / Haas: una distancia sin punto decimal cuenta incrementos mínimos</translation>
+    </message>
 </context>
 <context>
     <name>CStepBar</name>
@@ -806,6 +822,10 @@ Abra uno con Ctrl+O o suelte aquí un archivo.</translation>
         <translation>--compare OTRO necesita también el archivo del programa</translation>
     </message>
     <message>
+        <source>bad decimal-point rule &quot;%1&quot;: give old or new</source>
+        <translation>regla de punto decimal &quot;%1&quot; no válida: indique old o new</translation>
+    </message>
+    <message>
         <source>Usage: quarnel [OPTIONS] [FILE]
 Shows the tool path of an NC program (ISO G-code) in a window.
 
@@ -832,6 +852,12 @@ Shows the tool path of an NC program (ISO G-code) in a window.
   --tools FILE       modern reading: the tool table (LinuxCNC&apos;s format, T1 P1 D6 Z0 ;comment,
                      in inches unless a comment line says &quot;units: mm&quot;) for tool lengths
                      (G43) and cutter compensation (G41, G42); without it tools have no size
+  --block-delete     Fanuc reading: skip the blocks that begin with / (the control&apos;s block
+                     delete switch on; off by default, the blocks run)
+  --decimal-point RULE
+                     Fanuc reading: new (the default, X10 is 10 mm or 10 in) or old: a
+                     distance word without a decimal point counts least increments, X10
+                     is 0.010 mm under G21, 0.0010 in under G20
   --figures          with --info, --png or --svg: print the program&apos;s figures after the
                      status lines: bounds in X, Y, Z, rapid and feed lengths, estimated
                      time, tools, feed and speed ranges, lines, moves, arcs, layers
@@ -909,6 +935,14 @@ Muestra en una ventana la trayectoria de herramienta de un programa CN
                      una línea de comentario diga &quot;units: mm&quot;) para las
                      longitudes de herramienta (G43) y la compensación de radio
                      (G41, G42); sin ella las herramientas no tienen medida
+  --block-delete     lectura Fanuc: saltar los bloques que empiezan por /
+                     (salto de bloque del control activado; desactivado por
+                     defecto, los bloques se ejecutan)
+  --decimal-point REGLA
+                     lectura Fanuc: new (por defecto, X10 es 10 mm o 10 in)
+                     u old: una palabra de desplazamiento sin punto decimal
+                     cuenta incrementos mínimos, X10 es 0,010 mm con G21,
+                     0,0010 in con G20
   --figures          con --info, --png o --svg: mostrar las cifras del programa
                      tras las líneas de estado: límites en X, Y, Z, recorridos
                      en rápido y en avance, tiempo estimado, herramientas,

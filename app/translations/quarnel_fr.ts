@@ -655,6 +655,22 @@ Ouvrez-en un avec Ctrl+O, ou déposez un fichier ici.</translation>
         <source>Quarnel menu</source>
         <translation>Menu de Quarnel</translation>
     </message>
+    <message>
+        <source>Block delete</source>
+        <translation>Saut de bloc</translation>
+    </message>
+    <message>
+        <source>Fanuc / Haas: the blocks that begin with / are skipped</source>
+        <translation>Fanuc / Haas : les blocs qui commencent par / sont sautés</translation>
+    </message>
+    <message>
+        <source>Old decimal point (X10 = 0.010 mm)</source>
+        <translation>Ancienne règle du point décimal (X10 = 0,010 mm)</translation>
+    </message>
+    <message>
+        <source>Fanuc / Haas: a distance without a decimal point counts least increments</source>
+        <translation>Fanuc / Haas : une distance sans point décimal compte en plus petits incréments</translation>
+    </message>
 </context>
 <context>
     <name>CStepBar</name>
@@ -806,6 +822,10 @@ Ouvrez-en un avec Ctrl+O, ou déposez un fichier ici.</translation>
         <translation>--compare AUTRE demande aussi le fichier du programme</translation>
     </message>
     <message>
+        <source>bad decimal-point rule &quot;%1&quot;: give old or new</source>
+        <translation>règle de point décimal « %1 » incorrecte : donnez old ou new</translation>
+    </message>
+    <message>
         <source>Usage: quarnel [OPTIONS] [FILE]
 Shows the tool path of an NC program (ISO G-code) in a window.
 
@@ -832,6 +852,12 @@ Shows the tool path of an NC program (ISO G-code) in a window.
   --tools FILE       modern reading: the tool table (LinuxCNC&apos;s format, T1 P1 D6 Z0 ;comment,
                      in inches unless a comment line says &quot;units: mm&quot;) for tool lengths
                      (G43) and cutter compensation (G41, G42); without it tools have no size
+  --block-delete     Fanuc reading: skip the blocks that begin with / (the control&apos;s block
+                     delete switch on; off by default, the blocks run)
+  --decimal-point RULE
+                     Fanuc reading: new (the default, X10 is 10 mm or 10 in) or old: a
+                     distance word without a decimal point counts least increments, X10
+                     is 0.010 mm under G21, 0.0010 in under G20
   --figures          with --info, --png or --svg: print the program&apos;s figures after the
                      status lines: bounds in X, Y, Z, rapid and feed lengths, estimated
                      time, tools, feed and speed ranges, lines, moves, arcs, layers
@@ -907,6 +933,14 @@ Affiche la trajectoire d&apos;outil d&apos;un programme CN (code G ISO) dans une
                      commentaire dit &quot;units: mm&quot;) pour les longueurs d&apos;outil
                      (G43) et la correction de rayon (G41, G42) ; sans elle les
                      outils n&apos;ont pas de dimension
+  --block-delete     lecture Fanuc : sauter les blocs qui commencent par /
+                     (saut de bloc de la commande activé ; désactivé par
+                     défaut, les blocs sont exécutés)
+  --decimal-point RÈGLE
+                     lecture Fanuc : new (par défaut, X10 vaut 10 mm ou
+                     10 po) ou old : un mot de déplacement sans point décimal
+                     compte en plus petits incréments, X10 vaut 0,010 mm en
+                     G21, 0,0010 po en G20
   --figures          avec --info, --png ou --svg : afficher les chiffres clés du
                      programme après les lignes d&apos;état : limites en X, Y, Z,
                      longueurs en rapide et en travail, temps estimé, outils,
