@@ -120,10 +120,11 @@ TEST_F(ExportTarget, AFifoWithAReaderReceivesThePicture) {
             if (in.open(QIODevice::ReadOnly)) received = in.readAll();
         });
         const Outcome outcome = Run(mode, fifo);
-        // A run that never opened the FIFO would leave the reader waiting: a writer's open frees it.
+        // A run that never opened the FIFO would leave the reader waiting: a writer's open frees it,
+        // and its close, before the join, ends the reader's read (held open, it would wait for ever).
         const int release = open(Local(fifo).c_str(), O_WRONLY | O_NONBLOCK);
-        reader.join();
         if (release >= 0) close(release);
+        reader.join();
         EXPECT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
         if (QByteArray(mode) == "--svg") {
             EXPECT_TRUE(QSvgRenderer(received).isValid()) << received.size() << " bytes";
