@@ -87,7 +87,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                                 !strcmp(arg, "--svg") || !strcmp(arg, "--dialect") ||
                                 !strcmp(arg, "--rapid-rate") || !strcmp(arg, "--z-range") ||
                                 !strcmp(arg, "--layer") || !strcmp(arg, "--colour") || !strcmp(arg, "--color") ||
-                                !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools");
+                                !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools") ||
+                                !strcmp(arg, "--stock") || !strcmp(arg, "--sim-cells") || !strcmp(arg, "--heights");
         if (takesValue && i + 1 >= argc) return Failed(line, std::string(arg) + " needs a value");
         if (!strcmp(arg, "--")) {
             optionsEnded = true;
@@ -146,6 +147,23 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         } else if (!strcmp(arg, "--subroutines")) {
             if (!line.subroutineFolders.empty()) line.subroutineFolders += ':';
             line.subroutineFolders += argv[++i];
+        } else if (!strcmp(arg, "--simulate")) {
+            line.simulate = true;
+        } else if (!strcmp(arg, "--sim-path")) {
+            line.simPath = true;
+        } else if (!strcmp(arg, "--stock")) {
+            if (!ReadStockBox(argv[++i], &line.stock))
+                return Failed(line, std::string("bad stock \"") + argv[i] + "\": give X0:X1,Y0:Y1,Z0:Z1, each low:high");
+            line.stockGiven = true;
+        } else if (!strcmp(arg, "--sim-cells")) {
+            char* end = nullptr;
+            const long cells = strtol(argv[++i], &end, 10);
+            if (end == argv[i] || *end != '\0' || cells < 16 || cells > 8192)
+                return Failed(line, std::string("bad cell count \"") + argv[i] + "\": give 16 to 8192");
+            line.simCells = static_cast<int32_t>(cells);
+        } else if (!strcmp(arg, "--heights")) {
+            line.heightsName = argv[++i];
+            line.simulate = true;
         } else if (!strcmp(arg, "--tools")) {
             line.toolTable = argv[++i];
         } else if (!strcmp(arg, "--dialect")) {
@@ -162,6 +180,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                           line.mode == LaunchMode::Png || line.mode == LaunchMode::Svg;
     if (headless && !fileSeen) return Failed(line, "no program file given");
     if (line.zRangeGiven && line.layer > 0) return Failed(line, "give --z-range or --layer, not both");
+    const bool simulates = line.mode == LaunchMode::Info || line.mode == LaunchMode::Json || line.mode == LaunchMode::Png;
+    if (line.simulate && !simulates) return Failed(line, "--simulate and --heights go with --png, --json or --info");
     return line;
 }
 
@@ -209,6 +229,17 @@ const char* UsageText() {
            "                     printer programs: moves without E are drawn as travel (dashed)\n"
            "  --travel           draw a print's travel too; without it a print (a program that feeds\n"
            "                     filament) is drawn by its extruding moves, fitted to them\n"
+           "  --simulate         with --png, --json or --info: simulate the cut (modern reading): the\n"
+           "                     part is drawn shaded, from above or in the ISO view, and the figures\n"
+           "                     say the stock, the volume removed and the rapids into the stock\n"
+           "  --stock X0:X1,Y0:Y1,Z0:Z1\n"
+           "                     the stock's box (default: the program's XY bounds widened by the\n"
+           "                     largest tool's radius, top at Z 0, bottom below the deepest cut)\n"
+           "  --sim-cells N      cells of the height map along the stock's longer side (default 1024,\n"
+           "                     16 to 8192)\n"
+           "  --sim-path         draw the tool path over the simulated part\n"
+           "  --heights OUT.pgm  write the height map as a 16-bit PGM (row 0 at the stock's +Y edge,\n"
+           "                     column 0 at its -X edge; 0 the stock's bottom, 65535 its top)\n"
            "  --version          print the version\n"
            "  --help             print this help\n"
            "  --                 end of options: the next argument is the file even if it begins with -\n"

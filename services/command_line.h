@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "sim/stock_box.h"
 #include "state/view_request.h"
 
 enum class LaunchMode { Window, Info, Json, Png, Svg, Thumbnail, Help, Version, UsageError };
@@ -29,6 +30,12 @@ struct CommandLine {
     bool travel = false;                      // --travel: a print's travel drawn too
     std::string subroutineFolders;  // --subroutines DIR, each one given, ':' between them
     std::string toolTable;   // --tools FILE: empty, none
+    bool simulate = false;    // --simulate (or --heights): the cut simulated, for --png, --json, --info
+    bool simPath = false;     // --sim-path: the path drawn over the simulated part
+    int32_t simCells = 1024;  // --sim-cells N: cells along the stock's longer side
+    bool stockGiven = false;  // --stock X0:X1,Y0:Y1,Z0:Z1
+    StockBox stock{};
+    std::string heightsName;  // --heights OUT.pgm: the height map written; empty none
     // --thumbnail without --axes: XY, or XZ for a program that never moves Y (a lathe's).
     bool choosePair = false;
     std::string error;       // what was wrong, for UsageError

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+// The cut simulation's sink: the stock and tools set up when the drawing pass begins, then each move
+// swept, arcs and helices by chords that stray from them by less than an eighth of a cell.
+#include "sim/cut_simulation.h"
+
+#include <cmath>
+
+#include "input/arc_planes.h"
+#include "run/move_projection.h"
+#include "run/run_record.h"
+#include "sim/tool_sweep.h"
+
+namespace {
+
+constexpr double kChordAngle = 3.14159265358979323846 / 36;  // ArcChordCount's chords are at most this
+constexpr int32_t kMostArcChords = 1 << 16;
+
+// The tool in the spindle: the last M6's, else the last T word's (programs without tool changes).
+int32_t ToolInUse(const ModalState& modal) { return modal.tool >= 0 ? modal.tool : modal.selectedTool; }
+
+// The widest tool the program names, or the default tool when it names none it knows.
+double LargestRadius(const ProgramFigures& figures, const CutSimulation& sim) {
+    const ToolSet& set = figures.toolChangeSeen ? figures.changedTools : figures.namedTools;
+    double radius = 0;
+    for (int32_t i = 0; i < set.count; ++i) radius = std::fmax(radius, sim.ShapeOf(set.tools[i]).radius);
+    return radius > 0 ? radius : sim.ShapeOf(-1).radius;
+}
+
+}  // namespace
+
+ToolShape CutSimulation::ShapeOf(int32_t tool) const {
+    bool assumed = false;
+    return ShapeOfTool(m_tools, tool, &assumed);
+}
+
+void CutSimulation::BeginMoves(const RunRecord& run) {
+    m_figures = SimFigures{};
+    m_tool = -2;
+    const int32_t units = run.state.extents.extentUnits;
+    GatherTools(&run.tools, run.request.toolTableFile, run.request.fileName, units, m_settings.defaultDiameter,
+                &m_tools);
+    m_figures.stock = m_settings.stockGiven ? m_settings.stock
+                                            : DefaultStock(run.figures, LargestRadius(run.figures, *this), units);
+    m_figures.active = SetUpHeightMap(&m_map, m_figures.stock, m_settings.cells);
+}
+
+void CutSimulation::SelectTool(int32_t tool) {
+    m_tool = tool;
+    bool assumed = false;
+    m_shape = ShapeOfTool(m_tools, tool, &assumed);
+    if (!assumed) return;
+    for (int32_t i = 0; i < m_figures.assumedCount && i < kMostAssumedTools; ++i)
+        if (m_figures.assumed[i] == tool) return;
+    if (m_figures.assumedCount < kMostAssumedTools) m_figures.assumed[m_figures.assumedCount] = tool;
+    m_figures.assumedCount += 1;
+}
+
+int64_t CutSimulation::SweepArc(const ModernMove& move) {
+    const PlaneAxes p = AxesOfPlane(move.plane);
+    const double radius = std::hypot(AxisOf(move.start, p.u) - AxisOf(move.centre, p.u),
+                                     AxisOf(move.start, p.v) - AxisOf(move.centre, p.v));
+    const double endRadius = std::hypot(AxisOf(move.end, p.u) - AxisOf(move.centre, p.u),
+                                        AxisOf(move.end, p.v) - AxisOf(move.centre, p.v));
+    // A chord of angle a strays r (1 - cos(a/2)) from the arc.
+    const double stray = m_map.cell / 8;
+    const double r = std::fmax(radius, endRadius);
+    const double step = r > stray ? 2 * std::acos(1 - stray / r) : kChordAngle;
+    const double sweep = ArcChordCount(move) * kChordAngle;  // at least the arc's angle
+    const double chords = std::ceil(sweep / std::fmin(step, kChordAngle));
+    const int32_t count = chords < 1 ? 1 : chords > kMostArcChords ? kMostArcChords : static_cast<int32_t>(chords);
+    int64_t removed = 0;
+    Point3 from = move.start;
+    for (int32_t i = 1; i <= count; ++i) {
+        const Point3 to = ArcChordPoint(move, i, count);
+        removed += SweepStraight(&m_map, m_shape, from, to);
+        from = to;
+    }
+    return removed;
+}
+
+void CutSimulation::TakeMove(const RunRecord& run, const ModernMove& move) {
+    if (!m_figures.active) return;
+    const int32_t tool = ToolInUse(run.state.modal);
+    if (tool != m_tool) SelectTool(tool);
+    m_figures.moves += 1;
+    const bool straight = move.kind == kRapid || move.kind == kLinear;
+    const int64_t removed = straight ? SweepStraight(&m_map, m_shape, move.start, move.end) : SweepArc(move);
+    if (move.kind != kRapid || removed == 0) return;
+    if (m_figures.rapidsIntoStock == 0) m_figures.firstRapidLine = run.state.lineNumber;
+    m_figures.rapidsIntoStock += 1;
+}
