@@ -11,7 +11,7 @@
 
 namespace {
 
-// "low:high" up to `stop` (',' or the end) at *p, moving *p past it.
+// "low:high" up to the next ',' or the end at *p, moving *p past it (and the ',').
 bool ReadRange(const char** p, double* low, double* high) {
     char text[64];
     const char* end = strchr(*p, ',');
@@ -36,7 +36,7 @@ bool ReadStockBox(const char* text, StockBox* stock) {
     const char* p = text;
     for (int32_t axis = 0; axis < 3; ++axis) {
         if (!ReadRange(&p, &stock->min[axis], &stock->max[axis])) return false;
-        if (axis < 2 && p[-1] != ',') return false;
+        if ((axis < 2) != (p[-1] == ',')) return false;
     }
     return *p == '\0';
 }
