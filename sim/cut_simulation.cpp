@@ -13,6 +13,7 @@
 namespace {
 
 constexpr double kChordAngle = 3.14159265358979323846 / 36;  // ArcChordCount's chords are at most this
+constexpr double kWidestChordAngle = 3.14159265358979323846 / 4;  // a small arc's chords, at the most
 constexpr int32_t kMostArcChords = 1 << 16;
 
 // The tool in the spindle: the last M6's, else the last T word's (programs without tool changes).
@@ -48,6 +49,7 @@ void CutSimulation::SelectTool(int32_t tool) {
     m_tool = tool;
     bool assumed = false;
     m_shape = ShapeOfTool(m_tools, tool, &assumed);
+    MakeToolStamp(m_map, m_shape, &m_stamp);
     if (!assumed) return;
     for (int32_t i = 0; i < m_figures.assumedCount && i < kMostAssumedTools; ++i)
         if (m_figures.assumed[i] == tool) return;
@@ -64,15 +66,15 @@ int64_t CutSimulation::SweepArc(const ModernMove& move) {
     // A chord of angle a strays r (1 - cos(a/2)) from the arc.
     const double stray = m_map.cell / 8;
     const double r = std::fmax(radius, endRadius);
-    const double step = r > stray ? 2 * std::acos(1 - stray / r) : kChordAngle;
+    const double step = r > stray ? 2 * std::acos(1 - stray / r) : kWidestChordAngle;
     const double sweep = ArcChordCount(move) * kChordAngle;  // at least the arc's angle
-    const double chords = std::ceil(sweep / std::fmin(step, kChordAngle));
+    const double chords = std::ceil(sweep / std::fmin(step, kWidestChordAngle));
     const int32_t count = chords < 1 ? 1 : chords > kMostArcChords ? kMostArcChords : static_cast<int32_t>(chords);
     int64_t removed = 0;
     Point3 from = move.start;
     for (int32_t i = 1; i <= count; ++i) {
         const Point3 to = ArcChordPoint(move, i, count);
-        removed += SweepStraight(&m_map, m_shape, from, to);
+        removed += SweepStraight(&m_map, m_shape, &m_stamp, from, to);
         from = to;
     }
     return removed;
@@ -84,7 +86,7 @@ void CutSimulation::TakeMove(const RunRecord& run, const ModernMove& move) {
     if (tool != m_tool) SelectTool(tool);
     m_figures.moves += 1;
     const bool straight = move.kind == kRapid || move.kind == kLinear;
-    const int64_t removed = straight ? SweepStraight(&m_map, m_shape, move.start, move.end) : SweepArc(move);
+    const int64_t removed = straight ? SweepStraight(&m_map, m_shape, &m_stamp, move.start, move.end) : SweepArc(move);
     if (move.kind != kRapid || removed == 0) return;
     if (m_figures.rapidsIntoStock == 0) m_figures.firstRapidLine = run.state.lineNumber;
     m_figures.rapidsIntoStock += 1;

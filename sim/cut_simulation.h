@@ -8,6 +8,7 @@
 #include "sim/height_map.h"
 #include "sim/stock_box.h"
 #include "sim/tool_library.h"
+#include "sim/tool_sweep.h"
 
 struct SimSettings {
     int32_t cells = kDefaultSimCells;  // along the stock's longer side
@@ -52,4 +53,5 @@ private:
     SimFigures m_figures{};
     int32_t m_tool = -2;  // the tool of m_shape; -2 none yet
     ToolShape m_shape{};
+    ToolStamp m_stamp;  // m_shape's, for short moves
 };

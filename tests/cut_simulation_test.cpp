@@ -98,6 +98,13 @@ std::string PocketProgram() {
     return p + "G0 Z5\nM2\n";
 }
 
+// The ball-nose slot in steps of one cell, each stamped rather than swept.
+std::string BallStepsProgram() {
+    std::string p = "G21 G90 T2 M6\nG0 X0 Y20 Z5\nG1 Z-2 F100\n";
+    for (int i = 1; i <= 400; ++i) p += "G1 X" + std::to_string(i / 10.0) + "\n";
+    return p + "G0 Z5\nM2\n";
+}
+
 struct SurfaceCase {
     const char* id;
     const char* name;
@@ -108,6 +115,7 @@ struct SurfaceCase {
 const SurfaceCase kSurfaces[] = {
     {"Pocket", "flat end mill pocket: floor, walls at the tool's edge, corners of its radius", PocketProgram(), Pocket},
     {"BallSlot", "ball-nose slot", "G21 G90 T2 M6\nG0 X0 Y20 Z5\nG1 Z-2 F100\nG1 X40\nG0 Z5\nM2\n", BallSlot},
+    {"BallSteps", "ball-nose slot in steps of a cell", BallStepsProgram(), BallSlot},
     {"VeeGroove", "90-degree V groove", "G21 G90 T3 M6\nG0 X0 Y20 Z5\nG1 Z-2 F100\nG1 X40\nG0 Z5\nM2\n", VeeGroove},
     {"CircularSlot", "circular slot", "G21 G90 T4 M6\nG0 X30 Y20 Z5\nG1 Z-1 F100\nG2 X30 Y20 I-10 J0\nG0 Z5\nM2\n",
      CircularSlot},
