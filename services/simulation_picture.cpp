@@ -51,13 +51,13 @@ void NormalAt(const HeightMap& map, int32_t column, int32_t row, int32_t step, d
 
 double DepthShare(const HeightMap& map, double z) { return (map.z1 - z) / (map.z1 - map.z0); }
 
-void DrawFromAbove(QImage* image, const RunRecord& run, const HeightMap& map, const Rect32& area) {
-    const Light light = LightOf(run.transform);
+void DrawFromAbove(QImage* image, const ViewTransform& view, const HeightMap& map, const Rect32& area) {
+    const Light light = LightOf(view);
     for (int32_t py = area.top; py < area.bottom; ++py) {
         auto* line = reinterpret_cast<uint32_t*>(image->scanLine(py));
         for (int32_t px = area.left; px < area.right; ++px) {
             double x = 0, y = 0;
-            DeviceToModel(run.transform, px + 0.5, py + 0.5, &x, &y);
+            DeviceToModel(view, px + 0.5, py + 0.5, &x, &y);
             const double c = std::floor((x - map.x0) / map.cell), r = std::floor((map.y1 - y) / map.cell);
             if (!(c >= 0 && c < map.columns && r >= 0 && r < map.rows)) continue;
             const int32_t column = static_cast<int32_t>(c), row = static_cast<int32_t>(r);
@@ -94,8 +94,7 @@ struct Splats {
     }
 };
 
-void DrawOblique(QImage* image, const RunRecord& run, const HeightMap& map, const Rect32& area) {
-    const ViewTransform& v = run.transform;
+void DrawOblique(QImage* image, const ViewTransform& v, const HeightMap& map, const Rect32& area) {
     const Light light = LightOf(v);
     Splats splats{image, area, std::vector<float>(static_cast<size_t>(area.right - area.left) * (area.bottom - area.top), HUGE_VALF)};
     // Samples about half a pixel apart, each a 2-pixel square: no gaps, few repeats.
@@ -122,6 +121,34 @@ void DrawOblique(QImage* image, const RunRecord& run, const HeightMap& map, cons
     }
 }
 
+// The run's view turned and tilted as it is, scaled and placed so that the whole stock fits the area.
+ViewTransform StockView(const ViewTransform& run, const HeightMap& map, const Rect32& area) {
+    ViewTransform v = run;
+    v.scale = 1;
+    v.offset = {0, 0, 0};
+    v.originX = v.originY = 0;
+    double low[2] = {HUGE_VAL, HUGE_VAL}, high[2] = {-HUGE_VAL, -HUGE_VAL};
+    const double xs[2] = {map.x0, map.x0 + map.columns * map.cell}, ys[2] = {map.y1 - map.rows * map.cell, map.y1};
+    const double zs[2] = {map.z0, map.z1};
+    for (const double x : xs)
+        for (const double y : ys)
+            for (const double z : zs) {
+                Point3 p{x, y, z};
+                ProjectPoint(v, &p);
+                low[0] = std::fmin(low[0], p.x), high[0] = std::fmax(high[0], p.x);
+                low[1] = std::fmin(low[1], p.y), high[1] = std::fmax(high[1], p.y);
+            }
+    const double width = area.right - area.left, height = area.bottom - area.top;
+    const double kMargin = 0.96;  // a few pixels of background about the stock
+    const double sx = high[0] > low[0] ? width / (high[0] - low[0]) : HUGE_VAL;
+    const double sy = high[1] > low[1] ? height / (high[1] - low[1]) : HUGE_VAL;
+    v.scale = kMargin * std::fmin(sx, sy);
+    if (!std::isfinite(v.scale) || !(v.scale > 0)) return run;
+    v.originX = static_cast<int32_t>(std::lround(area.left + width / 2 - v.scale * (low[0] + high[0]) / 2));
+    v.originY = static_cast<int32_t>(std::lround(area.top + height / 2 + v.scale * (low[1] + high[1]) / 2));
+    return v;
+}
+
 }  // namespace
 
 void DrawSimulatedPart(QImage* image, const RunRecord& run, const HeightMap& map, bool pathOver) {
@@ -136,10 +163,12 @@ void DrawSimulatedPart(QImage* image, const RunRecord& run, const HeightMap& map
         auto* line = reinterpret_cast<uint32_t*>(image->scanLine(py));
         for (int32_t px = area.left; px < area.right; ++px) line[px] = background;
     }
+    // The part alone is fitted to its stock; under the path it keeps the path's view.
+    const ViewTransform view = pathOver ? run.transform : StockView(run.transform, map, area);
     if (ObliqueViewOf(&run.request))
-        DrawOblique(image, run, map, area);
+        DrawOblique(image, view, map, area);
     else
-        DrawFromAbove(image, run, map, area);
+        DrawFromAbove(image, view, map, area);
     if (!pathOver) return;
     for (int32_t py = area.top; py < area.bottom; ++py) {
         auto* line = reinterpret_cast<uint32_t*>(image->scanLine(py));

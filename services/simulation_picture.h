@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The simulated part in a picture: the height map shaded by a light from the upper left, seen from
-// above on the XY pair or as a surface in the oblique view, drawn by the run's own transform.
+// above on the XY pair or as a surface in the oblique view, turned as the run's view is.
 #pragma once
 #include <QImage>
 
@@ -8,5 +8,6 @@
 #include "sim/height_map.h"
 
 // Paints the part over the picture area of `image`, which the run has drawn its path into: the area
-// is cleared to the background first, and with `pathOver` the path's pixels are put back over the part.
+// is cleared to the background first and the part fitted to its stock, or with `pathOver` drawn in the
+// path's view and the path's pixels put back over it.
 void DrawSimulatedPart(QImage* image, const RunRecord& run, const HeightMap& map, bool pathOver);

@@ -86,6 +86,8 @@ void CutSimulation::TakeMove(const RunRecord& run, const ModernMove& move) {
     if (tool != m_tool) SelectTool(tool);
     m_figures.moves += 1;
     const bool straight = move.kind == kRapid || move.kind == kLinear;
+    // A retract straight up leaves through the room the tool stands in: it cuts nothing.
+    if (straight && move.start.x == move.end.x && move.start.y == move.end.y && move.end.z >= move.start.z) return;
     const int64_t removed = straight ? SweepStraight(&m_map, m_shape, &m_stamp, move.start, move.end) : SweepArc(move);
     if (move.kind != kRapid || removed == 0) return;
     if (m_figures.rapidsIntoStock == 0) m_figures.firstRapidLine = run.state.lineNumber;
