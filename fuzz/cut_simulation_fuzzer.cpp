@@ -18,7 +18,8 @@
 
 namespace {
 
-// Header: the cells along the longer side (16 + the byte's low 7 bits); a byte whose bit 0 asks for
+// Header: the cells along the longer side (16 + the byte's low 6 bits: a move costs up to the map's
+// cells, so that 20,000 of them stay within a second); a byte whose bit 0 asks for
 // the stock that follows (six signed bytes: X0, X1 - X0 - 1, Y0, ... in tenths), whose bits 1-7 are
 // the default tool's diameter in tenths (0: the default). The rest is an NC file of the NGC reading
 // (the Fanuc reading when it is in that form).
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < kHeaderSize) return -1;
     SimSettings settings;
-    settings.cells = 16 + (data[0] & 127);
+    settings.cells = 16 + (data[0] & 63);
     settings.stockGiven = data[1] & 1;
     settings.defaultDiameter = (data[1] >> 1) / 10.0;
     for (int32_t axis = 0; axis < 3; ++axis) {
