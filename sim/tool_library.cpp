@@ -10,8 +10,9 @@
 
 namespace {
 
-// The tool comments of the program's lines: "(T1 D=6. ...)", or after ';'.
-void ReadProgramComments(const char* programFile, ToolLibrary* library) {
+// The tool comments of the program's lines: "(T1 D=6. ...)", or after ';', or a tool change's
+// "T1 M6 (6 mm end mill)".
+void ReadProgramComments(const char* programFile, int32_t units, ToolLibrary* library) {
     LineReader reader{};
     if (programFile == nullptr || FileOpenRead(programFile, &reader.file) != 0) return;
     char line[kLineBufferSize];
@@ -19,7 +20,8 @@ void ReadProgramComments(const char* programFile, ToolLibrary* library) {
         for (const char* p = line; (p = strpbrk(p, "(;")) != nullptr; ++p) {
             int32_t tool = 0;
             ToolShape shape{};
-            if (ReadToolComment(p + 1, &tool, &shape)) AddKnownTool(library, tool, shape);
+            if (ReadToolComment(p + 1, &tool, &shape) || ReadToolNote(line, p + 1, units, &tool, &shape))
+                AddKnownTool(library, tool, shape);
         }
     }
     FileClose(reader.file);
@@ -66,7 +68,7 @@ void GatherTools(const ToolTable* table, const char* tableFile, const char* prog
                                : units == kUnitsInch ? kDefaultToolInches
                                                      : kDefaultToolMillimetres;
     ReadTableTools(table, tableFile, ToolUnitFactor(table, units), library);
-    ReadProgramComments(programFile, library);
+    ReadProgramComments(programFile, units, library);
 }
 
 ToolShape ShapeOfTool(const ToolLibrary& library, int32_t tool, bool* assumed) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The tools a cut simulation knows: from the run's tool table (its diameters, and the shape its
-// comments name) and from the tool comments CAM posts write in the program; any other tool is
+// comments name) and from the tool comments CAM posts write in the program (or a tool change's
+// comment that gives a size); any other tool is
 // assumed, of the default diameter, flat.
 #pragma once
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "input/word_scanner.h"
+#include "state/modal_codes.h"
 
 namespace {
 
@@ -122,4 +123,36 @@ bool ReadToolComment(const char* text, int32_t* tool, ToolShape* shape) {
     *shape = ToolShape{kToolFlat, diameter * 0.5, 0, 0};
     NameToolShape(end, shape);
     return true;
+}
+
+bool ReadToolNote(const char* line, const char* comment, int32_t units, int32_t* tool, ToolShape* shape) {
+    // The last T word before the comment, outside any other comment.
+    long number = -1;
+    int32_t depth = 0;
+    for (const char* p = line; p < comment; ++p) {
+        if (*p == '(') ++depth;
+        if (*p == ')' && depth > 0) --depth;
+        if (depth > 0 || (*p != 'T' && *p != 't') || !isdigit(static_cast<unsigned char>(p[1]))) continue;
+        if (p > line && isalpha(static_cast<unsigned char>(p[-1]))) continue;
+        number = 0;
+        for (const char* d = p + 1; isdigit(static_cast<unsigned char>(*d)) && number <= 99999; ++d) number = number * 10 + (*d - '0');
+    }
+    if (number < 0 || number > 99999) return false;
+    for (const char* p = comment; *p && *p != ')'; ++p) {
+        if (!isdigit(static_cast<unsigned char>(*p)) || (p > comment && (isalnum(static_cast<unsigned char>(p[-1])) || p[-1] == '.')))
+            continue;
+        const char* end = nullptr;
+        double size = 0;
+        if (!NumberAt(p, &size, &end) || !(size > 0)) continue;
+        while (*end == ' ') ++end;
+        const bool mm = FindWord(end, "mm") == end;
+        const bool inch = FindWord(end, "in") == end || *end == '"';
+        if (!mm && !inch) continue;
+        const double factor = mm == (units == kUnitsInch) ? (mm ? 1 / 25.4 : 25.4) : 1.0;
+        *tool = static_cast<int32_t>(number);
+        *shape = ToolShape{kToolFlat, size * factor * 0.5, 0, 0};
+        NameToolShape(end, shape);
+        return true;
+    }
+    return false;
 }

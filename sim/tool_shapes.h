@@ -31,6 +31,12 @@ double ToolHeightAt(const ToolShape& shape, double r);
 // radius when shape->cornerRadius is 0. Keeps shape->radius; sets kind and angle.
 void NameToolShape(const char* words, ToolShape* shape);
 
+// Reads the comment of a tool change's line, "T1 M6 (6 mm end mill)": a size in mm or inches ("6 mm",
+// "0.25 in", "1/4 in" not), then the shape's words, for the tool the line's T word names. `line` is
+// the whole line, `comment` the comment's text in it; sizes in `units` (kUnitsInch or mm). False
+// without a T word before the comment or a size in it.
+bool ReadToolNote(const char* line, const char* comment, int32_t units, int32_t* tool, ToolShape* shape);
+
 // Reads a CAM post's tool comment: "T<n>" first, then "D=<diameter>", optional "CR=<corner radius>",
 // "TAPER=<half angle>deg", and the shape's words. False when the text is no such comment (no T
 // number or no D=). Sizes in the program's unit.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -262,6 +263,36 @@ TEST(ToolShapes, AreReadFromCommentsAndWords) {
         if (c.kind == kToolVee || c.kind == kToolDrill) {
             EXPECT_DOUBLE_EQ(shape.angle, c.angle) << c.text;
         }
+    }
+}
+
+// A tool change's comment with a size: the line's T word names the tool, the size its unit.
+TEST(ToolShapes, AreReadFromAToolChangesComment) {
+    struct Case {
+        const char* line;
+        int32_t units;
+        bool read;
+        int32_t tool, kind;
+        double radius;
+    };
+    const Case cases[] = {
+        {"T1 M6 (6 mm end mill)", kUnitsMillimetre, true, 1, kToolFlat, 3},
+        {"N40 T12 M06 (3 mm ball end mill)", kUnitsMillimetre, true, 12, kToolBall, 1.5},
+        {"T2 M6 (0.25 in drill)", kUnitsMillimetre, true, 2, kToolDrill, 3.175},
+        {"T3 M6 (6.35mm flat)", kUnitsInch, true, 3, kToolFlat, 0.125},
+        {"M6 (6 mm end mill)", kUnitsMillimetre, false, 0, 0, 0},
+        {"T4 M6 (roughing, 4 flutes)", kUnitsMillimetre, false, 0, 0, 0},
+        {"(T5) G0 X1 (6 mm)", kUnitsMillimetre, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int32_t tool = 0;
+        ToolShape shape{};
+        const char* comment = strrchr(c.line, '(') + 1;
+        ASSERT_EQ(ReadToolNote(c.line, comment, c.units, &tool, &shape), c.read) << c.line;
+        if (!c.read) continue;
+        EXPECT_EQ(tool, c.tool) << c.line;
+        EXPECT_EQ(shape.kind, c.kind) << c.line;
+        EXPECT_NEAR(shape.radius, c.radius, 1e-12) << c.line;
     }
 }
 
