@@ -88,6 +88,9 @@ void CutSimulation::TakeMove(const RunRecord& run, const ModernMove& move) {
     const bool straight = move.kind == kRapid || move.kind == kLinear;
     // A retract straight up leaves through the room the tool stands in: it cuts nothing.
     if (straight && move.start.x == move.end.x && move.start.y == move.end.y && move.end.z >= move.start.z) return;
+    // A rapid begins where the tool stands: the room it takes there is swept first, uncounted, so that
+    // the rim a stamped move left within a cell of the exact one is no rapid into the stock.
+    if (move.kind == kRapid) SweepStraight(&m_map, m_shape, nullptr, move.start, move.start);
     const int64_t removed = straight ? SweepStraight(&m_map, m_shape, &m_stamp, move.start, move.end) : SweepArc(move);
     if (move.kind != kRapid || removed == 0) return;
     if (m_figures.rapidsIntoStock == 0) m_figures.firstRapidLine = run.state.lineNumber;

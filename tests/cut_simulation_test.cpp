@@ -224,6 +224,14 @@ TEST(CutSimulation, CountsRapidsIntoTheStockAndTheToolsItAssumed) {
     EXPECT_GT(RemovedVolume(s.Map()), 3 * 10 + 3.14159 * 1.5 * 1.5);
 }
 
+// A rapid back over the slot the tool has just cut in short (stamped) steps cuts nothing new.
+TEST(CutSimulation, ARapidOverWhatTheToolCutIsNoRapidIntoTheStock) {
+    std::string program = BallStepsProgram();
+    program.insert(program.find("G0 Z5\nM2"), "G0 X37 Z1\n");
+    const Simulated s = Simulate(program);
+    EXPECT_EQ(s.sim->Figures().rapidsIntoStock, 0);
+}
+
 // Tools named by a CAM post's comments, and by a table's words.
 TEST(ToolShapes, AreReadFromCommentsAndWords) {
     struct Case {
