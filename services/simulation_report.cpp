@@ -71,11 +71,12 @@ std::string SimulationText(const CutSimulation& sim) {
     return s;
 }
 
-std::string SimulationNotes(const CutSimulation& sim, bool ngcBlocks) {
+std::string SimulationNotes(const CutSimulation& sim, bool ngcBlocks, bool lathe) {
     if (!ngcBlocks) return "quarnel: --simulate needs the modern reading (--dialect modern): nothing was cut\n";
     const SimFigures& f = sim.Figures();
     if (!f.active) return "quarnel: the simulation has no stock to cut (give --stock)\n";
     std::string s;
+    if (lathe) s += "quarnel: a lathe's program is simulated as a mill would cut it, its tool along Z\n";
     if (f.firstRapidLine > 0) {
         s += "quarnel: rapid into the stock at line " + std::to_string(f.firstRapidLine);
         if (f.rapidsIntoStock > 1) s += " (" + std::to_string(f.rapidsIntoStock) + " rapids in all)";

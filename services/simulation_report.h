@@ -19,8 +19,9 @@ std::string WithSimulation(const std::string& json, const CutSimulation& sim);
 std::string SimulationText(const CutSimulation& sim);
 
 // Notes for standard error: the first rapid into the stock, the tools assumed, or why nothing was
-// simulated (`ngcBlocks` false: the classic reading has no Z).
-std::string SimulationNotes(const CutSimulation& sim, bool ngcBlocks);
+// simulated (`ngcBlocks` false: the classic reading has no Z); that a lathe's program (`lathe`) was cut
+// as a mill cuts.
+std::string SimulationNotes(const CutSimulation& sim, bool ngcBlocks, bool lathe = false);
 
 // The map as a binary PGM: "P5 columns rows 65535", then each row from the +Y edge, 16-bit big-endian.
 std::string HeightsPgm(const HeightMap& map);
