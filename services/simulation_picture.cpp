@@ -149,19 +149,61 @@ ViewTransform StockView(const ViewTransform& run, const HeightMap& map, const Re
     return v;
 }
 
+constexpr uint32_t kSectionRgb = 0x8A96A4;  // the cut face of the half-section
+
+// The turned part: Z across, the radius up, fitted to the bar's half-section box, with the X pair's
+// sense of the run's view when it shows Z across (ZX), else Z to the right.
+void DrawTurned(QImage* image, const TurnedProfile& p, const Rect32& area) {
+    const double width = area.right - area.left, height = area.bottom - area.top;
+    const double scale = 0.96 * std::fmin(width / (p.z1 - p.z0), height / (2 * p.bar));
+    if (!(scale > 0) || !std::isfinite(scale)) return;
+    const double left = area.left + width / 2 - scale * (p.z1 - p.z0) / 2;
+    const double axisY = area.top + height / 2;
+    const Light light = {-1 / std::sqrt(3.0), 1 / std::sqrt(3.0), 1 / std::sqrt(3.0)};  // screen: x, up, out
+    for (int32_t px = area.left; px < area.right; ++px) {
+        const double c = std::floor((px + 0.5 - left) / scale / p.cell);
+        if (!(c >= 0 && c < p.cells)) continue;
+        const int32_t i = static_cast<int32_t>(c);
+        const double r = p.radius[static_cast<size_t>(i)];
+        if (!(r > 0)) continue;
+        // The profile's slope tilts the surface's normal along Z.
+        const double before = p.radius[static_cast<size_t>(i > 0 ? i - 1 : i)];
+        const double after = p.radius[static_cast<size_t>(i + 1 < p.cells ? i + 1 : i)];
+        const double slope = (after - before) / (2 * p.cell);
+        for (int32_t py = area.top; py < area.bottom; ++py) {
+            const double y = (axisY - (py + 0.5)) / scale;  // up from the axis
+            if (std::fabs(y) > r) continue;
+            auto* line = reinterpret_cast<uint32_t*>(image->scanLine(py));
+            if (y >= 0) {
+                line[px] = 0xFF000000u | kSectionRgb;
+                continue;
+            }
+            // Below the axis the surface faces the viewer: y / r of it turns down, the rest out.
+            const double ny = y / r, out = std::sqrt(std::fmax(0.0, 1 - ny * ny));
+            line[px] = Shade(-slope * out, ny, out, light, 0);
+        }
+    }
+}
+
 }  // namespace
 
-void DrawSimulatedPart(QImage* image, const RunRecord& run, const HeightMap& map, bool pathOver) {
+void DrawSimulatedPart(QImage* image, const RunRecord& run, const CutSimulation& sim, bool pathOver) {
+    const HeightMap& map = sim.Map();
+    const bool turned = sim.Figures().turned && sim.Turned().cells > 0;
     Rect32 area = run.state.layout.picture;
     if (area.right > image->width()) area.right = image->width();
     if (area.bottom > image->height()) area.bottom = image->height();
-    if (map.columns == 0 || area.right <= area.left || area.bottom <= area.top || image->depth() != 32) return;
+    if ((map.columns == 0 && !turned) || area.right <= area.left || area.bottom <= area.top || image->depth() != 32) return;
     const QRect rect(area.left, area.top, area.right - area.left, area.bottom - area.top);
     const QImage path = pathOver ? image->copy(rect) : QImage();
     const uint32_t background = 0xFF000000u | Palette[9];
     for (int32_t py = area.top; py < area.bottom; ++py) {
         auto* line = reinterpret_cast<uint32_t*>(image->scanLine(py));
         for (int32_t px = area.left; px < area.right; ++px) line[px] = background;
+    }
+    if (turned) {
+        DrawTurned(image, sim.Turned(), area);
+        return;
     }
     // The part alone is fitted to its stock; under the path it keeps the path's view.
     const ViewTransform view = pathOver ? run.transform : StockView(run.transform, map, area);

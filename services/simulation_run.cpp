@@ -34,14 +34,11 @@ bool Report(const CommandLine& line, const RunRecord& run, const CutSimulation& 
     fputs(ProgramTextMessage(state, request).c_str(), stderr);
     if (state.failed) fputs(FailureMessage(state, request).c_str(), stderr);
     else fputs(ReadingNotes(state, request, AutoChoiceAskedFor(line)).c_str(), stderr);
-    // A lathe's program: diameter mode, or X and Z alone moving in G18.
-    const ProgramFigures& f = run.figures;
-    const bool lathe = f.diameterSeen || (f.planeZXSeen && f.minAxis[1] == f.maxAxis[1]);
-    if (PictureStands(state)) fputs(SimulationNotes(sim, ngc, lathe).c_str(), stderr);
+    if (PictureStands(state)) fputs(SimulationNotes(sim, ngc).c_str(), stderr);
     if (line.heightsName.empty() || !PictureStands(state)) return true;
     QString error;
     if (!sim.Figures().active) error = QFile::decodeName(line.heightsName.c_str()) + QLatin1String(": no height map");
-    else if (WriteHeights(sim.Map(), QFile::decodeName(line.heightsName.c_str()), &error)) return true;
+    else if (WriteHeights(PgmOf(sim), QFile::decodeName(line.heightsName.c_str()), &error)) return true;
     fprintf(stderr, "quarnel: %s\n", error.toLocal8Bit().constData());
     return false;
 }
@@ -73,7 +70,7 @@ int RunSimulation(int argc, char** argv, const CommandLine& line) {
     QImage image;
     DrawPicture(run.get(), request, &image);
     const bool drawn = PictureStands(run->state);
-    if (drawn) DrawSimulatedPart(&image, *run, sim.Map(), line.simPath);
+    if (drawn) DrawSimulatedPart(&image, *run, sim, line.simPath);
     fputs(DrawingNotes(run->state, run->figures, request).c_str(), stderr);
     const bool reported = Report(line, *run, sim, request);
     QString error;

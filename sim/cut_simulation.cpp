@@ -27,6 +27,26 @@ double LargestRadius(const ProgramFigures& figures, const CutSimulation& sim) {
     return radius > 0 ? radius : sim.ShapeOf(-1).radius;
 }
 
+// The chords of an arc or helix that stray less than `stray` from it.
+int32_t ChordsOf(const ModernMove& move, double stray) {
+    const PlaneAxes p = AxesOfPlane(move.plane);
+    const double radius = std::hypot(AxisOf(move.start, p.u) - AxisOf(move.centre, p.u),
+                                     AxisOf(move.start, p.v) - AxisOf(move.centre, p.v));
+    const double endRadius = std::hypot(AxisOf(move.end, p.u) - AxisOf(move.centre, p.u),
+                                        AxisOf(move.end, p.v) - AxisOf(move.centre, p.v));
+    // A chord of angle a strays r (1 - cos(a/2)) from the arc.
+    const double r = std::fmax(radius, endRadius);
+    const double step = r > stray ? 2 * std::acos(1 - stray / r) : kWidestChordAngle;
+    const double sweep = ArcChordCount(move) * kChordAngle;  // at least the arc's angle
+    const double chords = std::ceil(sweep / std::fmin(step, kWidestChordAngle));
+    return chords < 1 ? 1 : chords > kMostArcChords ? kMostArcChords : static_cast<int32_t>(chords);
+}
+
+// A lathe's program: diameter mode, or X and Z alone moving in G18.
+bool TurnsOnALathe(const ProgramFigures& f) {
+    return f.diameterSeen || (f.planeZXSeen && f.minAxis[1] == f.maxAxis[1]);
+}
+
 }  // namespace
 
 ToolShape CutSimulation::ShapeOf(int32_t tool) const {
@@ -34,9 +54,49 @@ ToolShape CutSimulation::ShapeOf(int32_t tool) const {
     return ShapeOfTool(m_tools, tool, &assumed);
 }
 
+double CutSimulation::Removed() const { return m_figures.turned ? m_turned.removed : RemovedVolume(m_map); }
+
+void CutSimulation::BeginTurning(const RunRecord& run) {
+    const ProgramFigures& f = run.figures;
+    const StockBox& given = m_settings.stock;
+    // The bar: as wide as the program reaches in X, from its deepest Z to its highest feed.
+    const double bar = m_settings.stockGiven ? std::fmax(std::fabs(given.min[0]), std::fabs(given.max[0]))
+                                             : std::fmax(std::fabs(f.minAxis[0]), std::fabs(f.maxAxis[0]));
+    const double z0 = m_settings.stockGiven ? given.min[2] : f.minAxis[2];
+    const double z1 = m_settings.stockGiven ? given.max[2] : f.feedZSeen ? f.feedZMax : f.maxAxis[2];
+    m_figures.turned = true;
+    m_figures.stock = StockBox{{-bar, -bar, z0}, {bar, bar, z1}};
+    m_figures.active = SetUpTurnedProfile(&m_turned, bar, z0, z1, m_settings.cells);
+}
+
+void CutSimulation::TakeTurningMove(const RunRecord& run, const ModernMove& move) {
+    m_figures.moves += 1;
+    double removed = 0;
+    if (move.kind == kRapid || move.kind == kLinear) {
+        removed = TurnStraight(&m_turned, move.start, move.end);
+    } else {
+        const int32_t count = ChordsOf(move, m_turned.cell / 8);
+        Point3 from = move.start;
+        for (int32_t i = 1; i <= count; ++i) {
+            const Point3 to = ArcChordPoint(move, i, count);
+            removed += TurnStraight(&m_turned, from, to);
+            from = to;
+        }
+    }
+    if (move.kind != kRapid || !(removed > 0)) return;
+    if (m_figures.rapidsIntoStock == 0) m_figures.firstRapidLine = run.state.lineNumber;
+    m_figures.rapidsIntoStock += 1;
+}
+
 void CutSimulation::BeginMoves(const RunRecord& run) {
     m_figures = SimFigures{};
     m_tool = -2;
+    m_map = HeightMap{};
+    m_turned = TurnedProfile{};
+    if (TurnsOnALathe(run.figures)) {
+        BeginTurning(run);
+        return;
+    }
     const int32_t units = run.state.extents.extentUnits;
     GatherTools(&run.tools, run.request.toolTableFile, run.request.fileName, units, m_settings.defaultDiameter,
                 &m_tools);
@@ -58,18 +118,7 @@ void CutSimulation::SelectTool(int32_t tool) {
 }
 
 int64_t CutSimulation::SweepArc(const ModernMove& move) {
-    const PlaneAxes p = AxesOfPlane(move.plane);
-    const double radius = std::hypot(AxisOf(move.start, p.u) - AxisOf(move.centre, p.u),
-                                     AxisOf(move.start, p.v) - AxisOf(move.centre, p.v));
-    const double endRadius = std::hypot(AxisOf(move.end, p.u) - AxisOf(move.centre, p.u),
-                                        AxisOf(move.end, p.v) - AxisOf(move.centre, p.v));
-    // A chord of angle a strays r (1 - cos(a/2)) from the arc.
-    const double stray = m_map.cell / 8;
-    const double r = std::fmax(radius, endRadius);
-    const double step = r > stray ? 2 * std::acos(1 - stray / r) : kWidestChordAngle;
-    const double sweep = ArcChordCount(move) * kChordAngle;  // at least the arc's angle
-    const double chords = std::ceil(sweep / std::fmin(step, kWidestChordAngle));
-    const int32_t count = chords < 1 ? 1 : chords > kMostArcChords ? kMostArcChords : static_cast<int32_t>(chords);
+    const int32_t count = ChordsOf(move, m_map.cell / 8);
     int64_t removed = 0;
     Point3 from = move.start;
     for (int32_t i = 1; i <= count; ++i) {
@@ -82,6 +131,15 @@ int64_t CutSimulation::SweepArc(const ModernMove& move) {
 
 void CutSimulation::TakeMove(const RunRecord& run, const ModernMove& move) {
     if (!m_figures.active) return;
+    // The first rapid starts from wherever the machine stood, which the program does not say.
+    if (m_figures.moves == 0 && move.kind == kRapid) {
+        m_figures.moves = 1;
+        return;
+    }
+    if (m_figures.turned) {
+        TakeTurningMove(run, move);
+        return;
+    }
     const int32_t tool = ToolInUse(run.state.modal);
     if (tool != m_tool) SelectTool(tool);
     m_figures.moves += 1;

@@ -9,6 +9,7 @@
 #include "sim/stock_box.h"
 #include "sim/tool_library.h"
 #include "sim/tool_sweep.h"
+#include "sim/turned_profile.h"
 
 struct SimSettings {
     int32_t cells = kDefaultSimCells;  // along the stock's longer side
@@ -22,6 +23,7 @@ constexpr int32_t kMostAssumedTools = 16;  // assumed tools named; more are coun
 // What the simulation found, once the run is over.
 struct SimFigures {
     bool active;            // the drawing pass began with a stock to cut
+    bool turned;            // a lathe's program: the part is a TurnedProfile, not a height map
     StockBox stock;
     int64_t rapidsIntoStock;  // rapids that removed material
     int32_t firstRapidLine;   // the line of the first of them; 0 none
@@ -38,6 +40,9 @@ public:
     void TakeMove(const RunRecord& run, const ModernMove& move) override;
 
     const HeightMap& Map() const { return m_map; }
+    const TurnedProfile& Turned() const { return m_turned; }
+    // The volume cut from the stock, the program's unit cubed.
+    double Removed() const;
     const SimFigures& Figures() const { return m_figures; }
     const ToolLibrary& Tools() const { return m_tools; }
     // The shape of a tool as the simulation cuts with it (assumed when unknown).
@@ -46,6 +51,8 @@ public:
 private:
     void SelectTool(int32_t tool);
     int64_t SweepArc(const ModernMove& move);
+    void BeginTurning(const RunRecord& run);
+    void TakeTurningMove(const RunRecord& run, const ModernMove& move);
 
     SimSettings m_settings;
     HeightMap m_map;
@@ -54,4 +61,5 @@ private:
     int32_t m_tool = -2;  // the tool of m_shape; -2 none yet
     ToolShape m_shape{};
     ToolStamp m_stamp;  // m_shape's, for short moves
+    TurnedProfile m_turned;  // a lathe's program's part
 };

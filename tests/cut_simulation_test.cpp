@@ -317,3 +317,37 @@ TEST(StockBox, IsReadAsThreeRanges) {
 }
 
 }  // namespace
+namespace {
+
+// A lathe's program turns a profile of revolution from the bar: the radius at each cell along Z is
+// the tool point's, where it passed, and a rapid into the bar is counted.
+TEST(CutSimulation, TurnsALathesProgramFromTheBar) {
+    const Simulated s = Simulate("G18 G21 G90 G8\nG0 X25 Z1\nG0 X12 Z1\nG1 Z-20 F0.2\nG1 X16 Z-30\nG1 Z-40\n"
+                                 "G0 X25\nG0 Z-10\nG0 X5\nG0 X25\nM2\n",
+                                 400, "-20:20,-20:20,-40:0", false);
+    const SimFigures& f = s.sim->Figures();
+    ASSERT_TRUE(f.turned);
+    const TurnedProfile& p = s.sim->Turned();
+    ASSERT_EQ(p.cells, 400);
+    EXPECT_DOUBLE_EQ(p.bar, 20);
+    int32_t wrong = 0, rapidCells = 0;
+    for (int32_t i = 0; i < p.cells; ++i) {
+        const double z = p.z0 + (i + 0.5) * p.cell;
+        const double expected = z > -20 ? 12 : z > -30 ? 12 + (-20 - z) * 0.4 : 16;
+        const double r = p.radius[static_cast<size_t>(i)];
+        // The rapid at Z -10, on a cells' border, cut one of the two to its radius.
+        if (z > -10.1 && z < -9.9 && r == 5) ++rapidCells;
+        else if (std::fabs(r - expected) > 1e-9) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(rapidCells, 1);
+    EXPECT_EQ(f.rapidsIntoStock, 1);
+    EXPECT_EQ(f.firstRapidLine, 9);
+    // pi (20^2 - r^2) along the bar: the straight parts, the taper's integral, and the rapid's cell.
+    const double pi = 3.14159265358979323846;
+    const double taper = 400 * 10 - (std::pow(16, 3) - std::pow(12, 3)) / 3 / 0.4;
+    const double whole = pi * ((400 - 144) * 20 + taper + (400 - 256) * 10);
+    EXPECT_NEAR(s.sim->Removed(), whole + pi * (144 - 25) * p.cell, whole * 2e-3);
+}
+
+}  // namespace

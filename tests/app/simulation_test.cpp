@@ -112,12 +112,12 @@ TEST(HeightsFile, IsA16BitPgmFromThePlusYEdge) {
     QTemporaryDir folder;
     const QString file = folder.filePath("h.pgm");
     QString error;
-    ASSERT_TRUE(WriteHeights(s.sim->Map(), file, &error)) << error.toStdString();
+    ASSERT_TRUE(WriteHeights(pgm, file, &error)) << error.toStdString();
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().toStdString(), pgm);
     // A folder is not a file to replace.
-    EXPECT_FALSE(WriteHeights(s.sim->Map(), folder.path(), &error));
+    EXPECT_FALSE(WriteHeights(pgm, folder.path(), &error));
     EXPECT_TRUE(error.startsWith(folder.path() + ": ")) << error.toStdString();
     EXPECT_TRUE(QDir(folder.path()).exists());
 }
@@ -151,7 +151,7 @@ TEST(SimulatedPicture, ShadesThePartLitFromTheUpperLeft) {
     const char* program = "(T1 D=4. CR=0. - flat end mill)\nG21 G90 T1 M6\nG0 X10 Y2 Z1\nG1 Z-3 F100\nY18\nG0 Z1\nM2\n";
     SimulatedRun s(program, "0:20,0:20,-5:0", 400, true);
     QImage part = s.image;
-    DrawSimulatedPart(&part, *s.run, s.sim->Map(), false);
+    DrawSimulatedPart(&part, *s.run, *s.sim, false);
     const Rect32 area = s.run->state.layout.picture;
     const int y = (area.top + area.bottom) / 2;
     // Find the slot's walls along the middle row: where the shade changes most.
@@ -173,11 +173,30 @@ TEST(SimulatedPicture, ShadesThePartLitFromTheUpperLeft) {
     EXPECT_EQ(part.pixel(area.left + 1, area.top + 1) & 0xFFFFFF, Palette[9]);
 
     QImage withPath = s.image;
-    DrawSimulatedPart(&withPath, *s.run, s.sim->Map(), true);
+    DrawSimulatedPart(&withPath, *s.run, *s.sim, true);
     int black = 0;
     for (int x = area.left; x < area.right; ++x)
         for (int yy = area.top; yy < area.bottom; ++yy) black += (withPath.pixel(x, yy) & 0xFFFFFF) == 0;
     EXPECT_GT(black, 20);
+}
+
+// A lathe's part as a half-section: the cut face above the axis, the turned surface below it, lit
+// from above, so darker towards its lower edge; its profile's PGM is one row along Z.
+TEST(SimulatedPicture, DrawsATurnedPartAsAHalfSection) {
+    SimulatedRun s("G18 G21 G90 G8\nG0 X25 Z1\nG0 X10 Z1\nG1 Z-40 F0.2\nG0 X25\nM2\n", "-20:20,-20:20,-40:0",
+                   200, true);
+    ASSERT_TRUE(s.sim->Figures().turned);
+    QImage part = s.image;
+    DrawSimulatedPart(&part, *s.run, *s.sim, false);
+    const Rect32 area = s.run->state.layout.picture;
+    const int x = (area.left + area.right) / 2, axis = (area.top + area.bottom) / 2;
+    const int reach = static_cast<int>((area.bottom - area.top) * 0.96 / 4);  // the radius 10 of 20
+    EXPECT_EQ(part.pixel(x, axis - reach / 2) & 0xFFFFFF, 0x8A96A4u);
+    EXPECT_GT(Grey(part.pixel(x, axis + 2)), Grey(part.pixel(x, axis + reach - 2)));
+    EXPECT_EQ(part.pixel(x, axis - reach - 4) & 0xFFFFFF, Palette[9]);
+    const std::string pgm = PgmOf(*s.sim);
+    ASSERT_EQ(pgm.substr(0, 15), "P5\n200 1\n65535\n");
+    EXPECT_EQ(static_cast<uint8_t>(pgm[15]) << 8 | static_cast<uint8_t>(pgm[16]), 32768);  // 10 of 20
 }
 
 }  // namespace
