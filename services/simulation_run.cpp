@@ -23,11 +23,13 @@ bool Report(const CommandLine& line, const RunRecord& run, const CutSimulation& 
     if (line.mode == LaunchMode::Json) {
         const std::string axes = line.axes.empty() || (request.oblique && !ObliqueViewOf(&request)) ? "XY" : line.axes;
         const std::string json = FiguresJson(state, run.figures, request, axes, line.rapidRate);
-        fputs((state.failed && !PictureStands(state) ? json : WithSimulation(json, sim)).c_str(), stdout);
+        // The classic reading hands the simulation no moves: its record is null.
+        const CutSimulation none{SimSettings{}};
+        fputs((state.failed && !PictureStands(state) ? json : WithSimulation(json, ngc ? sim : none)).c_str(), stdout);
     } else {
         fputs(FinalStatusLines(state).c_str(), stdout);
         if (!state.failed && line.figures)
-            fputs((FiguresText(state, run.figures, line.rapidRate) + SimulationText(sim)).c_str(), stdout);
+            fputs((FiguresText(state, run.figures, line.rapidRate) + (ngc ? SimulationText(sim) : "")).c_str(), stdout);
         fputs(LayerLine(state, run.figures, request).c_str(), stdout);
     }
     fflush(stdout);
@@ -37,7 +39,7 @@ bool Report(const CommandLine& line, const RunRecord& run, const CutSimulation& 
     if (PictureStands(state)) fputs(SimulationNotes(sim, ngc).c_str(), stderr);
     if (line.heightsName.empty() || !PictureStands(state)) return true;
     QString error;
-    if (!sim.Figures().active) error = QFile::decodeName(line.heightsName.c_str()) + QLatin1String(": no height map");
+    if (!sim.Figures().active || !ngc) error = QFile::decodeName(line.heightsName.c_str()) + QLatin1String(": no height map");
     else if (WriteHeights(PgmOf(sim), QFile::decodeName(line.heightsName.c_str()), &error)) return true;
     fprintf(stderr, "quarnel: %s\n", error.toLocal8Bit().constData());
     return false;
