@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Fuzz target: a whole run of arbitrary bytes with a cut simulation lent to it, every move of its
-// drawing pass swept into a small height map, whose bookkeeping must then hold.
+// drawing pass swept into a small height map (or a lathe's profile), whose bookkeeping must then hold.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -79,19 +79,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(f.moves == 0 && map.cells.empty());
         return 0;
     }
+    for (int32_t axis = 0; axis < 3; ++axis)
+        FUZZ_CHECK(std::isfinite(f.stock.min[axis]) && std::isfinite(f.stock.max[axis]) && f.stock.min[axis] < f.stock.max[axis]);
+    FUZZ_CHECK(f.rapidsIntoStock <= f.moves);
+    FUZZ_CHECK((f.rapidsIntoStock > 0) == (f.firstRapidLine > 0));
+    if (f.turned) {
+        // A lathe's bar: radii within it, and the volume removed is what the radii left say.
+        const TurnedProfile& p = sim.Turned();
+        FUZZ_CHECK(p.cells == settings.cells && map.cells.empty());
+        double left = 0;
+        for (const double r : p.radius) {
+            FUZZ_CHECK(r >= 0 && r <= p.bar);
+            left += 3.14159265358979323846 * (p.bar * p.bar - r * r) * p.cell;
+        }
+        FUZZ_CHECK(std::isfinite(p.removed) && p.removed >= 0);
+        // To a millionth of the bar's volume: each cut is a difference of squares, rounded.
+        const double bar = 3.14159265358979323846 * p.bar * p.bar * (p.z1 - p.z0);
+        FUZZ_CHECK(std::fabs(left - p.removed) <= 1e-6 * bar);
+        return 0;
+    }
     // A map of at most the cells asked along its longer side, over a finite stock.
     FUZZ_CHECK(map.columns >= 1 && map.rows >= 1);
     FUZZ_CHECK(map.columns <= settings.cells && map.rows <= settings.cells);
     FUZZ_CHECK(map.cells.size() == static_cast<size_t>(map.columns) * map.rows);
-    for (int32_t axis = 0; axis < 3; ++axis)
-        FUZZ_CHECK(std::isfinite(f.stock.min[axis]) && std::isfinite(f.stock.max[axis]) && f.stock.min[axis] < f.stock.max[axis]);
     // Every step removed is a cell's drop from the top, and no more.
     int64_t dropped = 0;
     for (const uint16_t v : map.cells) dropped += kFullHeight - v;
     FUZZ_CHECK(dropped == map.removedSteps);
     FUZZ_CHECK(std::isfinite(RemovedVolume(map)) && RemovedVolume(map) >= 0);
-    FUZZ_CHECK(f.rapidsIntoStock <= f.moves);
-    FUZZ_CHECK((f.rapidsIntoStock > 0) == (f.firstRapidLine > 0));
     FUZZ_CHECK(f.assumedCount >= 0);
     return 0;
 }
