@@ -45,6 +45,7 @@ double TurnStraight(TurnedProfile* profile, const Point3& a, const Point3& b) {
         profile->removed += removed;
         return removed;
     }
+    if (first >= profile->cells || last < 0) return 0;  // the move passes beside the bar
     const int32_t from = first < 0 ? 0 : static_cast<int32_t>(first);
     const int32_t to = last >= profile->cells ? profile->cells - 1 : static_cast<int32_t>(last);
     for (int32_t i = from; i <= to; ++i) {
