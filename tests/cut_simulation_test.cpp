@@ -323,7 +323,7 @@ namespace {
 // the tool point's, where it passed, and a rapid into the bar is counted.
 TEST(CutSimulation, TurnsALathesProgramFromTheBar) {
     const Simulated s = Simulate("G18 G21 G90 G8\nG0 X25 Z1\nG0 X12 Z1\nG1 Z-20 F0.2\nG1 X16 Z-30\nG1 Z-40\n"
-                                 "G0 X25\nG0 Z-10\nG0 X5\nG0 X25\nG0 X5 Z1e12\nG0 Z2e12\nG0 X25\nM2\n",
+                                 "G0 X25\nG0 Z-10\nG0 X5\nG0 X25\nG0 X5 Z1000000000000\nG0 Z2000000000000\nG0 X25\nM2\n",
                                  400, "-20:20,-20:20,-40:0", false);
     const SimFigures& f = s.sim->Figures();
     ASSERT_TRUE(f.turned);
