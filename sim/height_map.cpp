@@ -10,9 +10,7 @@ bool SetUpHeightMap(HeightMap* map, const StockBox& stock, int32_t cellsAlong) {
     map->columns = map->rows = 0;
     map->removedSteps = 0;
     map->cells.clear();
-    if (!(width > 0) || !(length > 0) || !(stock.max[2] > stock.min[2]) || !std::isfinite(width + length) ||
-        !std::isfinite(stock.max[2] - stock.min[2]))
-        return false;
+    if (!(width > 0) || !(length > 0) || !(stock.max[2] > stock.min[2])) return false;
     if (cellsAlong < 1) cellsAlong = 1;
     if (cellsAlong > kMostSimCells) cellsAlong = kMostSimCells;
     map->cell = (width > length ? width : length) / cellsAlong;
@@ -22,6 +20,12 @@ bool SetUpHeightMap(HeightMap* map, const StockBox& stock, int32_t cellsAlong) {
     };
     map->columns = along(width);
     map->rows = along(length);
+    // Cells whose volume is past the doubles (far coordinates) have none to cut from.
+    if (!std::isfinite(static_cast<double>(map->columns) * map->rows * map->cell * map->cell *
+                       (stock.max[2] - stock.min[2]))) {
+        map->columns = map->rows = 0;
+        return false;
+    }
     map->x0 = stock.min[0];
     map->y1 = stock.max[1];
     map->z0 = stock.min[2];

@@ -26,7 +26,8 @@ struct HeightMap {
 };
 
 // Sets up *map over `stock` with `cellsAlong` cells (1 .. kMostSimCells) along its longer side, every
-// cell at the top. False (an empty map) for a stock without width, length or height.
+// cell at the top. False (an empty map) for a stock without width, length or height, or whose cells'
+// volume is too large for a double (far coordinates).
 bool SetUpHeightMap(HeightMap* map, const StockBox& stock, int32_t cellsAlong);
 
 // The Z a cell's value stands for, and the value of a Z (clamped to the stock, rounded).

@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiExact = 3.14159265358979323846;  // the volumes', not the view's 3.14159265
 
 double Cut(TurnedProfile* profile, int32_t i, double r) {
     double* cell = &profile->radius[static_cast<size_t>(i)];
     if (!(r < *cell)) return 0;
-    const double removed = kPi * (*cell * *cell - r * r) * profile->cell;
+    const double removed = kPiExact * (*cell * *cell - r * r) * profile->cell;
     *cell = r;
     return removed;
 }
@@ -22,7 +22,7 @@ bool SetUpTurnedProfile(TurnedProfile* profile, double bar, double z0, double z1
     profile->cells = 0;
     profile->removed = 0;
     profile->radius.clear();
-    if (!(bar > 0) || !(z1 > z0) || !std::isfinite(bar) || !std::isfinite(z1 - z0) || cells < 1) return false;
+    if (!(bar > 0) || !(z1 > z0) || !std::isfinite(kPiExact * bar * bar * (z1 - z0)) || cells < 1) return false;
     profile->cells = cells;
     profile->z0 = z0;
     profile->z1 = z1;

@@ -18,7 +18,7 @@ struct TurnedProfile {
 };
 
 // Sets up the bar of radius `bar` from z0 to z1 in `cells` cells; false (no cells) for a bar without
-// length or radius.
+// length or radius, or whose volume is too large for a double.
 bool SetUpTurnedProfile(TurnedProfile* profile, double bar, double z0, double z1, int32_t cells);
 
 // The tool's point going straight from a to b (X the radius, Z along the bar; Y is not looked at):
