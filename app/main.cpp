@@ -10,6 +10,7 @@
 #include "services/picture_export.h"
 #include "services/headless_run.h"
 #include "services/runtime_dir.h"
+#include "services/simulation_run.h"
 #include "services/thumbnail.h"
 #include "platform/signal_cleanup.h"
 #include "window/version.h"
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
     if (headless && !line.compareName.empty()) {
         const PrivateRuntimeDir runtime;
         return RunCompare(argc, argv, line);
+    }
+    if (line.simulate && (line.mode == LaunchMode::Info || line.mode == LaunchMode::Json || line.mode == LaunchMode::Png)) {
+        const PrivateRuntimeDir runtime;
+        return RunSimulation(argc, argv, line);
     }
     switch (line.mode) {
     case LaunchMode::Help:

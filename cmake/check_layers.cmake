@@ -1,21 +1,22 @@
 # SPDX-License-Identifier: MIT
 # Fails when a layer reaches up: an include of a header from a layer above its own (written "x/y.h"
 # or <x/y.h>), an include through "../", or a target_link_libraries naming a higher layer's library.
-# Layers, bottom to top: platform, render, state, input and status (side by side), run, devices,
-# services, window, app.
+# Layers, bottom to top: platform, render, state, input and status (side by side), run, sim and
+# devices (side by side), services, window, app.
 # Run as: cmake -DSOURCE_DIR=<repo> -P check_layers.cmake
 cmake_policy(VERSION 3.25)
-set(layers platform render state input status run devices services window app)
+set(layers platform render state input status run sim devices services window app)
 set(allowed_platform platform)
 set(allowed_render render platform)
 set(allowed_state state render platform)
 set(allowed_input input state render platform)
 set(allowed_status status state render platform)
 set(allowed_run run input status state render platform)
+set(allowed_sim sim run input status state render platform)
 set(allowed_devices devices run input status state render platform)
-set(allowed_services services devices run input status state render platform)
-set(allowed_window window services devices run input status state render platform)
-set(allowed_app app window services devices run input status state render platform)
+set(allowed_services services sim devices run input status state render platform)
+set(allowed_window window services sim devices run input status state render platform)
+set(allowed_app app window services sim devices run input status state render platform)
 # The project's folders that are no layer: a <...> include naming one is the project's, not the system's.
 set(project_folders ${layers} tests bench fuzz)
 

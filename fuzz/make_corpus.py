@@ -118,6 +118,24 @@ HEADERS = [
 ]
 
 
+# Programs for the cut simulation: tools of each shape named by CAM comments, arcs, helices, cycles,
+# rapids into the stock, coordinates far out; each with a header (cells, flags, stock bytes).
+SIMULATION = {
+    "sim_shapes": (b"\x40\x00" + bytes(6),
+                   b"(T1 D=6. CR=0. - ZMIN=-5. - flat end mill)\n(T2 D=6. CR=3. - ball end mill)\n"
+                   b"(T3 D=10. CR=1. - bull nose end mill)\n(T4 D=12. TAPER=45deg - chamfer mill)\n"
+                   b"(T5 D=8. TAPER=118deg - drill)\nG21 G90 T1 M6\nG0 X0 Y0 Z5\nG1 Z-2 F100\nX20 Y5 Z-3\n"
+                   b"T2 M6\nG2 X20 Y5 I5 J0 Z-4\nT3 M6\nG1 X0 Y20 Z-1\nT4 M6\nG3 X10 Y30 R10\n"
+                   b"T5 M6\nG81 X5 Y5 R1 Z-6 L3\nG80\nG0 Z-1 X30\nM2\n"),
+    "sim_stock_given": (b"\x10\x07\xf6\x80\xf6\x80\xec\x20",
+                        b"G21 G17 G0 X0 Y0 Z1\nG1 Z-1 F50\nG2 X0 Y0 I3 P4 Z-3\nG18 G2 X5 Z-1 I2.5\n"
+                        b"G19 G3 Y5 Z0 R3\nG17 G0 X1e9 Y-1e9 Z-1\nG1 X0 Y0 Z-1e300\nM2\n"),
+    "sim_inch_tiny": (b"\x7f\x00" + bytes(6),
+                      b"G20 G90\nG0 X0.1 Y0.1 Z0.1\nG1 Z-0.05 F10\nG1 X0.10001\nG83 X0.2 Y0.2 R0.1 Z-0.3 Q0.05\n"
+                      b"G80 G1 X0.3 Y0.3\nM30\n"),
+}
+
+
 def write(folder, name, data):
     folder.mkdir(parents=True, exist_ok=True)
     (folder / name).write_bytes(data)
@@ -153,6 +171,12 @@ def main():
             zoom = 129 if zoom == 0 else zoom | 1  # an odd zoom byte reads the modern dialect
         header = struct.pack("<4HBBbb", left, top, right, bottom, settings, zoom, pan_x, pan_y)
         write(whole, name, header + data)
+
+    simulation = FUZZ / "corpus" / "cut_simulation"
+    for name, (header, data) in sorted(SIMULATION.items()):
+        write(simulation, name, header + data)
+    for name in sorted(MODERN_EXAMPLES):
+        write(simulation, "example_" + name, b"\x60\x00" + bytes(6) + (ROOT / "examples" / (name + ".nc")).read_bytes())
 
 
 if __name__ == "__main__":

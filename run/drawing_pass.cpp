@@ -159,6 +159,7 @@ void StartDrawingPass(RunRecord* run) {
     run->topLayer = TopLayerMovesOf(&run->request, run->figures);
     // Under the path, so that it hides none of it.
     if (!PictureIsEmpty(state->layout)) DrawColourLegend(run);
+    if (run->moveSink != nullptr) run->moveSink->BeginMoves(*run);
 }
 
 void DrawLine(RunRecord* run, const AheadLine& line) {
@@ -205,6 +206,7 @@ bool HiddenFeature(const RunRecord* run, const ModernMove& move) {
 // One move of the modern reading: the pen to its end, drawn as the run's Z range and colours say.
 void DrawModernMove(RunRecord* run, const ModernMove& move, ViewedAxes axes) {
     ViewState* state = &run->state;
+    if (run->moveSink != nullptr) run->moveSink->TakeMove(*run, move);
     PlaceAt(state, move.end, axes);
     if (PictureIsEmpty(state->layout)) return;
     TraceState* trace = &state->trace;
@@ -246,6 +248,7 @@ void DrawCyclePiece(RunRecord* run, const ModernMove& piece, bool markHole, bool
                               : AxisOf(piece.start, axes.first) != AxisOf(piece.end, axes.first) ||
                                     AxisOf(piece.start, axes.second) != AxisOf(piece.end, axes.second);
     if (seen) DrawModernMove(run, piece, axes);
+    else if (run->moveSink != nullptr) run->moveSink->TakeMove(*run, piece);
     if (markHole && (seen || firstHole) && run->draw.dc != nullptr && !PictureIsEmpty(run->state.layout))
         MarkHole(run, oblique ? ObliqueEnd(run, piece) : Seen(piece.end, axes));
 }

@@ -13,6 +13,7 @@
 #include "run/block_walk.h"
 #include "run/extents_cache.h"
 #include "run/line_index.h"
+#include "run/move_sink.h"
 #include "run/run_checkpoints.h"
 #include "run/path_colouring.h"
 #include "run/program_figures.h"
@@ -72,6 +73,7 @@ struct RunRecord {
     TopLayerMoves topLayer{};   // the drawing pass's count of the top layer's moves
     Rect32 legend{};            // where the drawing pass drew the colour legend (right, bottom exclusive); empty: none
     BlockWalk walk{};           // the block whose moves the pass is making, if a slice ended inside it
+    MoveSink* moveSink = nullptr;  // the owner's: takes the drawing pass's moves too; null none
     ToolTable tools{};          // the request's tool table, read by BeginRun (the modal state points here)
     std::unique_ptr<ReadAhead, ReadAheadDeleter> ahead;
 };

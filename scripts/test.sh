@@ -35,11 +35,12 @@ echo "== fuzz targets: a one-minute smoke run each"
 # and a crashing input is kept in build-fuzz/crashes/.
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUARNEL_FUZZ=ON -DQUARNEL_BUILD_TESTS=OFF >/dev/null
-cmake --build build-fuzz -j"${QUARNEL_JOBS:-$(nproc)}" --target input_pipeline_fuzzer whole_run_fuzzer whole_run_raster_fuzzer
+cmake --build build-fuzz -j"${QUARNEL_JOBS:-$(nproc)}" --target input_pipeline_fuzzer whole_run_fuzzer whole_run_raster_fuzzer \
+  cut_simulation_fuzzer
 mkdir -p build-fuzz/crashes
 corpora="$(mktemp -d)"
 trap 'rm -rf "$corpora"' EXIT
-for target in input_pipeline whole_run whole_run_raster; do
+for target in input_pipeline whole_run whole_run_raster cut_simulation; do
   mkdir -p "$corpora/$target"
   cp fuzz/corpus/"${target%_raster}"/* "$corpora/$target/"
   log="$corpora/$target.log"

@@ -111,7 +111,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                                 !strcmp(arg, "--layer") || !strcmp(arg, "--colour") || !strcmp(arg, "--color") ||
                                 !strcmp(arg, "--subroutines") || !strcmp(arg, "--tools") || !strcmp(arg, "--theme") ||
                                 !strcmp(arg, "--at-line") || !strcmp(arg, "--compare") ||
-                                !strcmp(arg, "--hide-feature") || !strcmp(arg, "--decimal-point");
+                                !strcmp(arg, "--hide-feature") || !strcmp(arg, "--decimal-point") ||
+                                !strcmp(arg, "--stock") || !strcmp(arg, "--sim-cells") || !strcmp(arg, "--heights");
         if (takesValue && i + 1 >= argc) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), arg);
         if (!strcmp(arg, "--")) {
             optionsEnded = true;
@@ -193,6 +194,23 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         } else if (!strcmp(arg, "--subroutines")) {
             if (!line.subroutineFolders.empty()) line.subroutineFolders += ':';
             line.subroutineFolders += argv[++i];
+        } else if (!strcmp(arg, "--simulate")) {
+            line.simulate = true;
+        } else if (!strcmp(arg, "--sim-path")) {
+            line.simPath = true;
+        } else if (!strcmp(arg, "--stock")) {
+            if (!ReadStockBox(argv[++i], &line.stock))
+                return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "bad stock \"%1\": give X0:X1,Y0:Y1,Z0:Z1, each low:high"), argv[i]);
+            line.stockGiven = true;
+        } else if (!strcmp(arg, "--sim-cells")) {
+            char* end = nullptr;
+            const long cells = strtol(argv[++i], &end, 10);
+            if (end == argv[i] || *end != '\0' || cells < 16 || cells > 8192)
+                return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "bad cell count \"%1\": give 16 to 8192"), argv[i]);
+            line.simCells = static_cast<int32_t>(cells);
+        } else if (!strcmp(arg, "--heights")) {
+            line.heightsName = argv[++i];
+            line.simulate = true;
         } else if (!strcmp(arg, "--tools")) {
             line.toolTable = argv[++i];
         } else if (!strcmp(arg, "--theme")) {
@@ -227,6 +245,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (!line.compareName.empty() && line.mode == LaunchMode::Thumbnail)
         return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "--compare draws with --png, --svg, --info, --json or in the window, not --thumbnail"));
     if (!line.compareName.empty() && !fileSeen) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "--compare OTHER needs the program file too"));
+    const bool simulates = line.mode == LaunchMode::Info || line.mode == LaunchMode::Json || line.mode == LaunchMode::Png;
+    if (line.simulate && !simulates) return Failed(line, QT_TRANSLATE_NOOP("CommandLine", "--simulate and --heights go with --png, --json or --info"));
     return line;
 }
 
@@ -293,6 +313,17 @@ const char* UsageText() {
            "  --hide-feature NAMES  leave a print's slicer features out, ',' between their names\n"
            "                     (\"Gap fill,Skirt/Brim\"; '_' or '-' for a blank, any case)\n"
            "  --retractions      mark a print's retractions (magenta) and primes (blue) where made\n"
+           "  --simulate         with --png, --json or --info: simulate the cut (modern reading): the\n"
+           "                     part is drawn shaded, from above or in the ISO view, and the figures\n"
+           "                     say the stock, the volume removed and the rapids into the stock\n"
+           "  --stock X0:X1,Y0:Y1,Z0:Z1\n"
+           "                     the stock's box (default: the program's XY bounds widened by the\n"
+           "                     largest tool's radius, top at Z 0, bottom below the deepest cut)\n"
+           "  --sim-cells N      cells of the height map along the stock's longer side (default 1024,\n"
+           "                     16 to 8192)\n"
+           "  --sim-path         draw the tool path over the simulated part\n"
+           "  --heights OUT.pgm  write the height map as a 16-bit PGM (row 0 at the stock's +Y edge,\n"
+           "                     column 0 at its -X edge; 0 the stock's bottom, 65535 its top)\n"
            "  --version          print the version\n"
            "  --help             print this help\n"
            "  --                 end of options: the next argument is the file even if it begins with -\n"

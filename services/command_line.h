@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "sim/stock_box.h"
 #include "state/view_request.h"
 
 // The picture's colours: the classic ones, their dark rendition, or (the window) as the desktop is.
@@ -42,6 +43,12 @@ struct CommandLine {
     bool blockDelete = false;      // --block-delete: the Fanuc reading skips the blocks that begin with "/"
     bool decimalPointOld = false;  // --decimal-point old: X10 is 10 least increments (Fanuc reading)
     bool fanucSwitchesGiven = false;  // either given: the window takes them for the session
+    bool simulate = false;    // --simulate (or --heights): the cut simulated, for --png, --json, --info
+    bool simPath = false;     // --sim-path: the path drawn over the simulated part
+    int32_t simCells = 1024;  // --sim-cells N: cells along the stock's longer side
+    bool stockGiven = false;  // --stock X0:X1,Y0:Y1,Z0:Z1
+    StockBox stock{};
+    std::string heightsName;  // --heights OUT.pgm: the height map written; empty none
     // --thumbnail without --axes: XY, or XZ for a program that never moves Y (a lathe's).
     bool choosePair = false;
     std::string error;       // what was wrong, for UsageError
