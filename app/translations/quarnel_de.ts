@@ -826,6 +826,18 @@ Mit Strg+O öffnen oder eine Datei hierher ziehen.</translation>
         <translation>ungültige Dezimalpunkt-Regel &quot;%1&quot;: old oder new angeben</translation>
     </message>
     <message>
+        <source>bad stock &quot;%1&quot;: give X0:X1,Y0:Y1,Z0:Z1, each low:high</source>
+        <translation>ungültiges Rohteil &quot;%1&quot;: X0:X1,Y0:Y1,Z0:Z1 angeben, jeweils unten:oben</translation>
+    </message>
+    <message>
+        <source>bad cell count &quot;%1&quot;: give 16 to 8192</source>
+        <translation>ungültige Zellenzahl &quot;%1&quot;: 16 bis 8192 angeben</translation>
+    </message>
+    <message>
+        <source>--simulate and --heights go with --png, --json or --info</source>
+        <translation>--simulate und --heights gehen mit --png, --json oder --info</translation>
+    </message>
+    <message>
         <source>Usage: quarnel [OPTIONS] [FILE]
 Shows the tool path of an NC program (ISO G-code) in a window.
 
@@ -887,6 +899,17 @@ Shows the tool path of an NC program (ISO G-code) in a window.
   --hide-feature NAMES  leave a print&apos;s slicer features out, &apos;,&apos; between their names
                      (&quot;Gap fill,Skirt/Brim&quot;; &apos;_&apos; or &apos;-&apos; for a blank, any case)
   --retractions      mark a print&apos;s retractions (magenta) and primes (blue) where made
+  --simulate         with --png, --json or --info: simulate the cut (modern reading): the
+                     part is drawn shaded, from above or in the ISO view, and the figures
+                     say the stock, the volume removed and the rapids into the stock
+  --stock X0:X1,Y0:Y1,Z0:Z1
+                     the stock&apos;s box (default: the program&apos;s XY bounds widened by the
+                     largest tool&apos;s radius, top at Z 0, bottom below the deepest cut)
+  --sim-cells N      cells of the height map along the stock&apos;s longer side (default 1024,
+                     16 to 8192)
+  --sim-path         draw the tool path over the simulated part
+  --heights OUT.pgm  write the height map as a 16-bit PGM (row 0 at the stock&apos;s +Y edge,
+                     column 0 at its -X edge; 0 the stock&apos;s bottom, 65535 its top)
   --version          print the version
   --help             print this help
   --                 end of options: the next argument is the file even if it begins with -
@@ -988,6 +1011,20 @@ Zeigt die Werkzeugbahn eines NC-Programms (ISO-G-Code) in einem Fenster.
                      Leerzeichen, Groß- und Kleinschreibung beliebig)
   --retractions      Einzüge (magenta) und Wiedereinschübe (blau) eines Drucks
                      dort markieren, wo sie geschehen
+  --simulate         mit --png, --json oder --info: den Schnitt simulieren
+                     (moderne Lesart): das Werkstück schattiert, von oben oder
+                     in der ISO-Ansicht; die Kennzahlen nennen das Rohteil, das
+                     abgetragene Volumen und die Eilgänge ins Rohteil
+  --stock X0:X1,Y0:Y1,Z0:Z1
+                     der Quader des Rohteils (Vorgabe: die XY-Grenzen des
+                     Programms, um den Radius des größten Werkzeugs erweitert,
+                     oben bei Z 0, unten unter dem tiefsten Schnitt)
+  --sim-cells N      Zellen der Höhenkarte entlang der längeren Seite des
+                     Rohteils (Vorgabe 1024, 16 bis 8192)
+  --sim-path         die Werkzeugbahn über das simulierte Werkstück zeichnen
+  --heights AUS.pgm  die Höhenkarte als 16-Bit-PGM schreiben (Zeile 0 an der
+                     +Y-Kante des Rohteils, Spalte 0 an seiner -X-Kante; 0 sein
+                     Boden, 65535 seine Oberseite)
   --version          die Version ausgeben
   --help             diese Hilfe ausgeben
   --                 Ende der Optionen: das nächste Argument ist die Datei, auch

@@ -826,6 +826,18 @@ Abra uno con Ctrl+O o suelte aquí un archivo.</translation>
         <translation>regla de punto decimal &quot;%1&quot; no válida: indique old o new</translation>
     </message>
     <message>
+        <source>bad stock &quot;%1&quot;: give X0:X1,Y0:Y1,Z0:Z1, each low:high</source>
+        <translation>bruto &quot;%1&quot; no válido: indique X0:X1,Y0:Y1,Z0:Z1, cada uno bajo:alto</translation>
+    </message>
+    <message>
+        <source>bad cell count &quot;%1&quot;: give 16 to 8192</source>
+        <translation>número de celdas &quot;%1&quot; no válido: indique de 16 a 8192</translation>
+    </message>
+    <message>
+        <source>--simulate and --heights go with --png, --json or --info</source>
+        <translation>--simulate y --heights van con --png, --json o --info</translation>
+    </message>
+    <message>
         <source>Usage: quarnel [OPTIONS] [FILE]
 Shows the tool path of an NC program (ISO G-code) in a window.
 
@@ -887,6 +899,17 @@ Shows the tool path of an NC program (ISO G-code) in a window.
   --hide-feature NAMES  leave a print&apos;s slicer features out, &apos;,&apos; between their names
                      (&quot;Gap fill,Skirt/Brim&quot;; &apos;_&apos; or &apos;-&apos; for a blank, any case)
   --retractions      mark a print&apos;s retractions (magenta) and primes (blue) where made
+  --simulate         with --png, --json or --info: simulate the cut (modern reading): the
+                     part is drawn shaded, from above or in the ISO view, and the figures
+                     say the stock, the volume removed and the rapids into the stock
+  --stock X0:X1,Y0:Y1,Z0:Z1
+                     the stock&apos;s box (default: the program&apos;s XY bounds widened by the
+                     largest tool&apos;s radius, top at Z 0, bottom below the deepest cut)
+  --sim-cells N      cells of the height map along the stock&apos;s longer side (default 1024,
+                     16 to 8192)
+  --sim-path         draw the tool path over the simulated part
+  --heights OUT.pgm  write the height map as a 16-bit PGM (row 0 at the stock&apos;s +Y edge,
+                     column 0 at its -X edge; 0 the stock&apos;s bottom, 65535 its top)
   --version          print the version
   --help             print this help
   --                 end of options: the next argument is the file even if it begins with -
@@ -991,6 +1014,22 @@ Muestra en una ventana la trayectoria de herramienta de un programa CN
                      un espacio, sin distinguir mayúsculas y minúsculas)
   --retractions      marcar las retracciones (magenta) y los cebados (azul) de
                      una impresión donde se hacen
+  --simulate         con --png, --json o --info: simular el mecanizado (lectura
+                     moderna): la pieza sombreada, vista desde arriba o en la
+                     vista ISO; las cifras dan el bruto, el volumen arrancado y
+                     los rápidos dentro del bruto
+  --stock X0:X1,Y0:Y1,Z0:Z1
+                     el bloque del bruto (por defecto: los límites XY del
+                     programa ampliados con el radio de la herramienta mayor,
+                     la cara superior en Z 0, la inferior bajo la pasada más
+                     profunda)
+  --sim-cells N      celdas del mapa de alturas a lo largo del lado mayor del
+                     bruto (1024 por defecto, de 16 a 8192)
+  --sim-path         dibujar la trayectoria sobre la pieza simulada
+  --heights SALIDA.pgm
+                     escribir el mapa de alturas como PGM de 16 bits (fila 0 en
+                     el borde +Y del bruto, columna 0 en su borde -X; 0 su cara
+                     inferior, 65535 la superior)
   --version          mostrar la versión
   --help             mostrar esta ayuda
   --                 fin de las opciones: el argumento siguiente es el archivo

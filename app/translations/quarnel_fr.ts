@@ -826,6 +826,18 @@ Ouvrez-en un avec Ctrl+O, ou déposez un fichier ici.</translation>
         <translation>règle de point décimal « %1 » incorrecte : donnez old ou new</translation>
     </message>
     <message>
+        <source>bad stock &quot;%1&quot;: give X0:X1,Y0:Y1,Z0:Z1, each low:high</source>
+        <translation>brut « %1 » incorrect : donnez X0:X1,Y0:Y1,Z0:Z1, chacun bas:haut</translation>
+    </message>
+    <message>
+        <source>bad cell count &quot;%1&quot;: give 16 to 8192</source>
+        <translation>nombre de cellules « %1 » incorrect : donnez 16 à 8192</translation>
+    </message>
+    <message>
+        <source>--simulate and --heights go with --png, --json or --info</source>
+        <translation>--simulate et --heights vont avec --png, --json ou --info</translation>
+    </message>
+    <message>
         <source>Usage: quarnel [OPTIONS] [FILE]
 Shows the tool path of an NC program (ISO G-code) in a window.
 
@@ -887,6 +899,17 @@ Shows the tool path of an NC program (ISO G-code) in a window.
   --hide-feature NAMES  leave a print&apos;s slicer features out, &apos;,&apos; between their names
                      (&quot;Gap fill,Skirt/Brim&quot;; &apos;_&apos; or &apos;-&apos; for a blank, any case)
   --retractions      mark a print&apos;s retractions (magenta) and primes (blue) where made
+  --simulate         with --png, --json or --info: simulate the cut (modern reading): the
+                     part is drawn shaded, from above or in the ISO view, and the figures
+                     say the stock, the volume removed and the rapids into the stock
+  --stock X0:X1,Y0:Y1,Z0:Z1
+                     the stock&apos;s box (default: the program&apos;s XY bounds widened by the
+                     largest tool&apos;s radius, top at Z 0, bottom below the deepest cut)
+  --sim-cells N      cells of the height map along the stock&apos;s longer side (default 1024,
+                     16 to 8192)
+  --sim-path         draw the tool path over the simulated part
+  --heights OUT.pgm  write the height map as a 16-bit PGM (row 0 at the stock&apos;s +Y edge,
+                     column 0 at its -X edge; 0 the stock&apos;s bottom, 65535 its top)
   --version          print the version
   --help             print this help
   --                 end of options: the next argument is the file even if it begins with -
@@ -989,6 +1012,21 @@ Affiche la trajectoire d&apos;outil d&apos;un programme CN (code G ISO) dans une
                      espace, majuscules ou minuscules indifféremment)
   --retractions      marquer les rétractions (magenta) et les réamorçages (bleu)
                      d&apos;une impression là où ils ont lieu
+  --simulate         avec --png, --json ou --info : simuler l&apos;usinage (lecture
+                     moderne) : la pièce ombrée, vue de dessus ou en vue ISO ;
+                     les chiffres clés donnent le brut, le volume enlevé et les
+                     rapides dans le brut
+  --stock X0:X1,Y0:Y1,Z0:Z1
+                     le bloc du brut (par défaut : les limites XY du programme
+                     élargies du rayon du plus grand outil, le dessus à Z 0, le
+                     dessous sous la passe la plus profonde)
+  --sim-cells N      cellules de la carte des hauteurs le long du plus grand
+                     côté du brut (1024 par défaut, de 16 à 8192)
+  --sim-path         tracer le parcours d&apos;outil sur la pièce simulée
+  --heights SORTIE.pgm
+                     écrire la carte des hauteurs en PGM 16 bits (ligne 0 au
+                     bord +Y du brut, colonne 0 à son bord -X ; 0 son dessous,
+                     65535 son dessus)
   --version          afficher la version
   --help             afficher cette aide
   --                 fin des options : l&apos;argument suivant est le fichier, même
