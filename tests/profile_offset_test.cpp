@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "state/modal_codes.h"
 
 namespace {
@@ -61,6 +63,28 @@ TEST(ProfileOffset, AnArcShrunkToNothingIsLeftOut) {
     EXPECT_DOUBLE_EQ(out[1].endZ, -1);
     EXPECT_DOUBLE_EQ(out[2].endX, -3);
     EXPECT_DOUBLE_EQ(out[2].endZ, -6);
+}
+
+// Back and forth along X at Z0: the U-turn at X5 is cut across, which tilts the move to X10 so that it
+// meets the move back to X0 at that move's end; the full circle after the move cut to a point still
+// meets it at a finite point.
+TEST(ProfileOffset, AMoveTheCornerBeforeCutsToAPointStillMeetsAnArc) {
+    const LatheSegment profile[] = {
+        {kRapid, 15, 0, 0, 0},
+        {kLinear, 5, 0, 0, 0},
+        {kLinear, 10, 0, 0, 0},
+        {kLinear, 0, 0, 0, 0},
+        {kCounterClockwiseArc, 0, 0, 9, 0},
+    };
+    LatheSegment out[8];
+    const int32_t n = OffsetLatheProfile(profile, 5, 2.5, out);
+    ASSERT_EQ(n, 5);
+    for (int32_t i = 0; i < n; ++i) {
+        EXPECT_TRUE(std::isfinite(out[i].endX) && std::isfinite(out[i].endZ)) << "move " << i;
+    }
+    EXPECT_EQ(out[4].kind, kCounterClockwiseArc);  // grown to radius 11.5 about X9
+    EXPECT_DOUBLE_EQ(out[4].endX, -2.5);
+    EXPECT_DOUBLE_EQ(out[4].endZ, 0);
 }
 
 // rs274's side: the way on, seen from the chord to the last move's start.

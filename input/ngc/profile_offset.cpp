@@ -51,10 +51,12 @@ bool OffsetPiece(Piece* p, double d) {
 }
 
 // Where the line through a and b meets the circle about c of radius r, nearest `near`; the nearest
-// point of the line where they do not meet.
+// point of the line where they do not meet. A line of no length (a piece the corner before it cut
+// down to a point) has no direction: `near`.
 ZX LineCircle(ZX a, ZX b, ZX c, double r, ZX near) {
     const ZX u = Minus(b, a);
     const double length = Length(u);
+    if (!(length > 0)) return near;
     const ZX t{u.z / length, u.x / length};
     const ZX ac = Minus(c, a);
     const double along = ac.z * t.z + ac.x * t.x;
