@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPainter>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QWidget>
 #include <algorithm>
@@ -76,7 +77,12 @@ void SimulationShell::SimulateTo(int32_t line) {
     const ViewRequest& shown = m_runs->Request();
     if (!DialectMakesNgcBlocks(shown.dialect)) {
         Stop();
-        m_view->SetNote(tr("The classic reading cannot simulate the cut: choose the modern or the Fanuc reading"));
+        // A row under the reading's note, which is set once the run is over.
+        QTimer::singleShot(0, this, [this] {
+            const QString row = tr("The classic reading cannot simulate the cut: choose the modern or the Fanuc reading");
+            const QString note = m_view->Note();
+            if (!note.contains(row)) m_view->SetNote(note.isEmpty() ? row : note + QLatin1Char('\n') + row);
+        });
         return;
     }
     // A step on goes on with the run that stands at the last step; any other begins anew.
