@@ -36,6 +36,7 @@
 #include "window/recent_files.h"
 #include "window/print_shell.h"
 #include "window/save_shell.h"
+#include "window/simulation_shell.h"
 #include "window/step_bar.h"
 #include "window/step_shell.h"
 #include "window/theme_shell.h"
@@ -132,6 +133,7 @@ void CQuarnelDlg::CreateStepping() {
     connect(m_listing, &CListingPane::lineSelected, m_stepShell.get(), &StepShell::StepToLine);  // while stepping
     connect(m_stepShell.get(), &StepShell::lineReached, m_listingShell.get(), &ListingShell::FollowLine);
     connect(m_stepShell.get(), &StepShell::holdOver, this, &CQuarnelDlg::OnViewResized);
+    m_simulationShell = std::make_unique<SimulationShell>(this, m_actions, &m_settings, m_view, &m_runs);
 }
 
 void CQuarnelDlg::CreateLayers() {
@@ -349,6 +351,7 @@ void CQuarnelDlg::FillContextMenu(QMenu* menu) {
     m_recent->AddToMenu(menu, m_actions.save);
     m_machineStateShell->AddToMenu(menu, m_actions.listing);
     m_printShell->AddToMenu(menu);
+    m_simulationShell->AddToMenu(menu);
 }
 
 void CQuarnelDlg::contextMenuEvent(QContextMenuEvent* event) {

@@ -29,6 +29,7 @@ class MachineStateShell;
 class NoteShell;
 class PrintShell;
 class SaveShell;
+class SimulationShell;
 class StepShell;
 class ToolTableShell;
 class ControlSwitchesShell;
@@ -181,6 +182,7 @@ private:
     std::unique_ptr<MachineStateShell> m_machineStateShell;  // the pane under the listing
     std::unique_ptr<CompareShell> m_compareShell;
     std::unique_ptr<PrintShell> m_printShell;  // a print's view, travel, retraction marks and features
+    std::unique_ptr<SimulationShell> m_simulationShell;  // the simulated part in the picture
 
 public:
     // The figures window and the colour modes, and the tool table's shell, for a test to work.
@@ -189,4 +191,5 @@ public:
     ThemeShell* Theme() const { return m_themeShell; }
     CompareShell* Comparison() const { return m_compareShell.get(); }
     PrintShell* Print() const { return m_printShell.get(); }
+    SimulationShell* Simulation() const { return m_simulationShell.get(); }
 };

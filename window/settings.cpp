@@ -244,6 +244,7 @@ WindowSettings ReadWindowSettings() {
     settings.retractionMarks = read.YesNo("Retractions", false);
     settings.blockDelete = read.YesNo("BlockDelete", false);
     settings.decimalPointOld = read.YesNo("OldDecimalPoint", false);
+    settings.simulate = read.YesNo("Simulate", false);
     settings.geometry = read.Value("WindowGeometry");
     if (!ParseGeometry(settings.geometry.constData())) {
         read.Unknown("WindowGeometry", settings.geometry);
@@ -294,6 +295,7 @@ bool WriteWindowSettings(const WindowSettings& settings, QString* error) {
     markKey("MachineState", settings.machineState);
     markKey("BlockDelete", settings.blockDelete);
     markKey("OldDecimalPoint", settings.decimalPointOld);
+    markKey("Simulate", settings.simulate);
     const int32_t colours = settings.colourMode >= 0 && settings.colourMode < kColourModeCount ? settings.colourMode : 0;
     if (colours != kColourModeDefault || !ProfileValue(text, kWindowSection, "Colours", "").isEmpty())
         text = WithProfileValue(text, kWindowSection, "Colours", kColourNames[colours]);

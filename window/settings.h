@@ -66,6 +66,7 @@ struct WindowSettings {
     bool retractionMarks = false;
     bool blockDelete = false;       // the Fanuc reading skips the blocks that begin with / ("BlockDelete=YES")
     bool decimalPointOld = false;   // the Fanuc reading's old decimal-point rule ("OldDecimalPoint=YES")
+    bool simulate = false;          // the picture shows the simulated part ("Simulate=YES")
 
     // What the read found, never written: a file over the read limit is left as it is for the
     // session; a key whose value is not understood has its default.

@@ -1259,6 +1259,21 @@ zeigt den bis dahin gezeichneten Teil.
     </message>
 </context>
 <context>
+    <name>SimulationShell</name>
+    <message>
+        <source>Simulate</source>
+        <translation>Simulieren</translation>
+    </message>
+    <message>
+        <source>The picture shows the part as the program cuts it from the stock</source>
+        <translation>Das Bild zeigt das Werkstück, wie das Programm es aus dem Rohteil schneidet</translation>
+    </message>
+    <message>
+        <source>The classic reading cannot simulate the cut: choose the modern or the Fanuc reading</source>
+        <translation>Die klassische Lesart kann den Schnitt nicht simulieren: wählen Sie die moderne oder die Fanuc-Lesart</translation>
+    </message>
+</context>
+<context>
     <name>ThemeShell</name>
     <message>
         <source>Automatic (as the desktop)</source>

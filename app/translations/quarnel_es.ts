@@ -1264,6 +1264,21 @@ muestra la parte dibujada hasta entonces.
     </message>
 </context>
 <context>
+    <name>SimulationShell</name>
+    <message>
+        <source>Simulate</source>
+        <translation>Simular</translation>
+    </message>
+    <message>
+        <source>The picture shows the part as the program cuts it from the stock</source>
+        <translation>La imagen muestra la pieza tal como el programa la corta del material en bruto</translation>
+    </message>
+    <message>
+        <source>The classic reading cannot simulate the cut: choose the modern or the Fanuc reading</source>
+        <translation>La lectura clásica no puede simular el corte: elija la lectura moderna o la de Fanuc</translation>
+    </message>
+</context>
+<context>
     <name>ThemeShell</name>
     <message>
         <source>Automatic (as the desktop)</source>

@@ -1261,6 +1261,21 @@ vignette montre la partie tracée.
     </message>
 </context>
 <context>
+    <name>SimulationShell</name>
+    <message>
+        <source>Simulate</source>
+        <translation>Simuler</translation>
+    </message>
+    <message>
+        <source>The picture shows the part as the program cuts it from the stock</source>
+        <translation>L’image montre la pièce telle que le programme la taille dans le brut</translation>
+    </message>
+    <message>
+        <source>The classic reading cannot simulate the cut: choose the modern or the Fanuc reading</source>
+        <translation>La lecture classique ne peut pas simuler la coupe : choisissez la lecture moderne ou Fanuc</translation>
+    </message>
+</context>
+<context>
     <name>ThemeShell</name>
     <message>
         <source>Automatic (as the desktop)</source>

@@ -191,6 +191,7 @@ TEST_F(Window, ContextMenuListsOpenSaveThePairsWithShortcutsThenAboutWithTheShow
                                                "Go to line...|Ctrl+G",
                                                "Find...|Ctrl+F",
                                                "Step through|Ctrl+T",
+                                               "Simulate|",
                                                "-",
                                                "Keys...|F1",
                                                "About...|"};
@@ -210,7 +211,7 @@ TEST_F(Window, MenuKeyAndShiftF10OpenTheMenuOnce) {
         QTest::keyClick(&dialog, c.key, c.modifiers);
         QTest::qWait(50);
         EXPECT_EQ(closer.opened, 1) << c.key;
-        EXPECT_EQ(closer.menuItems, 35) << c.key;
+        EXPECT_EQ(closer.menuItems, 36) << c.key;
         EXPECT_TRUE(dialog.isVisible());
     }
 }
